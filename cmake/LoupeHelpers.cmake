@@ -1,0 +1,22 @@
+# Common properties of every target of ours: strict warnings, the source root on the include path.
+function(loupe_setup_target target)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual)
+  if(LOUPE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# loupe_add_test(name SOURCES a.cpp b.cpp LIBS x y): one test executable, registered with CTest.
+# Tests never need a display: Qt runs on its offscreen platform.
+function(loupe_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  loupe_setup_target(${name})
+  target_link_libraries(${name} PRIVATE loupe_testsupport ${T_LIBS} GTest::gtest)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOUPE_SOURCE_DIR=${PROJECT_SOURCE_DIR};LOUPE_BIN_DIR=${PROJECT_BINARY_DIR}")
+endfunction()

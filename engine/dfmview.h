@@ -1,0 +1,57 @@
+#pragma once
+// The engine object: one per viewer window, alive for the whole run. It holds the lists that
+// describe the last form file loaded, the viewer's callbacks and the created form.
+
+#include "classlib/events.h"
+#include "classlib/stringlist.h"
+#include "engine/dialect.h"
+
+#include <QString>
+
+namespace engine {
+
+using classlib::TMethod;
+using classlib::TNotifyEvent;
+using classlib::TStringList;
+
+class TDFMView {
+public:
+    explicit TDFMView(const Dialect& dialect);
+
+    const Dialect& dialect() const { return dialect_; }
+
+    // FMX only: the target platform chosen by the form file's name ("Windows", "Android", "Mac",
+    // "iPad", "iPhone") and the scale each load resets to 1.0.
+    QString APlatform;
+    long double AScaleX = 1.0L;
+    long double AScaleY = 1.0L;
+
+    // The text as read, after the root line was rewritten; each line keeps its line number.
+    TStringList slOrgDFM{classlib::dupAccept, false};
+    // Missing class names and "Fehler: " lines, sorted, each once without regard to case.
+    TStringList slMissing{classlib::dupIgnore, true};
+    // The event index of the last load, in text order ("Button1:OnClick = Button1Click").
+    TStringList slEventHandlers{classlib::dupIgnore, false};
+    // Each unknown object the rewriting replaced: class name, object's line number as value.
+    TStringList slUnknownClassesOffset;
+    // Unknown classes a plug-in supplied after the load.
+    TStringList slFoundClasses{classlib::dupIgnore, false};
+
+    classlib::TReaderError EventOnError;
+    classlib::TMouseMoveEvent EventMouseMove;
+    TNotifyEvent EventOnDblClick;
+    TNotifyEvent EventOnClick;
+    TNotifyEvent EventOnResize;
+    bool NeedFullWin = false; // FMX: set by the viewer after each load, true when a class is missing
+
+    // The form created by the last load; null before the first and during each load.
+    classlib::TForm* FormDyna = nullptr;
+
+    TMethod MethodOnClick;
+    TMethod MethodOnResize;
+
+private:
+    const Dialect& dialect_;
+};
+
+} // namespace engine

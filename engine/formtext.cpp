@@ -1,0 +1,118 @@
+#include "engine/formtext.h"
+
+#include "classlib/errors.h"
+#include "classlib/streaming/formstream.h"
+#include "classlib/textencoding.h"
+#include "support/texthelpers.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace engine {
+
+namespace {
+
+// Byte 255 (resource header), the filer signature or four zero bytes mark a binary form.
+// FF FE is the byte-order mark of UTF-16 LE text, never a resource header (that continues with 0A 00).
+bool IsBinaryForm(const QByteArray& bytes) {
+    char head[4] = {0, 0, 0, 0};
+    std::copy_n(bytes.constData(), std::min<qsizetype>(4, bytes.size()), head);
+    if (static_cast<unsigned char>(head[0]) == 0xFF)
+        return static_cast<unsigned char>(head[1]) != 0xFE;
+    return QByteArrayView(head, 4) == "TPF0" || (head[0] == 0 && head[1] == 0 && head[2] == 0 && head[3] == 0);
+}
+
+} // namespace
+
+void ReadFormText(const QString& fileName, TStringList& text) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw classlib::EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
+                                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw classlib::EFOpenError(QStringLiteral("Cannot read file \"%1\". %2")
+                                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    text.Clear();
+    text.SetText(IsBinaryForm(bytes) ? classlib::ResourceFormToText(bytes) : classlib::DecodeText(bytes));
+}
+
+int LeadingBlanks(const QString& line) {
+    int n = 0;
+    while (n < line.size() && line[n] == QLatin1Char(' '))
+        ++n;
+    return n;
+}
+
+QString PropertyKey(const QString& line) {
+    return support::GetField(QLatin1Char('='), line, 1).trimmed();
+}
+
+QString HeaderClassText(const QString& line) {
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return support::GetField(QLatin1Char(' '), line.trimmed(), 2);
+    QString classText = line.mid(colon + 1, 1255).trimmed();
+    const qsizetype bracket = classText.indexOf(QLatin1Char('['));
+    if (bracket >= 0)
+        classText = classText.left(bracket).trimmed();
+    return classText;
+}
+
+QString UnnamedObjectName(const QString& classText, int lineIndex) {
+    return classText.mid(1) + QString::number(lineIndex);
+}
+
+namespace {
+
+// The text from `skip` characters after the first keyword up to the first ":", trimmed.
+QString NameAfterKeyword(const QString& line, QLatin1String keyword, int skip) {
+    const qsizetype at = line.indexOf(keyword);
+    if (at < 0)
+        return {};
+    const qsizetype begin = at + keyword.size() + skip;
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    return colon > begin ? line.mid(begin, colon - begin).trimmed() : QString();
+}
+
+} // namespace
+
+QString ObjectLineName(const QString& line) {
+    return NameAfterKeyword(line, QLatin1String("object"), 1);
+}
+
+QString InheritedLineName(const QString& line) {
+    return NameAfterKeyword(line, QLatin1String("inherited"), 0);
+}
+
+QString RootClassText(const TStringList& text) {
+    if (text.IsEmpty())
+        return {};
+    const QString& root = text[0];
+    const qsizetype colon = root.indexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : root.mid(colon + 1, 1255).trimmed();
+}
+
+QString FindPropertyLine(const TStringList& text, const QString& key, int start) {
+    for (int i = std::max(start, 0); i < text.Count(); ++i) {
+        const QString& line = text[i];
+        if (line.contains(key))
+            return line;
+        if (IsEndLine(line) || IsObjectLine(line))
+            return {};
+    }
+    return {};
+}
+
+bool RootHasCaption(const TStringList& text) {
+    for (int i = 1; i < text.Count(); ++i) {
+        const QString& line = text[i];
+        if (line.contains(QLatin1String("object ")))
+            return false;
+        if (line.contains(QLatin1String(" Caption = ")))
+            return true;
+    }
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The working text and the small vocabulary of line tests the text pipeline is built from.
+// All tests are case-sensitive substring tests with exact literals; positions never matter beyond
+// what each helper says.
+
+#include "classlib/stringlist.h"
+
+#include <QString>
+
+namespace engine {
+
+using classlib::TStringList;
+
+// Fills text with the lines of a form file, text or binary (binary goes through the converter).
+// Raises classlib::EFOpenError when the file cannot be read and classlib::EReadError when a binary
+// form is malformed.
+void ReadFormText(const QString& fileName, TStringList& text);
+
+// Blanks (code 32) at the start of line; a tab ends the run.  "    Left = 8" -> 4, "\tx" -> 0.
+int LeadingBlanks(const QString& line);
+
+// "  object Button1: TButton" is an object line; line 0 "object Form1: TForm1" is not, and nor is
+// the engine's own "  Object Du_TTimer_1: TPanel".
+inline bool IsObjectLine(const QString& line) { return line.contains(QLatin1String(" object ")); }
+inline bool IsInheritedLine(const QString& line) { return line.contains(QLatin1String(" inherited ")); }
+inline bool IsInlineLine(const QString& line) { return line.contains(QLatin1String(" inline ")); }
+inline bool IsEndLine(const QString& line) { return line.contains(QLatin1String(" end")); }
+inline bool IsPropertyLine(const QString& line) { return line.contains(QLatin1Char('=')); }
+
+// The text before the first "=", trimmed.  "    Caption = 'Ok'" -> "Caption".
+QString PropertyKey(const QString& line);
+
+// Class of a header line: after the first ":" (at most 1255 characters), trimmed, cut before a
+// position index.  "  inherited Button1: TButton [0]" -> "TButton". A header without ":" (an
+// unnamed object) gives its second blank-separated field: "      object TPage" -> "TPage".
+QString HeaderClassText(const QString& line);
+
+// Name of an unnamed object: its class without the first character, then its line index.
+// ("TPage", 12) -> "Page12".
+QString UnnamedObjectName(const QString& classText, int lineIndex);
+
+// "    object PopupMenu1: TPopupMenu" -> "PopupMenu1".
+QString ObjectLineName(const QString& line);
+// "  inherited Button1: TButton [2]" -> "Button1".
+QString InheritedLineName(const QString& line);
+
+// Class text of line 0, without the position-index cut: "object Form1: TForm1" -> "TForm1".
+QString RootClassText(const TStringList& text);
+
+// First line from start on that contains key; empty as soon as a line with " end" or " object "
+// comes first. The key is tested first on each line.
+QString FindPropertyLine(const TStringList& text, const QString& key, int start);
+
+// True when the root sets " Caption = " before any line containing "object ".
+bool RootHasCaption(const TStringList& text);
+
+} // namespace engine

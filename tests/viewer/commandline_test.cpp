@@ -1,0 +1,50 @@
+#include "viewer/commandline.h"
+
+#include <gtest/gtest.h>
+
+using namespace viewer;
+
+namespace {
+QStringList Args(std::initializer_list<const char*> args) {
+    QStringList result;
+    for (const char* a : args)
+        result.append(QString::fromUtf8(a));
+    return result;
+}
+} // namespace
+
+TEST(CommandLine, TheFirstArgumentIsTheFile) {
+    const CommandLine cl = ParseCommandLine(Args({"/home/u/my forms/Unit1.dfm", "ignored"}));
+    EXPECT_EQ(cl.command, Command::Window);
+    EXPECT_EQ(cl.file, QStringLiteral("/home/u/my forms/Unit1.dfm"));
+    EXPECT_TRUE(cl.error.isEmpty());
+    EXPECT_TRUE(ParseCommandLine({}).file.isEmpty());
+}
+
+TEST(CommandLine, Options) {
+    const struct {
+        std::initializer_list<const char*> args;
+        Command command;
+        const char* file;
+        bool error;
+    } cases[] = {
+        {{"--text", "a.dfm"}, Command::Text, "a.dfm", false},
+        {{"--text"}, Command::Text, "", true},
+        {{"--text", "a.dfm", "b.dfm"}, Command::Text, "a.dfm", true},
+        {{"--help"}, Command::Help, "", false},
+        {{"--version"}, Command::Version, "", false},
+        {{"--bogus"}, Command::Window, "", true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        EXPECT_EQ(cl.command, c.command) << *c.args.begin();
+        EXPECT_EQ(cl.file, QString::fromUtf8(c.file)) << *c.args.begin();
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << *c.args.begin();
+    }
+}
+
+TEST(CommandLine, UsageListsEveryOption) {
+    const QString usage = Usage(QStringLiteral("vclloupe"));
+    for (const char* option : {"--text FILE", "--help", "--version"})
+        EXPECT_TRUE(usage.contains(QString::fromLatin1(option))) << option;
+}

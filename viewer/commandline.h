@@ -1,0 +1,28 @@
+#pragma once
+// The command line of both programs, as data: a window with one file, or one console command.
+
+#include <QString>
+#include <QStringList>
+
+namespace viewer {
+
+enum class Command {
+    Window,  // no option: show the file in the viewer window
+    Help,    // --help
+    Version, // --version
+    Text,    // --text FILE: the form text as the engine reads it
+};
+
+struct CommandLine {
+    Command command = Command::Window;
+    QString file;  // the form or source file; empty when none was given
+    QString error; // set when the arguments make no sense; the usage follows it
+};
+
+// args without the program path.
+CommandLine ParseCommandLine(const QStringList& args);
+
+// The usage text of program (its name, "vclloupe" or "fmxloupe").
+QString Usage(const QString& program);
+
+} // namespace viewer

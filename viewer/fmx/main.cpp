@@ -1,0 +1,6 @@
+#include "engine/dialect.h"
+#include "viewer/programentry.h"
+
+int main(int argc, char** argv) {
+    return viewer::RunProgram(argc, argv, engine::FmxDialect());
+}
