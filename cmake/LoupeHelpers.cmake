@@ -20,3 +20,21 @@ function(loupe_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOUPE_SOURCE_DIR=${PROJECT_SOURCE_DIR};LOUPE_BIN_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
+
+# loupe_embed_texts(target FUNCTION ns::Name FILES a.schema b.schema): compiles the files into
+# target as `std::vector<EmbeddedText> ns::Name()` (file name and text), regenerated when a file changes.
+function(loupe_embed_texts target)
+  cmake_parse_arguments(E "" "FUNCTION" "FILES" ${ARGN})
+  string(MAKE_C_IDENTIFIER "${E_FUNCTION}" id)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/embedded_${id}.cpp)
+  set(abs)
+  foreach(f ${E_FILES})
+    list(APPEND abs ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  endforeach()
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} "-DOUT=${out}" "-DFUNCTION=${E_FUNCTION}" "-DFILES=${abs}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedTexts.cmake
+    DEPENDS ${abs} ${PROJECT_SOURCE_DIR}/cmake/EmbedTexts.cmake
+    COMMENT "Embedding texts for ${E_FUNCTION}")
+  target_sources(${target} PRIVATE ${out})
+endfunction()

@@ -1,0 +1,49 @@
+#pragma once
+// Components: named, owned, with a Tag. The owner frees what it owns, in reverse creation order.
+// Controls add a parent; what the parent does with them is the control library's business, so the
+// engine handles every component through this interface and property names alone.
+
+#include "classlib/persistent.h"
+
+#include <QString>
+#include <vector>
+
+namespace classlib {
+
+class TComponent : public TPersistent {
+public:
+    TComponent(const TClassInfo* classInfo, TComponent* owner);
+    ~TComponent() override;
+
+    const QString& Name() const { return name_; }
+    virtual void SetName(const QString& name) { name_ = name; }
+    // An integer that may also hold an object reference (placeholders keep a line number in it).
+    qintptr Tag() const { return tag_; }
+    void SetTag(qintptr tag) { tag_ = tag; }
+
+    TComponent* Owner() const { return owner_; }
+    int ComponentCount() const { return int(components_.size()); }
+    TComponent* Components(int index) const { return components_[size_t(index)]; }
+    TComponent* FindComponent(const QString& name) const;
+    void InsertComponent(TComponent* component);
+    void RemoveComponent(TComponent* component);
+
+    // The reader places a child inside the object whose block encloses it: a control into its
+    // parent control, a menu item into its menu. Non-visual components have no parent.
+    virtual bool HasParent() const { return false; }
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void SetParentComponent(TComponent*) {}
+    // Called once the whole stream is read and references are resolved.
+    virtual void Loaded() {}
+
+    void SetValue(const TPropInfo& prop, const TValue& value) override;
+    using TPersistent::SetValue;
+
+private:
+    QString name_;
+    qintptr tag_ = 0;
+    TComponent* owner_ = nullptr;
+    std::vector<TComponent*> components_;
+};
+
+} // namespace classlib

@@ -1,0 +1,65 @@
+#pragma once
+// Run-time type information of the class library: the published properties of each class, their
+// types, and the identifiers their values use. Everything here is data read from a schema text
+// (see schema.h); nothing is generated from C++ declarations.
+
+#include "classlib/value.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace classlib {
+
+struct TClassInfo;
+
+enum class TTypeKind { Integer, Int64, Char, Enumeration, Boolean, Set, Float, String, Class, Method, Variant, Any };
+
+struct TTypeInfo {
+    QString name;
+    TTypeKind kind = TTypeKind::Any;
+    qint64 minValue = 0; // integers: the range a value must fit
+    qint64 maxValue = 0;
+    QStringList idents;                   // enumeration: identifiers in ordinal order
+    const TTypeInfo* elementType = nullptr; // set: its enumeration
+    QHash<QString, qint64> constants;     // integers named by identifiers (clRed, crHandPoint), keys lower case
+    const TClassInfo* classInfo = nullptr; // class-typed properties
+
+    int IdentOrdinal(const QString& ident) const; // -1 when not an identifier of this enumeration
+    bool ConstantValue(const QString& ident, qint64& value) const;
+};
+
+// What a class is to the reader: the root of its ancestry decides.
+enum class TClassRole { Persistent, Component, Collection, CollectionItem, Strings };
+
+struct TPropInfo {
+    QString name;
+    const TTypeInfo* type = nullptr;
+    bool streamedOnly = false; // written by the class for streaming, not published (ExplicitLeft, Picture.Data)
+};
+
+struct TClassInfo {
+    QString name;
+    const TClassInfo* parent = nullptr;
+    TClassRole role = TClassRole::Persistent;
+    const TClassInfo* itemClass = nullptr; // collections: the class of their items
+    std::vector<TPropInfo> ownProps;
+    std::vector<std::pair<QString, TValue>> ownDefaults; // values the constructor sets (Width of a button)
+
+    // Own and inherited property by name, without regard to case; null when the class has none.
+    const TPropInfo* FindProp(const QString& propName) const;
+    // All published properties (not the streamed-only ones), own and inherited, sorted by name.
+    std::vector<const TPropInfo*> PublishedProps() const;
+    bool InheritsFrom(const QString& className) const;
+    bool PublishesEvent(const QString& eventName) const;
+    // The default a constructor gives the property, nearest class first; null when none.
+    const TValue* DefaultOf(const QString& propName) const;
+
+private:
+    friend class TSchema;
+    QHash<QString, const TPropInfo*> allProps_; // lower-case name, own and inherited
+};
+
+} // namespace classlib

@@ -1,0 +1,12 @@
+# Writes OUT: a C++ function FUNCTION (qualified name) returning the FILES as (name, text) pairs.
+string(REPLACE "::" ";" parts "${FUNCTION}")
+list(POP_BACK parts fn)
+list(JOIN parts "::" ns)
+set(body "// Generated from the files it names; edit those, not this.\n#include \"classlib/embeddedtext.h\"\n\nnamespace ${ns} {\n\nstd::vector<classlib::EmbeddedText> ${fn}() {\n    return {\n")
+foreach(f ${FILES})
+  file(READ ${f} text)
+  get_filename_component(name ${f} NAME)
+  string(APPEND body "        {\"${name}\", R\"embedded(${text})embedded\"},\n")
+endforeach()
+string(APPEND body "    };\n}\n\n} // namespace ${ns}\n")
+file(WRITE ${OUT} "${body}")

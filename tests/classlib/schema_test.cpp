@@ -1,0 +1,154 @@
+#include "classlib/classes.h"
+#include "classlib/errors.h"
+#include "classlib/schema.h"
+
+#include <gtest/gtest.h>
+
+using namespace classlib;
+
+namespace {
+
+const char* const kSample = R"(
+enum TAlign = alNone alTop alClient
+enum TAnchorKind = akLeft akTop akRight akBottom
+set TAnchors = TAnchorKind
+int TColor = -2147483648..2147483647
+consts TColor: clBlack=$000000 clRed=$0000FF \
+               clNone=$1FFFFFFF
+alias TCaption = string
+class TControl : TComponent
+  Left: Integer
+  Align: TAlign
+  Anchors: TAnchors
+  Font: TFont            # declared below: order does not matter
+  PopupMenu: TPopupMenu
+  stream ExplicitLeft: Integer
+  events: OnClick OnDblClick
+  default Width = 75
+class TFont
+  Color: TColor
+class TButton : TControl
+  Caption: TCaption
+  Items: TStrings
+  Panels: TStatusPanels
+  default Caption = 'Ok'
+class TPopupMenu : TComponent
+collection TStatusPanels of TStatusPanel
+class TStatusPanel : TCollectionItem
+  Text: string
+class TTimer : TComponent
+  events: OnTimer
+)";
+
+TSchema Sample() {
+    TSchema schema;
+    schema.Add(QStringLiteral("sample"), QString::fromLatin1(kSample));
+    schema.Resolve();
+    return schema;
+}
+
+} // namespace
+
+TEST(Schema, ResolvesTypesRolesAndInheritance) {
+    const TSchema schema = Sample();
+    const TClassInfo* button = schema.FindClass(QStringLiteral("tbutton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role, TClassRole::Component);
+    EXPECT_TRUE(button->InheritsFrom(QStringLiteral("TControl")));
+    EXPECT_EQ(button->FindProp(QStringLiteral("align"))->type->idents,
+              (QStringList{QStringLiteral("alNone"), QStringLiteral("alTop"), QStringLiteral("alClient")}));
+    EXPECT_EQ(button->FindProp(QStringLiteral("Anchors"))->type->elementType->name, QStringLiteral("TAnchorKind"));
+    EXPECT_EQ(button->FindProp(QStringLiteral("Caption"))->type->kind, TTypeKind::String);
+    EXPECT_EQ(button->FindProp(QStringLiteral("Font"))->type->classInfo->role, TClassRole::Persistent);
+    EXPECT_EQ(button->FindProp(QStringLiteral("PopupMenu"))->type->classInfo->role, TClassRole::Component);
+    EXPECT_EQ(button->FindProp(QStringLiteral("Items"))->type->classInfo->role, TClassRole::Strings);
+    const TClassInfo* panels = button->FindProp(QStringLiteral("Panels"))->type->classInfo;
+    EXPECT_EQ(panels->role, TClassRole::Collection);
+    EXPECT_EQ(panels->itemClass->role, TClassRole::CollectionItem);
+    EXPECT_TRUE(button->FindProp(QStringLiteral("ExplicitLeft"))->streamedOnly);
+    EXPECT_TRUE(button->FindProp(QStringLiteral("Name")));  // every component has a name and a tag
+    EXPECT_TRUE(button->FindProp(QStringLiteral("Tag")));
+    qint64 red = 0;
+    EXPECT_TRUE(schema.FindType(QStringLiteral("TColor"))->ConstantValue(QStringLiteral("CLRED"), red));
+    EXPECT_EQ(red, 0xFF);
+    qint64 none = 0;
+    EXPECT_TRUE(schema.FindType(QStringLiteral("TColor"))->ConstantValue(QStringLiteral("clNone"), none));
+    EXPECT_EQ(none, 0x1FFFFFFF);
+    EXPECT_EQ(button->DefaultOf(QStringLiteral("Width"))->integer, 75);
+    EXPECT_EQ(button->DefaultOf(QStringLiteral("Caption"))->text, QStringLiteral("Ok"));
+}
+
+TEST(Schema, PublishedEventsAreFoundByExactName) {
+    const TSchema schema = Sample();
+    const TClassInfo* button = schema.FindClass(QStringLiteral("TButton"));
+    const TClassInfo* timer = schema.FindClass(QStringLiteral("TTimer"));
+    EXPECT_TRUE(button->PublishesEvent(QStringLiteral("OnClick")));
+    EXPECT_FALSE(button->PublishesEvent(QStringLiteral("onclick")));
+    EXPECT_FALSE(timer->PublishesEvent(QStringLiteral("OnClick")));
+    EXPECT_TRUE(timer->PublishesEvent(QStringLiteral("OnTimer")));
+    const auto published = button->PublishedProps();
+    EXPECT_TRUE(std::is_sorted(published.begin(), published.end(),
+                               [](auto* a, auto* b) { return a->name < b->name; }));
+    for (const TPropInfo* p : published)
+        EXPECT_FALSE(p->streamedOnly) << p->name.toStdString();
+}
+
+TEST(Schema, ErrorsNameSourceAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"class TA : TComponent\n  Left: Intger\n", "line 2"},
+        {"class TA : TMissing\n", "line 1"},
+        {"  Left: Integer\n", "line 1"},
+        {"set TS = TNoEnum\n", "line 1"},
+        {"frobnicate TX\n", "line 1"},
+        {"class TA\nclass TA\n", "line 2"},
+    };
+    for (const auto& [text, where] : cases) {
+        TSchema schema;
+        try {
+            schema.Add(QStringLiteral("bad.schema"), QString::fromLatin1(text));
+            schema.Resolve();
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("bad.schema ") + QString::fromLatin1(where)))
+                << e.what();
+        }
+    }
+}
+
+TEST(ComponentModel, OwnershipNamesTagsAndValues) {
+    TSchema& schema = Schema();
+    if (!schema.FindClass(QStringLiteral("TSampleButton"))) {
+        schema.Add(QStringLiteral("test"), QStringLiteral("class TSampleButton : TComponent\n  Caption: string\n"
+                                                          "  Items: TStrings\n  events: OnClick\n  default Caption = 'Ok'\n"));
+        schema.Resolve();
+    }
+    RegisterClass(QStringLiteral("TSampleButton"), CreatePlainComponent);
+    auto* owner = CreateComponent(QStringLiteral("tsamplebutton"), nullptr);
+    auto* a = CreateComponent(QStringLiteral("TSampleButton"), owner);
+    auto* b = CreateComponent(QStringLiteral("TSampleButton"), owner);
+    a->SetValue(QStringLiteral("Name"), TValue::Str(QStringLiteral("Button1")));
+    b->SetValue(QStringLiteral("Tag"), TValue::Int(12));
+    EXPECT_EQ(owner->ComponentCount(), 2);
+    EXPECT_EQ(owner->FindComponent(QStringLiteral("BUTTON1")), a);
+    EXPECT_EQ(b->Tag(), 12);
+    EXPECT_EQ(a->StrValue(QStringLiteral("Caption")), QStringLiteral("Ok")); // the class default
+    a->SetValue(QStringLiteral("caption"), TValue::Str(QStringLiteral("Go")));
+    EXPECT_EQ(a->StrValue(QStringLiteral("Caption")), QStringLiteral("Go"));
+    auto* items = dynamic_cast<TStrings*>(a->SubObject(QStringLiteral("Items")));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(a->SubObject(QStringLiteral("Items")), items); // created once
+    EXPECT_THROW(a->SetValue(QStringLiteral("Colour"), TValue::Int(1)), Exception);
+    EXPECT_THROW(CreateComponent(QStringLiteral("TNoSuchClass"), owner), Exception);
+
+    struct Probe {
+        static void Clicked(void* data, TObject* sender) { *static_cast<TObject**>(data) = sender; }
+    };
+    TObject* clicked = nullptr;
+    a->SetMethodProp(QStringLiteral("OnClick"), TMethod{reinterpret_cast<void*>(&Probe::Clicked), &clicked});
+    TPersistent::Fire(a->MethodProp(QStringLiteral("OnClick")), a);
+    EXPECT_EQ(clicked, a);
+
+    delete b;
+    EXPECT_EQ(owner->ComponentCount(), 1);
+    delete owner; // frees a too
+}
