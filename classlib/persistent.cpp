@@ -92,7 +92,8 @@ TCollectionItem* TCollection::Add() {
 }
 
 void TStrings::SetValue(const TPropInfo& prop, const TValue& value) {
-    if (prop.name.compare(QLatin1String("Strings"), Qt::CaseInsensitive) == 0 && value.type == TValue::Type::List) {
+    if (prop.name.compare(QLatin1String("Strings"), Qt::CaseInsensitive) == 0 &&
+        value.type == TValue::Type::List) {
         lines_.Clear();
         for (const TValue& line : value.list)
             lines_.Add(line.text);

@@ -94,7 +94,8 @@ bool ParseInteger(QString text, qint64& value) {
         text = text.mid(1);
     }
     bool ok = false;
-    value = text.startsWith(QLatin1Char('$')) ? qint64(text.mid(1).toULongLong(&ok, 16)) : text.toLongLong(&ok);
+    value =
+        text.startsWith(QLatin1Char('$')) ? qint64(text.mid(1).toULongLong(&ok, 16)) : text.toLongLong(&ok);
     if (negative)
         value = -value;
     return ok;
@@ -176,7 +177,8 @@ void TSchema::Add(const QString& source, const QString& text) {
             start = i + 1;
         const bool continues = line.trimmed().endsWith(QLatin1Char('\\'));
         if (continues)
-            line = line.trimmed().chopped(1).prepend(lines[i].startsWith(QLatin1Char(' ')) ? QStringLiteral("  ") : QString());
+            line = line.trimmed().chopped(1).prepend(
+                lines[i].startsWith(QLatin1Char(' ')) ? QStringLiteral("  ") : QString());
         logical += logical.isEmpty() ? line : QLatin1Char(' ') + line.trimmed();
         if (continues)
             continue;
@@ -205,7 +207,8 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
             const qsizetype eq = trimmed.indexOf(QLatin1Char('='));
             if (eq < 0)
                 Fail(where, QStringLiteral("default without value: ") + trimmed);
-            pendingDefaults_.push_back({current, trimmed.mid(8, eq - 8).trimmed(), trimmed.mid(eq + 1), where});
+            pendingDefaults_.push_back(
+                {current, trimmed.mid(8, eq - 8).trimmed(), trimmed.mid(eq + 1), where});
             return;
         }
         QString decl = trimmed;
@@ -217,7 +220,8 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
         const qsizetype colon = decl.indexOf(QLatin1Char(':'));
         if (colon <= 0)
             Fail(where, QStringLiteral("expected 'Name: Type': ") + trimmed);
-        pendingProps_.push_back({current, decl.left(colon).trimmed(), decl.mid(colon + 1).trimmed(), where, streamedOnly});
+        pendingProps_.push_back(
+            {current, decl.left(colon).trimmed(), decl.mid(colon + 1).trimmed(), where, streamedOnly});
         return;
     }
 
@@ -239,7 +243,8 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
         const auto [name, range] = nameAndValue(QLatin1Char('='));
         TTypeInfo& t = NewType(name, TTypeKind::Integer);
         const qsizetype dots = range.indexOf(QLatin1String(".."));
-        if (dots < 0 || !ParseInteger(range.left(dots), t.minValue) || !ParseInteger(range.mid(dots + 2), t.maxValue))
+        if (dots < 0 || !ParseInteger(range.left(dots), t.minValue) ||
+            !ParseInteger(range.mid(dots + 2), t.maxValue))
             Fail(where, QStringLiteral("expected 'min..max': ") + range);
     } else if (keyword == QLatin1String("consts")) {
         const auto [name, pairs] = nameAndValue(QLatin1Char(':'));
@@ -259,7 +264,8 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
         const QString name = head.section(QLatin1Char(':'), 0, 0).trimmed();
         QString parent = head.section(QLatin1Char(':'), 1).trimmed();
         if (parent.isEmpty())
-            parent = keyword == QLatin1String("collection") ? QStringLiteral("TCollection") : QStringLiteral("TPersistent");
+            parent = keyword == QLatin1String("collection") ? QStringLiteral("TCollection")
+                                                            : QStringLiteral("TPersistent");
         current = &NewClass(name, parent, where);
         if (!item.isEmpty())
             pendingItems_.emplace_back(current, item, where);
@@ -354,9 +360,13 @@ void TSchema::Resolve() {
     pendingConsts_.clear();
 }
 
-const TTypeInfo* TSchema::FindType(const QString& name) const { return typeIndex_.value(name.toLower(), nullptr); }
+const TTypeInfo* TSchema::FindType(const QString& name) const {
+    return typeIndex_.value(name.toLower(), nullptr);
+}
 
-const TClassInfo* TSchema::FindClass(const QString& name) const { return classIndex_.value(name.toLower(), nullptr); }
+const TClassInfo* TSchema::FindClass(const QString& name) const {
+    return classIndex_.value(name.toLower(), nullptr);
+}
 
 std::vector<const TClassInfo*> TSchema::Classes() const {
     std::vector<const TClassInfo*> result;

@@ -28,7 +28,8 @@ std::vector<const TPropInfo*> TClassInfo::PublishedProps() const {
     for (const TPropInfo* p : allProps_)
         if (!p->streamedOnly)
             result.push_back(p);
-    std::sort(result.begin(), result.end(), [](const TPropInfo* a, const TPropInfo* b) { return a->name < b->name; });
+    std::sort(result.begin(), result.end(),
+              [](const TPropInfo* a, const TPropInfo* b) { return a->name < b->name; });
     return result;
 }
 

@@ -15,16 +15,29 @@ namespace classlib {
 
 struct TClassInfo;
 
-enum class TTypeKind { Integer, Int64, Char, Enumeration, Boolean, Set, Float, String, Class, Method, Variant, Any };
+enum class TTypeKind {
+    Integer,
+    Int64,
+    Char,
+    Enumeration,
+    Boolean,
+    Set,
+    Float,
+    String,
+    Class,
+    Method,
+    Variant,
+    Any
+};
 
 struct TTypeInfo {
     QString name;
     TTypeKind kind = TTypeKind::Any;
     qint64 minValue = 0; // integers: the range a value must fit
     qint64 maxValue = 0;
-    QStringList idents;                   // enumeration: identifiers in ordinal order
+    QStringList idents;                     // enumeration: identifiers in ordinal order
     const TTypeInfo* elementType = nullptr; // set: its enumeration
-    QHash<QString, qint64> constants;     // integers named by identifiers (clRed, crHandPoint), keys lower case
+    QHash<QString, qint64> constants; // integers named by identifiers (clRed, crHandPoint), keys lower case
     const TClassInfo* classInfo = nullptr; // class-typed properties
 
     int IdentOrdinal(const QString& ident) const; // -1 when not an identifier of this enumeration
@@ -37,7 +50,8 @@ enum class TClassRole { Persistent, Component, Collection, CollectionItem, Strin
 struct TPropInfo {
     QString name;
     const TTypeInfo* type = nullptr;
-    bool streamedOnly = false; // written by the class for streaming, not published (ExplicitLeft, Picture.Data)
+    bool streamedOnly =
+        false; // written by the class for streaming, not published (ExplicitLeft, Picture.Data)
 };
 
 struct TClassInfo {

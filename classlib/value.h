@@ -27,10 +27,10 @@ struct TValue {
     double number = 0;
     FloatKind floatKind = FloatKind::Extended;
     bool boolean = false;
-    QString text;                     // String, Ident
-    QStringList set;                  // Set
-    QByteArray binary;                // Binary
-    std::vector<TValue> list;         // List
+    QString text;                            // String, Ident
+    QStringList set;                         // Set
+    QByteArray binary;                       // Binary
+    std::vector<TValue> list;                // List
     std::vector<TCollectionItemValue> items; // Collection
 
     static TValue Int(qint64 v);

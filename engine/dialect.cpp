@@ -11,7 +11,11 @@ constexpr Dialect kFmx{DialectKind::FMX, "fmxloupe"_L1, ".fmx"_L1};
 
 } // namespace
 
-const Dialect& VclDialect() { return kVcl; }
-const Dialect& FmxDialect() { return kFmx; }
+const Dialect& VclDialect() {
+    return kVcl;
+}
+const Dialect& FmxDialect() {
+    return kFmx;
+}
 
 } // namespace engine

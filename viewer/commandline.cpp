@@ -16,7 +16,8 @@ struct OptionRow {
 };
 
 constexpr std::array kOptions = {
-    OptionRow{"--text"_L1, Command::Text, 1, "--text FILE            print the form text as the engine reads it"_L1},
+    OptionRow{"--text"_L1, Command::Text, 1,
+              "--text FILE            print the form text as the engine reads it"_L1},
     OptionRow{"--help"_L1, Command::Help, 0, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, "--version              print the version"_L1},
 };
@@ -57,9 +58,10 @@ CommandLine ParseCommandLine(const QStringList& args) {
 }
 
 QString Usage(const QString& program) {
-    QString text = u"Usage: "_s + program + u" FILE\n       "_s + program + u" OPTION\n\n"_s +
-                   u"FILE is a form file, a unit (.pas), a project (.dpr), an include file (.inc) or an INI file.\n\n"_s +
-                   u"Options:\n"_s;
+    QString text =
+        u"Usage: "_s + program + u" FILE\n       "_s + program + u" OPTION\n\n"_s +
+        u"FILE is a form file, a unit (.pas), a project (.dpr), an include file (.inc) or an INI file.\n\n"_s +
+        u"Options:\n"_s;
     for (const OptionRow& row : kOptions)
         text += u"  "_s + row.help + u'\n';
     return text;

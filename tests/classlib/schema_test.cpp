@@ -57,7 +57,8 @@ TEST(Schema, ResolvesTypesRolesAndInheritance) {
     EXPECT_TRUE(button->InheritsFrom(QStringLiteral("TControl")));
     EXPECT_EQ(button->FindProp(QStringLiteral("align"))->type->idents,
               (QStringList{QStringLiteral("alNone"), QStringLiteral("alTop"), QStringLiteral("alClient")}));
-    EXPECT_EQ(button->FindProp(QStringLiteral("Anchors"))->type->elementType->name, QStringLiteral("TAnchorKind"));
+    EXPECT_EQ(button->FindProp(QStringLiteral("Anchors"))->type->elementType->name,
+              QStringLiteral("TAnchorKind"));
     EXPECT_EQ(button->FindProp(QStringLiteral("Caption"))->type->kind, TTypeKind::String);
     EXPECT_EQ(button->FindProp(QStringLiteral("Font"))->type->classInfo->role, TClassRole::Persistent);
     EXPECT_EQ(button->FindProp(QStringLiteral("PopupMenu"))->type->classInfo->role, TClassRole::Component);
@@ -66,7 +67,7 @@ TEST(Schema, ResolvesTypesRolesAndInheritance) {
     EXPECT_EQ(panels->role, TClassRole::Collection);
     EXPECT_EQ(panels->itemClass->role, TClassRole::CollectionItem);
     EXPECT_TRUE(button->FindProp(QStringLiteral("ExplicitLeft"))->streamedOnly);
-    EXPECT_TRUE(button->FindProp(QStringLiteral("Name")));  // every component has a name and a tag
+    EXPECT_TRUE(button->FindProp(QStringLiteral("Name"))); // every component has a name and a tag
     EXPECT_TRUE(button->FindProp(QStringLiteral("Tag")));
     qint64 red = 0;
     EXPECT_TRUE(schema.FindType(QStringLiteral("TColor"))->ConstantValue(QStringLiteral("CLRED"), red));
@@ -118,8 +119,9 @@ TEST(Schema, ErrorsNameSourceAndLine) {
 TEST(ComponentModel, OwnershipNamesTagsAndValues) {
     TSchema& schema = Schema();
     if (!schema.FindClass(QStringLiteral("TSampleButton"))) {
-        schema.Add(QStringLiteral("test"), QStringLiteral("class TSampleButton : TComponent\n  Caption: string\n"
-                                                          "  Items: TStrings\n  events: OnClick\n  default Caption = 'Ok'\n"));
+        schema.Add(QStringLiteral("test"),
+                   QStringLiteral("class TSampleButton : TComponent\n  Caption: string\n"
+                                  "  Items: TStrings\n  events: OnClick\n  default Caption = 'Ok'\n"));
         schema.Resolve();
     }
     RegisterClass(QStringLiteral("TSampleButton"), CreatePlainComponent);

@@ -7,7 +7,9 @@ using namespace classlib;
 
 namespace {
 
-QStringList Entries(const TStringList& list) { return list.ToStringList(); }
+QStringList Entries(const TStringList& list) {
+    return list.ToStringList();
+}
 
 QStringList L(std::initializer_list<const char*> items) {
     QStringList result;

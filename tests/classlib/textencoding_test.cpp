@@ -21,7 +21,9 @@ TEST(TextEncoding, ByteOrderMarkOrValidityDecides) {
         {utf8, TextEncoding::Utf8},
         {le, TextEncoding::Utf16LE},
         {be, TextEncoding::Utf16BE},
-        {QByteArray("Caption = 'Gr\xFC\xDF" "e \x80'"), TextEncoding::Ansi},
+        {QByteArray("Caption = 'Gr\xFC\xDF"
+                    "e \x80'"),
+         TextEncoding::Ansi},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DetectTextEncoding(c.bytes), c.encoding);

@@ -17,26 +17,45 @@ struct FieldCase {
 
 TEST(TextHelpers, GetFieldSplitsAtOneSeparator) {
     const FieldCase cases[] = {
-        {"100^50^1124^818^1^", '^', 3, "1124"}, {"100^50^1124^818^1^", '^', 5, "1"},
-        {"100^50^1124^818^1^", '^', 6, ""},     {"a^^b", '^', 2, ""},
-        {"a^^b", '^', 3, "b"},                  {"abc", '^', 1, "abc"},
-        {"abc", '^', 2, ""},                    {"^x", '^', 1, ""},
-        {"^x", '^', 2, "x"},                    {"x^", '^', 1, "x"},
-        {"x^", '^', 2, ""},                     {"^", '^', 1, ""},
-        {"^", '^', 2, ""},                      {"", '^', 1, ""},
-        {"abc", '^', 0, ""},                    {"a^b", '^', -1, ""},
-        {"    Left = 10", '=', 1, "    Left "},   {"a=b=c", '=', 2, "b"},
-        {"a=b", '=', 2, "b"},                   {"Unit1.Windows", '.', 1, "Unit1"},
-        {"object Page1", ' ', 2, "Page1"},      {"object TPage x", ' ', 2, "TPage"},
+        {"100^50^1124^818^1^", '^', 3, "1124"},
+        {"100^50^1124^818^1^", '^', 5, "1"},
+        {"100^50^1124^818^1^", '^', 6, ""},
+        {"a^^b", '^', 2, ""},
+        {"a^^b", '^', 3, "b"},
+        {"abc", '^', 1, "abc"},
+        {"abc", '^', 2, ""},
+        {"^x", '^', 1, ""},
+        {"^x", '^', 2, "x"},
+        {"x^", '^', 1, "x"},
+        {"x^", '^', 2, ""},
+        {"^", '^', 1, ""},
+        {"^", '^', 2, ""},
+        {"", '^', 1, ""},
+        {"abc", '^', 0, ""},
+        {"a^b", '^', -1, ""},
+        {"    Left = 10", '=', 1, "    Left "},
+        {"a=b=c", '=', 2, "b"},
+        {"a=b", '=', 2, "b"},
+        {"Unit1.Windows", '.', 1, "Unit1"},
+        {"object Page1", ' ', 2, "Page1"},
+        {"object TPage x", ' ', 2, "TPage"},
     };
     for (const FieldCase& c : cases)
-        EXPECT_EQ(GetField(QLatin1Char(c.sep), QString::fromLatin1(c.text), c.n), QString::fromLatin1(c.field))
+        EXPECT_EQ(GetField(QLatin1Char(c.sep), QString::fromLatin1(c.text), c.n),
+                  QString::fromLatin1(c.field))
             << c.text << " field " << c.n;
 }
 
 TEST(TextHelpers, CountFieldsIgnoresTrailingSeparator) {
     const std::pair<const char*, int> cases[] = {
-        {"100^50^1124^818^1^", 5}, {"a^^b", 3}, {"abc", 1}, {"", 0}, {"x^", 1}, {"^", 1}, {"^x", 2}, {"^^", 2},
+        {"100^50^1124^818^1^", 5},
+        {"a^^b", 3},
+        {"abc", 1},
+        {"", 0},
+        {"x^", 1},
+        {"^", 1},
+        {"^x", 2},
+        {"^^", 2},
     };
     for (const auto& [text, count] : cases)
         EXPECT_EQ(CountFields(QLatin1Char('^'), QString::fromLatin1(text)), count) << text;

@@ -10,7 +10,9 @@ QString SharedDir() {
     return QDir::cleanPath(env.isEmpty() ? QStringLiteral(LOUPE_SHARED_DIR) : QString::fromLocal8Bit(env));
 }
 
-QString SourceDir() { return QStringLiteral(LOUPE_SOURCE_DIR); }
+QString SourceDir() {
+    return QStringLiteral(LOUPE_SOURCE_DIR);
+}
 
 std::vector<CorpusFile> CorpusFiles(const QString& kindPrefix) {
     const QString corpus = SharedDir() + QStringLiteral("/corpus/");
@@ -25,7 +27,8 @@ std::vector<CorpusFile> CorpusFiles(const QString& kindPrefix) {
             continue;
         QString repo = cols[0];
         repo.replace(QLatin1Char('/'), QStringLiteral("__"));
-        files.push_back({corpus + repo + QLatin1Char('/') + cols[2], cols[3], cols[0] + QLatin1Char(':') + cols[2]});
+        files.push_back(
+            {corpus + repo + QLatin1Char('/') + cols[2], cols[3], cols[0] + QLatin1Char(':') + cols[2]});
     }
     return files;
 }
