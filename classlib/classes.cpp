@@ -13,7 +13,20 @@ QHash<QString, TRegisteredClass>& Registry() {
     return registry;
 }
 
+TComponentFactory& LibraryFactory() {
+    static TComponentFactory factory = CreatePlainComponent;
+    return factory;
+}
+
 } // namespace
+
+void SetLibraryFactory(TComponentFactory create) {
+    LibraryFactory() = create;
+}
+
+void RegisterClass(const QString& name) {
+    RegisterClass(name, LibraryFactory());
+}
 
 TSchema& Schema() {
     static TSchema schema;

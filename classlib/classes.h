@@ -19,8 +19,13 @@ struct TRegisteredClass {
 // The schema of this process's class library; a program adds its dialect's declarations at start.
 TSchema& Schema();
 
-// Registers name with the factory; the schema must declare the class. Registering again replaces.
+// The factory of the class library that this program links (the VCL or FMX controls): it can create
+// every class its schema declares. Until one is installed, classes are created as plain components.
+void SetLibraryFactory(TComponentFactory create);
+
+// Registers name for the reader; the schema must declare the class. Registering again replaces.
 void RegisterClass(const QString& name, TComponentFactory create);
+void RegisterClass(const QString& name); // with the library's factory
 const TRegisteredClass* FindRegisteredClass(const QString& name);
 // Creates a registered class; raises Exception "Class TFoo not found" otherwise.
 TComponent* CreateComponent(const QString& className, TComponent* owner);

@@ -1,0 +1,127 @@
+#include "classlib/vcl/control.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+
+bool Is(const TPropInfo& prop, const char* name) {
+    return prop.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+template <typename T> void Erase(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+} // namespace
+
+TControl::TControl(const TClassInfo* classInfo, TComponent* owner) : TComponent(classInfo, owner) {}
+
+TControl::~TControl() {
+    if (parent_)
+        Erase(parent_->controls_, this);
+    for (TControl* child : controls_)
+        child->parent_ = nullptr;
+    delete widget_.data(); // children's widgets go with it; their controls see a null pointer
+}
+
+void TControl::EnsureWidget() {
+    if (!widget_) {
+        widget_ = CreateWidget();
+        widget_->setObjectName(Name());
+    }
+}
+
+QWidget* TControl::CreateWidget() {
+    return new QWidget();
+}
+
+void TControl::SetParent(TControl* parent) {
+    if (parent == parent_)
+        return;
+    if (parent_)
+        Erase(parent_->controls_, this);
+    parent_ = parent;
+    EnsureWidget();
+    if (parent_) {
+        parent_->controls_.push_back(this);
+        parent_->EnsureWidget();
+        widget_->setParent(parent_->widget_);
+    } else {
+        widget_->setParent(nullptr);
+    }
+    if (!loading_)
+        UpdateWidget();
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+    if (auto* control = dynamic_cast<TControl*>(parent))
+        SetParent(control);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    TComponent::SetValue(QStringLiteral("Left"), TValue::Int(left));
+    TComponent::SetValue(QStringLiteral("Top"), TValue::Int(top));
+    TComponent::SetValue(QStringLiteral("Width"), TValue::Int(width));
+    TComponent::SetValue(QStringLiteral("Height"), TValue::Int(height));
+}
+
+void TControl::SetValue(const TPropInfo& prop, const TValue& value) {
+    TComponent::SetValue(prop, value);
+    if (Is(prop, "Name") && widget_)
+        widget_->setObjectName(Name());
+    if (!loading_)
+        UpdateWidget();
+}
+
+void TControl::Loaded() {
+    loading_ = false;
+    EnsureWidget();
+    UpdateWidget();
+}
+
+void TControl::UpdateWidget() {
+    EnsureWidget();
+    widget_->setGeometry(Left(), Top(), std::max(Width(), 0), std::max(Height(), 0));
+    widget_->setEnabled(Enabled());
+    if (parent_)
+        widget_->setVisible(Visible());
+}
+
+void TCustomForm::SetValue(const TPropInfo& prop, const TValue& value) {
+    // The client size decides the form's size here: there is no frame around an embedded form.
+    if (Is(prop, "ClientWidth") && value.type == TValue::Type::Integer)
+        TControl::SetValue(QStringLiteral("Width"), value);
+    else if (Is(prop, "ClientHeight") && value.type == TValue::Type::Integer)
+        TControl::SetValue(QStringLiteral("Height"), value);
+    TControl::SetValue(prop, value);
+}
+
+TMenuItem::~TMenuItem() {
+    if (auto* item = dynamic_cast<TMenuItem*>(parent_))
+        Erase(item->items_, this);
+    for (TMenuItem* child : items_)
+        child->parent_ = nullptr;
+}
+
+void TMenuItem::SetParentComponent(TComponent* parent) {
+    if (auto* item = dynamic_cast<TMenuItem*>(parent_))
+        Erase(item->items_, this);
+    parent_ = parent;
+    if (auto* item = dynamic_cast<TMenuItem*>(parent))
+        item->items_.push_back(this);
+}
+
+TComponent* CreateVclComponent(const TClassInfo* classInfo, TComponent* owner) {
+    if (classInfo->InheritsFrom(QStringLiteral("TCustomForm")) ||
+        classInfo->InheritsFrom(QStringLiteral("TCustomFrame")))
+        return new TCustomForm(classInfo, owner);
+    if (classInfo->InheritsFrom(QStringLiteral("TControl")))
+        return new TControl(classInfo, owner);
+    if (classInfo->InheritsFrom(QStringLiteral("TMenuItem")))
+        return new TMenuItem(classInfo, owner);
+    return new TComponent(classInfo, owner);
+}
+
+} // namespace vcl
