@@ -140,8 +140,9 @@ const char* const kKnownClasses[] = {
     "TActivityIndicator",
 };
 
-// The root of a form text is a form, a frame or a data module of its own class.
-const char* const kRootClasses[] = {"TForm", "TFrame", "TDataModule"};
+// The root of a form text is a form, a frame or a module of its own class.
+const char* const kRootClasses[] = {"TForm",    "TFrame",     "TDataModule",
+                                    "TService", "TWebModule", "TAndroidService"};
 
 const TSchema& VclSchema() {
     static const TSchema* schema = [] {
@@ -435,6 +436,68 @@ TEST(VclSchema, DeclaresEveryKnownClassAsAComponent) {
     EXPECT_TRUE(schema.FindType(QStringLiteral("TFontCharset"))
                     ->ConstantValue(QStringLiteral("RUSSIAN_CHARSET"), value));
     EXPECT_EQ(value, 204);
+}
+
+TEST(VclSchema, CorpusWalkerReportsWhatDoesNotResolve) {
+    const char* const form = R"(object Form1: TForm1
+  Left = 0
+  Colour = clRed
+  TextHeight = 13
+  object Button1: TButton
+    Caption = 'one' +
+      'two'
+    Frobs = 3
+    Align = alMiddle
+    Anchors = [akLeft, akSide]
+    Font.Colour = clRed
+    Font.Color = clWebCrimson
+    Cursor = crPointy
+    Hint =
+      'long hint'
+  end
+  object View: TListView
+    Columns = <
+      item
+        Caption = 'a'
+        Wide = 3
+      end>
+    Items.ItemData = {
+      0102}
+  end
+  object Other: TThirdPartyPanel
+    Whatever = 1
+    object Inner: TButton
+      Nope = 1
+    end
+  end
+  object List: TListBox
+    Items.Strings = (
+      'a)'
+      'b(')
+    Bogus = 1
+  end
+  object Bar: TStatusBar
+    Panels = <>
+    Panels.Nope = 1
+  end
+end
+)";
+    QStringList problems;
+    FormWalker(QStringLiteral("sample"), &problems).Walk(QString::fromLatin1(form).split(QLatin1Char('\n')));
+    EXPECT_EQ(problems,
+              (QStringList{
+                  QStringLiteral("<root>.Colour (sample:3)"),
+                  QStringLiteral("TButton.Frobs (sample:8)"),
+                  QStringLiteral("TButton.Align = alMiddle: not an identifier of TAlign (sample:9)"),
+                  QStringLiteral("TButton.Anchors = [akLeft, akSide]: akSide is not an identifier of "
+                                 "TAnchorKind (sample:10)"),
+                  QStringLiteral("TButton.Font.Colour (sample:11)"),
+                  QStringLiteral("TButton.Cursor = crPointy: not a constant of TCursor (sample:13)"),
+                  QStringLiteral("TListColumn.Wide (sample:21)"),
+                  QStringLiteral("TListBox.Bogus (sample:36)"),
+                  QStringLiteral("TStatusBar.Panels.Nope (sample:40)"),
+              }))
+        << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(VclSchema, ResolvesEveryPropertyTheCorpusFormsUse) {
