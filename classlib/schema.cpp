@@ -200,7 +200,7 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
             Fail(where, QStringLiteral("property outside a class: ") + trimmed);
         if (trimmed.startsWith(QLatin1String("events:"))) {
             for (const QString& e : trimmed.mid(7).split(words, Qt::SkipEmptyParts))
-                pendingProps_.push_back({current, e, QStringLiteral("event"), where, false});
+                pendingProps_.push_back({current, e, QStringLiteral("event"), where, false, false});
             return;
         }
         if (trimmed.startsWith(QLatin1String("default "))) {
@@ -212,16 +212,19 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
             return;
         }
         QString decl = trimmed;
-        bool streamedOnly = false;
+        bool streamedOnly = false, subComponent = false;
         if (decl.startsWith(QLatin1String("stream "))) {
             streamedOnly = true;
             decl = decl.mid(7);
+        } else if (decl.startsWith(QLatin1String("sub "))) {
+            subComponent = true;
+            decl = decl.mid(4);
         }
         const qsizetype colon = decl.indexOf(QLatin1Char(':'));
         if (colon <= 0)
             Fail(where, QStringLiteral("expected 'Name: Type': ") + trimmed);
-        pendingProps_.push_back(
-            {current, decl.left(colon).trimmed(), decl.mid(colon + 1).trimmed(), where, streamedOnly});
+        pendingProps_.push_back({current, decl.left(colon).trimmed(), decl.mid(colon + 1).trimmed(), where,
+                                 streamedOnly, subComponent});
         return;
     }
 
@@ -331,7 +334,10 @@ void TSchema::Resolve() {
         const TTypeInfo* type = FindType(p.typeName);
         if (!type)
             Fail(p.where, QStringLiteral("unknown type %1 of %2.%3").arg(p.typeName, p.owner->name, p.name));
-        p.owner->ownProps.push_back({p.name, type, p.streamedOnly});
+        if (p.subComponent && (!type->classInfo || type->classInfo->role != TClassRole::Component))
+            Fail(p.where, QStringLiteral("subcomponent %1.%2 of a type that is no component class")
+                              .arg(p.owner->name, p.name));
+        p.owner->ownProps.push_back({p.name, type, p.streamedOnly, p.subComponent});
     }
     for (const PendingDefault& d : pendingDefaults_)
         d.owner->ownDefaults.emplace_back(d.name, ParseSchemaValue(d.valueText));

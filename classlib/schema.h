@@ -10,6 +10,7 @@
 //     Left: Integer
 //     Font: TFont
 //     stream ExplicitLeft: Integer
+//     sub EditLabel: TBoundLabel  # a component the class owns, written as EditLabel.Caption
 //     events: OnClick OnDblClick
 //     default Width = 75
 //   collection TStatusPanels : TCollection of TStatusPanel
@@ -50,6 +51,7 @@ private:
         TClassInfo* owner;
         QString name, typeName, where;
         bool streamedOnly;
+        bool subComponent;
     };
     struct PendingDefault {
         TClassInfo* owner;

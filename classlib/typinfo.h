@@ -52,6 +52,10 @@ struct TPropInfo {
     const TTypeInfo* type = nullptr;
     bool streamedOnly =
         false; // written by the class for streaming, not published (ExplicitLeft, Picture.Data)
+    // A component the owning class creates itself (EditLabel of a labeled edit, Dialog of a file
+    // action): its properties are written with dotted names like a sub-object's, though the type is
+    // a component class; a value naming another component is a reference as usual.
+    bool subComponent = false;
 };
 
 struct TClassInfo {

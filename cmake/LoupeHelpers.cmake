@@ -35,6 +35,7 @@ function(loupe_embed_texts target)
     COMMAND ${CMAKE_COMMAND} "-DOUT=${out}" "-DFUNCTION=${E_FUNCTION}" "-DFILES=${abs}"
             -P ${PROJECT_SOURCE_DIR}/cmake/EmbedTexts.cmake
     DEPENDS ${abs} ${PROJECT_SOURCE_DIR}/cmake/EmbedTexts.cmake
-    COMMENT "Embedding texts for ${E_FUNCTION}")
+    COMMENT "Embedding texts for ${E_FUNCTION}"
+    VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()

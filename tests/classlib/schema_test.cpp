@@ -94,6 +94,27 @@ TEST(Schema, PublishedEventsAreFoundByExactName) {
         EXPECT_FALSE(p->streamedOnly) << p->name.toStdString();
 }
 
+TEST(Schema, SubcomponentsAreComponentsWrittenWithDottedNames) {
+    TSchema schema;
+    schema.Add(QStringLiteral("sub"),
+               QStringLiteral("class TBoundLabel : TComponent\n  Caption: string\n"
+                              "class TLabeledEdit : TComponent\n  sub EditLabel: TBoundLabel\n"
+                              "  Buddy: TBoundLabel\n"));
+    schema.Resolve();
+    const TClassInfo* edit = schema.FindClass(QStringLiteral("TLabeledEdit"));
+    const TPropInfo* label = edit->FindProp(QStringLiteral("EditLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->subComponent);
+    EXPECT_FALSE(label->streamedOnly);
+    EXPECT_EQ(label->type->classInfo->role, TClassRole::Component);
+    EXPECT_FALSE(edit->FindProp(QStringLiteral("Buddy"))->subComponent);
+
+    TSchema bad;
+    bad.Add(QStringLiteral("bad.schema"),
+            QStringLiteral("class TA : TComponent\n  sub Font: TFont\nclass TFont\n"));
+    EXPECT_THROW(bad.Resolve(), Exception);
+}
+
 TEST(Schema, ErrorsNameSourceAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"class TA : TComponent\n  Left: Intger\n", "line 2"},
