@@ -42,7 +42,8 @@ void TPersistent::SetValue(const QString& name, const TValue& value) {
 
 TPersistent* TPersistent::SubObject(const TPropInfo& prop) {
     const TClassInfo* cls = prop.type->classInfo;
-    if (prop.type->kind != TTypeKind::Class || !cls || cls->role == TClassRole::Component)
+    if (prop.type->kind != TTypeKind::Class || !cls ||
+        (cls->role == TClassRole::Component && !prop.subComponent))
         return nullptr;
     auto& slot = subObjects_[prop.name.toLower()];
     if (!slot)

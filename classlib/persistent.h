@@ -46,8 +46,8 @@ public:
     // Stores by name; raises Exception when the class has no such property.
     void SetValue(const QString& name, const TValue& value);
 
-    // The sub-object a class-typed property holds (Font, Items, Panels); null for other properties
-    // and for references to components.
+    // The sub-object a class-typed property holds (Font, Items, Panels, a labeled edit's EditLabel);
+    // null for other properties and for references to components.
     TPersistent* SubObject(const TPropInfo& prop);
     TPersistent* SubObject(const QString& name);
 

@@ -129,7 +129,7 @@ TValue ParseSchemaValue(const QString& raw) {
 
 TSchema::TSchema() {
     for (const BuiltinType& b : kBuiltinTypes) {
-        TTypeInfo& t = NewType(QString::fromLatin1(b.name), b.kind);
+        TTypeInfo& t = NewType(QString::fromLatin1(b.name), b.kind, QStringLiteral("built-in"));
         t.minValue = b.min;
         t.maxValue = b.max;
     }
@@ -142,7 +142,9 @@ TSchema::TSchema() {
     Resolve();
 }
 
-TTypeInfo& TSchema::NewType(const QString& name, TTypeKind kind) {
+TTypeInfo& TSchema::NewType(const QString& name, TTypeKind kind, const QString& where) {
+    if (typeIndex_.contains(name.toLower()))
+        Fail(where, QStringLiteral("type %1 declared twice").arg(name));
     TTypeInfo& t = types_.emplace_back();
     t.name = name;
     t.kind = kind;
@@ -156,7 +158,7 @@ TClassInfo& TSchema::NewClass(const QString& name, const QString& parent, const 
     TClassInfo& c = classes_.emplace_back();
     c.name = name;
     classIndex_.insert(name.toLower(), &c);
-    TTypeInfo& t = NewType(name, TTypeKind::Class);
+    TTypeInfo& t = NewType(name, TTypeKind::Class, where);
     t.classInfo = &c;
     if (!parent.isEmpty())
         pendingParents_.emplace_back(&c, parent, where);
@@ -238,13 +240,13 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
     };
     if (keyword == QLatin1String("enum")) {
         const auto [name, ids] = nameAndValue(QLatin1Char('='));
-        NewType(name, TTypeKind::Enumeration).idents = ids.split(words, Qt::SkipEmptyParts);
+        NewType(name, TTypeKind::Enumeration, where).idents = ids.split(words, Qt::SkipEmptyParts);
     } else if (keyword == QLatin1String("set")) {
         const auto [name, element] = nameAndValue(QLatin1Char('='));
-        pendingElements_.emplace_back(&NewType(name, TTypeKind::Set), element, where);
+        pendingElements_.emplace_back(&NewType(name, TTypeKind::Set, where), element, where);
     } else if (keyword == QLatin1String("int")) {
         const auto [name, range] = nameAndValue(QLatin1Char('='));
-        TTypeInfo& t = NewType(name, TTypeKind::Integer);
+        TTypeInfo& t = NewType(name, TTypeKind::Integer, where);
         const qsizetype dots = range.indexOf(QLatin1String(".."));
         if (dots < 0 || !ParseInteger(range.left(dots), t.minValue) ||
             !ParseInteger(range.mid(dots + 2), t.maxValue))

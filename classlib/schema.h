@@ -57,7 +57,7 @@ private:
         TClassInfo* owner;
         QString name, valueText, where;
     };
-    TTypeInfo& NewType(const QString& name, TTypeKind kind);
+    TTypeInfo& NewType(const QString& name, TTypeKind kind, const QString& where);
     TClassInfo& NewClass(const QString& name, const QString& parent, const QString& where);
     void ParseLine(const QString& line, const QString& where, TClassInfo*& current);
 

@@ -123,6 +123,7 @@ TEST(Schema, ErrorsNameSourceAndLine) {
         {"set TS = TNoEnum\n", "line 1"},
         {"frobnicate TX\n", "line 1"},
         {"class TA\nclass TA\n", "line 2"},
+        {"enum TE = a b\nenum TE = c\n", "line 2"},
     };
     for (const auto& [text, where] : cases) {
         TSchema schema;
