@@ -21,11 +21,21 @@ int LeadingBlanks(const QString& line);
 
 // "  object Button1: TButton" is an object line; line 0 "object Form1: TForm1" is not, and nor is
 // the engine's own "  Object Du_TTimer_1: TPanel".
-inline bool IsObjectLine(const QString& line) { return line.contains(QLatin1String(" object ")); }
-inline bool IsInheritedLine(const QString& line) { return line.contains(QLatin1String(" inherited ")); }
-inline bool IsInlineLine(const QString& line) { return line.contains(QLatin1String(" inline ")); }
-inline bool IsEndLine(const QString& line) { return line.contains(QLatin1String(" end")); }
-inline bool IsPropertyLine(const QString& line) { return line.contains(QLatin1Char('=')); }
+inline bool IsObjectLine(const QString& line) {
+    return line.contains(QLatin1String(" object "));
+}
+inline bool IsInheritedLine(const QString& line) {
+    return line.contains(QLatin1String(" inherited "));
+}
+inline bool IsInlineLine(const QString& line) {
+    return line.contains(QLatin1String(" inline "));
+}
+inline bool IsEndLine(const QString& line) {
+    return line.contains(QLatin1String(" end"));
+}
+inline bool IsPropertyLine(const QString& line) {
+    return line.contains(QLatin1Char('='));
+}
 
 // The text before the first "=", trimmed.  "    Caption = 'Ok'" -> "Caption".
 QString PropertyKey(const QString& line);
