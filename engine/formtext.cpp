@@ -19,7 +19,8 @@ bool IsBinaryForm(const QByteArray& bytes) {
     std::copy_n(bytes.constData(), std::min<qsizetype>(4, bytes.size()), head);
     if (static_cast<unsigned char>(head[0]) == 0xFF)
         return static_cast<unsigned char>(head[1]) != 0xFE;
-    return QByteArrayView(head, 4) == "TPF0" || (head[0] == 0 && head[1] == 0 && head[2] == 0 && head[3] == 0);
+    return QByteArrayView(head, 4) == "TPF0" ||
+           (head[0] == 0 && head[1] == 0 && head[2] == 0 && head[3] == 0);
 }
 
 } // namespace

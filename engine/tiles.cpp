@@ -85,17 +85,17 @@ void AddTile(Lines& lines, int header, const TileRow& row, const Dialect& dialec
     const TileValues values{row,      QString(row.className),     name, left, top, labelLeft,
                             labelTop, QString::number(width + 12)};
     const bool popupMenu = row.className == "TPopupMenu"_L1;
+    // Before the root's end line; a text that ends with this header gets the tile after it, so the
+    // walk cannot meet the header again.
+    const bool append = size_t(header) + 1 == lines.size();
     for (QLatin1StringView pattern : dialect.tileLines) {
         if (pattern.startsWith("{PM}"_L1)) {
             if (!popupMenu)
                 continue;
             pattern = pattern.sliced(4);
         }
-        // Before the root's end line; a text that ends with this header gets the tile after it, so
-        // the walk cannot meet the header again.
-        const size_t at = std::max(lines.size() - 1, size_t(header) + 1);
-        lines.insert(lines.begin() + qsizetype(at),
-                     {FillTileLine(pattern, values, qsizetype(lines.size())), 0});
+        const auto at = append ? lines.end() : lines.end() - 1;
+        lines.insert(at, {FillTileLine(pattern, values, qsizetype(lines.size())), 0});
     }
 }
 

@@ -22,8 +22,8 @@ TEST(CorpusRead, EveryTextFormReads) {
         }
         ASSERT_GT(text.Count(), 1) << f.name.toStdString();
         const QString& root = text[0];
-        EXPECT_TRUE(root.startsWith(QLatin1String("object ")) || root.startsWith(QLatin1String("inherited ")) ||
-                    root.startsWith(QLatin1String("inline ")))
+        EXPECT_TRUE(root.startsWith(QLatin1String("object ")) ||
+                    root.startsWith(QLatin1String("inherited ")) || root.startsWith(QLatin1String("inline ")))
             << f.name.toStdString() << ": " << root.toStdString();
         EXPECT_FALSE(RootClassText(text).isEmpty()) << f.name.toStdString();
     }

@@ -6,8 +6,8 @@ using namespace engine;
 
 TEST(DFMView, StartsEmpty) {
     TDFMView view(VclDialect());
-    for (const TStringList* list :
-         {&view.slOrgDFM, &view.slMissing, &view.slEventHandlers, &view.slUnknownClassesOffset, &view.slFoundClasses})
+    for (const TStringList* list : {&view.slOrgDFM, &view.slMissing, &view.slEventHandlers,
+                                    &view.slUnknownClassesOffset, &view.slFoundClasses})
         EXPECT_EQ(list->Count(), 0);
     EXPECT_EQ(view.FormDyna, nullptr);
     EXPECT_FALSE(view.EventOnClick);

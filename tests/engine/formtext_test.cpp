@@ -13,7 +13,9 @@ TStringList Lines(std::initializer_list<const char*> lines) {
     return text;
 }
 
-QString S(const char* s) { return QString::fromUtf8(s); }
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 } // namespace
 
@@ -26,9 +28,9 @@ TEST(FormText, LeadingBlanksCountsBlanksOnly) {
 }
 
 TEST(FormText, LineVocabulary) {
-    EXPECT_FALSE(IsObjectLine(S("object Form1: TForm1")));            // the root
+    EXPECT_FALSE(IsObjectLine(S("object Form1: TForm1"))); // the root
     EXPECT_TRUE(IsObjectLine(S("  object Button1: TButton")));
-    EXPECT_FALSE(IsObjectLine(S("  Object Du_TTimer_1: TPanel")));    // the engine's own tiles
+    EXPECT_FALSE(IsObjectLine(S("  Object Du_TTimer_1: TPanel"))); // the engine's own tiles
     EXPECT_FALSE(IsObjectLine(S("  inherited Button1: TButton [0]")));
     EXPECT_TRUE(IsInheritedLine(S("  inherited Button1: TButton [0]")));
     EXPECT_FALSE(IsInheritedLine(S("inherited Form2: TForm2")));
@@ -76,22 +78,22 @@ TEST(FormText, HeaderClassTextIsCutAfter1255Characters) {
 
 TEST(FormText, FindPropertyLineStopsAtTheObjectsEnd) {
     const TStringList text = Lines({
-        "object Form1: TForm1",          // 0
-        "  object Label1: TLabel",       // 1
-        "    Caption = 'the end'",       // 2
-        "    Left = 8",                  // 3
-        "  end",                         // 4
-        "  object Panel1: TPanel",       // 5
-        "    Margins.Left = 3",          // 6
-        "    Left = 16",                 // 7
-        "    object Edit1: TEdit",       // 8
-        "      Top = 4",                 // 9
-        "    end",                       // 10
-        "    Caption = 'Left end'",      // 11
-        "  end",                         // 12
-        "end",                           // 13
+        "object Form1: TForm1",     // 0
+        "  object Label1: TLabel",  // 1
+        "    Caption = 'the end'",  // 2
+        "    Left = 8",             // 3
+        "  end",                    // 4
+        "  object Panel1: TPanel",  // 5
+        "    Margins.Left = 3",     // 6
+        "    Left = 16",            // 7
+        "    object Edit1: TEdit",  // 8
+        "      Top = 4",            // 9
+        "    end",                  // 10
+        "    Caption = 'Left end'", // 11
+        "  end",                    // 12
+        "end",                      // 13
     });
-    EXPECT_EQ(FindPropertyLine(text, S(" Left "), 2), S(""));              // the caption line stops it
+    EXPECT_EQ(FindPropertyLine(text, S(" Left "), 2), S("")); // the caption line stops it
     EXPECT_EQ(FindPropertyLine(text, S(" Left "), 3), S("    Left = 8"));
     EXPECT_EQ(FindPropertyLine(text, S(" Left "), 6), S("    Left = 16")); // not the dotted margin
     EXPECT_EQ(FindPropertyLine(text, S(" Top "), 6), S(""));               // the child's header stops it
@@ -107,5 +109,6 @@ TEST(FormText, RootHasCaption) {
                                        "    Caption = 'Name'", "  end", "end"})));
     EXPECT_FALSE(RootHasCaption(Lines({"object Form1: TForm1"})));
     // Any "object " stops the walk, even the engine's own capitalised tiles do not.
-    EXPECT_FALSE(RootHasCaption(Lines({"object F: TForm", "  inline X: TFrame1", "  object ", "  Caption = 'x'"})));
+    EXPECT_FALSE(
+        RootHasCaption(Lines({"object F: TForm", "  inline X: TFrame1", "  object ", "  Caption = 'x'"})));
 }

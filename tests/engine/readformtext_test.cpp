@@ -64,7 +64,10 @@ TEST(ReadFormText, AMissingFileNamesTheFile) {
 TEST(ReadFormText, BinaryLookingFilesGoToTheStreamReader) {
     testsupport::TempFiles files;
     for (const QByteArray& bytes : {QByteArray("TPF0\x06TForm1", 11), QByteArray("\0\0\0\0object", 10),
-                                    QByteArray("\xFF\x0A\x00" "ABC\0", 7), QByteArray()}) {
+                                    QByteArray("\xFF\x0A\x00"
+                                               "ABC\0",
+                                               7),
+                                    QByteArray()}) {
         TStringList text;
         EXPECT_THROW(ReadFormText(files.Write(QStringLiteral("b.dfm"), bytes), text), classlib::EReadError)
             << bytes.toHex().toStdString();
