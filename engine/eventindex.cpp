@@ -17,11 +17,16 @@ qsizetype Pos(const QString& line, QLatin1StringView needle) {
 } // namespace
 
 bool IsEventLine(const QString& line) {
+    const qsizetype e = Pos(line, " = "_L1);
+    if (e == 0) // most lines of a form's data have no " = "; the test ends there
+        return false;
     const qsizetype p = Pos(line, " On"_L1);
-    return p != 0 && p < Pos(line, " = "_L1);
+    return p != 0 && p < e;
 }
 
 bool IsEventAssignment(const QString& line, const Dialect& dialect) {
+    if (!line.contains(" = "_L1))
+        return false;
     qsizetype p = Pos(line, " On"_L1);
     if (p == 0)
         p = Pos(line, " BeforeExecute"_L1);

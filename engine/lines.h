@@ -21,6 +21,16 @@ Lines ToLines(const classlib::TStringList& list);
 // Replaces the contents of list (an unsorted list) by lines.
 void AssignLines(classlib::TStringList& list, const Lines& lines);
 
+// A line whose text after its indentation holds no blank ("      0A0B0C0D", "      end>"): no
+// pattern with a blank inside or at its end can occur in it, which lets the scans skip the long
+// data lines of a form with one search.
+inline bool IsPlainLine(const QString& line) {
+    qsizetype i = 0;
+    while (i < line.size() && line[i] == u' ')
+        ++i;
+    return line.indexOf(u' ', i) < 0;
+}
+
 // FindPropertyLine over plain lines: from start on, the first line with key; empty as soon as a
 // line with " end" or " object " comes first.
 QString FindPropertyLine(const Lines& lines, QLatin1StringView key, int start);

@@ -61,8 +61,10 @@ private:
     }
 
     // Rules that depend on the line alone. True when the line changed.
-    bool ApplyLineRules() {
+    bool ApplyLineRules(bool plain) {
         QString& line = cursor_.Current().text;
+        if (plain) // only "DoubleBuffered" can stand in a line without blanks after its indentation
+            return line.contains("DoubleBuffered"_L1) && Delete();
         if (!runtimeView_ && line.contains(" Visible = False"_L1))
             return Delete();
         if (line.contains("DoubleBuffered"_L1) || line.contains(" ShowCaption = "_L1) ||
@@ -104,10 +106,15 @@ private:
 
     void Step() {
         const ScanState before = state_;
-        if (ApplyLineRules())
+        const bool plain = IsPlainLine(cursor_.Current().text);
+        if (ApplyLineRules(plain))
             return Restart(before);
         const QString& line = cursor_.Current().text;
         const int index = cursor_.Index();
+        if (plain) {
+            cursor_.Advance();
+            return;
+        }
         if (line.contains(": TActionManager"_L1)) {
             marks_.push_back({index, before});
             state_ = {kActionManager, LeadingBlanks(line)};

@@ -43,6 +43,10 @@ QString MissingPlaceholderHeader(const QString& header, const ObjectClass& objec
     return ReplaceFirst(header, classText, placeholderClass, header.indexOf(u':') + 1);
 }
 
+std::array<QLatin1StringView, 5> KeptKeys(const Dialect& dialect) {
+    return {dialect.positionYKey, dialect.positionXKey, " Width "_L1, " Height "_L1, " Align "_L1};
+}
+
 Lines MissingPlaceholderBody(const std::function<QString(QLatin1StringView key)>& findKept, int depth,
                              const QString& classText, qintptr tag, const Dialect& dialect) {
     const std::array keys = {dialect.positionYKey, dialect.positionXKey, " Width "_L1, " Height "_L1,

@@ -7,6 +7,7 @@
 
 #include <QLatin1StringView>
 #include <QString>
+#include <array>
 #include <functional>
 
 namespace engine {
@@ -29,6 +30,10 @@ ObjectClass ClassOfObjectLine(const QString& line, int index);
 // the first occurrence would never end; then the class is replaced where it stands.
 QString MissingPlaceholderHeader(const QString& header, const ObjectClass& objectClass,
                                  const Dialect& dialect);
+
+// The keys of the lines a missing-class placeholder keeps, in the order they stand in it: top, left,
+// width, height, alignment (VCL " Top ", FMX " Position.Y " first).
+std::array<QLatin1StringView, 5> KeptKeys(const Dialect& dialect);
 
 // The lines after a missing-class placeholder's header. findKept(key) returns the object's own
 // line with that key, or an empty text. For an object at depth 2 of class TSampleGrid on line 40:

@@ -4,11 +4,18 @@
 #include "engine/formtext.h"
 #include "engine/knownclasses.h"
 
+#include <array>
+
 namespace engine {
 
 QString FindPropertyLineAhead(const LineCursor& cursor, QLatin1StringView key) {
     for (int k = 1; k < cursor.CountAhead(); ++k) {
         const QString& line = cursor.Ahead(k).text;
+        if (IsPlainLine(line)) { // the keys end with a blank; only " end" can stand here
+            if (IsEndLine(line))
+                return {};
+            continue;
+        }
         if (line.contains(key))
             return line;
         if (IsEndLine(line) || IsObjectLine(line))
