@@ -5,8 +5,10 @@
 #include "classlib/events.h"
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
+#include "engine/eventindex.h"
 
 #include <QString>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +21,20 @@ public:
     explicit TDFMView(const Dialect& dialect);
 
     const Dialect& dialect() const { return dialect_; }
+
+    // Appends one entry per event line of SL to slEventHandlers: "Button1:OnClick = Button1Click".
+    void GetEventHandlers(const TStringList& SL);
+    // The event menu of one object: empty, or heading "Button1 (TButton)", separator, and one entry
+    // per index entry that contains AnObjName + ":On", in index order.
+    std::vector<EventMenuItem> GetEventsForObject(const QString& AnObjName,
+                                                  const QString& AnObjClassName) const;
+
+    // Rewrites every object of sl whose class neither slExportedClasses nor the known-class list has
+    // into a missing-class placeholder, records it, and tells whether there was one.
+    void CheckForUnknownComponents(TStringList& sl, const TStringList& slExportedClasses,
+                                   bool& HasUnknownClasses);
+    // Adds an unknown class to slMissing and, with the object's line number, to slUnknownClassesOffset.
+    void RecordUnknownClass(const QString& classText, qintptr line);
 
     // FMX only: the target platform chosen by the form file's name ("Windows", "Android", "Mac",
     // "iPad", "iPhone") and the scale each load resets to 1.0.

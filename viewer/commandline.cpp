@@ -11,15 +11,21 @@ using namespace Qt::Literals::StringLiterals;
 struct OptionRow {
     QLatin1StringView name;
     Command command;
-    int operands; // file arguments the option takes
+    int operands;   // file arguments the option takes
+    bool takesLook; // may be followed by --designtime
     QLatin1StringView help;
 };
 
 constexpr std::array kOptions = {
-    OptionRow{"--text"_L1, Command::Text, 1,
+    OptionRow{"--text"_L1, Command::Text, 1, false,
               "--text FILE            print the form text as the engine reads it"_L1},
-    OptionRow{"--help"_L1, Command::Help, 0, "--help                 print this help"_L1},
-    OptionRow{"--version"_L1, Command::Version, 0, "--version              print the version"_L1},
+    OptionRow{"--rewritten"_L1, Command::Rewritten, 1, true,
+              "--rewritten [--designtime] FILE\n"
+              "                         print the rewritten form text (runtime look, or designtime look)"_L1},
+    OptionRow{"--report"_L1, Command::Report, 1, false,
+              "--report FILE          print the missing classes and the event index"_L1},
+    OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
+    OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
 };
 
 const OptionRow* FindOption(const QString& arg) {
@@ -46,14 +52,19 @@ CommandLine ParseCommandLine(const QStringList& args) {
         return result;
     }
     result.command = option->command;
-    if (args.size() - 1 < option->operands) {
+    qsizetype next = 1;
+    if (option->takesLook && next < args.size() && args[next] == u"--designtime"_s) {
+        result.designtime = true;
+        ++next;
+    }
+    if (args.size() - next < option->operands) {
         result.error = first + u" needs a file"_s;
         return result;
     }
     if (option->operands > 0)
-        result.file = args[1];
-    if (args.size() - 1 > option->operands)
-        result.error = u"unexpected argument "_s + args[option->operands + 1];
+        result.file = args[next];
+    if (args.size() - next > option->operands)
+        result.error = u"unexpected argument "_s + args[next + option->operands];
     return result;
 }
 

@@ -7,16 +7,19 @@
 namespace viewer {
 
 enum class Command {
-    Window,  // no option: show the file in the viewer window
-    Help,    // --help
-    Version, // --version
-    Text,    // --text FILE: the form text as the engine reads it
+    Window,    // no option: show the file in the viewer window
+    Help,      // --help
+    Version,   // --version
+    Text,      // --text FILE: the form text as the engine reads it
+    Rewritten, // --rewritten [--designtime] FILE: the text the reader receives
+    Report,    // --report FILE: the missing classes and the event index
 };
 
 struct CommandLine {
     Command command = Command::Window;
-    QString file;  // the form or source file; empty when none was given
-    QString error; // set when the arguments make no sense; the usage follows it
+    QString file;            // the form or source file; empty when none was given
+    bool designtime = false; // --designtime: the designtime look instead of the runtime look
+    QString error;           // set when the arguments make no sense; the usage follows it
 };
 
 // args without the program path.

@@ -1,7 +1,9 @@
 #include "viewer/console.h"
 
 #include "classlib/errors.h"
+#include "engine/dfmview.h"
 #include "engine/formtext.h"
+#include "engine/pipeline.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -17,6 +19,31 @@ int PrintFormText(const QString& file, QTextStream& out) {
     engine::ReadFormText(file, text);
     for (int i = 0; i < text.Count(); ++i)
         out << text[i] << '\n';
+    return 0;
+}
+
+// Names under designtime tiles are measured with a fixed width per character here; the viewer
+// window measures with its font.
+int PrintRewrittenText(const QString& file, bool designtime, const engine::Dialect& dialect,
+                       QTextStream& out) {
+    engine::TDFMView view(dialect);
+    const engine::PreparedForm form =
+        engine::PrepareFormText(view, file, engine::RewriteOptions{!designtime, engine::FixedWidthText});
+    for (int i = 0; i < form.text.Count(); ++i)
+        out << form.text[i] << '\n';
+    return 0;
+}
+
+// "Missing classes:" with one class per line, then "Event handlers:" with the index entries.
+int PrintReport(const QString& file, const engine::Dialect& dialect, QTextStream& out) {
+    engine::TDFMView view(dialect);
+    engine::PrepareFormText(view, file, engine::RewriteOptions{});
+    out << "Missing classes:\n";
+    for (int i = 0; i < view.slMissing.Count(); ++i)
+        out << "  " << view.slMissing[i] << '\n';
+    out << "Event handlers:\n";
+    for (int i = 0; i < view.slEventHandlers.Count(); ++i)
+        out << "  " << view.slEventHandlers[i] << '\n';
     return 0;
 }
 
@@ -42,6 +69,10 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
             return 0;
         case Command::Text:
             return PrintFormText(commandLine.file, out);
+        case Command::Rewritten:
+            return PrintRewrittenText(commandLine.file, commandLine.designtime, dialect, out);
+        case Command::Report:
+            return PrintReport(commandLine.file, dialect, out);
         case Command::Window:
             break;
         }

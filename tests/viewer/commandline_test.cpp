@@ -48,3 +48,32 @@ TEST(CommandLine, UsageListsEveryOption) {
     for (const char* option : {"--text FILE", "--help", "--version"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(option))) << option;
 }
+
+TEST(CommandLine, RewrittenAndReport) {
+    const struct {
+        std::initializer_list<const char*> args;
+        Command command;
+        const char* file;
+        bool designtime;
+        bool error;
+    } cases[] = {
+        {{"--rewritten", "a.dfm"}, Command::Rewritten, "a.dfm", false, false},
+        {{"--rewritten", "--designtime", "a.dfm"}, Command::Rewritten, "a.dfm", true, false},
+        {{"--rewritten", "--designtime"}, Command::Rewritten, "", true, true},
+        {{"--rewritten", "a.dfm", "--designtime"}, Command::Rewritten, "a.dfm", false, true},
+        {{"--report", "a.fmx"}, Command::Report, "a.fmx", false, false},
+        {{"--report", "--designtime", "a.fmx"}, Command::Report, "--designtime", false, true},
+        {{"--text", "--designtime", "a.dfm"}, Command::Text, "--designtime", false, true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        const std::string label = Args(c.args).join(u' ').toStdString();
+        EXPECT_EQ(cl.command, c.command) << label;
+        EXPECT_EQ(cl.file, QString::fromUtf8(c.file)) << label;
+        EXPECT_EQ(cl.designtime, c.designtime) << label;
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << label;
+    }
+    const QString usage = Usage(QStringLiteral("fmxloupe"));
+    EXPECT_TRUE(usage.contains(QStringLiteral("--rewritten [--designtime] FILE")));
+    EXPECT_TRUE(usage.contains(QStringLiteral("--report FILE")));
+}

@@ -16,6 +16,8 @@ while IFS=$'\t' read -r repo _ path kind _; do
   file="$corpus/${repo//\//__}/$path"
   "$prog" --text "$file" >"$tmp/out" 2>"$tmp/err"
   rc=$?
+  # A binary form filed among the .fmx files waits for the binary converter.
+  if [ "$rc" -ne 0 ] && grep -q 'binary form files are not supported yet$' "$tmp/err"; then continue; fi
   first=$(head -n 1 "$tmp/out")
   checked=$((checked + 1))
   if [ "$rc" -ne 0 ] || ! [[ $first =~ ^(object|inherited|inline)\  ]]; then

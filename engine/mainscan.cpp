@@ -1,0 +1,203 @@
+#include "engine/mainscan.h"
+
+#include "engine/dfmview.h"
+#include "engine/formtext.h"
+#include "engine/knownclasses.h"
+#include "engine/placeholders.h"
+#include "engine/unknownclasses.h"
+
+namespace engine {
+
+// How the restarts are made cheap. A change always happens at the line the walk stands on or
+// after it, so the lines before it are the same on the next walk, and the rules that depend on
+// the line alone (deletions, inline, inherited) cannot fire there. Only the action-manager skip
+// depends on what the walk met before: the current class and the depth. So the next walk can
+// differ from the last one only on the lines that steer or test that state (object lines and
+// action-manager lines, the "marks"). The new walk is replayed over the marks, with the state
+// kept from the change, until it reaches a mark with a state that behaves like the one the last
+// walk had there; from that mark on the walk repeats the last one and arrives at the changed line
+// with the state it had then. In a real form that happens at the first or second mark. Should the
+// replay examine an object that the last walk skipped and find its class unknown, the walk changes
+// that line: the cursor goes back to it.
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString kActionManager = u"TActionManager"_s;
+
+struct ScanState {
+    QString currentClass;
+    int depth = 0;
+    bool InActionManager() const { return currentClass == kActionManager; }
+};
+
+class MainScan {
+public:
+    MainScan(Lines lines, TDFMView& view, bool runtimeView)
+        : cursor_(std::move(lines)), view_(view), dialect_(view.dialect()), runtimeView_(runtimeView),
+          known_(view.dialect()) {}
+
+    void Run(bool depthMayBecomeActionManager) {
+        depthAlwaysMatters_ = depthMayBecomeActionManager;
+        while (!cursor_.AtEnd())
+            Step();
+    }
+    Lines Finish() && { return std::move(cursor_).Finish(); }
+
+private:
+    struct Mark {
+        int index;
+        ScanState before; // the state the last walk had when it reached the line
+    };
+
+    // The current class matters only as "TActionManager" or not; the depth only inside an action
+    // manager, unless the text has an object of class TActionManager whose header the
+    // ": TActionManager" test misses ("  object AM1:TActionManager"), which keeps the old depth.
+    bool BehaveAlike(const ScanState& a, const ScanState& b) const {
+        if (a.InActionManager() != b.InActionManager())
+            return false;
+        return !(a.InActionManager() || depthAlwaysMatters_) || a.depth == b.depth;
+    }
+
+    // Rules that depend on the line alone. True when the line changed.
+    bool ApplyLineRules(bool plain) {
+        QString& line = cursor_.Current().text;
+        if (plain) // only "DoubleBuffered" can stand in a line without blanks after its indentation
+            return line.contains("DoubleBuffered"_L1) && Delete();
+        if (!runtimeView_ && line.contains(" Visible = False"_L1))
+            return Delete();
+        if (line.contains("DoubleBuffered"_L1) || line.contains(" ShowCaption = "_L1) ||
+            line.contains(" DrawingStyle = "_L1))
+            return Delete();
+        if (IsInlineLine(line)) { // "  inline Frame21: TFrame2" -> "  object Frame21: TFrame2"
+            line.replace(line.indexOf(" inline "_L1), 8, u" object "_s);
+            return true;
+        }
+        if (line.contains(" OldCreateOrder = "_L1))
+            return Delete();
+        if (IsInheritedLine(line)) {
+            ReplaceInherited();
+            return true;
+        }
+        return false;
+    }
+
+    bool Delete() {
+        cursor_.DeleteCurrent();
+        return true;
+    }
+
+    void ReplaceInherited() {
+        const QString header = cursor_.Current().text;
+        const int depth = LeadingBlanks(header);
+        const int bodyDepth = cursor_.CountAhead() > 1 ? LeadingBlanks(cursor_.Ahead(1).text) : 0;
+        cursor_.Current().text = InheritedPlaceholderHeader(header, dialect_);
+        cursor_.DeleteDeeperThan(depth);
+        cursor_.InsertAfterCurrent(InheritedPlaceholderBody(header, bodyDepth, dialect_));
+        state_.depth = depth;
+    }
+
+    void ReplaceUnknown(const ObjectClass& objectClass) {
+        view_.RecordUnknownClass(objectClass.classText, cursor_.Current().value);
+        state_.depth = LeadingBlanks(cursor_.Current().text);
+        ReplaceByMissingPlaceholder(cursor_, objectClass, dialect_);
+    }
+
+    void Step() {
+        const ScanState before = state_;
+        const bool plain = IsPlainLine(cursor_.Current().text);
+        if (ApplyLineRules(plain))
+            return Restart(before);
+        const QString& line = cursor_.Current().text;
+        const int index = cursor_.Index();
+        if (plain) {
+            cursor_.Advance();
+            return;
+        }
+        if (line.contains(": TActionManager"_L1)) {
+            marks_.push_back({index, before});
+            state_ = {kActionManager, LeadingBlanks(line)};
+        } else if (IsObjectLine(line)) {
+            marks_.push_back({index, before});
+            if (!(state_.InActionManager() && LeadingBlanks(line) > state_.depth)) {
+                const ObjectClass objectClass = ClassOfObjectLine(line, index);
+                state_.currentClass = objectClass.classText;
+                if (IsUnknownClass(objectClass.classText, known_)) {
+                    marks_.pop_back();
+                    ReplaceUnknown(objectClass);
+                    return Restart(before);
+                }
+            }
+        }
+        cursor_.Advance();
+    }
+
+    // A new walk from line 0 with the state as the change left it; beforeChange is the state the
+    // walk had when it reached the changed line.
+    void Restart(ScanState beforeChange) {
+        for (;;) {
+            ScanState walk = state_;
+            bool changedEarlier = false;
+            for (size_t k = 0; k < marks_.size() && !changedEarlier; ++k) {
+                Mark& mark = marks_[k];
+                if (BehaveAlike(walk, mark.before)) {
+                    state_ = beforeChange;
+                    return;
+                }
+                mark.before = walk;
+                const QString& line = cursor_.Behind(mark.index).text;
+                if (line.contains(": TActionManager"_L1)) {
+                    walk = {kActionManager, LeadingBlanks(line)};
+                    continue;
+                }
+                if (walk.InActionManager() && LeadingBlanks(line) > walk.depth)
+                    continue;
+                const ObjectClass objectClass = ClassOfObjectLine(line, mark.index);
+                walk.currentClass = objectClass.classText;
+                if (!IsUnknownClass(objectClass.classText, known_))
+                    continue;
+                // An object the last walk skipped is examined now, and its class is unknown.
+                beforeChange = mark.before;
+                cursor_.RewindTo(mark.index);
+                marks_.resize(k);
+                state_ = walk;
+                ReplaceUnknown(objectClass);
+                changedEarlier = true;
+            }
+            if (!changedEarlier) {
+                state_ = walk;
+                return;
+            }
+        }
+    }
+
+    LineCursor cursor_;
+    TDFMView& view_;
+    const Dialect& dialect_;
+    bool runtimeView_;
+    KnownClassTest known_;
+    bool depthAlwaysMatters_ = false;
+    ScanState state_;
+    std::vector<Mark> marks_;
+};
+
+// Whether some object line could make the current class "TActionManager" without the
+// ": TActionManager" test setting the depth. Rewriting never creates such a line.
+bool HasHiddenActionManagerHeader(const Lines& lines) {
+    for (const TextLine& line : lines)
+        if (line.text.contains(kActionManager) && !line.text.contains(": TActionManager"_L1))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void RunMainScan(Lines& lines, TDFMView& view, bool runtimeView) {
+    const bool hidden = HasHiddenActionManagerHeader(lines);
+    MainScan scan(std::move(lines), view, runtimeView);
+    scan.Run(hidden);
+    lines = std::move(scan).Finish();
+}
+
+} // namespace engine

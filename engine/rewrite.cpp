@@ -1,0 +1,147 @@
+#include "engine/rewrite.h"
+
+#include "engine/dfmview.h"
+#include "engine/eventindex.h"
+#include "engine/formtext.h"
+#include "engine/knownclasses.h"
+#include "engine/mainscan.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr std::array kRootKeepList = {
+    "Left"_L1,           "Top"_L1,
+    "Width"_L1,          "Height"_L1,
+    "Font."_L1,          "Caption"_L1,
+    "ClientHeight"_L1,   "ClientWidth"_L1,
+    "Position"_L1,       "PixelsPerInch"_L1,
+    "TextHeight"_L1,     "Icon."_L1,
+    "Scaled"_L1,         "AutoSize"_L1,
+    "Align"_L1,          "TabOrder"_L1,
+    "HorzScrollBar."_L1, "VertScrollBar."_L1,
+    "Color"_L1,          "ActiveControl"_L1,
+    "Menu"_L1,           "DesignSize"_L1,
+};
+
+template <typename Pred> void DeleteLinesIf(Lines& lines, Pred pred) {
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const TextLine& l) { return pred(l.text); }),
+                lines.end());
+}
+
+} // namespace
+
+bool IsFrameText(const classlib::TStringList& text) {
+    if (text.Count() < 3)
+        return false;
+    const bool frameShaped =
+        (text.Count() > 3 && text[3].contains(" Width ="_L1)) || text[0].contains("inherited "_L1);
+    return frameShaped && !RootHasCaption(text);
+}
+
+void RenameRoot(classlib::TStringList& text) {
+    if (text.IsEmpty())
+        return;
+    const QString& root = text[0];
+    const qsizetype blank = root.indexOf(u' ');
+    const qsizetype colon = root.indexOf(": "_L1);
+    if (blank >= 0 && colon > blank)
+        text.SetString(0, u"object frmDynaForm: TfrmDynaForm"_s);
+}
+
+void DeleteRootSetting(Lines& lines, QLatin1StringView pattern) {
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].text.contains(pattern)) {
+            lines.erase(lines.begin() + qsizetype(i));
+            return;
+        }
+        if (IsObjectLine(lines[i].text))
+            return;
+    }
+}
+
+void SetActionManagerStyle(Lines& lines) {
+    size_t i = 1;
+    while (i < lines.size() && !lines[i].text.contains(": TActionManager"_L1))
+        ++i;
+    for (; i < lines.size(); ++i) {
+        QString& line = lines[i].text;
+        const qsizetype at = line.indexOf("StyleName ="_L1);
+        if (at >= 0) {
+            line = line.left(at) + "StyleName = 'Platform Default'"_L1;
+            return;
+        }
+    }
+}
+
+bool RootKeepsProperty(const QString& key) {
+    return std::any_of(kRootKeepList.begin(), kRootKeepList.end(),
+                       [&](QLatin1StringView entry) { return entry.contains(key); });
+}
+
+bool EndsRootProperties(const QString& line) {
+    return IsObjectLine(line) || IsInheritedLine(line) || IsInlineLine(line) || LeadingBlanks(line) == 0;
+}
+
+void FilterRootProperties(Lines& lines) {
+    // "  BorderStyle = bsDialog" goes; "  Icon.Data = {" stays with its continuation lines.
+    if (lines.size() < 2)
+        return;
+    size_t end = 1;
+    while (end < lines.size() && !EndsRootProperties(lines[end].text))
+        ++end;
+    bool keep = false;
+    size_t out = 1;
+    for (size_t in = 1; in < end; ++in) {
+        const QString& line = lines[in].text;
+        QString key = line.contains(u'=') ? line.left(line.indexOf(u'=')).trimmed() : QString();
+        if (key.contains(u'.'))
+            key = key.left(key.indexOf(u'.') + 1);
+        if (!key.isEmpty())
+            keep = RootKeepsProperty(key);
+        if (keep)
+            lines[out++] = std::move(lines[in]);
+    }
+    lines.erase(lines.begin() + qsizetype(out), lines.begin() + qsizetype(end));
+}
+
+RewriteResult RewriteFormText(TDFMView& view, classlib::TStringList& text, const RewriteOptions& options) {
+    const Dialect& dialect = view.dialect();
+    RegisterKnownClasses(dialect);
+    RewriteResult result;
+    result.isFrame = IsFrameText(text);
+    result.rootClass = RootClassText(text);
+    if (!result.isFrame)
+        RenameRoot(text);
+
+    // From here on each line carries its number in the text as read; placeholders keep it in Tag.
+    for (int i = 0; i < text.Count(); ++i) {
+        text.SetObject(i, i);
+        view.slOrgDFM.AddObject(text[i], view.slOrgDFM.Count());
+    }
+    view.GetEventHandlers(text);
+    Lines lines = ToLines(text);
+
+    if (!options.RuntimeView)
+        DeleteLinesIf(lines, [](const QString& l) { return l.contains(" Enabled = False"_L1); });
+    DeleteRootSetting(lines, " Visible = True"_L1);
+    if (dialect.kind == DialectKind::FMX)
+        view.AScaleX = view.AScaleY = 1.0L;
+    SetActionManagerStyle(lines);
+    DeleteRootSetting(lines, " FormStyle = fsMDIChild"_L1);
+    DeleteLinesIf(lines, [&](const QString& l) { return IsEventAssignment(l, dialect); });
+    FilterRootProperties(lines);
+    RunMainScan(lines, view, options.RuntimeView);
+    if (!options.RuntimeView)
+        AddDesigntimeTiles(lines, dialect, options.textWidth);
+
+    AssignLines(text, lines);
+    return result;
+}
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/dfmview.h"
+#include "engine/eventindex.h"
+#include "tests/engine/lines_helper.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace enginetest;
+
+TEST(EventIndex, EventLineNeedsOnBeforeEquals) {
+    const struct {
+        const char* line;
+        bool event;
+    } cases[] = {
+        {"    OnClick = Button1Click", true}, {"    OnlineMode = True", true},
+        {"    Caption = 'Switch On'", false}, {"    OnClick", false},
+        {"    BeforeExecute = Go", false},    {"    Dialog.OnAccept = Accept", false},
+        {"OnCreate = FormCreate", false}, // no blank before "On"
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsEventLine(S(c.line)), c.event) << c.line;
+}
+
+TEST(EventIndex, DeletionCoversBeforeExecuteAndVclDialogEvents) {
+    const struct {
+        const char* line;
+        bool vcl, fmx;
+    } cases[] = {
+        {"    OnClick = Button1Click", true, true},
+        {"    BeforeExecute = OpenBefore", true, true},
+        {"    Dialog.OnAccept = OpenAccept", true, false},
+        {"    Caption = 'Switch On'", false, false},
+        {"    Left = 8", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsEventAssignment(S(c.line), VclDialect()), c.vcl) << c.line;
+        EXPECT_EQ(IsEventAssignment(S(c.line), FmxDialect()), c.fmx) << c.line;
+    }
+}
+
+TEST(EventIndex, DeleteEventAssignmentsKeepsOtherLinesAndValues) {
+    classlib::TStringList sl =
+        Text({"object Form1: TForm1", "  OnCreate = FormCreate", "  object Open1: TFileOpen",
+              "    Dialog.OnAccept = OpenAccept", "    BeforeExecute = OpenBefore", "  end", "end"});
+    for (int i = 0; i < sl.Count(); ++i)
+        sl.SetObject(i, i);
+    classlib::TStringList fmx = sl;
+    DeleteEventAssignments(sl, VclDialect());
+    EXPECT_EQ(sl.ToStringList(),
+              Strings({"object Form1: TForm1", "  object Open1: TFileOpen", "  end", "end"}));
+    EXPECT_EQ(sl.Objects(1), 2);
+    DeleteEventAssignments(fmx, FmxDialect());
+    EXPECT_EQ(fmx.Count(), 5);
+    EXPECT_EQ(fmx[2], S("    Dialog.OnAccept = OpenAccept"));
+}
+
+namespace {
+
+TDFMView IndexedView() {
+    TDFMView view(VclDialect());
+    view.GetEventHandlers(Text(
+        {"object Form1: TForm1", "  OnCreate = FormCreate", "  object Button1: TButton",
+         "    Caption = 'Switch On'", "    OnClick = Button1Click", "    OnClick = Button1Click", "  end",
+         "  object MyButton1: TButton", "    OnEnter = MyEnter", "  end", "  inherited Panel1: TPanel",
+         "    OnResize = PanelResize", "  end", "  object TPage", "    OnShow = PageShow", "  end", "end"}));
+    return view;
+}
+
+} // namespace
+
+TEST(EventIndex, EntriesFollowTheNearestObjectLine) {
+    const TDFMView view = IndexedView();
+    EXPECT_EQ(
+        view.slEventHandlers.ToStringList(),
+        Strings({":OnCreate = FormCreate", "Button1:OnClick = Button1Click", "Button1:OnClick = Button1Click",
+                 "MyButton1:OnEnter = MyEnter", "MyButton1:OnResize = PanelResize", ":OnShow = PageShow"}));
+}
+
+TEST(EventIndex, MenuHasHeadingSeparatorAndEntries) {
+    const TDFMView view = IndexedView();
+    const std::vector<EventMenuItem> menu = view.GetEventsForObject(S("Button1"), S("TButton"));
+    ASSERT_EQ(menu.size(), 6u); // Button1 twice and, by substring, MyButton1's two entries
+    EXPECT_EQ(menu[0].kind, EventMenuItem::Kind::Heading);
+    EXPECT_EQ(menu[0].caption, S("Button1 (TButton)"));
+    EXPECT_FALSE(menu[0].enabled);
+    EXPECT_EQ(menu[1].kind, EventMenuItem::Kind::Separator);
+    EXPECT_EQ(menu[1].caption, S("-"));
+    EXPECT_EQ(menu[2].caption, S("OnClick = Button1Click"));
+    EXPECT_EQ(menu[2].entry, S("Button1:OnClick = Button1Click"));
+    EXPECT_EQ(menu[4].entry, S("MyButton1:OnEnter = MyEnter"));
+}
+
+TEST(EventIndex, MenuEdgeCases) {
+    const TDFMView view = IndexedView();
+    EXPECT_TRUE(view.GetEventsForObject(S("Label9"), S("TLabel")).empty());
+    EXPECT_EQ(view.GetEventsForObject(QString(), S("TForm")).size(), 2u + 6u); // every entry has ":On"
+}

@@ -1,0 +1,59 @@
+// Each form in the data folder is rewritten in both looks and compared with its expected text,
+// "<form>.RT.expected" and "<form>.DT.expected". On a mismatch the actual text is written beside
+// it as "<form>.RT.actual", to be compared with a diff tool.
+#include "engine/dfmview.h"
+#include "engine/formtext.h"
+#include "engine/rewrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+QString Render(const TDFMView& view, const classlib::TStringList& text) {
+    QString out = text.Text();
+    out += QLatin1String("-- slMissing\n") + view.slMissing.Text();
+    out += QLatin1String("-- slUnknownClassesOffset\n");
+    for (int i = 0; i < view.slUnknownClassesOffset.Count(); ++i)
+        out += view.slUnknownClassesOffset[i] + u' ' +
+               QString::number(view.slUnknownClassesOffset.Objects(i)) + u'\n';
+    out += QLatin1String("-- slEventHandlers\n") + view.slEventHandlers.Text();
+    return out;
+}
+
+QString ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+TEST(RewriteGolden, FormsMatchTheirExpectedText) {
+    const QDir data(QStringLiteral(LOUPE_REWRITE_DATA));
+    const QStringList forms = data.entryList({QStringLiteral("*.dfm"), QStringLiteral("*.fmx")}, QDir::Files);
+    ASSERT_FALSE(forms.isEmpty());
+    for (const QString& form : forms) {
+        const Dialect& dialect = form.endsWith(QLatin1String(".fmx")) ? FmxDialect() : VclDialect();
+        for (const bool runtimeView : {true, false}) {
+            TDFMView view(dialect);
+            classlib::TStringList text;
+            ReadFormText(data.filePath(form), text);
+            RewriteFormText(view, text, RewriteOptions{runtimeView, FixedWidthText});
+            const QString base =
+                data.filePath(form + (runtimeView ? QLatin1String(".RT") : QLatin1String(".DT")));
+            const QString actual = Render(view, text);
+            const QString expected = ReadAll(base + QLatin1String(".expected"));
+            QFile::remove(base + QLatin1String(".actual"));
+            if (actual != expected) {
+                QFile out(base + QLatin1String(".actual"));
+                if (out.open(QIODevice::WriteOnly))
+                    out.write(actual.toUtf8());
+            }
+            EXPECT_EQ(actual.toStdString(), expected.toStdString())
+                << (base + QLatin1String(".actual")).toStdString();
+        }
+    }
+}

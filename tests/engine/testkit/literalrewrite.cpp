@@ -1,0 +1,191 @@
+#include "tests/engine/testkit/literalrewrite.h"
+
+#include "engine/dfmview.h"
+#include "engine/eventindex.h"
+#include "engine/formtext.h"
+#include "engine/knownclasses.h"
+#include "engine/placeholders.h"
+#include "engine/unknownclasses.h"
+
+#include <cmath>
+
+namespace testkit {
+
+namespace {
+
+using namespace engine;
+using namespace Qt::Literals::StringLiterals;
+using classlib::TStringList;
+
+void DeleteAllWith(TStringList& text, QLatin1StringView pattern) {
+    for (int i = text.Count() - 1; i >= 0; --i)
+        if (text[i].contains(pattern))
+            text.Delete(i);
+}
+
+void DeleteRootSettingLiterally(TStringList& text, QLatin1StringView pattern) {
+    for (int i = 1; i < text.Count(); ++i) {
+        if (text[i].contains(pattern)) {
+            text.Delete(i);
+            return;
+        }
+        if (IsObjectLine(text[i]))
+            return;
+    }
+}
+
+void InsertLines(TStringList& text, int at, const Lines& lines) {
+    for (const TextLine& line : lines)
+        text.InsertObject(at++, line.text, line.value);
+}
+
+void DeleteDeeperThan(TStringList& text, int header, int depth) {
+    while (header + 1 < text.Count() && LeadingBlanks(text[header + 1]) > depth)
+        text.Delete(header + 1);
+}
+
+// One walk of the main scan; true when it changed the text (the caller starts a new walk).
+struct MainScanWalker {
+    TStringList& text;
+    TDFMView& view;
+    bool runtimeView;
+    KnownClassTest known;
+    QString currentClass;
+    int depth = 0;
+
+    bool Walk() {
+        for (int i = 0; i < text.Count(); ++i) {
+            const QString line = text[i];
+            const int indent = LeadingBlanks(line);
+            if ((!runtimeView && line.contains(" Visible = False"_L1)) ||
+                line.contains("DoubleBuffered"_L1) || line.contains(" ShowCaption = "_L1) ||
+                line.contains(" DrawingStyle = "_L1)) {
+                text.Delete(i);
+                return true;
+            }
+            if (line.contains(" inline "_L1)) {
+                QString replaced = line;
+                replaced.replace(replaced.indexOf(" inline "_L1), 8, u" object "_s);
+                text.SetString(i, replaced);
+                return true;
+            }
+            if (line.contains(" OldCreateOrder = "_L1)) {
+                text.Delete(i);
+                return true;
+            }
+            if (line.contains(" inherited "_L1)) {
+                const int bodyDepth = i + 1 < text.Count() ? LeadingBlanks(text[i + 1]) : 0;
+                text.SetString(i, InheritedPlaceholderHeader(line, view.dialect()));
+                DeleteDeeperThan(text, i, indent);
+                InsertLines(text, i + 1, InheritedPlaceholderBody(line, bodyDepth, view.dialect()));
+                depth = indent;
+                return true;
+            }
+            if (line.contains(": TActionManager"_L1)) {
+                currentClass = u"TActionManager"_s;
+                depth = indent;
+                continue;
+            }
+            if (currentClass == "TActionManager"_L1 && indent > depth)
+                continue;
+            if (!line.contains(" object "_L1))
+                continue;
+            const ObjectClass objectClass = ClassOfObjectLine(line, i);
+            currentClass = objectClass.classText;
+            if (!IsUnknownClass(objectClass.classText, known))
+                continue;
+            view.RecordUnknownClass(objectClass.classText, text.Objects(i));
+            depth = indent;
+            const Lines body = MissingPlaceholderBody(
+                [&](QLatin1StringView key) { return FindPropertyLine(text, QString(key), i + 1); }, indent,
+                objectClass.classText, text.Objects(i), view.dialect());
+            text.SetString(i, MissingPlaceholderHeader(line, objectClass, view.dialect()));
+            DeleteDeeperThan(text, i, indent);
+            InsertLines(text, i + 1, body);
+            return true;
+        }
+        return false;
+    }
+};
+
+void FilterRootPropertiesLiterally(TStringList& text) {
+    bool keep = false;
+    int i = 1;
+    while (i < text.Count()) {
+        const QString line = text[i];
+        if (EndsRootProperties(line))
+            return;
+        QString key = line.contains(u'=') ? line.left(line.indexOf(u'=')).trimmed() : QString();
+        if (key.contains(u'.'))
+            key = key.left(key.indexOf(u'.') + 1);
+        if (!key.isEmpty())
+            keep = RootKeepsProperty(key);
+        if (!keep) {
+            text.Delete(i);
+            keep = false;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void SetActionManagerStyleLiterally(TStringList& text) {
+    for (int i = 1; i < text.Count(); ++i) {
+        if (!text[i].contains(": TActionManager"_L1))
+            continue;
+        for (int j = i; j < text.Count(); ++j) {
+            const qsizetype at = text[j].indexOf("StyleName ="_L1);
+            if (at >= 0) {
+                text.SetString(j, text[j].left(at) + "StyleName = 'Platform Default'"_L1);
+                return;
+            }
+        }
+        return;
+    }
+}
+
+void AddTilesLiterally(TStringList& text, const Dialect& dialect, const TextWidthFn& textWidth) {
+    // The engine's tile step works on plain lines; run it on a copy line by line to keep the walk.
+    Lines lines = ToLines(text);
+    AddDesigntimeTiles(lines, dialect, textWidth);
+    AssignLines(text, lines);
+}
+
+} // namespace
+
+RewriteResult LiteralRewriteFormText(TDFMView& view, TStringList& text, const RewriteOptions& options) {
+    const Dialect& dialect = view.dialect();
+    RegisterKnownClasses(dialect);
+    RewriteResult result;
+    result.isFrame = IsFrameText(text);
+    result.rootClass = RootClassText(text);
+    if (!result.isFrame)
+        RenameRoot(text);
+    const int first = view.slOrgDFM.Count();
+    for (int i = 0; i < text.Count(); ++i)
+        view.slOrgDFM.Add(text[i]);
+    for (int i = 0; i < text.Count(); ++i) {
+        text.SetObject(i, i);
+        view.slOrgDFM.SetObject(first + i, first + i);
+    }
+    view.GetEventHandlers(text);
+    if (!options.RuntimeView)
+        DeleteAllWith(text, " Enabled = False"_L1);
+    DeleteRootSettingLiterally(text, " Visible = True"_L1);
+    if (dialect.kind == DialectKind::FMX)
+        view.AScaleX = view.AScaleY = 1.0L;
+    SetActionManagerStyleLiterally(text);
+    DeleteRootSettingLiterally(text, " FormStyle = fsMDIChild"_L1);
+    for (int i = text.Count() - 1; i >= 0; --i)
+        if (IsEventAssignment(text[i], dialect))
+            text.Delete(i);
+    FilterRootPropertiesLiterally(text);
+    MainScanWalker walker{text, view, options.RuntimeView, KnownClassTest(dialect), {}, 0};
+    while (walker.Walk()) {
+    }
+    if (!options.RuntimeView)
+        AddTilesLiterally(text, dialect, options.textWidth);
+    return result;
+}
+
+} // namespace testkit

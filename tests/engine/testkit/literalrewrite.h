@@ -1,0 +1,14 @@
+#pragma once
+// The rewriting done the slow way, exactly as it is described: every pass that changes the text
+// starts again at line 0, lines are deleted and inserted one by one. The engine's rewriting must
+// give the same text and records; the differential tests and the benchmark compare the two.
+
+#include "classlib/stringlist.h"
+#include "engine/rewrite.h"
+
+namespace testkit {
+
+engine::RewriteResult LiteralRewriteFormText(engine::TDFMView& view, classlib::TStringList& text,
+                                             const engine::RewriteOptions& options);
+
+} // namespace testkit
