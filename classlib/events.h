@@ -7,7 +7,6 @@
 namespace classlib {
 
 class TObject;
-class TForm;
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, int shift, int x, int y)>;

@@ -78,6 +78,9 @@ constexpr std::array kFmxTileLines = {
     "  end"_L1,
 };
 
+constexpr QLatin1StringView kVclEmptyListClasses[] = {"TCheckListBox"_L1, "TListBox"_L1, "TComboBox"_L1};
+constexpr QLatin1StringView kFmxEmptyListClasses[] = {"TListBox"_L1, "TComboBox"_L1};
+
 constexpr Dialect kVcl{
     .kind = DialectKind::VCL,
     .programName = "vclloupe"_L1,
@@ -90,6 +93,10 @@ constexpr Dialect kVcl{
     .checkReadsInlineAsObject = true,
     .mergesPlatformViews = false,
     .renameSuffix = "2"_L1,
+    .formClass = "TForm"_L1,
+    .emptyListClasses = kVclEmptyListClasses,
+    .bitBtnKindCustom = true,
+    .frameCarrierAutoSize = true,
     .tileRows = kVclTileRows,
     .tileLines = kVclTileLines,
 };
@@ -105,6 +112,10 @@ constexpr Dialect kFmx{
     .checkReadsInlineAsObject = false,
     .mergesPlatformViews = true,
     .renameSuffix = "2222"_L1,
+    .formClass = "TF_FMXDummy"_L1,
+    .emptyListClasses = kFmxEmptyListClasses,
+    .bitBtnKindCustom = false,
+    .frameCarrierAutoSize = false,
     .tileRows = kFmxTileRows,
     .tileLines = kFmxTileLines,
 };

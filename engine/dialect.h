@@ -37,6 +37,13 @@ struct Dialect {
     // A placeholder offered to the plug-ins is renamed with this suffix: Grid1 -> Grid12 / Grid12222.
     QLatin1StringView renameSuffix;
 
+    // The created form: the class the rewritten text is read into, and the list-like classes that
+    // get one blank item when their list is empty ("TCheckListBox" is VCL only).
+    QLatin1StringView formClass; // "TForm" / "TF_FMXDummy"
+    std::span<const QLatin1StringView> emptyListClasses;
+    bool bitBtnKindCustom; // VCL: a bitmap button loses its predefined kind (a Close button no longer closes)
+    bool frameCarrierAutoSize; // VCL: the carrier form of a frame sizes itself to the frame
+
     // Designtime tiles: the rows that apply, in the order they are tried, and the lines of one tile.
     std::span<const TileRow> tileRows;
     std::span<const QLatin1StringView> tileLines;

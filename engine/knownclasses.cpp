@@ -1,5 +1,7 @@
 #include "engine/knownclasses.h"
 
+#include "classlib/classes.h"
+
 #include <array>
 
 namespace engine {
@@ -252,8 +254,13 @@ void RegisterKnownClasses(const Dialect& dialect) {
     KnownClassState& state = StateFor(dialect);
     if (state.registered)
         return;
-    for (const KnownClassRow& row : KnownClassTable(dialect))
+    for (const KnownClassRow& row : KnownClassTable(dialect)) {
+        // The reader creates the class by name when this program's class library has it; a class
+        // it lacks is reported by the reader ("Class TX not found") when a form uses it.
+        if (classlib::Schema().FindClass(QString(row.className)))
+            classlib::RegisterClass(QString(row.className));
         state.list.Add(QString(row.nameText));
+    }
     state.registered = true;
 }
 

@@ -1,5 +1,7 @@
 #include "classlib/vcl/control.h"
 
+#include <QEvent>
+#include <QEventLoop>
 #include <algorithm>
 
 namespace vcl {
@@ -96,6 +98,42 @@ void TCustomForm::SetValue(const TPropInfo& prop, const TValue& value) {
     else if (Is(prop, "ClientHeight") && value.type == TValue::Type::Integer)
         TControl::SetValue(QStringLiteral("Height"), value);
     TControl::SetValue(prop, value);
+}
+
+void TCustomForm::UpdateWidget() {
+    if (BoolValue(QStringLiteral("AutoSize")) && !Controls().empty()) {
+        int right = 0, bottom = 0;
+        for (const TControl* c : Controls())
+            if (c->Visible()) {
+                right = std::max(right, c->Left() + c->Width());
+                bottom = std::max(bottom, c->Top() + c->Height());
+            }
+        TComponent::SetValue(QStringLiteral("Width"), TValue::Int(right));
+        TComponent::SetValue(QStringLiteral("Height"), TValue::Int(bottom));
+    }
+    TControl::UpdateWidget();
+}
+
+void TCustomForm::ShowModal() {
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    // Runs until the window closes: a filter on its close event ends the local loop.
+    struct CloseWatch : QObject {
+        QEventLoop loop;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Close || event->type() == QEvent::Hide)
+                loop.quit();
+            return false;
+        }
+    } watch;
+    w->installEventFilter(&watch);
+    w->setWindowTitle(StrValue(QStringLiteral("Caption")));
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    watch.loop.exec();
+    w->removeEventFilter(&watch);
+    w->hide();
 }
 
 TMenuItem::~TMenuItem() {

@@ -4,6 +4,7 @@
 // way VCL draws it is the widget's business.
 
 #include "classlib/component.h"
+#include "classlib/modal.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -58,11 +59,16 @@ private:
 
 // A form or frame. On top of a created form its widget has no parent and stays hidden until the
 // viewer shows it; ClientWidth and ClientHeight size it when the text gives them.
-class TCustomForm : public TControl {
+class TCustomForm : public TControl, public classlib::IModalForm {
 public:
     using TControl::TControl;
     void SetValue(const TPropInfo& prop, const TValue& value) override;
     using TControl::SetValue;
+    void ShowModal() override;
+
+protected:
+    // With AutoSize the form wraps its controls (the carrier of a frame wraps the frame).
+    void UpdateWidget() override;
 };
 
 // Menu items hang below their menu or parent item; they have no widget of their own.

@@ -1,0 +1,18 @@
+#include "classlib/vcl/vcllibrary.h"
+
+#include "classlib/classes.h"
+#include "classlib/vcl/control.h"
+#include "classlib/vcl/vclschema.h"
+
+namespace vcl {
+
+void InstallVclLibrary() {
+    static const bool installed = [] {
+        AddVclSchema(classlib::Schema());
+        classlib::SetLibraryFactory(CreateVclComponent);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace vcl
