@@ -1,14 +1,24 @@
 #pragma once
-// Conversion between form text and the binary component stream, and the resource header that
-// precedes a binary form file.
+// Whole form files: a binary form file (resource header, then the component stream) as form text,
+// and form text as a binary form file.
+//
+// String kinds in text -> binary: text of ASCII and Windows-1252 characters becomes vaString (up to
+// 255 characters) or vaLString, anything else vaWString. That is what binary form files written
+// before Unicode Delphi hold, so they come back byte for byte.
 
 #include <QByteArray>
 #include <QString>
 
 namespace classlib {
 
-// A binary form file (resource header, then the "TPF0" stream) as form text.
+// A binary form file (resource header, then the "TPF0" stream) as form text with CR LF line ends.
 // Raises EReadError when the header or the stream is malformed.
 QString ResourceFormToText(const QByteArray& fileBytes);
+
+// Form text as a binary form file whose resource is named after the root class, upper-cased
+// (TFORM1), as Delphi names it. Raises EParserError "Line N: ..." on malformed text.
+QByteArray TextToResourceForm(const QString& text);
+// The same for the bytes of a text form file (UTF-8 with or without byte-order mark, UTF-16 or ANSI).
+QByteArray TextFileToResourceForm(const QByteArray& fileBytes);
 
 } // namespace classlib

@@ -1,0 +1,90 @@
+#include "classlib/streaming/formtextwriter.h"
+
+#include "classlib/textencoding.h"
+
+#include <algorithm>
+
+namespace classlib::streaming {
+
+namespace {
+
+constexpr qsizetype kChunk = 64;    // characters of a string per line
+constexpr qsizetype kBinaryRow = 32; // bytes per hex row
+
+bool IsPlain(unsigned code) { return code >= ' ' && code <= '~' && code != '\''; }
+
+} // namespace
+
+void FormTextWriter::NewLine(int level) {
+    out_.append("\r\n", 2);
+    Indent(level);
+}
+
+// Printable ASCII runs in quotes, everything else as #code: 'a'#13#10'b'.
+template <class Char> void FormTextWriter::WriteChunk(const Char* chars, qsizetype count) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < count; ++i) {
+        const unsigned code = static_cast<unsigned>(chars[i]);
+        if (IsPlain(code)) {
+            if (!quoted) {
+                out_.append('\'');
+                quoted = true;
+            }
+            out_.append(static_cast<char>(code));
+        } else {
+            if (quoted) {
+                out_.append('\'');
+                quoted = false;
+            }
+            out_.append('#');
+            out_.append(QByteArray::number(code));
+        }
+    }
+    if (quoted)
+        out_.append('\'');
+}
+
+template <class Char> void FormTextWriter::WriteChars(const Char* chars, qsizetype count, int level) {
+    if (count == 0) {
+        out_.append("''", 2);
+        return;
+    }
+    if (count <= kChunk)
+        return WriteChunk(chars, count);
+    for (qsizetype at = 0; at < count; at += kChunk) {
+        if (at > 0)
+            out_.append(" +", 2);
+        NewLine(level + 1);
+        WriteChunk(chars + at, std::min(kChunk, count - at));
+    }
+}
+
+void FormTextWriter::WriteString(QStringView text, int level) {
+    WriteChars(text.utf16(), text.size(), level);
+}
+
+void FormTextWriter::WriteAnsiString(QByteArrayView text, int level) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    if (ascii)
+        return WriteChars(reinterpret_cast<const unsigned char*>(text.data()), text.size(), level);
+    WriteString(DecodeAnsi(text), level);
+}
+
+void FormTextWriter::WriteBinary(QByteArrayView bytes, int level) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out_.append('{');
+    const bool rows = bytes.size() >= kBinaryRow; // shorter data stays on the property's line
+    for (qsizetype at = 0; at < bytes.size(); at += kBinaryRow) {
+        if (rows)
+            NewLine(level + 1);
+        const qsizetype end = std::min(bytes.size(), at + kBinaryRow);
+        for (qsizetype i = at; i < end; ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            out_.append(kHex[b >> 4]);
+            out_.append(kHex[b & 15]);
+        }
+    }
+    out_.append('}');
+}
+
+} // namespace classlib::streaming

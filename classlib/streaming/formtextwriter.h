@@ -1,0 +1,44 @@
+#pragma once
+// The layout of form text as Delphi writes it: two blanks per level, CR LF line ends, strings in
+// quotes with #nnn escapes cut into 64-character chunks, binary data in rows of 64 hex digits.
+//
+//   Caption = 'won'#39't'
+//   Hint =                                 (a string longer than 64 characters:
+//     'first 64 characters ...' +           one chunk per line, one level deeper)
+//     'the rest'
+//   Picture.Data = {
+//     0A0B...                              (32 bytes per row)
+//     FF}
+//   Items.Links = {0500000001000000}     (less than 32 bytes: on the property's line)
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
+
+namespace classlib::streaming {
+
+class FormTextWriter {
+public:
+    explicit FormTextWriter(QByteArray& out) : out_(out) {}
+
+    void Append(QByteArrayView text) { out_.append(text); }
+    void Append(char c) { out_.append(c); }
+    void AppendNumber(qint64 value) { out_.append(QByteArray::number(value)); }
+    // Ends the current line and indents the next one to level.
+    void NewLine(int level);
+    void Indent(int level) { out_.append(2 * level, ' '); }
+
+    // A string value whose continuation lines stand at level + 1.
+    void WriteString(QStringView text, int level);
+    // The same for single-byte text: bytes below 128 are ASCII, the rest Windows-1252.
+    void WriteAnsiString(QByteArrayView text, int level);
+    void WriteBinary(QByteArrayView bytes, int level);
+
+private:
+    template <class Char> void WriteChars(const Char* chars, qsizetype count, int level);
+    template <class Char> void WriteChunk(const Char* chars, qsizetype count);
+
+    QByteArray& out_;
+};
+
+} // namespace classlib::streaming
