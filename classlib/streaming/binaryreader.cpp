@@ -34,7 +34,9 @@ QByteArrayView BinaryReader::ReadBytes(qsizetype count) {
     return bytes;
 }
 
-void BinaryReader::Fail(const QString& what) const { FailAt(Offset(), what); }
+void BinaryReader::Fail(const QString& what) const {
+    FailAt(Offset(), what);
+}
 
 void BinaryReader::FailAt(qsizetype offset, const QString& what) const {
     throw EReadError(QStringLiteral("Invalid stream format: %1 at offset %2").arg(what).arg(offset));

@@ -21,7 +21,10 @@ QByteArray RootClassName(const QByteArray& stream) {
     in.ReadBytes(4);
     if ((in.PeekByte() & 0xF0) == 0xF0 && (in.ReadByte() & ffChildPos)) {
         const auto type = static_cast<ValueType>(in.ReadByte());
-        in.ReadBytes(type == ValueType::Int8 ? 1 : type == ValueType::Int16 ? 2 : type == ValueType::Int32 ? 4 : 8);
+        in.ReadBytes(type == ValueType::Int8    ? 1
+                     : type == ValueType::Int16 ? 2
+                     : type == ValueType::Int32 ? 4
+                                                : 8);
     }
     return in.ReadShortString().toByteArray();
 }

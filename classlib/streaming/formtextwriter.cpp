@@ -8,10 +8,12 @@ namespace classlib::streaming {
 
 namespace {
 
-constexpr qsizetype kChunk = 64;    // characters of a string per line
+constexpr qsizetype kChunk = 64;     // characters of a string per line
 constexpr qsizetype kBinaryRow = 32; // bytes per hex row
 
-bool IsPlain(unsigned code) { return code >= ' ' && code <= '~' && code != '\''; }
+bool IsPlain(unsigned code) {
+    return code >= ' ' && code <= '~' && code != '\'';
+}
 
 } // namespace
 

@@ -26,9 +26,15 @@ constexpr std::array<CharClass, 256> MakeClasses() {
 }
 constexpr std::array<CharClass, 256> kClass = MakeClasses();
 
-CharClass ClassOf(char c) { return kClass[static_cast<unsigned char>(c)]; }
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
-int HexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
+CharClass ClassOf(char c) {
+    return kClass[static_cast<unsigned char>(c)];
+}
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
+}
+int HexValue(char c) {
+    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+}
 
 } // namespace
 
@@ -49,7 +55,9 @@ void FormTokenizer::ErrorAt(int line, const QString& what) const {
     throw EParserError(QStringLiteral("Line %1: %2").arg(line).arg(what), line);
 }
 
-void FormTokenizer::Error(const QString& what) const { ErrorAt(token_.line, what); }
+void FormTokenizer::Error(const QString& what) const {
+    ErrorAt(token_.line, what);
+}
 
 void FormTokenizer::SkipBlanks() {
     while (pos_ < end_ && ClassOf(*pos_) == Blank) {

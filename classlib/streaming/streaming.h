@@ -4,18 +4,13 @@
 // binary reader and writer (with stream offsets) -> the two converters -> resource header and
 // whole form files.
 
-#include "classlib/streaming/valuetype.h"
-
-#include "classlib/streaming/formtokenizer.h"
-
-#include "classlib/streaming/floattext.h"
-#include "classlib/streaming/formtextwriter.h"
-
 #include "classlib/streaming/binaryreader.h"
 #include "classlib/streaming/binarywriter.h"
-
+#include "classlib/streaming/floattext.h"
+#include "classlib/streaming/formstream.h"
+#include "classlib/streaming/formtextwriter.h"
+#include "classlib/streaming/formtokenizer.h"
 #include "classlib/streaming/objectbinarytotext.h"
 #include "classlib/streaming/objecttexttobinary.h"
-
-#include "classlib/streaming/formstream.h"
 #include "classlib/streaming/resourceheader.h"
+#include "classlib/streaming/valuetype.h"

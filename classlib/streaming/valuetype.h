@@ -6,19 +6,19 @@
 namespace classlib::streaming {
 
 enum class ValueType : std::uint8_t {
-    Null = 0,        // ends property lists, lists, sets and collections
-    List = 1,        // values up to a Null
+    Null = 0, // ends property lists, lists, sets and collections
+    List = 1, // values up to a Null
     Int8 = 2,
     Int16 = 3,
     Int32 = 4,
-    Extended = 5,    // 10-byte x87 extended float
-    String = 6,      // length byte + ANSI bytes
-    Ident = 7,       // length byte + identifier
+    Extended = 5, // 10-byte x87 extended float
+    String = 6,   // length byte + ANSI bytes
+    Ident = 7,    // length byte + identifier
     False = 8,
     True = 9,
-    Binary = 10,     // dword length + bytes
-    Set = 11,        // short strings up to an empty one
-    LString = 12,    // dword length + ANSI bytes
+    Binary = 10,  // dword length + bytes
+    Set = 11,     // short strings up to an empty one
+    LString = 12, // dword length + ANSI bytes
     Nil = 13,
     Collection = 14, // items (optional order, List, properties, Null) up to a Null
     Single = 15,     // 4-byte float

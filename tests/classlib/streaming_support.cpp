@@ -26,7 +26,9 @@ QByteArray FormWithValue(std::string_view value) {
 }
 
 QByteArray StreamWithValue(const QByteArray& valueBytes) {
-    return Bytes("TPF0\x02TA\x01" "A\x01P") + valueBytes + Bytes("\0\0");
+    return Bytes("TPF0\x02TA\x01"
+                 "A\x01P") +
+           valueBytes + Bytes("\0\0");
 }
 
 } // namespace streamingtest

@@ -8,7 +8,9 @@
 namespace streamingtest {
 
 // Bytes from a literal that may hold zero bytes: Bytes("\x06TForm1\0") keeps the zero.
-template <std::size_t N> QByteArray Bytes(const char (&literal)[N]) { return QByteArray(literal, N - 1); }
+template <std::size_t N> QByteArray Bytes(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
 
 // text -> binary -> text gives text back, byte for byte; failures name the caller's line.
 void ExpectRoundTrip(std::string_view text, std::source_location where = std::source_location::current());

@@ -35,25 +35,38 @@ const ValueCase kValueCases[] = {
     {"15000c", Bytes("\x10\x98\x3A\x00\x00\x00\x00\x00\x00")}, // Currency 1.5
     {"36230.5d", Bytes("\x11\x00\x00\x00\x00\xD0\xB0\xE1\x40")},
     {"''", Bytes("\x06\x00")},
-    {"'abc'", Bytes("\x06\x03" "abc")},
+    {"'abc'", Bytes("\x06\x03"
+                    "abc")},
     {"'won'#39't'#13#10", Bytes("\x06\x07won't\r\n")},
     {"'won''t'", Bytes("\x06\x05won't"), TextToBinaryOnly},
-    {"'caf'#233", Bytes("\x06\x04" "caf\xE9")},      // Windows-1252 stays a short string
-    {"#8364", Bytes("\x06\x01\x80")},                 // the euro sign is in Windows-1252 too
+    {"'caf'#233", Bytes("\x06\x04"
+                        "caf\xE9")},  // Windows-1252 stays a short string
+    {"#8364", Bytes("\x06\x01\x80")}, // the euro sign is in Windows-1252 too
     {"#1055#1088", Bytes("\x12\x02\x00\x00\x00\x1F\x04\x40\x04")},
-    {"'caf'#233", Bytes("\x14\x05\x00\x00\x00" "caf\xC3\xA9"), BinaryToTextOnly},
-    {"'ab'", Bytes("\x0C\x02\x00\x00\x00" "ab"), BinaryToTextOnly},
+    {"'caf'#233",
+     Bytes("\x14\x05\x00\x00\x00"
+           "caf\xC3\xA9"),
+     BinaryToTextOnly},
+    {"'ab'",
+     Bytes("\x0C\x02\x00\x00\x00"
+           "ab"),
+     BinaryToTextOnly},
     {"'x' + 'y'", Bytes("\x06\x02xy"), TextToBinaryOnly},
-    {"clBtnFace", Bytes("\x07\x09" "clBtnFace")},
-    {"DataModule1.Table1", Bytes("\x07\x12" "DataModule1.Table1")},
+    {"clBtnFace", Bytes("\x07\x09"
+                        "clBtnFace")},
+    {"DataModule1.Table1", Bytes("\x07\x12"
+                                 "DataModule1.Table1")},
     {"True", Bytes("\x09")},
     {"False", Bytes("\x08")},
     {"nil", Bytes("\x0D")},
     {"TRUE", Bytes("\x09"), TextToBinaryOnly},
     {"[]", Bytes("\x0B\x00")},
-    {"[akLeft, akTop]", Bytes("\x0B\x06" "akLeft\x05" "akTop\x00")},
+    {"[akLeft, akTop]", Bytes("\x0B\x06"
+                              "akLeft\x05"
+                              "akTop\x00")},
     {"()", Bytes("\x01\x00")},
-    {"(\r\n    1\r\n    'a')", Bytes("\x01\x02\x01\x06\x01" "a\x00")},
+    {"(\r\n    1\r\n    'a')", Bytes("\x01\x02\x01\x06\x01"
+                                     "a\x00")},
     {"{}", Bytes("\x0A\x00\x00\x00\x00")},
     {"{0A0B}", Bytes("\x0A\x02\x00\x00\x00\x0A\x0B")},
     {"{0a 0b}", Bytes("\x0A\x02\x00\x00\x00\x0A\x0B"), TextToBinaryOnly},
@@ -92,9 +105,11 @@ TEST(StreamingValues, HeadersWithKeywordsNamesAndPositions) {
                     "  inline Frame1: TFrame1 [0]\r\n"
                     "  end\r\n"
                     "end\r\n");
-    EXPECT_EQ(ObjectTextToBinary("inherited B: TB [300] end"), Bytes("TPF0\xF3\x03\x2C\x01\x02TB\x01" "B\0\0"));
+    EXPECT_EQ(ObjectTextToBinary("inherited B: TB [300] end"), Bytes("TPF0\xF3\x03\x2C\x01\x02TB\x01"
+                                                                     "B\0\0"));
     // The engine adds objects that begin with "Object"; keywords are read in any letter case.
-    EXPECT_EQ(ObjectTextToBinary("OBJECT A: TA\nObject B: TB END eNd"), ObjectTextToBinary("object A: TA object B: TB end end"));
+    EXPECT_EQ(ObjectTextToBinary("OBJECT A: TA\nObject B: TB END eNd"),
+              ObjectTextToBinary("object A: TA object B: TB end end"));
 }
 
 TEST(StreamingValues, LongStringsAreCutIntoChunksOf64Characters) {
@@ -102,14 +117,18 @@ TEST(StreamingValues, LongStringsAreCutIntoChunksOf64Characters) {
     ExpectRoundTrip("object A: TA\r\n  P = '" + exact + "'\r\nend\r\n");
     ExpectRoundTrip("object A: TA\r\n"
                     "  P = \r\n"
-                    "    '" + exact + "' +\r\n"
+                    "    '" +
+                    exact +
+                    "' +\r\n"
                     "    'y'\r\n"
                     "end\r\n");
     // A #nnn counts as one character; list items continue one level deeper than the item.
     ExpectRoundTrip("object A: TA\r\n"
                     "  Lines.Strings = (\r\n"
                     "    \r\n"
-                    "      '" + std::string(60, 'x') + "'#39'abc' +\r\n"
+                    "      '" +
+                    std::string(60, 'x') +
+                    "'#39'abc' +\r\n"
                     "      'd'\r\n"
                     "    'short')\r\n"
                     "end\r\n");
@@ -126,9 +145,9 @@ TEST(StreamingValues, BinaryDataBreaksIntoRowsFrom32Bytes) {
 
 TEST(StreamingValues, FloatsAsDelphiWritesThem) {
     // Single values widened to Extended keep 16 significant digits, padded to 18 decimals.
-    for (const char* text : {"0.300000011920929000", "45.590000152587890000", "-122.796997070312500000",
-                             "0.017156863585114480", "37089.037992210700000000", "2147483647.000000000000000000",
-                             "0.000000000000000000"})
+    for (const char* text :
+         {"0.300000011920929000", "45.590000152587890000", "-122.796997070312500000", "0.017156863585114480",
+          "37089.037992210700000000", "2147483647.000000000000000000", "0.000000000000000000"})
         ExpectRoundTrip("object A: TA\r\n  P = " + std::string(text) + "\r\nend\r\n");
     for (const char* text : {"0.300000011920929s", "-2.5s", "1E-7d", "123456789012345c", "0.0001d"})
         ExpectRoundTrip("object A: TA\r\n  P = " + std::string(text) + "\r\nend\r\n");
