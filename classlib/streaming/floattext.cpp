@@ -1,6 +1,8 @@
 #include "classlib/streaming/floattext.h"
 
-#include <charconv>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,16 +16,29 @@ struct Decimal {
     int exponent = 0; // value = 0.d1d2... * 10^(exponent+1), i.e. d1 stands at 10^exponent
 };
 
-// value (positive, finite) rounded to `precision` significant digits.
+locale_t CLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+// value (positive, finite) rounded to `precision` significant digits. glibc's printf, not
+// std::to_chars: for long double the libstdc++ we build with left the exponent out for some values.
 Decimal ToDecimal(long double value, int precision) {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
+    const locale_t previous = uselocale(CLocale());
+    const int length = std::snprintf(buf, sizeof buf, "%.*Le", precision - 1, value);
+    uselocale(previous);
     Decimal d;
+    if (length <= 0 || length >= static_cast<int>(sizeof buf)) { // cannot happen for a finite value
+        d.digits[0] = '0';
+        d.count = 1;
+        return d;
+    }
     const char* p = buf;
-    for (; p < r.ptr && *p != 'e'; ++p)
+    for (; *p && *p != 'e'; ++p)
         if (*p != '.')
             d.digits[d.count++] = *p;
-    d.exponent = std::atoi(p + 1);
+    d.exponent = *p ? std::atoi(p + 1) : 0;
     return d;
 }
 
@@ -122,13 +137,21 @@ void AppendGeneralFloat(QByteArray& out, long double value) {
 }
 
 std::optional<long double> ParseFloat(std::string_view text) {
-    long double value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto r = std::from_chars(first, last, value);
-    if (r.ec != std::errc() || r.ptr != last)
+    // strtold on a terminated copy, in the C locale. Not std::from_chars: the libstdc++ we build with
+    // reads digits left over from an earlier call for long double (the text fuzzer found 40 read as
+    // 40000000000).
+    char buffer[512];
+    if (text.empty() || text.size() >= sizeof buffer)
+        return std::nullopt;
+    text.copy(buffer, text.size());
+    buffer[text.size()] = '\0';
+    for (char c : text) // strtold would also take "inf", "nan" and hex floats
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+'))
+            return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const long double value = strtold_l(buffer, &end, CLocale());
+    if (end != buffer + text.size() || errno == ERANGE || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
