@@ -17,6 +17,8 @@ struct OptionRow {
 
 constexpr std::array kOptions = {
     OptionRow{"--text"_L1, Command::Text, 1, "--text FILE            print the form text as the engine reads it"_L1},
+    OptionRow{"--to-binary"_L1, Command::ToBinary, 2,
+              "--to-binary IN OUT     write form IN as a binary form file OUT (the only file written)"_L1},
     OptionRow{"--help"_L1, Command::Help, 0, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, "--version              print the version"_L1},
 };
@@ -46,11 +48,13 @@ CommandLine ParseCommandLine(const QStringList& args) {
     }
     result.command = option->command;
     if (args.size() - 1 < option->operands) {
-        result.error = first + u" needs a file"_s;
+        result.error = first + (option->operands > 1 ? u" needs two files"_s : u" needs a file"_s);
         return result;
     }
     if (option->operands > 0)
         result.file = args[1];
+    if (option->operands > 1)
+        result.output = args[2];
     if (args.size() - 1 > option->operands)
         result.error = u"unexpected argument "_s + args[option->operands + 1];
     return result;

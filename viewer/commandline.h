@@ -7,16 +7,18 @@
 namespace viewer {
 
 enum class Command {
-    Window,  // no option: show the file in the viewer window
-    Help,    // --help
-    Version, // --version
-    Text,    // --text FILE: the form text as the engine reads it
+    Window,   // no option: show the file in the viewer window
+    Help,     // --help
+    Version,  // --version
+    Text,     // --text FILE: the form text as the engine reads it
+    ToBinary, // --to-binary IN OUT: write IN as a binary form file OUT
 };
 
 struct CommandLine {
     Command command = Command::Window;
-    QString file;  // the form or source file; empty when none was given
-    QString error; // set when the arguments make no sense; the usage follows it
+    QString file;   // the form or source file; empty when none was given
+    QString output; // the file a command writes (--to-binary OUT)
+    QString error;  // set when the arguments make no sense; the usage follows it
 };
 
 // args without the program path.

@@ -1,8 +1,12 @@
 #include "viewer/console.h"
 
 #include "classlib/errors.h"
+#include "classlib/streaming/formstream.h"
 #include "engine/formtext.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -17,6 +21,25 @@ int PrintFormText(const QString& file, QTextStream& out) {
     engine::ReadFormText(file, text);
     for (int i = 0; i < text.Count(); ++i)
         out << text[i] << '\n';
+    return 0;
+}
+
+// Text or binary IN, read as the engine reads it, written as a binary form with resource header.
+// OUT is written whole or not at all, and never over IN.
+int WriteBinaryForm(const QString& in, const QString& out) {
+    if (QFileInfo(in).absoluteFilePath() == QFileInfo(out).absoluteFilePath() ||
+        (QFileInfo::exists(out) && QFileInfo(in).canonicalFilePath() == QFileInfo(out).canonicalFilePath()))
+        throw classlib::Exception(u"the output file must not be the input file"_s);
+    classlib::TStringList text;
+    engine::ReadFormText(in, text);
+    QString joined;
+    for (int i = 0; i < text.Count(); ++i)
+        joined += text[i] + u"\r\n"_s;
+    const QByteArray binary = classlib::TextToResourceForm(joined);
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly) || file.write(binary) != binary.size() || !file.commit())
+        throw classlib::EFOpenError(
+            u"Cannot write file \"%1\". %2"_s.arg(QDir::toNativeSeparators(out), file.errorString()));
     return 0;
 }
 
@@ -42,6 +65,8 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
             return 0;
         case Command::Text:
             return PrintFormText(commandLine.file, out);
+        case Command::ToBinary:
+            return WriteBinaryForm(commandLine.file, commandLine.output);
         case Command::Window:
             break;
         }
