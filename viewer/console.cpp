@@ -24,18 +24,38 @@ int PrintFormText(const QString& file, QTextStream& out) {
     return 0;
 }
 
-// Text or binary IN, read as the engine reads it, written as a binary form with resource header.
-// OUT is written whole or not at all, and never over IN.
+bool LooksBinary(const QByteArray& bytes) {
+    return (bytes.startsWith('\xFF') && !bytes.startsWith("\xFF\xFE")) || bytes.startsWith("TPF0") ||
+           bytes.startsWith(QByteArray(4, '\0'));
+}
+
+// Text or binary IN, written as a binary form with resource header. A text file goes to the converter
+// as it is (large forms convert without a detour through lines); a binary one is read as the engine
+// reads it. OUT is written whole or not at all, and never over IN.
 int WriteBinaryForm(const QString& in, const QString& out) {
     if (QFileInfo(in).absoluteFilePath() == QFileInfo(out).absoluteFilePath() ||
         (QFileInfo::exists(out) && QFileInfo(in).canonicalFilePath() == QFileInfo(out).canonicalFilePath()))
         throw classlib::Exception(u"the output file must not be the input file"_s);
-    classlib::TStringList text;
-    engine::ReadFormText(in, text);
-    QString joined;
-    for (int i = 0; i < text.Count(); ++i)
-        joined += text[i] + u"\r\n"_s;
-    const QByteArray binary = classlib::TextToResourceForm(joined);
+    QFile input(in);
+    if (!input.open(QIODevice::ReadOnly))
+        throw classlib::EFOpenError(
+            u"Cannot open file \"%1\". %2"_s.arg(QDir::toNativeSeparators(in), input.errorString()));
+    // Mapped, not read: a large form is converted straight from the page cache.
+    const uchar* mapped = input.size() > 0 ? input.map(0, input.size()) : nullptr;
+    const QByteArray bytes =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), input.size())
+               : input.readAll();
+    QByteArray binary;
+    if (LooksBinary(bytes)) {
+        classlib::TStringList text;
+        engine::ReadFormText(in, text);
+        QString joined;
+        for (int i = 0; i < text.Count(); ++i)
+            joined += text[i] + u"\r\n"_s;
+        binary = classlib::TextToResourceForm(joined);
+    } else {
+        binary = classlib::TextFileToResourceForm(bytes);
+    }
     QSaveFile file(out);
     if (!file.open(QIODevice::WriteOnly) || file.write(binary) != binary.size() || !file.commit())
         throw classlib::EFOpenError(

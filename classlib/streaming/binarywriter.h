@@ -30,6 +30,15 @@ public:
     // vaWString otherwise (the choice of Delphi versions before Unicode strings; see formstream.h).
     void WriteString(std::u16string_view characters);
     void WriteBinary(QByteArrayView bytes);
+    // vaBinary whose bytes fill(out) appends to the stream and counts, without a copy in between.
+    template <class Fill> void WriteBinaryFrom(Fill&& fill) {
+        WriteValueType(ValueType::Binary);
+        const qsizetype at = out_.size();
+        WriteLE(0, 4);
+        const qsizetype count = fill(out_);
+        for (int i = 0; i < 4; ++i)
+            out_[at + i] = static_cast<char>((static_cast<std::uint64_t>(count) >> (8 * i)) & 0xFF);
+    }
 
 private:
     QByteArray& out_;

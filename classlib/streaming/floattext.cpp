@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <clocale>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace classlib::streaming {

@@ -8,6 +8,7 @@
 #include "classlib/textencoding.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace classlib {
 
@@ -16,7 +17,7 @@ using namespace streaming;
 namespace {
 
 // The root's class name, read back from a stream we have just written.
-QByteArray RootClassName(const QByteArray& stream) {
+QByteArray RootClassName(QByteArrayView stream) {
     BinaryReader in(stream);
     in.ReadBytes(4);
     if ((in.PeekByte() & 0xF0) == 0xF0 && (in.ReadByte() & ffChildPos)) {
@@ -29,13 +30,33 @@ QByteArray RootClassName(const QByteArray& stream) {
     return in.ReadShortString().toByteArray();
 }
 
-QByteArray WithResourceHeader(const QByteArray& stream) {
-    return ResourceHeaderBytes(RootClassName(stream).toUpper(), static_cast<std::uint32_t>(stream.size())) +
-           stream;
+// The stream converted from text, behind the resource header that names its root class. The stream
+// is written after room for the largest header; the header then goes right in front of it and the
+// room left over is dropped from the front, which moves no bytes.
+QByteArray ConvertWithResourceHeader(QByteArrayView text) {
+    constexpr qsizetype kRoom = 265; // a header with a name of 255 characters
+    QByteArray out(kRoom, '\0');
+    ObjectTextToBinary(text, out);
+    const QByteArrayView stream = QByteArrayView(out).sliced(kRoom);
+    const QByteArray header =
+        ResourceHeaderBytes(RootClassName(stream).toUpper(), static_cast<std::uint32_t>(stream.size()));
+    std::memcpy(out.data() + kRoom - header.size(), header.constData(),
+                static_cast<std::size_t>(header.size()));
+    out.remove(0, kRoom - header.size());
+    return out;
 }
 
-bool IsAscii(const QByteArray& bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+// Word by word: large forms are mostly hex rows.
+bool IsAscii(QByteArrayView bytes) {
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080u)
+            return false;
+    }
+    return std::all_of(p, end, [](char c) { return (c & 0x80) == 0; });
 }
 
 } // namespace
@@ -47,13 +68,13 @@ QString ResourceFormToText(const QByteArray& fileBytes) {
 }
 
 QByteArray TextToResourceForm(const QString& text) {
-    return WithResourceHeader(ObjectTextToBinary(text.toUtf8()));
+    return ConvertWithResourceHeader(text.toUtf8());
 }
 
-QByteArray TextFileToResourceForm(const QByteArray& fileBytes) {
+QByteArray TextFileToResourceForm(QByteArrayView fileBytes) {
     if (IsAscii(fileBytes)) // the common case: no decoding needed
-        return WithResourceHeader(ObjectTextToBinary(fileBytes));
-    return TextToResourceForm(DecodeText(fileBytes));
+        return ConvertWithResourceHeader(fileBytes);
+    return TextToResourceForm(DecodeText(fileBytes.toByteArray()));
 }
 
 } // namespace classlib

@@ -7,6 +7,7 @@
 // before Unicode Delphi hold, so they come back byte for byte.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace classlib {
@@ -19,6 +20,6 @@ QString ResourceFormToText(const QByteArray& fileBytes);
 // (TFORM1), as Delphi names it. Raises EParserError "Line N: ..." on malformed text.
 QByteArray TextToResourceForm(const QString& text);
 // The same for the bytes of a text form file (UTF-8 with or without byte-order mark, UTF-16 or ANSI).
-QByteArray TextFileToResourceForm(const QByteArray& fileBytes);
+QByteArray TextFileToResourceForm(QByteArrayView fileBytes);
 
 } // namespace classlib

@@ -79,11 +79,14 @@ void FormTextWriter::WriteBinary(QByteArrayView bytes, int level) {
     for (qsizetype at = 0; at < bytes.size(); at += kBinaryRow) {
         if (rows)
             NewLine(level + 1);
-        const qsizetype end = std::min(bytes.size(), at + kBinaryRow);
-        for (qsizetype i = at; i < end; ++i) {
+        const qsizetype count = std::min(bytes.size() - at, kBinaryRow);
+        const qsizetype start = out_.size();
+        out_.resize(start + 2 * count);
+        char* hex = out_.data() + start;
+        for (qsizetype i = at; i < at + count; ++i) {
             const auto b = static_cast<unsigned char>(bytes[i]);
-            out_.append(kHex[b >> 4]);
-            out_.append(kHex[b & 15]);
+            *hex++ = kHex[b >> 4];
+            *hex++ = kHex[b & 15];
         }
     }
     out_.append('}');

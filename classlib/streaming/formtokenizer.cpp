@@ -3,7 +3,10 @@
 #include "classlib/errors.h"
 #include "classlib/streaming/floattext.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace classlib::streaming {
 
@@ -228,29 +231,53 @@ void FormTokenizer::AppendUtf8Sequence() {
     token_.characters.append(reinterpret_cast<const char16_t*>(decoded.utf16()), decoded.size());
 }
 
-QByteArray FormTokenizer::ReadBinary() {
-    QByteArray bytes;
-    int high = -1;
+namespace {
+
+// Hex digit values; 255 for anything else.
+constexpr std::array<std::uint8_t, 256> MakeHexValues() {
+    std::array<std::uint8_t, 256> table{};
+    table.fill(255);
+    for (int c = '0'; c <= '9'; ++c)
+        table[c] = static_cast<std::uint8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c)
+        table[c] = table[c + 'a' - 'A'] = static_cast<std::uint8_t>(c - 'A' + 10);
+    return table;
+}
+constexpr std::array<std::uint8_t, 256> kHexValue = MakeHexValues();
+
+} // namespace
+
+// Rows of hex digits make up most of a large form, so this loop decodes pairs straight into out.
+qsizetype FormTokenizer::ReadBinary(QByteArray& out) {
+    const void* close = std::memchr(pos_, '}', static_cast<std::size_t>(end_ - pos_));
+    const qsizetype digits = close ? static_cast<const char*>(close) - pos_ : end_ - pos_;
+    const qsizetype start = out.size();
+    out.resize(start + digits / 2);
+    char* first = out.data() + start;
+    char* next = first;
     for (;;) {
+        while (pos_ + 1 < end_) { // the common case: two hex digits
+            const std::uint8_t high = kHexValue[static_cast<unsigned char>(pos_[0])];
+            const std::uint8_t low = kHexValue[static_cast<unsigned char>(pos_[1])];
+            if ((high | low) == 255)
+                break;
+            *next++ = static_cast<char>(high << 4 | low);
+            pos_ += 2;
+        }
         SkipBlanks();
         if (pos_ == end_)
             ErrorAt(line_, QStringLiteral("'}' expected"));
-        const char c = *pos_++;
-        if (c == '}')
+        if (*pos_ == '}')
             break;
-        if (!IsHexDigit(c))
+        if (kHexValue[static_cast<unsigned char>(*pos_)] == 255 || pos_ + 1 == end_ ||
+            kHexValue[static_cast<unsigned char>(pos_[1])] == 255)
             ErrorAt(line_, QStringLiteral("Invalid binary value"));
-        if (high < 0) {
-            high = HexValue(c);
-        } else {
-            bytes.append(static_cast<char>(high << 4 | HexValue(c)));
-            high = -1;
-        }
     }
-    if (high >= 0)
-        ErrorAt(line_, QStringLiteral("Invalid binary value"));
+    ++pos_;
+    const qsizetype count = next - first;
+    out.truncate(start + count);
     Next();
-    return bytes;
+    return count;
 }
 
 } // namespace classlib::streaming

@@ -5,7 +5,7 @@
 //   Caption = 'a'#39'b'         Identifier Symbol(=) String("a'b")
 //   Left = -12   Tag = $FF      Integer
 //   Opacity = 0.5s              Float with suffix 's'
-//   Picture.Data = {0A0B}       Identifier Symbol(.) Identifier Symbol(=) Symbol({); ReadBinary()
+//   Picture.Data = {0A0B}       Identifier Symbol(.) Identifier Symbol(=) Symbol({); ReadBinary(out)
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -40,8 +40,9 @@ public:
     // Identifier equal to keyword, in any letter case (keyword given in lower case).
     bool IsKeyword(QByteArrayView keyword) const;
 
-    // With the current token "{": the hex digits up to "}" as bytes; then moves past the "}".
-    QByteArray ReadBinary();
+    // With the current token "{": appends the hex digits up to "}" to out as bytes and returns their
+    // count; then moves past the "}".
+    qsizetype ReadBinary(QByteArray& out);
 
     // Raises EParserError "Line N: what" for the current token's line.
     [[noreturn]] void Error(const QString& what) const;

@@ -163,7 +163,7 @@ private:
         case '(':
             return ConvertList();
         case '{':
-            return Out().WriteBinary(in_.ReadBinary());
+            return Out().WriteBinaryFrom([this](QByteArray& out) { return in_.ReadBinary(out); });
         case '<':
             return ConvertCollection();
         default:
@@ -287,9 +287,13 @@ private:
 
 QByteArray ObjectTextToBinary(QByteArrayView text) {
     QByteArray out;
-    out.reserve(text.size() / 2 + 64);
-    TextToBinary(text, out).Run();
+    ObjectTextToBinary(text, out);
     return out;
+}
+
+void ObjectTextToBinary(QByteArrayView text, QByteArray& out) {
+    out.reserve(out.size() + text.size() / 2 + 64); // hex rows, the bulk of large forms, halve
+    TextToBinary(text, out).Run();
 }
 
 } // namespace classlib::streaming

@@ -1,0 +1,78 @@
+// Both directions of the form streams on the largest form of the corpus and on a generated form of
+// about 130,000 lines. The bytes are loaded and checked once before timing; only the conversion is
+// timed. Run with --write-generated-form FILE to get the generated form as a file, for timing whole
+// programs against another converter.
+#include "bench/generatedform.h"
+#include "classlib/streaming/objectbinarytotext.h"
+#include "classlib/streaming/objecttexttobinary.h"
+
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+
+using namespace classlib::streaming;
+
+namespace {
+
+// The largest text form of the shared corpus (4 MB, mostly hex rows of a style's images).
+QByteArray LargestCorpusForm() {
+    QFile file(QStringLiteral(LOUPE_SHARED_DIR
+                              "/corpus/PacktPublishing__Fearless-Cross-Platform-Development-with-"
+                              "Delphi/Chapter07/07_04_CentralStyle/ufrmCentralStyleFormThree.fmx"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray& Text(int which) {
+    static const QByteArray corpus = LargestCorpusForm();
+    static const QByteArray generated = bench::GeneratedForm();
+    return which == 0 ? corpus : generated;
+}
+
+void Setup(benchmark::State& state, const QByteArray& text) {
+    state.SetLabel(state.range(0) == 0 ? "largest corpus form" : "generated form");
+    if (text.isEmpty())
+        state.SkipWithError("corpus not found");
+}
+
+void TextToBinary(benchmark::State& state) {
+    const QByteArray& text = Text(static_cast<int>(state.range(0)));
+    Setup(state, text);
+    if (text.isEmpty() || ObjectBinaryToText(ObjectTextToBinary(text)).isEmpty())
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ObjectTextToBinary(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
+void BinaryToText(benchmark::State& state) {
+    const QByteArray& text = Text(static_cast<int>(state.range(0)));
+    Setup(state, text);
+    if (text.isEmpty())
+        return;
+    const QByteArray binary = ObjectTextToBinary(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ObjectBinaryToText(binary));
+    state.SetBytesProcessed(state.iterations() * binary.size());
+}
+
+} // namespace
+
+BENCHMARK(TextToBinary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BinaryToText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--write-generated-form") == 0) {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        const QByteArray text = bench::GeneratedForm();
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+            std::fprintf(stderr, "cannot write %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
