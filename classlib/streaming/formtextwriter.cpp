@@ -1,8 +1,10 @@
 #include "classlib/streaming/formtextwriter.h"
 
+#include "classlib/streaming/floattext.h"
 #include "classlib/textencoding.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace classlib::streaming {
 
@@ -17,8 +19,31 @@ bool IsPlain(unsigned code) {
 
 } // namespace
 
+void FormTextWriter::Grow(qsizetype count) {
+    out_.resize(std::max({2 * out_.size(), size_ + count + 4096, out_.capacity()}));
+    base_ = out_.data();
+}
+
+void FormTextWriter::AppendNumber(qint64 value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    Append(QByteArrayView(digits, end - digits));
+}
+
+void FormTextWriter::AppendFixedFloat(long double value) {
+    QByteArray text;
+    streaming::AppendFixedFloat(text, value);
+    Append(text);
+}
+
+void FormTextWriter::AppendGeneralFloat(long double value) {
+    QByteArray text;
+    streaming::AppendGeneralFloat(text, value);
+    Append(text);
+}
+
 void FormTextWriter::NewLine(int level) {
-    out_.append("\r\n", 2);
+    Append("\r\n");
     Indent(level);
 }
 
@@ -29,33 +54,31 @@ template <class Char> void FormTextWriter::WriteChunk(const Char* chars, qsizety
         const unsigned code = static_cast<unsigned>(chars[i]);
         if (IsPlain(code)) {
             if (!quoted) {
-                out_.append('\'');
+                Append('\'');
                 quoted = true;
             }
-            out_.append(static_cast<char>(code));
+            Append(static_cast<char>(code));
         } else {
             if (quoted) {
-                out_.append('\'');
+                Append('\'');
                 quoted = false;
             }
-            out_.append('#');
-            out_.append(QByteArray::number(code));
+            Append('#');
+            AppendNumber(code);
         }
     }
     if (quoted)
-        out_.append('\'');
+        Append('\'');
 }
 
 template <class Char> void FormTextWriter::WriteChars(const Char* chars, qsizetype count, int level) {
-    if (count == 0) {
-        out_.append("''", 2);
-        return;
-    }
+    if (count == 0)
+        return Append("''");
     if (count <= kChunk)
         return WriteChunk(chars, count);
     for (qsizetype at = 0; at < count; at += kChunk) {
         if (at > 0)
-            out_.append(" +", 2);
+            Append(" +");
         NewLine(level + 1);
         WriteChunk(chars + at, std::min(kChunk, count - at));
     }
@@ -74,22 +97,20 @@ void FormTextWriter::WriteAnsiString(QByteArrayView text, int level) {
 
 void FormTextWriter::WriteBinary(QByteArrayView bytes, int level) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    out_.append('{');
+    Append('{');
     const bool rows = bytes.size() >= kBinaryRow; // shorter data stays on the property's line
     for (qsizetype at = 0; at < bytes.size(); at += kBinaryRow) {
         if (rows)
             NewLine(level + 1);
         const qsizetype count = std::min(bytes.size() - at, kBinaryRow);
-        const qsizetype start = out_.size();
-        out_.resize(start + 2 * count);
-        char* hex = out_.data() + start;
+        char* hex = Room(2 * count);
         for (qsizetype i = at; i < at + count; ++i) {
             const auto b = static_cast<unsigned char>(bytes[i]);
             *hex++ = kHex[b >> 4];
             *hex++ = kHex[b & 15];
         }
     }
-    out_.append('}');
+    Append('}');
 }
 
 } // namespace classlib::streaming

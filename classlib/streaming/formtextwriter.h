@@ -14,19 +14,28 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
+#include <cstring>
 
 namespace classlib::streaming {
 
 class FormTextWriter {
 public:
-    explicit FormTextWriter(QByteArray& out) : out_(out) {}
+    // Appends to out; out has its final size when the writer goes.
+    explicit FormTextWriter(QByteArray& out) : out_(out), size_(out.size()), base_(out.data()) {}
+    ~FormTextWriter() { out_.truncate(size_); }
+    FormTextWriter(const FormTextWriter&) = delete;
+    FormTextWriter& operator=(const FormTextWriter&) = delete;
 
-    void Append(QByteArrayView text) { out_.append(text); }
-    void Append(char c) { out_.append(c); }
-    void AppendNumber(qint64 value) { out_.append(QByteArray::number(value)); }
+    void Append(QByteArrayView text) {
+        std::memcpy(Room(text.size()), text.data(), static_cast<std::size_t>(text.size()));
+    }
+    void Append(char c) { *Room(1) = c; }
+    void AppendNumber(qint64 value); // decimal, without a temporary string
+    void AppendFixedFloat(long double value);
+    void AppendGeneralFloat(long double value);
     // Ends the current line and indents the next one to level.
     void NewLine(int level);
-    void Indent(int level) { out_.append(2 * level, ' '); }
+    void Indent(int level) { std::memset(Room(2 * level), ' ', static_cast<std::size_t>(2 * level)); }
 
     // A string value whose continuation lines stand at level + 1.
     void WriteString(QStringView text, int level);
@@ -35,10 +44,22 @@ public:
     void WriteBinary(QByteArrayView bytes, int level);
 
 private:
+    // Room for count more bytes at the end. The buffer grows in large steps and is written through a
+    // plain pointer: appending byte by byte through QByteArray costs a call each time.
+    char* Room(qsizetype count) {
+        if (size_ + count > out_.size())
+            Grow(count);
+        char* at = base_ + size_;
+        size_ += count;
+        return at;
+    }
+    void Grow(qsizetype count);
     template <class Char> void WriteChars(const Char* chars, qsizetype count, int level);
     template <class Char> void WriteChunk(const Char* chars, qsizetype count);
 
     QByteArray& out_;
+    qsizetype size_; // bytes written; out_ is larger until the end
+    char* base_;
 };
 
 } // namespace classlib::streaming

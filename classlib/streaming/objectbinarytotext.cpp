@@ -1,7 +1,6 @@
 #include "classlib/streaming/objectbinarytotext.h"
 
 #include "classlib/streaming/binaryreader.h"
-#include "classlib/streaming/floattext.h"
 #include "classlib/streaming/formtextwriter.h"
 #include "classlib/streaming/valuetype.h"
 
@@ -15,7 +14,7 @@ namespace {
 class BinaryToText {
 public:
     BinaryToText(QByteArrayView stream, qsizetype baseOffset, QByteArray& out)
-        : in_(stream, baseOffset), out_(out), text_(out) {}
+        : in_(stream, baseOffset), text_(out) {}
 
     void Run() {
         if (in_.Remaining() < 4 || in_.ReadBytes(4) != QByteArrayView(kFilerSignature, 4))
@@ -121,9 +120,9 @@ private:
         case ValueType::Int64:
             return text_.AppendNumber(in_.ReadInt64());
         case ValueType::Extended:
-            return AppendFixedFloat(Out(), ReadRaw<long double>(10));
+            return text_.AppendFixedFloat(ReadRaw<long double>(10));
         case ValueType::Double:
-            return AppendFixedFloat(Out(), ReadRaw<double>(8));
+            return text_.AppendFixedFloat(ReadRaw<double>(8));
         case ValueType::Single:
             return AppendSuffixed(ReadRaw<float>(4), 's');
         case ValueType::Currency: // the text shows the scaled integer: 1.5 is 15000c
@@ -158,10 +157,8 @@ private:
         in_.FailAt(at, QStringLiteral("unknown value type %1").arg(type));
     }
 
-    QByteArray& Out() { return out_; }
-
     void AppendSuffixed(long double value, char suffix) {
-        AppendGeneralFloat(Out(), value);
+        text_.AppendGeneralFloat(value);
         text_.Append(suffix);
     }
 
@@ -235,7 +232,6 @@ private:
     }
 
     BinaryReader in_;
-    QByteArray& out_;
     FormTextWriter text_;
     int depth_ = 0;
 };

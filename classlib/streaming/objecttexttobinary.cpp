@@ -65,15 +65,25 @@ private:
         Out().WriteShortString(name);
     }
 
-    // An identifier and ".identifier" parts: Font.Style, DataModule1.Table1
-    QByteArray DottedName() {
-        QByteArray name = ExpectIdentifier().toByteArray();
+    // An identifier and ".identifier" parts: Font.Style, DataModule1.Table1. Written without blanks,
+    // as always, the name is a view of the text; otherwise it is joined in a buffer of the converter.
+    QByteArrayView DottedName() {
+        const QByteArrayView first = ExpectIdentifier();
+        if (!in_.IsSymbol('.'))
+            return first;
+        QByteArrayView whole = first;
+        dotted_ = first.toByteArray();
         while (in_.IsSymbol('.')) {
             in_.Next();
-            name += '.';
-            name += ExpectIdentifier();
+            const QByteArrayView part = ExpectIdentifier();
+            dotted_ += '.';
+            dotted_ += part;
+            if (!whole.isEmpty() && part.data() == whole.data() + whole.size() + 1)
+                whole = QByteArrayView(whole.data(), whole.size() + 1 + part.size());
+            else
+                whole = {};
         }
-        return name;
+        return whole.isEmpty() ? QByteArrayView(dotted_) : whole;
     }
 
     //   inherited Button1: TButton [2]
@@ -188,16 +198,18 @@ private:
 
     // 'first part ' + 'second part'
     void ConvertString() {
-        std::u16string text = std::move(in_.Current().characters);
+        // Swapped, not moved: both buffers keep their capacity from one string to the next.
+        joined_.clear();
+        joined_.swap(in_.Current().characters);
         in_.Next();
         while (in_.IsSymbol('+')) {
             in_.Next();
             if (Current().kind != TokenKind::String)
                 in_.Error(u"String expected"_s);
-            text += Current().characters;
+            joined_ += Current().characters;
             in_.Next();
         }
-        Out().WriteString(text);
+        Out().WriteString(joined_);
     }
 
     void ConvertIdentifier() {
@@ -280,6 +292,8 @@ private:
 
     FormTokenizer in_;
     BinaryWriter out_;
+    QByteArray dotted_;
+    std::u16string joined_;
     int depth_ = 0;
 };
 
