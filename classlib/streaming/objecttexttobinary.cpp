@@ -120,6 +120,9 @@ private:
             Out().WriteByte(0xF0 | flags);
         if (hasPosition)
             Out().WriteInteger(position);
+        // A length byte of 240 or more at the start of an object reads back as a flags byte (0xF0 | flags).
+        if (className.size() >= 0xF0)
+            in_.ErrorAt(line, u"Class name longer than 239 characters"_s);
         WriteName(className, line);
         WriteName(objectName, line);
     }

@@ -21,7 +21,9 @@ QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool IsResourceForm(const QByteArray& bytes) { return bytes.startsWith('\xFF') && !bytes.startsWith("\xFF\xFE"); }
+bool IsResourceForm(const QByteArray& bytes) {
+    return bytes.startsWith('\xFF') && !bytes.startsWith("\xFF\xFE");
+}
 
 // Corpus name -> reason.
 QHash<QString, QString> Expectations() {
@@ -58,7 +60,8 @@ TEST(StreamingCorpus, TextFormsComeBackFromTheirBinaryForm) {
         const QString original = DecodeText(bytes);
         QString back;
         try {
-            back = QString::fromUtf8(streaming::ObjectBinaryToText(streaming::ObjectTextToBinary(original.toUtf8())));
+            back = QString::fromUtf8(
+                streaming::ObjectBinaryToText(streaming::ObjectTextToBinary(original.toUtf8())));
         } catch (const Exception& e) {
             ADD_FAILURE() << f.name.toStdString() << ": " << e.what();
             continue;

@@ -34,7 +34,8 @@ QByteArray ReadFile(const QString& path) {
 
 // Our text with every suffixed float written as Free Pascal stores it: an Extended without suffix.
 QByteArray AsExtended(const QByteArray& text) {
-    static const QRegularExpression suffixed(QStringLiteral("(?<=[ \\n(])(-?[0-9][0-9.E+-]*)([scd])(?=[\\r\\n)])"));
+    static const QRegularExpression suffixed(
+        QStringLiteral("(?<=[ \\n(])(-?[0-9][0-9.E+-]*)([scd])(?=[\\r\\n)])"));
     QString s = QString::fromUtf8(text);
     QString out;
     qsizetype at = 0;
