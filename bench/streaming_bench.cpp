@@ -1,8 +1,12 @@
 // Both directions of the form streams on the largest form of the corpus and on a generated form of
 // about 130,000 lines. The bytes are loaded and checked once before timing; only the conversion is
-// timed. Run with --write-generated-form FILE to get the generated form as a file, for timing whole
-// programs against another converter.
+// timed. For timing whole programs against another converter (file in, file out, one process each):
+//   streaming_bench --write-generated-form FILE    the generated form as a file
+//   streaming_bench --to-binary IN OUT             text form -> binary form file with resource header
+//   streaming_bench --to-text IN OUT               binary form file -> form text
 #include "bench/generatedform.h"
+#include "classlib/errors.h"
+#include "classlib/streaming/formstream.h"
 #include "classlib/streaming/objectbinarytotext.h"
 #include "classlib/streaming/objecttexttobinary.h"
 
@@ -61,16 +65,52 @@ void BinaryToText(benchmark::State& state) {
 BENCHMARK(TextToBinary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BinaryToText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--write-generated-form") == 0) {
-        QFile file(QString::fromLocal8Bit(argv[2]));
-        const QByteArray text = bench::GeneratedForm();
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
-            std::fprintf(stderr, "cannot write %s\n", argv[2]);
-            return 1;
-        }
-        return 0;
+namespace {
+
+bool WriteFile(const char* name, const QByteArray& bytes) {
+    QFile file(QString::fromLocal8Bit(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// One conversion as a whole program does it: IN mapped, converted, OUT written (text in pieces).
+int Convert(const char* command, const char* in, const char* out) {
+    QFile input(QString::fromLocal8Bit(in));
+    QFile output(QString::fromLocal8Bit(out));
+    const uchar* mapped =
+        input.open(QIODevice::ReadOnly) && input.size() > 0 ? input.map(0, input.size()) : nullptr;
+    if (!mapped || !output.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot read %s or write %s\n", in, out);
+        return 1;
     }
+    const QByteArrayView bytes(reinterpret_cast<const char*>(mapped), input.size());
+    bool written = true;
+    try {
+        if (std::strcmp(command, "--to-binary") == 0) {
+            const QByteArray binary = classlib::TextFileToResourceForm(bytes);
+            written = output.write(binary) == binary.size();
+        } else {
+            classlib::ResourceFormToText(bytes, [&](QByteArrayView piece) {
+                written = written && output.write(piece.data(), piece.size()) == piece.size();
+            });
+        }
+    } catch (const classlib::Exception& e) {
+        std::fprintf(stderr, "%s: %s\n", in, e.what());
+        return 1;
+    }
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s\n", out);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--write-generated-form") == 0)
+        return WriteFile(argv[2], bench::GeneratedForm()) ? 0 : 1;
+    if (argc == 4 && (std::strcmp(argv[1], "--to-binary") == 0 || std::strcmp(argv[1], "--to-text") == 0))
+        return Convert(argv[1], argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,16 +8,9 @@
 
 namespace classlib::streaming {
 
-void BinaryWriter::WriteLE(std::uint64_t value, int size) {
-    char bytes[8] = {};
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    out_.append(bytes, size);
-}
-
-void BinaryWriter::WriteShortString(QByteArrayView bytes) {
-    WriteByte(static_cast<std::uint8_t>(bytes.size()));
-    out_.append(bytes);
+void BinaryWriter::Grow(qsizetype count) {
+    out_.resize(std::max({2 * out_.size(), size_ + count + 4096, out_.capacity()}));
+    base_ = out_.data();
 }
 
 void BinaryWriter::WriteInteger(qint64 value) {
@@ -83,20 +76,17 @@ void BinaryWriter::WriteString(std::u16string_view characters) {
         WriteValueType(ValueType::LString);
         WriteLE(static_cast<std::uint64_t>(size), 4);
     }
-    if (ascii) {
-        const qsizetype at = out_.size();
-        out_.resize(at + size);
-        std::transform(characters.begin(), characters.end(), out_.begin() + at,
+    if (ascii)
+        std::transform(characters.begin(), characters.end(), Room(size),
                        [](char16_t c) { return static_cast<char>(c); });
-    } else {
-        out_.append(ansi);
-    }
+    else
+        WriteRaw(ansi.constData(), ansi.size());
 }
 
 void BinaryWriter::WriteBinary(QByteArrayView bytes) {
     WriteValueType(ValueType::Binary);
     WriteLE(static_cast<std::uint64_t>(bytes.size()), 4);
-    out_.append(bytes);
+    WriteRaw(bytes.data(), bytes.size());
 }
 
 } // namespace classlib::streaming

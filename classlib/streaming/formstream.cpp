@@ -61,10 +61,18 @@ bool IsAscii(QByteArrayView bytes) {
 
 } // namespace
 
-QString ResourceFormToText(const QByteArray& fileBytes) {
+QByteArray ResourceFormToTextBytes(QByteArrayView fileBytes) {
     const ResourceHeader header = ReadResHeader(fileBytes);
-    const QByteArrayView stream = QByteArrayView(fileBytes).sliced(header.headerSize);
-    return QString::fromUtf8(ObjectBinaryToText(stream, header.headerSize));
+    return ObjectBinaryToText(fileBytes.sliced(header.headerSize), header.headerSize);
+}
+
+void ResourceFormToText(QByteArrayView fileBytes, const TextSink& sink) {
+    const ResourceHeader header = ReadResHeader(fileBytes);
+    ObjectBinaryToText(fileBytes.sliced(header.headerSize), header.headerSize, sink);
+}
+
+QString ResourceFormToText(const QByteArray& fileBytes) {
+    return QString::fromUtf8(ResourceFormToTextBytes(fileBytes));
 }
 
 QByteArray TextToResourceForm(const QString& text) {

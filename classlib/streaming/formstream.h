@@ -6,6 +6,8 @@
 // 255 characters) or vaLString, anything else vaWString. That is what binary form files written
 // before Unicode Delphi hold, so they come back byte for byte.
 
+#include "classlib/streaming/formtextwriter.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -15,6 +17,10 @@ namespace classlib {
 // A binary form file (resource header, then the "TPF0" stream) as form text with CR LF line ends.
 // Raises EReadError when the header or the stream is malformed.
 QString ResourceFormToText(const QByteArray& fileBytes);
+// The same as UTF-8 bytes (ASCII for all but Unicode identifiers), for writing to a file.
+QByteArray ResourceFormToTextBytes(QByteArrayView fileBytes);
+// The same handed to sink in pieces, for writing a large form to a file.
+void ResourceFormToText(QByteArrayView fileBytes, const streaming::TextSink& sink);
 
 // Form text as a binary form file whose resource is named after the root class, upper-cased
 // (TFORM1), as Delphi names it. Raises EParserError "Line N: ..." on malformed text.

@@ -15,19 +15,29 @@
 #include <QByteArrayView>
 #include <QStringView>
 #include <cstring>
+#include <functional>
 
 namespace classlib::streaming {
+
+// Receives form text in pieces, in order, when it is not collected in one array.
+using TextSink = std::function<void(QByteArrayView)>;
 
 class FormTextWriter {
 public:
     // Appends to out; out has its final size when the writer goes.
     explicit FormTextWriter(QByteArray& out) : out_(out), size_(out.size()), base_(out.data()) {}
+    // Hands the text to sink in pieces, using buffer for one piece at a time; call Flush() at the end.
+    FormTextWriter(QByteArray& buffer, TextSink sink)
+        : out_(buffer), size_(0), base_(buffer.data()), sink_(std::move(sink)) {}
     ~FormTextWriter() { out_.truncate(size_); }
+    void Flush();
     FormTextWriter(const FormTextWriter&) = delete;
     FormTextWriter& operator=(const FormTextWriter&) = delete;
 
     void Append(QByteArrayView text) {
-        std::memcpy(Room(text.size()), text.data(), static_cast<std::size_t>(text.size()));
+        char* at = Room(text.size());
+        if (!text.isEmpty()) // an empty view may have no data pointer at all
+            std::memcpy(at, text.data(), static_cast<std::size_t>(text.size()));
     }
     void Append(char c) { *Room(1) = c; }
     void AppendNumber(qint64 value); // decimal, without a temporary string
@@ -60,6 +70,7 @@ private:
     QByteArray& out_;
     qsizetype size_; // bytes written; out_ is larger until the end
     char* base_;
+    TextSink sink_;
 };
 
 } // namespace classlib::streaming

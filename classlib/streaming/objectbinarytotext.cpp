@@ -15,11 +15,14 @@ class BinaryToText {
 public:
     BinaryToText(QByteArrayView stream, qsizetype baseOffset, QByteArray& out)
         : in_(stream, baseOffset), text_(out) {}
+    BinaryToText(QByteArrayView stream, qsizetype baseOffset, QByteArray& buffer, const TextSink& sink)
+        : in_(stream, baseOffset), text_(buffer, sink) {}
 
     void Run() {
         if (in_.Remaining() < 4 || in_.ReadBytes(4) != QByteArrayView(kFilerSignature, 4))
             in_.FailAt(0, QStringLiteral("no \"TPF0\" signature"));
         ConvertObject(0); // like Delphi, bytes after the root object are not looked at
+        text_.Flush();
     }
 
 private:
@@ -240,9 +243,14 @@ private:
 
 QByteArray ObjectBinaryToText(QByteArrayView stream, qsizetype baseOffset) {
     QByteArray out;
-    out.reserve(stream.size() * 2);
+    out.reserve(stream.size() * 4 + 4096); // typical forms need 2 to 3 times; untouched room costs nothing
     BinaryToText(stream, baseOffset, out).Run();
     return out;
+}
+
+void ObjectBinaryToText(QByteArrayView stream, qsizetype baseOffset, const TextSink& sink) {
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    BinaryToText(stream, baseOffset, buffer, sink).Run();
 }
 
 } // namespace classlib::streaming

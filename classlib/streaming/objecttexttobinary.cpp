@@ -309,7 +309,8 @@ QByteArray ObjectTextToBinary(QByteArrayView text) {
 }
 
 void ObjectTextToBinary(QByteArrayView text, QByteArray& out) {
-    out.reserve(out.size() + text.size() / 2 + 64); // hex rows, the bulk of large forms, halve
+    // A stream is smaller than its text, hex rows by half; room reserved and not touched costs nothing.
+    out.reserve(out.size() + text.size() + 1024);
     TextToBinary(text, out).Run();
 }
 

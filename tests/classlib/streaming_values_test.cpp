@@ -152,3 +152,20 @@ TEST(StreamingValues, FloatsAsDelphiWritesThem) {
     for (const char* text : {"0.300000011920929s", "-2.5s", "1E-7d", "123456789012345c", "0.0001d"})
         ExpectRoundTrip("object A: TA\r\n  P = " + std::string(text) + "\r\nend\r\n");
 }
+
+TEST(StreamingValues, TextHandedOverInPiecesIsTheSameText) {
+    QByteArray text = "object A: TA\r\n";
+    for (int i = 0; i < 20000; ++i) // about 600 KB: several pieces
+        text += "  object B" + QByteArray::number(i) + ": TB\r\n    Caption = 'some caption'\r\n  end\r\n";
+    text += "end\r\n";
+    const QByteArray stream = ObjectTextToBinary(text);
+    QByteArray joined;
+    int pieces = 0;
+    ObjectBinaryToText(stream, 0, [&](QByteArrayView piece) {
+        joined += piece;
+        ++pieces;
+    });
+    EXPECT_GT(pieces, 1);
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(ObjectBinaryToText(stream), text);
+}
