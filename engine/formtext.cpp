@@ -10,21 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-// Byte 255 (resource header), the filer signature or four zero bytes mark a binary form.
-// FF FE is the byte-order mark of UTF-16 LE text, never a resource header (that continues with 0A 00).
-bool IsBinaryForm(const QByteArray& bytes) {
-    char head[4] = {0, 0, 0, 0};
-    std::copy_n(bytes.constData(), std::min<qsizetype>(4, bytes.size()), head);
-    if (static_cast<unsigned char>(head[0]) == 0xFF)
-        return static_cast<unsigned char>(head[1]) != 0xFE;
-    return QByteArrayView(head, 4) == "TPF0" ||
-           (head[0] == 0 && head[1] == 0 && head[2] == 0 && head[3] == 0);
-}
-
-} // namespace
-
 void ReadFormText(const QString& fileName, TStringList& text) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -35,7 +20,7 @@ void ReadFormText(const QString& fileName, TStringList& text) {
         throw classlib::EFOpenError(QStringLiteral("Cannot read file \"%1\". %2")
                                         .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     text.Clear();
-    text.SetText(IsBinaryForm(bytes) ? classlib::ResourceFormToText(bytes) : classlib::DecodeText(bytes));
+    text.SetText(classlib::IsBinaryForm(bytes) ? classlib::ResourceFormToText(bytes) : classlib::DecodeText(bytes));
 }
 
 int LeadingBlanks(const QString& line) {

@@ -24,6 +24,8 @@ constexpr std::array kOptions = {
               "                         print the rewritten form text (runtime look, or designtime look)"_L1},
     OptionRow{"--report"_L1, Command::Report, 1, false,
               "--report FILE          print the missing classes and the event index"_L1},
+    OptionRow{"--to-binary"_L1, Command::ToBinary, 2, false,
+              "--to-binary IN OUT     write form IN as a binary form file OUT (the only file written)"_L1},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
 };
@@ -58,11 +60,13 @@ CommandLine ParseCommandLine(const QStringList& args) {
         ++next;
     }
     if (args.size() - next < option->operands) {
-        result.error = first + u" needs a file"_s;
+        result.error = first + (option->operands > 1 ? u" needs two files"_s : u" needs a file"_s);
         return result;
     }
     if (option->operands > 0)
         result.file = args[next];
+    if (option->operands > 1)
+        result.output = args[next + 1];
     if (args.size() - next > option->operands)
         result.error = u"unexpected argument "_s + args[next + option->operands];
     return result;

@@ -13,11 +13,13 @@ enum class Command {
     Text,      // --text FILE: the form text as the engine reads it
     Rewritten, // --rewritten [--designtime] FILE: the text the reader receives
     Report,    // --report FILE: the missing classes and the event index
+    ToBinary,  // --to-binary IN OUT: write IN as a binary form file OUT
 };
 
 struct CommandLine {
     Command command = Command::Window;
     QString file;            // the form or source file; empty when none was given
+    QString output;          // the file a command writes (--to-binary OUT)
     bool designtime = false; // --designtime: the designtime look instead of the runtime look
     QString error;           // set when the arguments make no sense; the usage follows it
 };

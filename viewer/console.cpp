@@ -2,9 +2,13 @@
 
 #include "classlib/errors.h"
 #include "engine/dfmview.h"
+#include "classlib/streaming/formstream.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -47,6 +51,40 @@ int PrintReport(const QString& file, const engine::Dialect& dialect, QTextStream
     return 0;
 }
 
+// Text or binary IN, written as a binary form with resource header. A text file goes to the converter
+// as it is (large forms convert without a detour through lines); a binary one is read as the engine
+// reads it. OUT is written whole or not at all, and never over IN.
+int WriteBinaryForm(const QString& in, const QString& out) {
+    if (QFileInfo(in).absoluteFilePath() == QFileInfo(out).absoluteFilePath() ||
+        (QFileInfo::exists(out) && QFileInfo(in).canonicalFilePath() == QFileInfo(out).canonicalFilePath()))
+        throw classlib::Exception(u"the output file must not be the input file"_s);
+    QFile input(in);
+    if (!input.open(QIODevice::ReadOnly))
+        throw classlib::EFOpenError(
+            u"Cannot open file \"%1\". %2"_s.arg(QDir::toNativeSeparators(in), input.errorString()));
+    // Mapped, not read: a large form is converted straight from the page cache.
+    const uchar* mapped = input.size() > 0 ? input.map(0, input.size()) : nullptr;
+    const QByteArray bytes =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), input.size())
+               : input.readAll();
+    QByteArray binary;
+    if (classlib::IsBinaryForm(bytes)) {
+        classlib::TStringList text;
+        engine::ReadFormText(in, text);
+        QString joined;
+        for (int i = 0; i < text.Count(); ++i)
+            joined += text[i] + u"\r\n"_s;
+        binary = classlib::TextToResourceForm(joined);
+    } else {
+        binary = classlib::TextFileToResourceForm(bytes);
+    }
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly) || file.write(binary) != binary.size() || !file.commit())
+        throw classlib::EFOpenError(
+            u"Cannot write file \"%1\". %2"_s.arg(QDir::toNativeSeparators(out), file.errorString()));
+    return 0;
+}
+
 } // namespace
 
 int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dialect) {
@@ -73,6 +111,11 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
             return PrintRewrittenText(commandLine.file, commandLine.designtime, dialect, out);
         case Command::Report:
             return PrintReport(commandLine.file, dialect, out);
+    return 0;
+}
+
+        case Command::ToBinary:
+            return WriteBinaryForm(commandLine.file, commandLine.output);
         case Command::Window:
             break;
         }

@@ -31,6 +31,9 @@ TEST(CommandLine, Options) {
         {{"--text", "a.dfm"}, Command::Text, "a.dfm", false},
         {{"--text"}, Command::Text, "", true},
         {{"--text", "a.dfm", "b.dfm"}, Command::Text, "a.dfm", true},
+        {{"--to-binary", "a.dfm", "b.dfm"}, Command::ToBinary, "a.dfm", false},
+        {{"--to-binary", "a.dfm"}, Command::ToBinary, "", true},
+        {{"--to-binary", "a.dfm", "b.dfm", "c.dfm"}, Command::ToBinary, "a.dfm", true},
         {{"--help"}, Command::Help, "", false},
         {{"--version"}, Command::Version, "", false},
         {{"--bogus"}, Command::Window, "", true},
@@ -43,9 +46,16 @@ TEST(CommandLine, Options) {
     }
 }
 
+TEST(CommandLine, ToBinaryTakesInputAndOutput) {
+    const CommandLine cl = ParseCommandLine(Args({"--to-binary", "Unit1.dfm", "Unit1.bin.dfm"}));
+    EXPECT_EQ(cl.file, QStringLiteral("Unit1.dfm"));
+    EXPECT_EQ(cl.output, QStringLiteral("Unit1.bin.dfm"));
+    EXPECT_TRUE(cl.error.isEmpty());
+}
+
 TEST(CommandLine, UsageListsEveryOption) {
     const QString usage = Usage(QStringLiteral("vclloupe"));
-    for (const char* option : {"--text FILE", "--help", "--version"})
+    for (const char* option : {"--text FILE", "--to-binary IN OUT", "--help", "--version"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(option))) << option;
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The streaming layer of the class library, in the order its parts build on each other:
+// value types -> tokens of form text (with their lines) -> text layout and float text ->
+// binary reader and writer (with stream offsets) -> the two converters -> resource header and
+// whole form files.
+
+#include "classlib/streaming/binaryreader.h"
+#include "classlib/streaming/binarywriter.h"
+#include "classlib/streaming/floattext.h"
+#include "classlib/streaming/formstream.h"
+#include "classlib/streaming/formtextwriter.h"
+#include "classlib/streaming/formtokenizer.h"
+#include "classlib/streaming/objectbinarytotext.h"
+#include "classlib/streaming/objecttexttobinary.h"
+#include "classlib/streaming/resourceheader.h"
+#include "classlib/streaming/valuetype.h"

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# `vclloupe --to-binary IN OUT`: writes OUT only, as a binary form with resource header that reads
+# back to the same text; a binary IN comes back byte for byte; OUT may not be IN.
+set -u
+vcl=$1 corpus=$2
+[ -f "$corpus/MANIFEST.tsv" ] || { echo "corpus not found: $corpus"; exit 1; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+fail() { echo "FAIL $*"; failed=$((failed + 1)); }
+
+text="$corpus/cnpack__cnwizards/Test/Delphi/Program/FormParse/TestCases/ToParse_txt.fmx"
+binary="$corpus/cnpack__cnwizards/Test/Delphi/Program/FormParse/TestCases/ToParse_bin.dfm"
+
+"$vcl" --to-binary "$text" "$tmp/out.dfm" || fail "text input: exit $?"
+[ "$(head -c 3 "$tmp/out.dfm" | od -An -tx1 | tr -d ' ')" = ff0a00 ] || fail "no resource header"
+cmp -s <("$vcl" --text "$text") <("$vcl" --text "$tmp/out.dfm") || fail "binary does not read back to the text"
+[ "$(ls "$tmp")" = out.dfm ] || fail "other files written: $(ls "$tmp")"
+
+"$vcl" --to-binary "$binary" "$tmp/copy.dfm" || fail "binary input: exit $?"
+cmp -s "$binary" "$tmp/copy.dfm" || fail "binary input does not come back byte for byte"
+
+cp "$tmp/out.dfm" "$tmp/same.dfm"
+"$vcl" --to-binary "$tmp/same.dfm" "$tmp/./same.dfm" 2>"$tmp/err"; rc=$?
+[ $rc -eq 1 ] && grep -q "must not be the input" "$tmp/err" || fail "OUT = IN: exit $rc, $(cat "$tmp/err")"
+cmp -s "$tmp/out.dfm" "$tmp/same.dfm" || fail "OUT = IN changed the file"
+
+"$vcl" --to-binary "$text" >/dev/null 2>&1; rc=$?
+[ $rc -eq 2 ] || fail "missing OUT: exit $rc"
+
+printf 'object A: TA\n  Left = =\nend\n' >"$tmp/bad.dfm"
+"$vcl" --to-binary "$tmp/bad.dfm" "$tmp/bad.out" 2>"$tmp/err"; rc=$?
+[ $rc -eq 1 ] && grep -q "Line 2: Invalid property value" "$tmp/err" && [ ! -e "$tmp/bad.out" ] || fail "malformed text: exit $rc, $(cat "$tmp/err")"
+
+echo "$failed failures"
+[ $failed -eq 0 ]
