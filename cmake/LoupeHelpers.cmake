@@ -8,13 +8,18 @@ function(loupe_setup_target target)
   endif()
 endfunction()
 
-# loupe_add_test(name SOURCES a.cpp b.cpp LIBS x y): one test executable, registered with CTest.
-# Tests never need a display: Qt runs on its offscreen platform.
+# loupe_add_test(name [GUI] SOURCES a.cpp b.cpp LIBS x y): one test executable, registered with
+# CTest; GUI tests get a QApplication. Tests never need a display: Qt runs on its offscreen platform.
 function(loupe_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   loupe_setup_target(${name})
-  target_link_libraries(${name} PRIVATE loupe_testsupport ${T_LIBS} GTest::gtest)
+  if(T_GUI)
+    set(main loupe_testguimain)
+  else()
+    set(main loupe_testmain)
+  endif()
+  target_link_libraries(${name} PRIVATE ${main} loupe_testsupport ${T_LIBS} GTest::gtest)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

@@ -2,10 +2,12 @@
 // The engine object: one per viewer window, alive for the whole run. It holds the lists that
 // describe the last form file loaded, the viewer's callbacks and the created form.
 
+#include "classlib/component.h"
 #include "classlib/events.h"
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
 #include "engine/eventindex.h"
+#include "engine/tiles.h"
 
 #include <QString>
 #include <vector>
@@ -60,8 +62,20 @@ public:
     TNotifyEvent EventOnResize;
     bool NeedFullWin = false; // FMX: set by the viewer after each load, true when a class is missing
 
-    // The form created by the last load; null before the first and during each load.
-    classlib::TForm* FormDyna = nullptr;
+    // The form created by the last load; null before the first and during each load. The engine
+    // never frees it: the viewer does, before it asks for the next form.
+    classlib::TComponent* FormDyna = nullptr;
+
+    // Loads a form file into FormDyna, in the runtime look (RunTimeView) or the designtime look.
+    // True: FormDyna holds the new form, without parent, not shown. False: reading failed and
+    // slMissing holds a "Fehler: " line; FormDyna holds what was read. An unreadable file and form
+    // text that cannot be parsed raise their exception.
+    bool GetDynaForm(const QString& Filename, bool RunTimeView);
+    // VCL: the same, then shows the form modally and frees it.
+    bool ShowDynaFormModal(const QString& Filename, bool RuntimeView);
+    bool ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView);
+    // Measures a name under a designtime tile; the viewer sets its window font's metrics.
+    TextWidthFn TextWidth = FixedWidthText;
 
     TMethod MethodOnClick;
     TMethod MethodOnResize;

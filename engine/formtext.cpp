@@ -20,7 +20,15 @@ void ReadFormText(const QString& fileName, TStringList& text) {
         throw classlib::EFOpenError(QStringLiteral("Cannot read file \"%1\". %2")
                                         .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     text.Clear();
-    text.SetText(classlib::IsBinaryForm(bytes) ? classlib::ResourceFormToText(bytes) : classlib::DecodeText(bytes));
+    text.SetText(classlib::IsBinaryForm(bytes) ? classlib::ResourceFormToText(bytes)
+                                               : classlib::DecodeText(bytes));
+}
+
+bool IsHeaderLine(const QString& line, QLatin1StringView keyword) {
+    const int indent = LeadingBlanks(line);
+    return indent > 0 && line.size() > indent + keyword.size() &&
+           QStringView(line).sliced(indent).startsWith(keyword) &&
+           line[indent + keyword.size()] == QLatin1Char(' ');
 }
 
 int LeadingBlanks(const QString& line) {
@@ -93,7 +101,7 @@ QString FindPropertyLine(const TStringList& text, const QString& key, int start)
 bool RootHasCaption(const TStringList& text) {
     for (int i = 1; i < text.Count(); ++i) {
         const QString& line = text[i];
-        if (line.contains(QLatin1String("object ")))
+        if (IsObjectLine(line))
             return false;
         if (line.contains(QLatin1String(" Caption = ")))
             return true;

@@ -21,14 +21,18 @@ int LeadingBlanks(const QString& line);
 
 // "  object Button1: TButton" is an object line; line 0 "object Form1: TForm1" is not, and nor is
 // the engine's own "  Object Du_TTimer_1: TPanel".
+// A child header: after its indentation (one blank at least, so never the root line) the keyword
+// and a blank. Text inside values ("'it, under Section 2) in object code'") is no header, and nor is
+// the engine's own "  Object Du_TTimer_1: TPanel".
+bool IsHeaderLine(const QString& line, QLatin1StringView keyword);
 inline bool IsObjectLine(const QString& line) {
-    return line.contains(QLatin1String(" object "));
+    return IsHeaderLine(line, QLatin1StringView("object"));
 }
 inline bool IsInheritedLine(const QString& line) {
-    return line.contains(QLatin1String(" inherited "));
+    return IsHeaderLine(line, QLatin1StringView("inherited"));
 }
 inline bool IsInlineLine(const QString& line) {
-    return line.contains(QLatin1String(" inline "));
+    return IsHeaderLine(line, QLatin1StringView("inline"));
 }
 inline bool IsEndLine(const QString& line) {
     return line.contains(QLatin1String(" end"));
@@ -61,7 +65,7 @@ QString RootClassText(const TStringList& text);
 // comes first. The key is tested first on each line.
 QString FindPropertyLine(const TStringList& text, const QString& key, int start);
 
-// True when the root sets " Caption = " before any line containing "object ".
+// True when the root sets " Caption = " before its first child object header.
 bool RootHasCaption(const TStringList& text);
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/rewrite.h"
 
+#include "classlib/classes.h"
 #include "engine/dfmview.h"
 #include "engine/eventindex.h"
 #include "engine/formtext.h"
@@ -36,12 +37,27 @@ template <typename Pred> void DeleteLinesIf(Lines& lines, Pred pred) {
 
 } // namespace
 
+bool RootSetsFormOnlyProperty(const classlib::TStringList& text) {
+    const classlib::TClassInfo* form = classlib::Schema().FindClass(u"TForm"_s);
+    const classlib::TClassInfo* frame = classlib::Schema().FindClass(u"TFrame"_s);
+    if (!form || !frame)
+        return false;
+    for (int i = 1; i < text.Count() && LeadingBlanks(text[i]) == 2; ++i) {
+        if (!IsPropertyLine(text[i]))
+            continue;
+        const QString key = PropertyKey(text[i]).section(u'.', 0, 0);
+        if (form->FindProp(key) && !frame->FindProp(key))
+            return true;
+    }
+    return false;
+}
+
 bool IsFrameText(const classlib::TStringList& text) {
     if (text.Count() < 3)
         return false;
     const bool frameShaped =
         (text.Count() > 3 && text[3].contains(" Width ="_L1)) || text[0].contains("inherited "_L1);
-    return frameShaped && !RootHasCaption(text);
+    return frameShaped && !RootHasCaption(text) && !RootSetsFormOnlyProperty(text);
 }
 
 void RenameRoot(classlib::TStringList& text) {

@@ -29,9 +29,13 @@ RewriteResult RewriteFormText(TDFMView& view, classlib::TStringList& text, const
 
 // The single steps, in the order the rewriting runs them.
 
-// A frame: at least three lines, line 3 sets " Width =" or line 0 is "inherited ...", and the root
-// sets no caption.
+// A frame: at least three lines, line 3 sets " Width =" or line 0 is "inherited ...", the root sets
+// no caption, and none of the root's own lines sets a property that forms publish and frames do not
+// (a captionless form of old Delphi versions writes its Width on line 3 too, but also Position).
 bool IsFrameText(const classlib::TStringList& text);
+// Whether a root property line (before the first child) names a property of TForm that TFrame
+// lacks; false while the class library declares neither.
+bool RootSetsFormOnlyProperty(const classlib::TStringList& text);
 // "inherited Form2: TForm2" -> "object frmDynaForm: TfrmDynaForm" (forms only).
 void RenameRoot(classlib::TStringList& text);
 // Deletes the root's first line with pattern before its first child (" Visible = True").

@@ -11,10 +11,13 @@ using namespace Qt::Literals::StringLiterals;
 struct OptionRow {
     QLatin1StringView name;
     Command command;
-    int operands;   // file arguments the option takes
+    int operands;   // file arguments the option takes; kOneOrMore for a list
     bool takesLook; // may be followed by --designtime
     QLatin1StringView help;
+    bool widgets = false; // creates forms, so it needs the widget platform (offscreen here)
 };
+
+constexpr int kOneOrMore = -1;
 
 constexpr std::array kOptions = {
     OptionRow{"--text"_L1, Command::Text, 1, false,
@@ -26,6 +29,12 @@ constexpr std::array kOptions = {
               "--report FILE          print the missing classes and the event index"_L1},
     OptionRow{"--to-binary"_L1, Command::ToBinary, 2, false,
               "--to-binary IN OUT     write form IN as a binary form file OUT (the only file written)"_L1},
+    OptionRow{
+        "--check"_L1, Command::Check, kOneOrMore, true,
+        "--check [--designtime] FILE|DIR...\n"
+        "                         load each form (folders: every form inside, recursively) as the viewer\n"
+        "                         does, without a window; one line per form, then a summary"_L1,
+        true},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
 };
@@ -59,16 +68,20 @@ CommandLine ParseCommandLine(const QStringList& args) {
         result.designtime = true;
         ++next;
     }
-    if (args.size() - next < option->operands) {
-        result.error = first + (option->operands > 1 ? u" needs two files"_s : u" needs a file"_s);
+    result.needsWidgets = option->widgets;
+    const qsizetype wanted =
+        option->operands == kOneOrMore ? std::max<qsizetype>(1, args.size() - next) : option->operands;
+    if (args.size() - next < wanted) {
+        result.error = first + (wanted > 1 ? u" needs two files"_s : u" needs a file"_s);
         return result;
     }
-    if (option->operands > 0)
+    result.files = args.mid(next, wanted);
+    if (wanted > 0)
         result.file = args[next];
     if (option->operands > 1)
         result.output = args[next + 1];
-    if (args.size() - next > option->operands)
-        result.error = u"unexpected argument "_s + args[next + option->operands];
+    if (args.size() - next > wanted)
+        result.error = u"unexpected argument "_s + args[next + wanted];
     return result;
 }
 

@@ -14,14 +14,17 @@ enum class Command {
     Rewritten, // --rewritten [--designtime] FILE: the text the reader receives
     Report,    // --report FILE: the missing classes and the event index
     ToBinary,  // --to-binary IN OUT: write IN as a binary form file OUT
+    Check,     // --check [--designtime] FILE|DIR...: load forms headless, report each
 };
 
 struct CommandLine {
     Command command = Command::Window;
-    QString file;            // the form or source file; empty when none was given
-    QString output;          // the file a command writes (--to-binary OUT)
-    bool designtime = false; // --designtime: the designtime look instead of the runtime look
-    QString error;           // set when the arguments make no sense; the usage follows it
+    QString file;              // the form or source file; empty when none was given
+    QStringList files;         // every file operand (--check takes several)
+    QString output;            // the file a command writes (--to-binary OUT)
+    bool needsWidgets = false; // the command creates forms
+    bool designtime = false;   // --designtime: the designtime look instead of the runtime look
+    QString error;             // set when the arguments make no sense; the usage follows it
 };
 
 // args without the program path.

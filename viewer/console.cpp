@@ -1,10 +1,11 @@
 #include "viewer/console.h"
 
 #include "classlib/errors.h"
-#include "engine/dfmview.h"
 #include "classlib/streaming/formstream.h"
+#include "engine/dfmview.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
+#include "viewer/formcheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,9 +112,9 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
             return PrintRewrittenText(commandLine.file, commandLine.designtime, dialect, out);
         case Command::Report:
             return PrintReport(commandLine.file, dialect, out);
-    return 0;
-}
-
+        case Command::Check:
+            return CheckForms(commandLine.files, commandLine.designtime, dialect, out, err).failed > 0 ? 1
+                                                                                                       : 0;
         case Command::ToBinary:
             return WriteBinaryForm(commandLine.file, commandLine.output);
         case Command::Window:

@@ -3,17 +3,23 @@
 #include "viewer/commandline.h"
 #include "viewer/console.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QStringList>
+#include <memory>
 
 namespace viewer {
 
-int RunProgram(int argc, char** argv, const engine::Dialect& dialect) {
+int RunProgram(int argc, char** argv, const engine::Dialect& dialect, void (*installLibrary)()) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     CommandLine commandLine = ParseCommandLine(args);
-    QCoreApplication app(argc, argv);
+    // Commands that create forms need widgets, never a display: they run on the offscreen platform.
+    if (commandLine.needsWidgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app(commandLine.needsWidgets ? new QApplication(argc, argv)
+                                                                         : new QCoreApplication(argc, argv));
+    installLibrary();
     if (commandLine.command == Command::Window && commandLine.error.isEmpty()) {
         // The viewer window is not built yet: show what the engine reads.
         if (commandLine.file.isEmpty()) {

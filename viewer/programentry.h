@@ -6,6 +6,7 @@
 
 namespace viewer {
 
-int RunProgram(int argc, char** argv, const engine::Dialect& dialect);
+// installLibrary makes the dialect's controls the class library, before anything is read.
+int RunProgram(int argc, char** argv, const engine::Dialect& dialect, void (*installLibrary)());
 
 } // namespace viewer

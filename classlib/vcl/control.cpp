@@ -62,11 +62,18 @@ void TControl::SetParentComponent(TComponent* parent) {
         SetParent(control);
 }
 
+void TControl::Store(const QString& name, const TValue& value) {
+    if (const TPropInfo* prop = ClassInfo()->FindProp(name))
+        TComponent::SetValue(*prop, value); // qualified: stores without updating the widget
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
-    TComponent::SetValue(QStringLiteral("Left"), TValue::Int(left));
-    TComponent::SetValue(QStringLiteral("Top"), TValue::Int(top));
-    TComponent::SetValue(QStringLiteral("Width"), TValue::Int(width));
-    TComponent::SetValue(QStringLiteral("Height"), TValue::Int(height));
+    Store(QStringLiteral("Left"), TValue::Int(left));
+    Store(QStringLiteral("Top"), TValue::Int(top));
+    Store(QStringLiteral("Width"), TValue::Int(width));
+    Store(QStringLiteral("Height"), TValue::Int(height));
+    if (!loading_)
+        UpdateWidget();
 }
 
 void TControl::SetValue(const TPropInfo& prop, const TValue& value) {
@@ -108,8 +115,8 @@ void TCustomForm::UpdateWidget() {
                 right = std::max(right, c->Left() + c->Width());
                 bottom = std::max(bottom, c->Top() + c->Height());
             }
-        TComponent::SetValue(QStringLiteral("Width"), TValue::Int(right));
-        TComponent::SetValue(QStringLiteral("Height"), TValue::Int(bottom));
+        Store(QStringLiteral("Width"), TValue::Int(right));
+        Store(QStringLiteral("Height"), TValue::Int(bottom));
     }
     TControl::UpdateWidget();
 }

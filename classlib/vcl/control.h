@@ -47,6 +47,8 @@ protected:
     virtual QWidget* CreateWidget();
     // Puts position, size, visibility and enablement onto the widget.
     virtual void UpdateWidget();
+    // Keeps a value without acting on it (what UpdateWidget itself derives, such as an AutoSize size).
+    void Store(const QString& name, const TValue& value);
 
 private:
     void EnsureWidget();

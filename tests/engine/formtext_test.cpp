@@ -35,6 +35,11 @@ TEST(FormText, LineVocabulary) {
     EXPECT_TRUE(IsInheritedLine(S("  inherited Button1: TButton [0]")));
     EXPECT_FALSE(IsInheritedLine(S("inherited Form2: TForm2")));
     EXPECT_TRUE(IsInlineLine(S("  inline Frame11: TFrame1")));
+    // Values that mention the keywords are no headers: rewriting them would break the form.
+    EXPECT_FALSE(IsObjectLine(S("        'it, under Section 2) in object code or executable form'")));
+    EXPECT_FALSE(IsObjectLine(S("    Caption = 'Select an object to inspect'")));
+    EXPECT_FALSE(IsInheritedLine(S("    Hint = 'inherited from the base form'")));
+    EXPECT_FALSE(IsObjectLine(S("      object")));
     EXPECT_TRUE(IsEndLine(S("  end")));
     EXPECT_TRUE(IsEndLine(S("    Caption = 'the end'")));
     EXPECT_FALSE(IsEndLine(S("end")));

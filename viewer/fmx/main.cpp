@@ -2,5 +2,7 @@
 #include "viewer/programentry.h"
 
 int main(int argc, char** argv) {
-    return viewer::RunProgram(argc, argv, engine::FmxDialect());
+    // The FMX controls come with the FMX front end; until then fmxloupe reads and rewrites form text
+    // but creates no forms.
+    return viewer::RunProgram(argc, argv, engine::FmxDialect(), [] {});
 }

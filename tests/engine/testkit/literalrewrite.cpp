@@ -63,7 +63,7 @@ struct MainScanWalker {
                 text.Delete(i);
                 return true;
             }
-            if (line.contains(" inline "_L1)) {
+            if (IsInlineLine(line)) {
                 QString replaced = line;
                 replaced.replace(replaced.indexOf(" inline "_L1), 8, u" object "_s);
                 text.SetString(i, replaced);
@@ -73,7 +73,7 @@ struct MainScanWalker {
                 text.Delete(i);
                 return true;
             }
-            if (line.contains(" inherited "_L1)) {
+            if (IsInheritedLine(line)) {
                 const int bodyDepth = i + 1 < text.Count() ? LeadingBlanks(text[i + 1]) : 0;
                 text.SetString(i, InheritedPlaceholderHeader(line, view.dialect()));
                 DeleteDeeperThan(text, i, indent);
@@ -88,7 +88,7 @@ struct MainScanWalker {
             }
             if (currentClass == "TActionManager"_L1 && indent > depth)
                 continue;
-            if (!line.contains(" object "_L1))
+            if (!IsObjectLine(line))
                 continue;
             const ObjectClass objectClass = ClassOfObjectLine(line, i);
             currentClass = objectClass.classText;

@@ -1,0 +1,336 @@
+#include "classlib/reader.h"
+
+#include "classlib/classes.h"
+#include "classlib/errors.h"
+#include "classlib/streaming/binaryreader.h"
+#include "classlib/streaming/valuetype.h"
+#include "classlib/textencoding.h"
+
+#include <cstring>
+
+namespace classlib {
+
+namespace {
+
+using streaming::BinaryReader;
+using streaming::ValueType;
+
+QString InvalidValue() {
+    return QStringLiteral("Invalid property value");
+}
+
+// An error inside one property; the reader adds which component and property it was reading.
+struct PropertyError {
+    QString message;
+};
+
+class ComponentReader {
+public:
+    ComponentReader(QByteArrayView stream, TComponent* root) : in_(stream), root_(root) {}
+
+    void Run() {
+        if (in_.Remaining() < 4 || in_.ReadBytes(4) != QByteArrayView(streaming::kFilerSignature, 4))
+            in_.FailAt(0, QStringLiteral("no \"TPF0\" signature"));
+        try {
+            ReadObject(nullptr, 0);
+        } catch (...) {
+            LoadedAll(); // what was read before the error still shows as read
+            throw;
+        }
+        LoadedAll();
+    }
+
+private:
+    struct Header {
+        std::uint8_t flags = 0;
+        QString className, name;
+    };
+
+    Header ReadHeader() {
+        Header h;
+        if ((in_.PeekByte() & 0xF0) == 0xF0) {
+            h.flags = in_.ReadByte() & 0x0F;
+            if (h.flags & streaming::ffChildPos)
+                ReadValue(0); // the child position orders inherited children; a new form has none
+        }
+        h.className = QString::fromLatin1(in_.ReadShortString());
+        h.name = QString::fromLatin1(in_.ReadShortString());
+        return h;
+    }
+
+    void ReadObject(TComponent* parent, int depth) {
+        if (depth > streaming::kMaxNesting)
+            in_.Fail(QStringLiteral("nesting deeper than %1 levels").arg(streaming::kMaxNesting));
+        const Header h = ReadHeader();
+        TComponent* component = root_;
+        if (parent) {
+            if (h.flags & streaming::ffInherited) {
+                component = root_->FindComponent(h.name);
+                if (!component)
+                    throw Exception(QStringLiteral("Ancestor for '%1' not found").arg(h.name));
+            } else {
+                component = CreateComponent(h.className, root_);
+                if (!h.name.isEmpty()) {
+                    if (root_->FindComponent(h.name))
+                        throw Exception(QStringLiteral("A component named %1 already exists").arg(h.name));
+                    component->SetName(h.name);
+                }
+            }
+            if (component->HasParent())
+                component->SetParentComponent(parent);
+        } else if (!h.name.isEmpty()) {
+            component->SetName(h.name);
+        }
+        while (!EndOfList())
+            ReadProperty(component, component->Name());
+        in_.ReadByte();
+        while (!EndOfList())
+            ReadObject(component, depth + 1);
+        in_.ReadByte();
+    }
+
+    // Components are complete once every one is read: the root first, then in creation order.
+    void LoadedAll() {
+        root_->Loaded();
+        for (int i = 0; i < root_->ComponentCount(); ++i)
+            root_->Components(i)->Loaded();
+    }
+
+    bool EndOfList() { return in_.PeekByte() == std::uint8_t(ValueType::Null); }
+
+    // "Font.Name" walks through the sub-object Font to its property Name.
+    void ReadProperty(TPersistent* instance, const QString& instanceName) {
+        const QString path = QString::fromLatin1(in_.ReadShortString());
+        try {
+            TPersistent* target = instance;
+            const QStringList steps = path.split(QLatin1Char('.'));
+            for (int i = 0; i + 1 < steps.size(); ++i) {
+                const TPropInfo* prop = target->ClassInfo()->FindProp(steps[i]);
+                TPersistent* sub = prop ? target->SubObject(*prop) : nullptr;
+                if (!sub)
+                    throw PropertyError{QStringLiteral("Property %1 does not exist").arg(steps[i])};
+                target = sub;
+            }
+            const TPropInfo* prop = target->ClassInfo()->FindProp(steps.back());
+            if (!prop)
+                throw PropertyError{QStringLiteral("Property %1 does not exist").arg(steps.back())};
+            ReadPropValue(target, *prop, instanceName.isEmpty() ? path : instanceName + u'.' + path);
+        } catch (const PropertyError& e) {
+            throw Exception(QStringLiteral("Error reading %1%2%3: %4")
+                                .arg(instanceName, instanceName.isEmpty() ? QString() : QStringLiteral("."),
+                                     path, e.message));
+        }
+    }
+
+    // qualifiedName ("Button1.Columns") names the items of a collection in messages.
+    void ReadPropValue(TPersistent* target, const TPropInfo& prop, const QString& qualifiedName) {
+        const TTypeInfo* type = prop.type;
+        if (type->kind == TTypeKind::Class && type->classInfo->role == TClassRole::Collection &&
+            ValueType(in_.PeekByte()) == ValueType::Collection) {
+            in_.ReadByte();
+            ReadCollection(static_cast<TCollection*>(target->SubObject(prop)), qualifiedName);
+            return;
+        }
+        const TValue value = ReadValue(0);
+        if (type->kind == TTypeKind::Method) {
+            // The root has no methods to bind an event to, as a form without its unit has none.
+            if (value.type == TValue::Type::Nil)
+                return;
+            throw PropertyError{InvalidValue()};
+        }
+        std::optional<TValue> fitted = Fit(*type, value);
+        if (!fitted)
+            throw PropertyError{InvalidValue()};
+        target->SetValue(prop, *fitted);
+    }
+
+    // The value as the property's type takes it, or nothing when it does not fit.
+    static std::optional<TValue> Fit(const TTypeInfo& type, const TValue& value) {
+        using T = TValue::Type;
+        switch (type.kind) {
+        case TTypeKind::Integer:
+        case TTypeKind::Int64: {
+            qint64 n = 0;
+            if (value.type == T::Integer)
+                n = value.integer;
+            else if (value.type != T::Ident || !type.ConstantValue(value.text, n))
+                return std::nullopt;
+            if (type.kind == TTypeKind::Integer && (n < type.minValue || n > type.maxValue) &&
+                !(type.minValue == 0 && n < 0 && n >= -2147483648LL)) // unsigned values stream as negative
+                return std::nullopt;
+            return TValue::Int(n);
+        }
+        case TTypeKind::Char:
+            if (value.type == T::String && value.text.size() == 1)
+                return value;
+            if (value.type == T::Integer && value.integer >= 0 && value.integer <= 0xFFFF)
+                return TValue::Str(QString(QChar(char16_t(value.integer))));
+            return std::nullopt;
+        case TTypeKind::Enumeration: {
+            if (value.type != T::Ident)
+                return std::nullopt;
+            const int ordinal = type.IdentOrdinal(value.text);
+            return ordinal < 0 ? std::nullopt : std::optional(TValue::Id(type.idents[ordinal]));
+        }
+        case TTypeKind::Boolean:
+            return value.type == T::Boolean ? std::optional(value) : std::nullopt;
+        case TTypeKind::Set:
+            if (value.type != T::Set)
+                return std::nullopt;
+            for (const QString& element : value.set)
+                if (type.elementType->IdentOrdinal(element) < 0)
+                    return std::nullopt;
+            return value;
+        case TTypeKind::Float:
+            if (value.type == T::Integer)
+                return TValue::Float(double(value.integer));
+            return value.type == T::Float ? std::optional(value) : std::nullopt;
+        case TTypeKind::String:
+            return value.type == T::String ? std::optional(value) : std::nullopt;
+        case TTypeKind::Class:
+            // A component reference names its component; the name is looked up when it is used,
+            // so a reference to another form's component stays unresolved without error.
+            if (type.classInfo->role == TClassRole::Component)
+                return value.type == T::Ident || value.type == T::Nil ? std::optional(value) : std::nullopt;
+            return std::nullopt;
+        case TTypeKind::Method:
+            return std::nullopt;
+        case TTypeKind::Variant:
+        case TTypeKind::Any:
+            return value;
+        }
+        return std::nullopt;
+    }
+
+    //   item (optional order value) List, properties, Null ... Null
+    void ReadCollection(TCollection* collection, const QString& name) {
+        collection->Clear();
+        while (!EndOfList()) {
+            const auto next = ValueType(in_.PeekByte());
+            if (next == ValueType::Int8 || next == ValueType::Int16 || next == ValueType::Int32)
+                ReadValue(0);
+            if (ValueType(in_.ReadByte()) != ValueType::List)
+                throw PropertyError{InvalidValue()};
+            TCollectionItem* item = collection->Add();
+            const QString itemName = QStringLiteral("%1[%2]").arg(name).arg(collection->Count() - 1);
+            while (!EndOfList())
+                ReadProperty(item, itemName); // its errors name the item: "Error reading LV.Columns[0].Foo"
+            in_.ReadByte();
+        }
+        in_.ReadByte();
+    }
+
+    template <class T> T ReadRaw(qsizetype size) {
+        T value{};
+        std::memcpy(&value, in_.ReadBytes(size).data(), size_t(size));
+        return value;
+    }
+
+    QByteArrayView ReadLong() {
+        const qsizetype length = qsizetype(in_.ReadUInt32());
+        return in_.ReadBytes(length);
+    }
+
+    TValue ReadValue(int depth) {
+        if (depth > streaming::kMaxNesting)
+            in_.Fail(QStringLiteral("nesting deeper than %1 levels").arg(streaming::kMaxNesting));
+        const qsizetype at = in_.Offset();
+        const std::uint8_t type = in_.ReadByte();
+        switch (ValueType(type)) {
+        case ValueType::Int8:
+            return TValue::Int(in_.ReadInt8());
+        case ValueType::Int16:
+            return TValue::Int(in_.ReadInt16());
+        case ValueType::Int32:
+            return TValue::Int(in_.ReadInt32());
+        case ValueType::Int64:
+            return TValue::Int(in_.ReadInt64());
+        case ValueType::Extended:
+            return TValue::Float(double(ReadRaw<long double>(10)), TValue::FloatKind::Extended);
+        case ValueType::Double:
+            return TValue::Float(ReadRaw<double>(8), TValue::FloatKind::Double);
+        case ValueType::Single:
+            return TValue::Float(double(ReadRaw<float>(4)), TValue::FloatKind::Single);
+        case ValueType::Currency:
+            return TValue::Float(double(in_.ReadInt64()) / 10000.0, TValue::FloatKind::Currency);
+        case ValueType::Date:
+            return TValue::Float(ReadRaw<double>(8), TValue::FloatKind::Date);
+        case ValueType::String:
+            return TValue::Str(DecodeAnsi(in_.ReadShortString()));
+        case ValueType::LString:
+            return TValue::Str(DecodeAnsi(ReadLong()));
+        case ValueType::UTF8String:
+            return TValue::Str(QString::fromUtf8(ReadLong()));
+        case ValueType::WString: {
+            const qsizetype units = qsizetype(in_.ReadUInt32());
+            if (units > in_.Remaining() / 2)
+                in_.Fail(QStringLiteral("length %1 runs past the end of the stream").arg(units));
+            const QByteArrayView bytes = in_.ReadBytes(units * 2);
+            QString text(units, Qt::Uninitialized);
+            for (qsizetype i = 0; i < units; ++i)
+                text[i] = QChar(char16_t(std::uint8_t(bytes[2 * i]) | std::uint8_t(bytes[2 * i + 1]) << 8));
+            return TValue::Str(text);
+        }
+        case ValueType::Ident:
+            return TValue::Id(QString::fromLatin1(in_.ReadShortString()));
+        case ValueType::False:
+            return TValue::Bool(false);
+        case ValueType::True:
+            return TValue::Bool(true);
+        case ValueType::Nil:
+            return TValue::NilValue();
+        case ValueType::Binary:
+            return TValue::Bin(ReadLong().toByteArray());
+        case ValueType::Set: {
+            QStringList elements;
+            for (QByteArrayView e = in_.ReadShortString(); !e.isEmpty(); e = in_.ReadShortString())
+                elements.append(QString::fromLatin1(e));
+            return TValue::SetOf(elements);
+        }
+        case ValueType::List: {
+            TValue list;
+            list.type = TValue::Type::List;
+            while (!EndOfList())
+                list.list.push_back(ReadValue(depth + 1));
+            in_.ReadByte();
+            return list;
+        }
+        case ValueType::Collection: {
+            // Only where no collection property takes it (streamed-only data): kept as its items.
+            TValue collection;
+            collection.type = TValue::Type::Collection;
+            while (!EndOfList()) {
+                const auto next = ValueType(in_.PeekByte());
+                if (next == ValueType::Int8 || next == ValueType::Int16 || next == ValueType::Int32)
+                    ReadValue(depth + 1);
+                if (ValueType(in_.ReadByte()) != ValueType::List)
+                    in_.Fail(QStringLiteral("collection item without its property list"));
+                TCollectionItemValue item;
+                while (!EndOfList()) {
+                    QString name = QString::fromLatin1(in_.ReadShortString());
+                    item.properties.emplace_back(std::move(name), ReadValue(depth + 1));
+                }
+                in_.ReadByte();
+                collection.items.push_back(std::move(item));
+            }
+            in_.ReadByte();
+            return collection;
+        }
+        case ValueType::Null:
+            break;
+        }
+        in_.FailAt(at, QStringLiteral("unknown value type %1").arg(type));
+    }
+
+    BinaryReader in_;
+    TComponent* root_;
+};
+
+} // namespace
+
+TComponent* TReader::ReadRootComponent(TComponent* root) {
+    ComponentReader(stream_, root).Run();
+    return root;
+}
+
+} // namespace classlib

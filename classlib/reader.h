@@ -1,0 +1,27 @@
+#pragma once
+// Reads a binary component stream ("TPF0 ...") into components: the root object's properties into
+// a given root, every child created by its registered class name, owned by the root and placed in
+// the control or menu whose block encloses it. Values are checked against the class's published
+// properties; a class, property or value that does not fit raises Exception with the wording the
+// platform's reader uses ("Class TFoo not found", "Error reading Button1.Foo: Property Foo does not
+// exist", "Error reading Button1.Width: Invalid property value").
+
+#include "classlib/component.h"
+
+#include <QByteArrayView>
+
+namespace classlib {
+
+class TReader {
+public:
+    explicit TReader(QByteArrayView stream) : stream_(stream) {}
+
+    // Reads the stream's root object into root and returns it. Components read so far stay with
+    // root when an error ends the reading.
+    TComponent* ReadRootComponent(TComponent* root);
+
+private:
+    QByteArrayView stream_;
+};
+
+} // namespace classlib

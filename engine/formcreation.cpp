@@ -1,0 +1,124 @@
+#include "engine/formcreation.h"
+
+#include "classlib/classes.h"
+#include "classlib/errors.h"
+#include "classlib/modal.h"
+#include "classlib/reader.h"
+#include "classlib/streaming/objecttexttobinary.h"
+#include "engine/dfmview.h"
+#include "engine/knownclasses.h"
+#include "engine/pipeline.h"
+
+#include <QFileInfo>
+
+namespace engine {
+
+namespace {
+
+using classlib::TComponent;
+using classlib::TValue;
+using namespace Qt::Literals::StringLiterals;
+
+QByteArray JoinLines(const classlib::TStringList& text) {
+    QString joined;
+    for (int i = 0; i < text.Count(); ++i)
+        joined += text[i] + u"\r\n"_s;
+    return joined.toUtf8(); // the parser reads UTF-8, so every character of the text survives
+}
+
+// Sets a property the class publishes; a class without it is left alone.
+void SetIfPublished(TComponent* c, const QString& name, const TValue& value) {
+    if (c->ClassInfo()->FindProp(name))
+        c->SetValue(name, value);
+}
+
+} // namespace
+
+QByteArray FormTextToBinary(const classlib::TStringList& text) {
+    return classlib::streaming::ObjectTextToBinary(JoinLines(text));
+}
+
+void CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
+                          TComponent*& formDyna) {
+    classlib::TReader reader(stream);
+    formDyna = classlib::CreateComponent(QString(dialect.formClass), nullptr);
+    if (!isFrame) {
+        reader.ReadRootComponent(formDyna);
+        return;
+    }
+    TComponent* frame = classlib::CreateComponent(u"TFrame"_s, formDyna);
+    reader.ReadRootComponent(frame);
+    frame->SetParentComponent(formDyna);
+    frame->SetValue(u"Visible"_s, TValue::Bool(true));
+    formDyna->Loaded(); // the carrier was not read from the stream
+}
+
+void FinishForm(TComponent* form, const RewriteResult& rewrite, const QString& fileName,
+                const Dialect& dialect) {
+    form->SetValue(u"Caption"_s, TValue::Str((rewrite.isFrame ? u"Frame : "_s : u"Form : "_s) +
+                                             rewrite.rootClass + u" in "_s + QFileInfo(fileName).fileName()));
+    SetIfPublished(form, u"BorderStyle"_s, TValue::Id(u"bsSizeable"_s));
+    SetIfPublished(form, u"BorderIcons"_s, TValue::SetOf({u"biSystemMenu"_s}));
+    SetIfPublished(form, u"Position"_s,
+                   TValue::Id(dialect.kind == DialectKind::VCL ? u"poDesigned"_s : u"Designed"_s));
+
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        TComponent* c = form->Components(i);
+        if (dialect.bitBtnKindCustom && c->ClassName() == "TBitBtn"_L1)
+            c->SetValue(u"Kind"_s, TValue::Id(u"bkCustom"_s));
+        const bool listLike = std::any_of(dialect.emptyListClasses.begin(), dialect.emptyListClasses.end(),
+                                          [&](QLatin1StringView cls) { return c->ClassName() == cls; });
+        if (listLike)
+            if (auto* items = dynamic_cast<classlib::TStrings*>(c->SubObject(u"Items"_s));
+                items && items->Lines().IsEmpty())
+                items->Lines().Add(u" "_s);
+    }
+
+    if (form->IntValue(u"Height"_s) == 0) {
+        form->SetValue(u"Height"_s, TValue::Int(600));
+        form->SetValue(u"Width"_s, TValue::Int(800));
+    }
+    if (rewrite.isFrame) {
+        if (dialect.frameCarrierAutoSize)
+            form->SetValue(u"AutoSize"_s, TValue::Bool(true));
+    } else {
+        form->SetValue(u"Height"_s, TValue::Int(form->IntValue(u"Height"_s) + 10));
+        form->SetValue(u"Width"_s, TValue::Int(form->IntValue(u"Width"_s) + 10));
+    }
+}
+
+bool TDFMView::GetDynaForm(const QString& Filename, bool RunTimeView) {
+    RegisterKnownClasses(dialect_);
+    return ShowDynaFormModalPrim(Filename, RunTimeView);
+}
+
+bool TDFMView::ShowDynaFormModal(const QString& Filename, bool RuntimeView) {
+    RegisterKnownClasses(dialect_);
+    const bool loaded = ShowDynaFormModalPrim(Filename, RuntimeView);
+    if (loaded) {
+        if (auto* modal = dynamic_cast<classlib::IModalForm*>(FormDyna))
+            modal->ShowModal();
+        delete FormDyna;
+        FormDyna = nullptr;
+    }
+    return loaded;
+}
+
+bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) {
+    slMissing.Clear();
+    slEventHandlers.Clear();
+    slFoundClasses.Clear();
+    FormDyna = nullptr; // the caller frees the previous form
+    const PreparedForm prepared = PrepareFormText(*this, Filename, RewriteOptions{RuntimeView, TextWidth});
+    const QByteArray stream = FormTextToBinary(prepared.text); // a parse error reaches the caller
+    try {
+        CreateFormFromStream(stream, prepared.result.isFrame, dialect_, FormDyna);
+    } catch (const classlib::Exception& e) {
+        slMissing.Add(u"Fehler: "_s + e.message());
+        return false;
+    }
+    FinishForm(FormDyna, prepared.result, Filename, dialect_);
+    return true;
+}
+
+} // namespace engine

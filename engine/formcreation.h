@@ -1,0 +1,27 @@
+#pragma once
+// The creation step of a load: rewritten form text to a live form, and the finishing touches the
+// created form receives. TDFMView::GetDynaForm runs the whole load.
+
+#include "classlib/component.h"
+#include "classlib/stringlist.h"
+#include "engine/dialect.h"
+#include "engine/rewrite.h"
+
+namespace engine {
+
+// The rewritten lines as the binary component stream; raises EParserError "Line N: ..." on text
+// the parser cannot read.
+QByteArray FormTextToBinary(const classlib::TStringList& text);
+
+// Reads the stream into a new form stored in formDyna at once; a frame root is read into a frame
+// inside that form. A read error raises classlib::Exception with formDyna holding what was read.
+void CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
+                          classlib::TComponent*& formDyna);
+
+// Caption "Form : TForm1 in Unit1.dfm" (or "Frame : ..."), sizeable border, designed position,
+// bitmap buttons of custom kind, one blank item in empty lists, 800 x 600 for a form of height 0,
+// and the carrier's size around a frame or 10 extra pixels around a form.
+void FinishForm(classlib::TComponent* form, const RewriteResult& rewrite, const QString& fileName,
+                const Dialect& dialect);
+
+} // namespace engine

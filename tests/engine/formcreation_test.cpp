@@ -1,0 +1,151 @@
+// Loads form files into live forms as the viewer does, with the VCL controls.
+#include "classlib/errors.h"
+#include "classlib/vcl/control.h"
+#include "classlib/vcl/vcllibrary.h"
+#include "engine/dfmview.h"
+#include "tests/testsupport/corpus.h"
+#include "tests/testsupport/tempfiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using classlib::TComponent;
+
+namespace {
+
+class FormCreation : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vcl::InstallVclLibrary(); }
+    void TearDown() override { delete view.FormDyna; }
+
+    bool Load(const char* text, bool runtime = true) {
+        delete view.FormDyna;
+        view.FormDyna = nullptr;
+        return view.GetDynaForm(files.Write(QStringLiteral("Unit1.dfm"), QByteArray(text)), runtime);
+    }
+    TComponent* Find(const char* name) const {
+        return view.FormDyna->FindComponent(QString::fromLatin1(name));
+    }
+    QWidget* WidgetOf(const char* name) const { return static_cast<vcl::TControl*>(Find(name))->Widget(); }
+
+    testsupport::TempFiles files;
+    TDFMView view{VclDialect()};
+};
+
+} // namespace
+
+TEST_F(FormCreation, ExampleFormWithPlaceholderAndEvents) {
+    ASSERT_TRUE(view.GetDynaForm(testsupport::SourceDir() + QStringLiteral("/examples/vcl/Hello.dfm"), true))
+        << view.slMissing.Text().toStdString();
+    TComponent* form = view.FormDyna;
+    EXPECT_EQ(form->StrValue(QStringLiteral("Caption")), QStringLiteral("Form : TFormHello in Hello.dfm"));
+    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TSparkleChart")});
+    EXPECT_TRUE(view.slEventHandlers.IndexOf(QStringLiteral("ButtonGreet:OnClick = ButtonGreetClick")) >= 0);
+    EXPECT_EQ(WidgetOf("ButtonGreet")->geometry(), QRect(312, 15, 89, 25));
+    EXPECT_EQ(WidgetOf("CheckUpper")->parentWidget(), WidgetOf("GroupOptions"));
+    TComponent* placeholder = Find("SparkleChart");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->ClassName(), QStringLiteral("TPanel"));
+    EXPECT_EQ(placeholder->StrValue(QStringLiteral("Caption")), QStringLiteral("@TSparkleChart"));
+    EXPECT_EQ(view.slOrgDFM[int(placeholder->Tag())].trimmed(),
+              QStringLiteral("object SparkleChart: TSparkleChart"));
+    EXPECT_EQ(Find("MenuQuit")->ClassName(), QStringLiteral("TMenuItem"));
+    EXPECT_EQ(form->IntValue(QStringLiteral("Width")), 418 + 10); // the client width and 10 extra pixels
+    EXPECT_EQ(form->IntValue(QStringLiteral("Height")), 281 + 10);
+}
+
+TEST_F(FormCreation, FinishingTouches) {
+    ASSERT_TRUE(Load("object Form1: TForm1\n  Height = 0\n  Caption = 'x'\n"
+                     "  object ListBox1: TListBox\n  end\n"
+                     "  object ListBox2: TListBox\n    Items.Strings = (\n      'a')\n  end\n"
+                     "  object ComboBox1: TComboBox\n  end\n"
+                     "  object CheckListBox1: TCheckListBox\n  end\n"
+                     "  object BitBtn1: TBitBtn\n    Kind = bkClose\n  end\nend\n"))
+        << view.slMissing.Text().toStdString();
+    TComponent* form = view.FormDyna;
+    EXPECT_EQ(form->IntValue(QStringLiteral("Width")), 810);
+    EXPECT_EQ(form->IntValue(QStringLiteral("Height")), 610);
+    EXPECT_EQ(form->IdentValue(QStringLiteral("BorderStyle")), QStringLiteral("bsSizeable"));
+    EXPECT_EQ(form->IdentValue(QStringLiteral("Position")), QStringLiteral("poDesigned"));
+    const auto items = [&](const char* name) {
+        return static_cast<classlib::TStrings*>(Find(name)->SubObject(QStringLiteral("Items")))
+            ->Lines()
+            .ToStringList();
+    };
+    EXPECT_EQ(items("ListBox1"), QStringList{QStringLiteral(" ")});
+    EXPECT_EQ(items("ListBox2"), QStringList{QStringLiteral("a")});
+    EXPECT_EQ(items("ComboBox1"), QStringList{QStringLiteral(" ")});
+    EXPECT_EQ(items("CheckListBox1"), QStringList{QStringLiteral(" ")});
+    EXPECT_EQ(Find("BitBtn1")->IdentValue(QStringLiteral("Kind")), QStringLiteral("bkCustom"));
+}
+
+TEST_F(FormCreation, FrameRootGoesIntoACarrierThatWrapsIt) {
+    ASSERT_TRUE(Load("object Frame2: TFrame2\n  Left = 0\n  Top = 0\n  Width = 320\n  Height = 240\n"
+                     "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n"
+                     "  end\nend\n"))
+        << view.slMissing.Text().toStdString();
+    TComponent* carrier = view.FormDyna;
+    EXPECT_EQ(carrier->StrValue(QStringLiteral("Caption")), QStringLiteral("Frame : TFrame2 in Unit1.dfm"));
+    ASSERT_EQ(carrier->ComponentCount(), 1);
+    auto* frame = static_cast<vcl::TControl*>(carrier->Components(0));
+    EXPECT_EQ(frame->ClassName(), QStringLiteral("TFrame"));
+    EXPECT_EQ(frame->Parent(), carrier);
+    EXPECT_TRUE(frame->FindComponent(QStringLiteral("Button1"))); // the frame owns its controls
+    EXPECT_TRUE(carrier->BoolValue(QStringLiteral("AutoSize")));
+    EXPECT_EQ(carrier->IntValue(QStringLiteral("Width")), 320);
+    EXPECT_EQ(carrier->IntValue(QStringLiteral("Height")), 240);
+}
+
+TEST_F(FormCreation, ReadErrorsBecomeAFehlerLineAndThePartlyReadFormStays) {
+    EXPECT_FALSE(Load("object Form1: TForm1\n  Caption = 'x'\n  object Grid1: TSampleGrid\n  end\n"
+                      "  object Button1: TButton\n    Colour = 3\n  end\nend\n"));
+    EXPECT_EQ(
+        view.slMissing.ToStringList(),
+        (QStringList{QStringLiteral("Fehler: Error reading Button1.Colour: Property Colour does not exist"),
+                     QStringLiteral("TSampleGrid")}));
+    ASSERT_NE(view.FormDyna, nullptr);
+    EXPECT_TRUE(Find("Button1"));
+}
+
+TEST_F(FormCreation, UnreadableFilesAndUnparsableTextReachTheCaller) {
+    EXPECT_THROW(view.GetDynaForm(QStringLiteral("/nonexistent/Unit9.dfm"), true), classlib::EFOpenError);
+    EXPECT_THROW(Load("object Form1: TForm1\n  Caption = 'unterminated\nend\n"), classlib::EParserError);
+}
+
+TEST_F(FormCreation, LooksDifferInHiddenControls) {
+    const char* text =
+        "object Form1: TForm1\n  Caption = 'x'\n  object Panel1: TPanel\n    Visible = False\n  end\n"
+        "  object Timer1: TTimer\n    Left = 8\n    Top = 8\n  end\nend\n";
+    ASSERT_TRUE(Load(text, true));
+    EXPECT_FALSE(Find("Panel1")->BoolValue(QStringLiteral("Visible"), true));
+    EXPECT_FALSE(Find("Du_TTimer_1"));
+    ASSERT_TRUE(Load(text, false)) << view.slMissing.Text().toStdString();
+    EXPECT_TRUE(Find("Panel1")->BoolValue(QStringLiteral("Visible"), true));
+    bool tile = false;
+    for (int i = 0; i < view.FormDyna->ComponentCount(); ++i)
+        tile = tile || view.FormDyna->Components(i)->Name().startsWith(QStringLiteral("Du_TTimer_"));
+    EXPECT_TRUE(tile);
+}
+
+TEST_F(FormCreation, ASecondLoadLeavesTheFirstFormToTheCaller) {
+    ASSERT_TRUE(Load("object Form1: TForm1\n  Caption = 'x'\nend\n"));
+    TComponent* first = view.FormDyna;
+    ASSERT_TRUE(view.GetDynaForm(
+        files.Write(QStringLiteral("Unit2.dfm"), "object Form2: TForm2\n  Caption = 'y'\nend\n"), true));
+    EXPECT_NE(view.FormDyna, first);
+    EXPECT_EQ(first->StrValue(QStringLiteral("Caption")),
+              QStringLiteral("Form : TForm1 in Unit1.dfm")); // still alive
+    delete first;
+}
+
+TEST_F(FormCreation, EveryKnownClassIsCreatedByName) {
+    QByteArray text = "object Form1: TForm1\n  Caption = 'all'\n";
+    for (const char* cls : {"TButton", "TTimer", "TPanel", "TLabel", "TComboBox", "TPageControl",
+                            "TImageList", "TActionList", "TADOQuery", "TWebBrowser", "TToggleSwitch"})
+        text += QByteArray("  object X") + cls + ": " + cls + "\n  end\n";
+    text += "end\n";
+    ASSERT_TRUE(Load(text.constData())) << view.slMissing.Text().toStdString();
+    EXPECT_TRUE(view.slMissing.IsEmpty());
+    EXPECT_TRUE(Find("XTButton")->ClassInfo()->PublishesEvent(QStringLiteral("OnClick")));
+    EXPECT_FALSE(Find("XTTimer")->ClassInfo()->PublishesEvent(QStringLiteral("OnClick")));
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# `vclloupe --check` over the whole corpus: every form loads, except the forms the expectations file
+# lists with their reason; a listed form that loads now must leave the list.
+set -u
+vcl=$1 corpus=$2 expected=$3
+[ -f "$corpus/MANIFEST.tsv" ] || { echo "corpus not found: $corpus"; exit 1; }
+out=$("$vcl" --check "$corpus" 2>/dev/null)
+rc=$?
+printf '%s\n' "$out" | tail -n 1
+failed=$(printf '%s\n' "$out" | sed -n 's|^FAILED  '"$corpus"'/\([^:]*\): .*|\1|p' | sort)
+listed=$(grep -v '^#' "$expected" | cut -f1 | sort)
+status=0
+unexpected=$(comm -23 <(printf '%s\n' "$failed") <(printf '%s\n' "$listed") | grep -v '^$')
+stale=$(comm -13 <(printf '%s\n' "$failed") <(printf '%s\n' "$listed") | grep -v '^$')
+if [ -n "$unexpected" ]; then
+  echo "forms that failed to load:"; printf '%s\n' "$out" | grep '^FAILED' | grep -F "$unexpected"; status=1
+fi
+if [ -n "$stale" ]; then
+  echo "listed as failing but load now (remove them from the list):"; printf '  %s\n' $stale; status=1
+fi
+if [ -n "$failed" ] && [ $rc -ne 1 ]; then echo "exit code $rc although forms failed"; status=1; fi
+exit $status

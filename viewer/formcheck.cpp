@@ -1,0 +1,84 @@
+#include "viewer/formcheck.h"
+
+#include "classlib/errors.h"
+#include "engine/dfmview.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace viewer {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// The form files below a folder, in a stable order.
+QStringList FormFilesIn(const QString& folder, const engine::Dialect& dialect) {
+    QStringList files;
+    QDirIterator it(folder, {u"*"_s + dialect.formExtension}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    return files;
+}
+
+enum class Outcome { Clean, Missing, Failed };
+
+// "OK      Unit1.dfm", "MISSING Unit1.dfm: TJvEdit, TAdvGrid", "FAILED  Unit1.dfm: Fehler: ..."
+Outcome CheckForm(const QString& file, bool designtime, const engine::Dialect& dialect, QTextStream& out) {
+    engine::TDFMView view(dialect);
+    QStringList missing, errors;
+    try {
+        view.GetDynaForm(file, !designtime);
+    } catch (const classlib::Exception& e) {
+        errors.append(e.message());
+    } catch (const std::exception& e) {
+        errors.append(QString::fromUtf8(e.what()));
+    }
+    delete view.FormDyna;
+    for (int i = 0; i < view.slMissing.Count(); ++i)
+        (view.slMissing[i].startsWith(u"Fehler: "_s) ? errors : missing).append(view.slMissing[i]);
+    if (!errors.isEmpty()) {
+        out << "FAILED  " << file << ": " << errors.join(u"; "_s) << '\n';
+        return Outcome::Failed;
+    }
+    if (!missing.isEmpty()) {
+        out << "MISSING " << file << ": " << missing.join(u", "_s) << '\n';
+        return Outcome::Missing;
+    }
+    out << "OK      " << file << '\n';
+    return Outcome::Clean;
+}
+
+} // namespace
+
+FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const engine::Dialect& dialect,
+                            QTextStream& out, QTextStream& progress) {
+    FormCheckSummary summary;
+    for (const QString& path : paths) {
+        const bool folder = QFileInfo(path).isDir();
+        const QStringList files = folder ? FormFilesIn(path, dialect) : QStringList{path};
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (folder)
+                progress << '[' << (i + 1) << '/' << files.size() << "] " << files[i] << '\n' << Qt::flush;
+            switch (CheckForm(files[i], designtime, dialect, out)) {
+            case Outcome::Clean:
+                ++summary.clean;
+                break;
+            case Outcome::Missing:
+                ++summary.missing;
+                break;
+            case Outcome::Failed:
+                ++summary.failed;
+                break;
+            }
+            ++summary.forms;
+            out.flush();
+        }
+    }
+    out << summary.forms << " forms, " << summary.clean << " loaded cleanly, " << summary.missing
+        << " with missing classes, " << summary.failed << " failed\n";
+    return summary;
+}
+
+} // namespace viewer
