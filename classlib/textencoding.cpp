@@ -37,18 +37,20 @@ QString Decode(QStringConverter::Encoding encoding, QByteArrayView bytes) {
 
 } // namespace
 
-TextEncoding DetectTextEncoding(const QByteArray& bytes) {
+TextEncoding DetectTextEncoding(const QByteArray& bytes, bool validateUtf8) {
     if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
         return TextEncoding::Utf8Bom;
     if (StartsWith(bytes, {0xFF, 0xFE}))
         return TextEncoding::Utf16LE;
     if (StartsWith(bytes, {0xFE, 0xFF}))
         return TextEncoding::Utf16BE;
+    if (!validateUtf8)
+        return TextEncoding::Utf8;
     return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Ansi;
 }
 
 QString DecodeText(const QByteArray& bytes) {
-    switch (DetectTextEncoding(bytes)) {
+    switch (DetectTextEncoding(bytes, false)) {
     case TextEncoding::Utf8Bom:
         return Decode(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
     case TextEncoding::Utf16LE:
@@ -56,11 +58,13 @@ QString DecodeText(const QByteArray& bytes) {
     case TextEncoding::Utf16BE:
         return Decode(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
     case TextEncoding::Utf8:
-        return Decode(QStringConverter::Utf8, bytes);
     case TextEncoding::Ansi:
         break;
     }
-    return DecodeAnsi(bytes);
+    // Without a byte-order mark one decoding pass both tests and converts.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    return decoder.hasError() ? DecodeAnsi(bytes) : text;
 }
 
 QString DecodeAnsi(QByteArrayView bytes) {

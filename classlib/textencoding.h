@@ -10,7 +10,8 @@ namespace classlib {
 
 enum class TextEncoding { Utf8Bom, Utf16LE, Utf16BE, Utf8, Ansi };
 
-TextEncoding DetectTextEncoding(const QByteArray& bytes);
+// Without validateUtf8, text without a byte-order mark is reported as Utf8 unchecked.
+TextEncoding DetectTextEncoding(const QByteArray& bytes, bool validateUtf8 = true);
 QString DecodeText(const QByteArray& bytes);
 // Windows-1252 to UTF-16; the five bytes that code page leaves undefined map to the same code point.
 QString DecodeAnsi(QByteArrayView bytes);
