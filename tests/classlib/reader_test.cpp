@@ -173,6 +173,17 @@ end
     EXPECT_EQ(list->IdentValue(QStringLiteral("PopupMenu")), QStringLiteral("Form2.Menu7"));
 }
 
+TEST_F(Reader, InlineAndPositionedChildrenAreCreatedLikeOthers) {
+    TestControl* root = Read("object F: TRForm\n  inline Frame1: TRControl [0]\n    Left = 4\n"
+                             "    object Inner: TRControl\n    end\n  end\nend\n");
+    ASSERT_EQ(root->ComponentCount(), 2);
+    auto* frame = static_cast<TestControl*>(root->Components(0));
+    EXPECT_EQ(frame->Name(), QStringLiteral("Frame1"));
+    EXPECT_EQ(frame->parent, root);
+    EXPECT_EQ(frame->IntValue(QStringLiteral("Left")), 4);
+    EXPECT_EQ(static_cast<TestControl*>(root->Components(1))->parent, frame);
+}
+
 TEST_F(Reader, ErrorsUseThePlatformWording) {
     const std::pair<const char*, const char*> cases[] = {
         {"object F: TRForm\n  object X: TFoo\n  end\nend\n", "Class TFoo not found"},

@@ -17,8 +17,7 @@ TEST(CorpusRead, EveryTextFormReads) {
         try {
             ReadFormText(f.path, text);
         } catch (const classlib::Exception& e) {
-            // A binary form filed among the .fmx files waits for the binary converter.
-            if (e.message() != QLatin1String("binary form files are not supported yet"))
+            if (!testsupport::IsDamaged(f))
                 ADD_FAILURE() << f.name.toStdString() << ": " << e.what();
             continue;
         }

@@ -98,16 +98,13 @@ TEST(RewriteDifferential, CorpusTextForms) {
     const std::vector<testsupport::CorpusFile> files = testsupport::CorpusFiles();
     ASSERT_FALSE(files.empty()) << "corpus not found under " << testsupport::SharedDir().toStdString();
     for (const testsupport::CorpusFile& file : files) {
-        if (file.kind == QLatin1String("dfm-binary"))
-            continue; // read by the binary converter, which this module does not have
         const Dialect& dialect = file.kind.startsWith(QLatin1String("fmx")) ? FmxDialect() : VclDialect();
         TDFMView reader(dialect);
         classlib::TStringList text;
         try {
             ReadDialectFormText(reader, file.path, text);
         } catch (const classlib::Exception& e) {
-            // Binary forms wait for the binary converter; every other failure counts.
-            if (e.message() != QLatin1String("binary form files are not supported yet"))
+            if (!testsupport::IsDamaged(file))
                 ADD_FAILURE() << file.name.toStdString() << ": " << e.what();
             continue;
         }

@@ -33,4 +33,18 @@ std::vector<CorpusFile> CorpusFiles(const QString& kindPrefix) {
     return files;
 }
 
+bool IsDamaged(const CorpusFile& file) {
+    static const QStringList damaged = [] {
+        QStringList paths;
+        QFile list(SourceDir() + QStringLiteral("/tests/testsupport/damaged_forms.txt"));
+        if (list.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : list.readAll().split('\n'))
+                if (!line.startsWith('#') && !line.trimmed().isEmpty())
+                    paths.append(SharedDir() + QStringLiteral("/corpus/") +
+                                 QString::fromUtf8(line.split('\t').front()));
+        return paths;
+    }();
+    return damaged.contains(file.path);
+}
+
 } // namespace testsupport

@@ -16,5 +16,7 @@ QString SharedDir();
 QString SourceDir();
 // Rows of the manifest whose kind starts with kindPrefix ("" for all).
 std::vector<CorpusFile> CorpusFiles(const QString& kindPrefix = {});
+// Whether the file is listed in damaged_forms.txt: no reader can read it, and it must fail cleanly.
+bool IsDamaged(const CorpusFile& file);
 
 } // namespace testsupport

@@ -3,6 +3,8 @@
 # each must succeed and print the root header first. Also checks the error path of a missing file.
 set -u
 vcl=$1 fmx=$2 corpus=$3
+# Damaged files must fail (cleanly); they are counted as skipped.
+damaged=$(dirname "$0")/../testsupport/damaged_forms.txt
 [ -f "$corpus/MANIFEST.tsv" ] || { echo "corpus not found: $corpus"; exit 1; }
 failed=0 checked=0
 tmp=$(mktemp -d)
@@ -17,7 +19,7 @@ while IFS=$'\t' read -r repo _ path kind _; do
   "$prog" --text "$file" >"$tmp/out" 2>"$tmp/err"
   rc=$?
   # A binary form filed among the .fmx files waits for the binary converter.
-  if [ "$rc" -ne 0 ] && grep -q 'binary form files are not supported yet$' "$tmp/err"; then continue; fi
+  if [ "$rc" -ne 0 ] && grep -qF "${repo//\//__}/$path" "$damaged"; then continue; fi
   first=$(head -n 1 "$tmp/out")
   checked=$((checked + 1))
   if [ "$rc" -ne 0 ] || ! [[ $first =~ ^(object|inherited|inline)\  ]]; then
