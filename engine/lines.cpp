@@ -1,6 +1,7 @@
 #include "engine/lines.h"
 
 #include "engine/formtext.h"
+#include "engine/textsearch.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,7 +25,7 @@ void AssignLines(classlib::TStringList& list, const Lines& lines) {
 QString FindPropertyLine(const Lines& lines, QLatin1StringView key, int start) {
     for (size_t i = size_t(std::max(start, 0)); i < lines.size(); ++i) {
         const QString& line = lines[i].text;
-        if (line.contains(key))
+        if (ContainsLiteral(line, key))
             return line;
         if (IsEndLine(line) || IsObjectLine(line))
             return {};
