@@ -141,6 +141,7 @@ RewriteResult RewriteFormText(TDFMView& view, classlib::TStringList& text, const
         RenameRoot(text);
 
     // From here on each line carries its number in the text as read; placeholders keep it in Tag.
+    view.slOrgDFM.Reserve(view.slOrgDFM.Count() + text.Count());
     for (int i = 0; i < text.Count(); ++i) {
         text.SetObject(i, i);
         view.slOrgDFM.AddObject(text[i], view.slOrgDFM.Count());
@@ -161,7 +162,7 @@ RewriteResult RewriteFormText(TDFMView& view, classlib::TStringList& text, const
     if (!options.RuntimeView)
         AddDesigntimeTiles(lines, dialect, options.textWidth);
 
-    AssignLines(text, lines);
+    AssignLines(text, std::move(lines));
     return result;
 }
 
