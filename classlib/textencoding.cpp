@@ -48,6 +48,14 @@ TextEncoding DetectTextEncoding(const QByteArray& bytes) {
 }
 
 QString DecodeText(const QByteArray& bytes) {
+    if (!StartsWith(bytes, {0xEF, 0xBB, 0xBF}) && !StartsWith(bytes, {0xFF, 0xFE}) &&
+        !StartsWith(bytes, {0xFE, 0xFF})) {
+        // Without a byte order mark: UTF-8 when it decodes without error, else ANSI. Decoding once
+        // both tests and converts, instead of a test that decodes the whole text only to drop it.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString decoded = decoder.decode(bytes);
+        return decoder.hasError() ? DecodeAnsi(bytes) : decoded;
+    }
     switch (DetectTextEncoding(bytes)) {
     case TextEncoding::Utf8Bom:
         return Decode(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
