@@ -1,7 +1,7 @@
 // The rewriting against merely reading and splitting the same file, on the largest corpus forms and
 // on generated forms of 10k, 100k and 1M lines; and against the literal rewriting (every change
 // restarts the walk at line 0) where that finishes in reasonable time.
-//   pipeline_bench --benchmark_filter=Rewrite
+//   pipeline_bench --benchmark_filter=Rewrite [--keep_heap]
 // Inputs are read and checked before timing; only the named step is timed.
 #include "engine/dfmview.h"
 #include "engine/formtext.h"
@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <malloc.h>
 
 namespace {
 
@@ -51,6 +53,19 @@ void Rewrite(benchmark::State& state, const QString& path, const Dialect* dialec
 } // namespace
 
 int main(int argc, char** argv) {
+    // --keep_heap: the allocator keeps freed memory instead of handing it back to the system after
+    // every iteration. Above a few tens of megabytes (the 1M-line inputs) glibc returns the heap
+    // and maps large blocks afresh, so each iteration pays page faults for all its memory again;
+    // with the option the figures show the steady state of a program that loads form after form.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--keep_heap") != 0)
+            continue;
+        mallopt(M_MMAP_MAX, 0); // large blocks from the heap too
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        break;
+    }
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     std::vector<Input> inputs = {

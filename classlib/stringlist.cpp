@@ -37,6 +37,10 @@ void TStringList::SetString(int index, const QString& text) {
 }
 
 int TStringList::AddObject(const QString& text, qintptr object) {
+    return AddObject(QString(text), object);
+}
+
+int TStringList::AddObject(QString&& text, qintptr object) {
     int index = Count();
     if (sorted_ && Find(text, index)) {
         if (duplicates_ == dupIgnore)
@@ -44,7 +48,7 @@ int TStringList::AddObject(const QString& text, qintptr object) {
         if (duplicates_ == dupError)
             throw EStringListError(QStringLiteral("String list does not allow duplicates"));
     }
-    items_.insert(items_.begin() + index, Item{text, object});
+    items_.insert(items_.begin() + index, Item{std::move(text), object});
     return index;
 }
 
@@ -120,6 +124,8 @@ QString TStringList::Text() const {
 
 void TStringList::SetText(const QString& text) {
     items_.clear();
+    // One entry per line feed (CR-only texts grow as they go): no reallocation of a large list.
+    items_.reserve(size_t(QStringView(text).count(QLatin1Char('\n'))) + 1);
     const qsizetype n = text.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {

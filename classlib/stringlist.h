@@ -33,10 +33,13 @@ public:
     // Appends (unsorted) or inserts at the sorted place; returns the entry's index.
     int Add(const QString& text) { return AddObject(text, 0); }
     int AddObject(const QString& text, qintptr object);
+    int AddObject(QString&& text, qintptr object);
     void Insert(int index, const QString& text) { InsertObject(index, text, 0); }
     void InsertObject(int index, const QString& text, qintptr object);
     void Delete(int index);
     void Clear() { items_.clear(); }
+    // Room for count entries without reallocating: large texts are added line by line.
+    void Reserve(int count) { items_.reserve(size_t(count)); }
     void Assign(const TStringList& other);
 
     // Index of the first entry equal to text without regard to case, or -1.

@@ -2,6 +2,7 @@
 
 #include "engine/dfmview.h"
 #include "engine/formtext.h"
+#include "engine/textsearch.h"
 
 namespace engine {
 
@@ -9,30 +10,52 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+constexpr Needle kOn{" On"_L1};
+constexpr Needle kBeforeExecute{" BeforeExecute"_L1};
+
+// 1-based position of " = " in line, 0 when it is not there. Lines of a form's data hold no "=" or
+// one; the vectorised search for it beats any search for the three characters.
+qsizetype AssignmentPos(QStringView line) {
+    for (qsizetype eq = line.indexOf(u'=', 1); eq >= 0 && eq + 1 < line.size();
+         eq = line.indexOf(u'=', eq + 1))
+        if (line[eq - 1] == u' ' && line[eq + 1] == u' ')
+            return eq;
+    return 0;
+}
+
 // 1-based position of needle in line, 0 when it is not there.
-qsizetype Pos(const QString& line, QLatin1StringView needle) {
-    return line.indexOf(needle) + 1;
+qsizetype Pos(const QString& line, const Needle& needle) {
+    return needle.IndexIn(line) + 1;
+}
+
+// The dialect's dialog-event key as a needle; the scans ask for the same key line after line.
+const Needle& DialogEventNeedle(QLatin1StringView key) {
+    thread_local Needle needle(key);
+    if (needle.Text().data() != key.data() || needle.Text().size() != key.size())
+        needle = Needle(key);
+    return needle;
 }
 
 } // namespace
 
 bool IsEventLine(const QString& line) {
-    const qsizetype e = Pos(line, " = "_L1);
+    const qsizetype e = AssignmentPos(line);
     if (e == 0) // most lines of a form's data have no " = "; the test ends there
         return false;
-    const qsizetype p = Pos(line, " On"_L1);
+    const qsizetype p = Pos(line, kOn);
     return p != 0 && p < e;
 }
 
 bool IsEventAssignment(const QString& line, const Dialect& dialect) {
-    if (!line.contains(" = "_L1))
+    const qsizetype e = AssignmentPos(line);
+    if (e == 0)
         return false;
-    qsizetype p = Pos(line, " On"_L1);
+    qsizetype p = Pos(line, kOn);
     if (p == 0)
-        p = Pos(line, " BeforeExecute"_L1);
+        p = Pos(line, kBeforeExecute);
     if (p == 0 && !dialect.dialogEventKey.isEmpty())
-        p = Pos(line, dialect.dialogEventKey);
-    return p != 0 && p < Pos(line, " = "_L1);
+        p = Pos(line, DialogEventNeedle(dialect.dialogEventKey));
+    return p != 0 && p < e;
 }
 
 void DeleteEventAssignments(classlib::TStringList& sl, const Dialect& dialect) {

@@ -4,6 +4,7 @@
 // what each helper says.
 
 #include "classlib/stringlist.h"
+#include "engine/textsearch.h"
 
 #include <QString>
 
@@ -35,7 +36,8 @@ inline bool IsInlineLine(const QString& line) {
     return IsHeaderLine(line, QLatin1StringView("inline"));
 }
 inline bool IsEndLine(const QString& line) {
-    return line.contains(QLatin1String(" end"));
+    static constexpr Needle kEnd{QLatin1StringView(" end")};
+    return kEnd.In(line);
 }
 inline bool IsPropertyLine(const QString& line) {
     return line.contains(QLatin1Char('='));

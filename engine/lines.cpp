@@ -1,9 +1,9 @@
 #include "engine/lines.h"
 
 #include "engine/formtext.h"
+#include "engine/textsearch.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace engine {
 
@@ -17,14 +17,23 @@ Lines ToLines(const classlib::TStringList& list) {
 
 void AssignLines(classlib::TStringList& list, const Lines& lines) {
     list.Clear();
+    list.Reserve(int(lines.size()));
     for (const TextLine& line : lines)
         list.AddObject(line.text, line.value);
+}
+
+void AssignLines(classlib::TStringList& list, Lines&& lines) {
+    list.Clear();
+    list.Reserve(int(lines.size()));
+    for (TextLine& line : lines)
+        list.AddObject(std::move(line.text), line.value);
+    lines.clear();
 }
 
 QString FindPropertyLine(const Lines& lines, QLatin1StringView key, int start) {
     for (size_t i = size_t(std::max(start, 0)); i < lines.size(); ++i) {
         const QString& line = lines[i].text;
-        if (line.contains(key))
+        if (ContainsLiteral(line, key))
             return line;
         if (IsEndLine(line) || IsObjectLine(line))
             return {};
@@ -32,43 +41,57 @@ QString FindPropertyLine(const Lines& lines, QLatin1StringView key, int start) {
     return {};
 }
 
-LineCursor::LineCursor(Lines lines)
-    : ahead_(std::make_move_iterator(lines.rbegin()), std::make_move_iterator(lines.rend())) {
-    behind_.reserve(ahead_.size());
+void LineCursor::Advance() {
+    if (gapBegin_ != gapEnd_)
+        lines_[gapBegin_] = std::move(lines_[gapEnd_]);
+    ++gapBegin_;
+    ++gapEnd_;
 }
 
-void LineCursor::Advance() {
-    behind_.push_back(std::move(ahead_.back()));
-    ahead_.pop_back();
+void LineCursor::DeleteCurrent() {
+    lines_[gapEnd_++] = {};
 }
 
 void LineCursor::DeleteDeeperThan(int depth) {
-    TextLine current = std::move(ahead_.back());
-    ahead_.pop_back();
-    while (!ahead_.empty() && LeadingBlanks(ahead_.back().text) > depth)
-        ahead_.pop_back();
-    ahead_.push_back(std::move(current));
+    size_t end = gapEnd_ + 1;
+    while (end < lines_.size() && LeadingBlanks(lines_[end].text) > depth)
+        lines_[end++] = {};
+    // The current line moves up to stand right before the first line kept.
+    if (end - 1 != gapEnd_)
+        lines_[end - 1] = std::move(lines_[gapEnd_]);
+    gapEnd_ = end - 1;
 }
 
 void LineCursor::InsertAfterCurrent(Lines lines) {
-    TextLine current = std::move(ahead_.back());
-    ahead_.pop_back();
-    ahead_.insert(ahead_.end(), std::make_move_iterator(lines.rbegin()),
-                  std::make_move_iterator(lines.rend()));
-    ahead_.push_back(std::move(current));
+    const size_t count = lines.size();
+    if (count == 0)
+        return;
+    if (gapEnd_ - gapBegin_ < count) {
+        // Widen the gap by more than needed, so that a run of insertions moves the lines ahead
+        // only now and then.
+        const size_t widen = std::max(count, lines_.size() / 8 + 16);
+        lines_.insert(lines_.begin() + qsizetype(gapEnd_), widen, TextLine{});
+        gapEnd_ += widen;
+    }
+    const size_t current = gapEnd_ - count;
+    lines_[current] = std::move(lines_[gapEnd_]);
+    for (size_t i = 0; i < count; ++i)
+        lines_[current + 1 + i] = std::move(lines[i]);
+    gapEnd_ = current;
 }
 
 void LineCursor::RewindTo(int index) {
-    while (int(behind_.size()) > index) {
-        ahead_.push_back(std::move(behind_.back()));
-        behind_.pop_back();
+    while (gapBegin_ > size_t(index)) {
+        --gapBegin_;
+        --gapEnd_;
+        if (gapBegin_ != gapEnd_)
+            lines_[gapEnd_] = std::move(lines_[gapBegin_]);
     }
 }
 
 Lines LineCursor::Finish() && {
-    behind_.insert(behind_.end(), std::make_move_iterator(ahead_.rbegin()),
-                   std::make_move_iterator(ahead_.rend()));
-    return std::move(behind_);
+    lines_.erase(lines_.begin() + qsizetype(gapBegin_), lines_.begin() + qsizetype(gapEnd_));
+    return std::move(lines_);
 }
 
 } // namespace engine

@@ -20,6 +20,7 @@ using Lines = std::vector<TextLine>;
 Lines ToLines(const classlib::TStringList& list);
 // Replaces the contents of list (an unsorted list) by lines.
 void AssignLines(classlib::TStringList& list, const Lines& lines);
+void AssignLines(classlib::TStringList& list, Lines&& lines); // takes the texts over
 
 // A line whose text after its indentation holds no blank ("      0A0B0C0D", "      end>"): no
 // pattern with a blank inside or at its end can occur in it, which lets the scans skip the long
@@ -37,19 +38,19 @@ QString FindPropertyLine(const Lines& lines, QLatin1StringView key, int start);
 
 class LineCursor {
 public:
-    explicit LineCursor(Lines lines);
+    explicit LineCursor(Lines lines) : lines_(std::move(lines)) {}
 
-    bool AtEnd() const { return ahead_.empty(); }
-    int Index() const { return int(behind_.size()); }     // the current line's index in the text
-    int CountAhead() const { return int(ahead_.size()); } // the current line and those after it
-    const TextLine& Current() const { return ahead_.back(); }
-    TextLine& Current() { return ahead_.back(); }
+    bool AtEnd() const { return gapEnd_ == lines_.size(); }
+    int Index() const { return int(gapBegin_); }                    // the current line's index in the text
+    int CountAhead() const { return int(lines_.size() - gapEnd_); } // the current line and those after it
+    const TextLine& Current() const { return lines_[gapEnd_]; }
+    TextLine& Current() { return lines_[gapEnd_]; }
     // Ahead(0) is the current line, Ahead(1) the next one.
-    const TextLine& Ahead(int k) const { return ahead_[ahead_.size() - 1 - size_t(k)]; }
-    const TextLine& Behind(int index) const { return behind_[size_t(index)]; }
+    const TextLine& Ahead(int k) const { return lines_[gapEnd_ + size_t(k)]; }
+    const TextLine& Behind(int index) const { return lines_[size_t(index)]; }
 
     void Advance();
-    void DeleteCurrent() { ahead_.pop_back(); }
+    void DeleteCurrent();
     // Deletes the lines after the current one while they are indented deeper than depth: an
     // object's properties and children, up to its end line.
     void DeleteDeeperThan(int depth);
@@ -61,8 +62,12 @@ public:
     Lines Finish() &&;
 
 private:
-    Lines behind_;
-    Lines ahead_; // reversed: back() is the current line
+    // One vector with a gap, so that walking and deleting move no line until a change makes the
+    // gap: lines_[0, gapBegin_) are behind the cursor, lines_[gapEnd_, end) ahead of it, and
+    // lines_[gapEnd_] is the current line.
+    Lines lines_;
+    size_t gapBegin_ = 0;
+    size_t gapEnd_ = 0;
 };
 
 } // namespace engine

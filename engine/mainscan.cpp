@@ -4,6 +4,7 @@
 #include "engine/formtext.h"
 #include "engine/knownclasses.h"
 #include "engine/placeholders.h"
+#include "engine/textsearch.h"
 #include "engine/unknownclasses.h"
 
 namespace engine {
@@ -25,6 +26,15 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const QString kActionManager = u"TActionManager"_s;
+
+constexpr Needle kDoubleBuffered{"DoubleBuffered"_L1};
+constexpr Needle kVisibleFalse{" Visible = False"_L1};
+constexpr Needle kShowCaption{" ShowCaption = "_L1};
+constexpr Needle kDrawingStyle{" DrawingStyle = "_L1};
+constexpr Needle kOldCreateOrder{" OldCreateOrder = "_L1};
+constexpr Needle kActionManagerHeader{": TActionManager"_L1};
+constexpr Needle kActionManagerAnywhere{"TActionManager"_L1};
+constexpr Needle kInline{" inline "_L1};
 
 struct ScanState {
     QString currentClass;
@@ -64,17 +74,16 @@ private:
     bool ApplyLineRules(bool plain) {
         QString& line = cursor_.Current().text;
         if (plain) // only "DoubleBuffered" can stand in a line without blanks after its indentation
-            return line.contains("DoubleBuffered"_L1) && Delete();
-        if (!runtimeView_ && line.contains(" Visible = False"_L1))
+            return kDoubleBuffered.In(line) && Delete();
+        if (!runtimeView_ && kVisibleFalse.In(line))
             return Delete();
-        if (line.contains("DoubleBuffered"_L1) || line.contains(" ShowCaption = "_L1) ||
-            line.contains(" DrawingStyle = "_L1))
+        if (kDoubleBuffered.In(line) || kShowCaption.In(line) || kDrawingStyle.In(line))
             return Delete();
         if (IsInlineLine(line)) { // "  inline Frame21: TFrame2" -> "  object Frame21: TFrame2"
-            line.replace(line.indexOf(" inline "_L1), 8, u" object "_s);
+            line.replace(kInline.IndexIn(line), 8, u" object "_s);
             return true;
         }
-        if (line.contains(" OldCreateOrder = "_L1))
+        if (kOldCreateOrder.In(line))
             return Delete();
         if (IsInheritedLine(line)) {
             ReplaceInherited();
@@ -115,7 +124,7 @@ private:
             cursor_.Advance();
             return;
         }
-        if (line.contains(": TActionManager"_L1)) {
+        if (kActionManagerHeader.In(line)) {
             marks_.push_back({index, before});
             state_ = {kActionManager, LeadingBlanks(line)};
         } else if (IsObjectLine(line)) {
@@ -147,7 +156,7 @@ private:
                 }
                 mark.before = walk;
                 const QString& line = cursor_.Behind(mark.index).text;
-                if (line.contains(": TActionManager"_L1)) {
+                if (kActionManagerHeader.In(line)) {
                     walk = {kActionManager, LeadingBlanks(line)};
                     continue;
                 }
@@ -186,7 +195,7 @@ private:
 // ": TActionManager" test setting the depth. Rewriting never creates such a line.
 bool HasHiddenActionManagerHeader(const Lines& lines) {
     for (const TextLine& line : lines)
-        if (line.text.contains(kActionManager) && !line.text.contains(": TActionManager"_L1))
+        if (kActionManagerAnywhere.In(line.text) && !kActionManagerHeader.In(line.text))
             return true;
     return false;
 }

@@ -43,7 +43,7 @@ QString MissingPlaceholderHeader(const QString& header, const ObjectClass& objec
     return ReplaceFirst(header, classText, placeholderClass, header.indexOf(u':') + 1);
 }
 
-std::array<QLatin1StringView, 5> KeptKeys(const Dialect& dialect) {
+std::array<QLatin1StringView, kKeptKeyCount> KeptKeys(const Dialect& dialect) {
     return {dialect.positionYKey, dialect.positionXKey, " Width "_L1, " Height "_L1, " Align "_L1};
 }
 

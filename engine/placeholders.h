@@ -33,7 +33,8 @@ QString MissingPlaceholderHeader(const QString& header, const ObjectClass& objec
 
 // The keys of the lines a missing-class placeholder keeps, in the order they stand in it: top, left,
 // width, height, alignment (VCL " Top ", FMX " Position.Y " first).
-std::array<QLatin1StringView, 5> KeptKeys(const Dialect& dialect);
+inline constexpr size_t kKeptKeyCount = 5;
+std::array<QLatin1StringView, kKeptKeyCount> KeptKeys(const Dialect& dialect);
 
 // The lines after a missing-class placeholder's header. findKept(key) returns the object's own
 // line with that key, or an empty text. For an object at depth 2 of class TSampleGrid on line 40:

@@ -6,6 +6,7 @@
 #include "engine/formtext.h"
 #include "engine/knownclasses.h"
 #include "engine/mainscan.h"
+#include "engine/textsearch.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+
+constexpr Needle kEnabledFalse{" Enabled = False"_L1};
+constexpr Needle kActionManagerHeader{": TActionManager"_L1};
 
 constexpr std::array kRootKeepList = {
     "Left"_L1,           "Top"_L1,
@@ -71,8 +75,9 @@ void RenameRoot(classlib::TStringList& text) {
 }
 
 void DeleteRootSetting(Lines& lines, QLatin1StringView pattern) {
+    const Needle needle(pattern);
     for (size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i].text.contains(pattern)) {
+        if (needle.In(lines[i].text)) {
             lines.erase(lines.begin() + qsizetype(i));
             return;
         }
@@ -83,7 +88,7 @@ void DeleteRootSetting(Lines& lines, QLatin1StringView pattern) {
 
 void SetActionManagerStyle(Lines& lines) {
     size_t i = 1;
-    while (i < lines.size() && !lines[i].text.contains(": TActionManager"_L1))
+    while (i < lines.size() && !kActionManagerHeader.In(lines[i].text))
         ++i;
     for (; i < lines.size(); ++i) {
         QString& line = lines[i].text;
@@ -136,6 +141,7 @@ RewriteResult RewriteFormText(TDFMView& view, classlib::TStringList& text, const
         RenameRoot(text);
 
     // From here on each line carries its number in the text as read; placeholders keep it in Tag.
+    view.slOrgDFM.Reserve(view.slOrgDFM.Count() + text.Count());
     for (int i = 0; i < text.Count(); ++i) {
         text.SetObject(i, i);
         view.slOrgDFM.AddObject(text[i], view.slOrgDFM.Count());
@@ -144,7 +150,7 @@ RewriteResult RewriteFormText(TDFMView& view, classlib::TStringList& text, const
     Lines lines = ToLines(text);
 
     if (!options.RuntimeView)
-        DeleteLinesIf(lines, [](const QString& l) { return l.contains(" Enabled = False"_L1); });
+        DeleteLinesIf(lines, [](const QString& l) { return kEnabledFalse.In(l); });
     DeleteRootSetting(lines, " Visible = True"_L1);
     if (dialect.kind == DialectKind::FMX)
         view.AScaleX = view.AScaleY = 1.0L;
@@ -156,7 +162,7 @@ RewriteResult RewriteFormText(TDFMView& view, classlib::TStringList& text, const
     if (!options.RuntimeView)
         AddDesigntimeTiles(lines, dialect, options.textWidth);
 
-    AssignLines(text, lines);
+    AssignLines(text, std::move(lines));
     return result;
 }
 

@@ -3,32 +3,65 @@
 #include "engine/dfmview.h"
 #include "engine/formtext.h"
 #include "engine/knownclasses.h"
+#include "engine/textsearch.h"
 
 #include <array>
 
 namespace engine {
 
-QString FindPropertyLineAhead(const LineCursor& cursor, QLatin1StringView key) {
+namespace {
+
+// IsEndLine of a line without blanks after its indentation: the blank of " end" can only be the
+// last one of the indentation.
+bool PlainLineIsEndLine(const QString& line) {
+    const int indent = LeadingBlanks(line);
+    return indent > 0 && QStringView(line).sliced(indent).startsWith(QLatin1StringView("end"));
+}
+
+} // namespace
+
+std::array<QString, kKeptKeyCount>
+FindPropertyLinesAhead(const LineCursor& cursor, const std::array<QLatin1StringView, kKeptKeyCount>& keys) {
+    // One walk for all keys: each key gets the first line that holds it, unless a line with " end"
+    // or an object header comes first (a line can be both: it holds the key, then it ends the walk).
+    std::array<QString, kKeptKeyCount> found;
+    std::array<bool, kKeptKeyCount> decided{};
+    static_assert(kKeptKeyCount == 5);
+    const std::array<Needle, kKeptKeyCount> needles = {Needle(keys[0]), Needle(keys[1]), Needle(keys[2]),
+                                                       Needle(keys[3]), Needle(keys[4])};
     for (int k = 1; k < cursor.CountAhead(); ++k) {
         const QString& line = cursor.Ahead(k).text;
         if (IsPlainLine(line)) { // the keys end with a blank; only " end" can stand here
-            if (IsEndLine(line))
-                return {};
+            if (PlainLineIsEndLine(line))
+                break;
             continue;
         }
-        if (line.contains(key))
-            return line;
-        if (IsEndLine(line) || IsObjectLine(line))
-            return {};
+        bool open = false;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (!decided[i] && needles[i].In(line)) {
+                found[i] = line;
+                decided[i] = true;
+            }
+            open = open || !decided[i];
+        }
+        if (!open || IsEndLine(line) || IsObjectLine(line))
+            break;
     }
-    return {};
+    return found;
 }
 
 void ReplaceByMissingPlaceholder(LineCursor& cursor, const ObjectClass& objectClass, const Dialect& dialect) {
     const int depth = LeadingBlanks(cursor.Current().text);
+    const std::array keys = KeptKeys(dialect);
+    const std::array kept = FindPropertyLinesAhead(cursor, keys);
+    auto findKept = [&](QLatin1StringView key) {
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == key)
+                return kept[i];
+        return QString();
+    };
     Lines body =
-        MissingPlaceholderBody([&](QLatin1StringView key) { return FindPropertyLineAhead(cursor, key); },
-                               depth, objectClass.classText, cursor.Current().value, dialect);
+        MissingPlaceholderBody(findKept, depth, objectClass.classText, cursor.Current().value, dialect);
     cursor.Current().text = MissingPlaceholderHeader(cursor.Current().text, objectClass, dialect);
     cursor.DeleteDeeperThan(depth);
     cursor.InsertAfterCurrent(std::move(body));
