@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cmath>
+#include <limits>
 
 namespace classlib::streaming {
 
@@ -186,13 +187,17 @@ private:
 
     void ConvertFloat(const Token& token) {
         switch (token.suffix) {
-        case 's':
+        case 's': // out of range would become infinity, which no form text can hold (text fuzzer finding)
+            if (!(std::fabs(token.number) <= std::numeric_limits<float>::max()))
+                in_.Error(u"Single value out of range"_s);
             return Out().WriteSingle(static_cast<float>(token.number));
         case 'c': // the text holds the currency value times 10000
             if (!(std::fabs(token.number) < 9.2e18L))
                 in_.Error(u"Currency value out of range"_s);
             return Out().WriteCurrency(std::llround(token.number));
         case 'd':
+            if (!(std::fabs(token.number) <= std::numeric_limits<double>::max()))
+                in_.Error(u"Date value out of range"_s);
             return Out().WriteDouble(ValueType::Date, static_cast<double>(token.number));
         default:
             return Out().WriteExtended(token.number);

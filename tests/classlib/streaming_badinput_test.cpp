@@ -134,6 +134,9 @@ TEST(StreamingBadInput, TextNamesTheLine) {
         {"object A: TA\n  P = 99999999999999999999\nend", 2, "Line 2: Integer out of range"},
         {"object A: TA\n  P = 1E99999\nend", 2, "Line 2: Invalid floating point number"},
         {"object A: TA\n  P = =\nend", 2, "Line 2: Invalid property value"},
+        {"object A: TA\n  P = -401E280s\nend", 2, "Line 2: Single value out of range"},
+        {"object A: TA\n  P = 1E400d\nend", 2, "Line 2: Date value out of range"},
+        {"object A: TA\n  P = 1E19c\nend", 2, "Line 2: Currency value out of range"},
         {"object A: TA [x]\nend", 1, "Line 1: Integer expected"},
         {"object A:\nend", 2, "Line 2: 'end' expected"},
     };
