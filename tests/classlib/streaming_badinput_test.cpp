@@ -101,6 +101,10 @@ TEST(StreamingBadInput, ResourceHeaders) {
          Bytes("\xFF\x0A\x00"
                "A\0\x30\x10\x02"),
          "Invalid stream format: unexpected end of stream at offset 7"},
+        {"no signature after the header",
+         Bytes("\xFF\x0A\x00"
+               "A\0\x30\x10\0\0\0\0TPF1"),
+         "Invalid stream format: no \"TPF0\" signature at offset 11"},
         {"stream offsets count from the file start",
          Bytes("\xFF\x0A\x00"
                "A\0\x30\x10\0\0\0\0TPF0\x05TF"),
