@@ -6,14 +6,22 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 namespace classlib::streaming {
+
+// Receives a stream in pieces, in order, when it is not collected in one array.
+using StreamSink = std::function<void(QByteArrayView)>;
 
 class BinaryWriter {
 public:
     // Appends to out; out has its final size when the writer goes.
     explicit BinaryWriter(QByteArray& out) : out_(out), size_(out.size()), base_(out.data()) {}
+    // Hands the stream to sink in pieces, using buffer for one piece at a time; call Flush() at the end.
+    BinaryWriter(QByteArray& buffer, StreamSink sink)
+        : out_(buffer), size_(0), base_(buffer.data()), sink_(std::move(sink)) {}
+    void Flush();
     ~BinaryWriter() { out_.truncate(size_); }
     BinaryWriter(const BinaryWriter&) = delete;
     BinaryWriter& operator=(const BinaryWriter&) = delete;
@@ -75,6 +83,7 @@ private:
     QByteArray& out_;
     qsizetype size_; // bytes written; out_ is larger until the end
     char* base_;
+    StreamSink sink_;
 };
 
 } // namespace classlib::streaming

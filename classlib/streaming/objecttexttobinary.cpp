@@ -16,10 +16,13 @@ using namespace Qt::Literals::StringLiterals;
 class TextToBinary {
 public:
     TextToBinary(QByteArrayView text, QByteArray& out) : in_(text), out_(out) {}
+    TextToBinary(QByteArrayView text, QByteArray& buffer, const StreamSink& sink)
+        : in_(text), out_(buffer, sink) {}
 
     void Run() {
         out_.WriteRaw(kFilerSignature, 4);
         ConvertObject(); // like Delphi, text after the root's "end" is not looked at
+        out_.Flush();
     }
 
 private:
@@ -317,6 +320,11 @@ void ObjectTextToBinary(QByteArrayView text, QByteArray& out) {
     // A stream is smaller than its text, hex rows by half; room reserved and not touched costs nothing.
     out.reserve(out.size() + text.size() + 1024);
     TextToBinary(text, out).Run();
+}
+
+void ObjectTextToBinary(QByteArrayView text, const StreamSink& sink) {
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    TextToBinary(text, buffer, sink).Run();
 }
 
 } // namespace classlib::streaming

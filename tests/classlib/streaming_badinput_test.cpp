@@ -95,6 +95,8 @@ TEST(StreamingBadInput, ResourceHeaders) {
          Bytes("\xFF\x03\x00"
                "A\0\x30\x10\0\0\0\0"),
          "Invalid stream format: resource type is not RCDATA at offset 1"},
+        {"half an ordinal", Bytes("\xFF\x0A\x00\xFF\x07\x00\x30\x10\0\0\0\0"),
+         "Invalid stream format: resource name is neither text nor an ordinal at offset 3"},
         {"unterminated name", Bytes("\xFF\x0A\x00TFORM1"),
          "Invalid stream format: unterminated resource name at offset 3"},
         {"truncated size",
