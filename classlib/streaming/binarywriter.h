@@ -59,9 +59,9 @@ public:
     // vaBinary whose bytes fill(out) appends to the stream and counts, without a copy in between.
     template <class Fill> void WriteBinaryFrom(Fill&& fill) {
         WriteValueType(ValueType::Binary);
-        const qsizetype at = size_;
         WriteLE(0, 4);
-        out_.truncate(size_); // fill appends to out_ itself
+        const qsizetype at = size_ - 4; // after the write: making room may have passed a piece on
+        out_.truncate(size_);           // fill appends to out_ itself
         const qsizetype count = fill(out_);
         size_ = out_.size();
         base_ = out_.data();

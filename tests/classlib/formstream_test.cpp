@@ -13,8 +13,9 @@ using namespace streamingtest;
 
 namespace {
 
-QByteArray LargeForm() {
-    QByteArray text = "inherited Main: TMainForm\r\n";
+// shift moves where the pieces end, across the length fields of the binary values.
+QByteArray LargeForm(int shift = 0) {
+    QByteArray text = "inherited Main: TMainForm\r\n  Caption = '" + QByteArray(shift, 'x') + "'\r\n";
     for (int i = 0; i < 20000; ++i) // about 1 MB of text: several pieces either way
         text += "  object B" + QByteArray::number(i) + ": TB\r\n    Data = {0A0B0C}\r\n  end\r\n";
     return text + "end\r\n";
