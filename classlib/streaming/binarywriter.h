@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -64,6 +65,7 @@ public:
         out_.truncate(size_);           // fill appends to out_ itself
         const qsizetype count = fill(out_);
         size_ = out_.size();
+        out_.resize(std::max(out_.size(), out_.capacity())); // room for what follows again
         base_ = out_.data();
         for (int i = 0; i < 4; ++i)
             base_[at + i] = static_cast<char>((static_cast<std::uint64_t>(count) >> (8 * i)) & 0xFF);

@@ -1,5 +1,6 @@
 // Whole form files: the resource header, and the piecewise writers agreeing with the whole ones.
 #include "classlib/errors.h"
+#include "classlib/streaming/binarywriter.h"
 #include "classlib/streaming/formstream.h"
 #include "classlib/streaming/resourceheader.h"
 #include "tests/classlib/streaming_support.h"
@@ -58,5 +59,27 @@ TEST(FormStream, PiecewiseWritersAgreeWithTheWholeOnes) {
         ResourceFormToText(whole, [&](QByteArrayView piece) { joined += piece; });
         EXPECT_EQ(joined, text);
         EXPECT_EQ(ResourceFormToText(whole), QString::fromUtf8(text));
+    }
+}
+
+// A piece may end anywhere, also inside the length field of a binary value that is filled in last.
+TEST(FormStream, BinaryLengthSurvivesAPieceEndingInsideIt) {
+    for (int before = 0; before < 12; ++before) {
+        QByteArray joined;
+        QByteArray buffer(8, Qt::Uninitialized); // tiny pieces
+        {
+            BinaryWriter writer(buffer, [&](QByteArrayView piece) { joined += piece; });
+            for (int i = 0; i < before; ++i)
+                writer.WriteByte(0xAA);
+            writer.WriteBinaryFrom([](QByteArray& out) {
+                out += "xyz";
+                return qsizetype(3);
+            });
+            writer.WriteByte(0);
+            writer.Flush();
+        }
+        EXPECT_EQ(joined.toHex().toStdString(),
+                  (QByteArray(before, '\xAA') + Bytes("\x0A\x03\x00\x00\x00xyz\x00")).toHex().toStdString())
+            << before;
     }
 }
