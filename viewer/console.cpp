@@ -68,19 +68,20 @@ int WriteBinaryForm(const QString& in, const QString& out) {
     const QByteArray bytes =
         mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), input.size())
                : input.readAll();
-    QByteArray binary;
-    if (classlib::IsBinaryForm(bytes)) {
+    QSaveFile file(out);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written && classlib::IsBinaryForm(bytes)) {
         classlib::TStringList text;
         engine::ReadFormText(in, text);
         QString joined;
         for (int i = 0; i < text.Count(); ++i)
             joined += text[i] + u"\r\n"_s;
-        binary = classlib::TextToResourceForm(joined);
-    } else {
-        binary = classlib::TextFileToResourceForm(bytes);
+        const QByteArray binary = classlib::TextToResourceForm(joined);
+        written = file.write(binary) == binary.size();
+    } else if (written) {
+        written = classlib::WriteTextFileAsResourceForm(bytes, file);
     }
-    QSaveFile file(out);
-    if (!file.open(QIODevice::WriteOnly) || file.write(binary) != binary.size() || !file.commit())
+    if (!written || !file.commit())
         throw classlib::EFOpenError(
             u"Cannot write file \"%1\". %2"_s.arg(QDir::toNativeSeparators(out), file.errorString()));
     return 0;

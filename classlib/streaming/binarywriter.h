@@ -5,15 +5,24 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 namespace classlib::streaming {
+
+// Receives a stream in pieces, in order, when it is not collected in one array.
+using StreamSink = std::function<void(QByteArrayView)>;
 
 class BinaryWriter {
 public:
     // Appends to out; out has its final size when the writer goes.
     explicit BinaryWriter(QByteArray& out) : out_(out), size_(out.size()), base_(out.data()) {}
+    // Hands the stream to sink in pieces, using buffer for one piece at a time; call Flush() at the end.
+    BinaryWriter(QByteArray& buffer, StreamSink sink)
+        : out_(buffer), size_(0), base_(buffer.data()), sink_(std::move(sink)) {}
+    void Flush();
     ~BinaryWriter() { out_.truncate(size_); }
     BinaryWriter(const BinaryWriter&) = delete;
     BinaryWriter& operator=(const BinaryWriter&) = delete;
@@ -51,11 +60,12 @@ public:
     // vaBinary whose bytes fill(out) appends to the stream and counts, without a copy in between.
     template <class Fill> void WriteBinaryFrom(Fill&& fill) {
         WriteValueType(ValueType::Binary);
-        const qsizetype at = size_;
         WriteLE(0, 4);
-        out_.truncate(size_); // fill appends to out_ itself
+        const qsizetype at = size_ - 4; // after the write: making room may have passed a piece on
+        out_.truncate(size_);           // fill appends to out_ itself
         const qsizetype count = fill(out_);
         size_ = out_.size();
+        out_.resize(std::max(out_.size(), out_.capacity())); // room for what follows again
         base_ = out_.data();
         for (int i = 0; i < 4; ++i)
             base_[at + i] = static_cast<char>((static_cast<std::uint64_t>(count) >> (8 * i)) & 0xFF);
@@ -75,6 +85,7 @@ private:
     QByteArray& out_;
     qsizetype size_; // bytes written; out_ is larger until the end
     char* base_;
+    StreamSink sink_;
 };
 
 } // namespace classlib::streaming

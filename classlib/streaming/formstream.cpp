@@ -83,6 +83,30 @@ QString ResourceFormToText(const QByteArray& fileBytes) {
     return QString::fromUtf8(ResourceFormToTextBytes(fileBytes));
 }
 
+bool WriteTextFileAsResourceForm(QByteArrayView fileBytes, QIODevice& out) {
+    if (!IsAscii(fileBytes)) { // decoded first; such files are small
+        const QByteArray form = TextFileToResourceForm(fileBytes);
+        return out.write(form) == form.size();
+    }
+    bool ok = true;
+    qint64 sizeField = -1;
+    qint64 streamSize = 0;
+    ObjectTextToBinary(fileBytes, [&](QByteArrayView piece) {
+        if (sizeField < 0) { // the first piece names the root class
+            const QByteArray header = ResourceHeaderBytes(RootClassName(piece).toUpper(), 0);
+            ok = ok && out.write(header) == header.size();
+            sizeField = out.pos() - 4;
+        }
+        ok = ok && out.write(piece.data(), piece.size()) == piece.size();
+        streamSize += piece.size();
+    });
+    const qint64 end = out.pos();
+    char size[4];
+    for (int i = 0; i < 4; ++i)
+        size[i] = static_cast<char>((static_cast<quint64>(streamSize) >> (8 * i)) & 0xFF);
+    return ok && out.seek(sizeField) && out.write(size, 4) == 4 && out.seek(end);
+}
+
 QByteArray TextToResourceForm(const QString& text) {
     return ConvertWithResourceHeader(text.toUtf8());
 }

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 
 namespace classlib {
@@ -32,5 +33,8 @@ void ResourceFormToText(QByteArrayView fileBytes, const streaming::TextSink& sin
 QByteArray TextToResourceForm(const QString& text);
 // The same for the bytes of a text form file (UTF-8 with or without byte-order mark, UTF-16 or ANSI).
 QByteArray TextFileToResourceForm(QByteArrayView fileBytes);
+// The same written to out, which must be able to seek: the stream goes out in pieces and the size in
+// the header is filled in at the end. Returns false when out fails to write.
+bool WriteTextFileAsResourceForm(QByteArrayView fileBytes, QIODevice& out);
 
 } // namespace classlib

@@ -19,8 +19,9 @@ public:
         : in_(stream, baseOffset), text_(buffer, sink) {}
 
     void Run() {
+        const qsizetype start = in_.Offset();
         if (in_.Remaining() < 4 || in_.ReadBytes(4) != QByteArrayView(kFilerSignature, 4))
-            in_.FailAt(0, QStringLiteral("no \"TPF0\" signature"));
+            in_.FailAt(start, QStringLiteral("no \"TPF0\" signature"));
         ConvertObject(0); // like Delphi, bytes after the root object are not looked at
         text_.Flush();
     }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cmath>
+#include <limits>
 
 namespace classlib::streaming {
 
@@ -15,10 +16,13 @@ using namespace Qt::Literals::StringLiterals;
 class TextToBinary {
 public:
     TextToBinary(QByteArrayView text, QByteArray& out) : in_(text), out_(out) {}
+    TextToBinary(QByteArrayView text, QByteArray& buffer, const StreamSink& sink)
+        : in_(text), out_(buffer, sink) {}
 
     void Run() {
         out_.WriteRaw(kFilerSignature, 4);
         ConvertObject(); // like Delphi, text after the root's "end" is not looked at
+        out_.Flush();
     }
 
 private:
@@ -186,13 +190,17 @@ private:
 
     void ConvertFloat(const Token& token) {
         switch (token.suffix) {
-        case 's':
+        case 's': // out of range would become infinity, which no form text can hold (text fuzzer finding)
+            if (!(std::fabs(token.number) <= std::numeric_limits<float>::max()))
+                in_.Error(u"Single value out of range"_s);
             return Out().WriteSingle(static_cast<float>(token.number));
         case 'c': // the text holds the currency value times 10000
             if (!(std::fabs(token.number) < 9.2e18L))
                 in_.Error(u"Currency value out of range"_s);
             return Out().WriteCurrency(std::llround(token.number));
         case 'd':
+            if (!(std::fabs(token.number) <= std::numeric_limits<double>::max()))
+                in_.Error(u"Date value out of range"_s);
             return Out().WriteDouble(ValueType::Date, static_cast<double>(token.number));
         default:
             return Out().WriteExtended(token.number);
@@ -312,6 +320,11 @@ void ObjectTextToBinary(QByteArrayView text, QByteArray& out) {
     // A stream is smaller than its text, hex rows by half; room reserved and not touched costs nothing.
     out.reserve(out.size() + text.size() + 1024);
     TextToBinary(text, out).Run();
+}
+
+void ObjectTextToBinary(QByteArrayView text, const StreamSink& sink) {
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    TextToBinary(text, buffer, sink).Run();
 }
 
 } // namespace classlib::streaming

@@ -1,6 +1,8 @@
 #pragma once
 // Form text -> binary component stream ("TPF0" + root object).
 
+#include "classlib/streaming/binarywriter.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -11,5 +13,8 @@ namespace classlib::streaming {
 QByteArray ObjectTextToBinary(QByteArrayView text);
 // The same, appending the stream to out.
 void ObjectTextToBinary(QByteArrayView text, QByteArray& out);
+// The same, handing the stream to sink in pieces of about 256 KB (the first piece holds at least the
+// root's header): a large form is written to a file without being held whole in memory.
+void ObjectTextToBinary(QByteArrayView text, const StreamSink& sink);
 
 } // namespace classlib::streaming

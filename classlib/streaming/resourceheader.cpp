@@ -13,8 +13,9 @@ ResourceHeader ReadResHeader(QByteArrayView bytes) {
         in.FailAt(0, QStringLiteral("no resource header"));
     if (in.ReadUInt16() != kRtRcData)
         in.FailAt(1, QStringLiteral("resource type is not RCDATA"));
-    if (in.PeekByte() == 0xFF) {
-        in.ReadByte();
+    if (in.PeekByte() == 0xFF) { // FF FF, then the ordinal
+        if (in.ReadUInt16() != 0xFFFF)
+            in.FailAt(3, QStringLiteral("resource name is neither text nor an ordinal"));
         header.ordinal = in.ReadUInt16();
     } else {
         const qsizetype start = in.Offset();

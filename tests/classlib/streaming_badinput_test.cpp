@@ -95,12 +95,18 @@ TEST(StreamingBadInput, ResourceHeaders) {
          Bytes("\xFF\x03\x00"
                "A\0\x30\x10\0\0\0\0"),
          "Invalid stream format: resource type is not RCDATA at offset 1"},
+        {"half an ordinal", Bytes("\xFF\x0A\x00\xFF\x07\x00\x30\x10\0\0\0\0"),
+         "Invalid stream format: resource name is neither text nor an ordinal at offset 3"},
         {"unterminated name", Bytes("\xFF\x0A\x00TFORM1"),
          "Invalid stream format: unterminated resource name at offset 3"},
         {"truncated size",
          Bytes("\xFF\x0A\x00"
                "A\0\x30\x10\x02"),
          "Invalid stream format: unexpected end of stream at offset 7"},
+        {"no signature after the header",
+         Bytes("\xFF\x0A\x00"
+               "A\0\x30\x10\0\0\0\0TPF1"),
+         "Invalid stream format: no \"TPF0\" signature at offset 11"},
         {"stream offsets count from the file start",
          Bytes("\xFF\x0A\x00"
                "A\0\x30\x10\0\0\0\0TPF0\x05TF"),
@@ -134,6 +140,9 @@ TEST(StreamingBadInput, TextNamesTheLine) {
         {"object A: TA\n  P = 99999999999999999999\nend", 2, "Line 2: Integer out of range"},
         {"object A: TA\n  P = 1E99999\nend", 2, "Line 2: Invalid floating point number"},
         {"object A: TA\n  P = =\nend", 2, "Line 2: Invalid property value"},
+        {"object A: TA\n  P = -401E280s\nend", 2, "Line 2: Single value out of range"},
+        {"object A: TA\n  P = 1E400d\nend", 2, "Line 2: Date value out of range"},
+        {"object A: TA\n  P = 1E19c\nend", 2, "Line 2: Currency value out of range"},
         {"object A: TA [x]\nend", 1, "Line 1: Integer expected"},
         {"object A:\nend", 2, "Line 2: 'end' expected"},
     };
