@@ -226,11 +226,6 @@ private:
         return value;
     }
 
-    QByteArrayView ReadLong() {
-        const qsizetype length = qsizetype(in_.ReadUInt32());
-        return in_.ReadBytes(length);
-    }
-
     TValue ReadValue(int depth) {
         if (depth > streaming::kMaxNesting)
             in_.Fail(QStringLiteral("nesting deeper than %1 levels").arg(streaming::kMaxNesting));
@@ -258,19 +253,11 @@ private:
         case ValueType::String:
             return TValue::Str(DecodeAnsi(in_.ReadShortString()));
         case ValueType::LString:
-            return TValue::Str(DecodeAnsi(ReadLong()));
+            return TValue::Str(DecodeAnsi(in_.ReadLongString()));
         case ValueType::UTF8String:
-            return TValue::Str(QString::fromUtf8(ReadLong()));
-        case ValueType::WString: {
-            const qsizetype units = qsizetype(in_.ReadUInt32());
-            if (units > in_.Remaining() / 2)
-                in_.Fail(QStringLiteral("length %1 runs past the end of the stream").arg(units));
-            const QByteArrayView bytes = in_.ReadBytes(units * 2);
-            QString text(units, Qt::Uninitialized);
-            for (qsizetype i = 0; i < units; ++i)
-                text[i] = QChar(char16_t(std::uint8_t(bytes[2 * i]) | std::uint8_t(bytes[2 * i + 1]) << 8));
-            return TValue::Str(text);
-        }
+            return TValue::Str(QString::fromUtf8(in_.ReadLongString()));
+        case ValueType::WString:
+            return TValue::Str(in_.ReadWideString());
         case ValueType::Ident:
             return TValue::Id(QString::fromLatin1(in_.ReadShortString()));
         case ValueType::False:
@@ -280,7 +267,7 @@ private:
         case ValueType::Nil:
             return TValue::NilValue();
         case ValueType::Binary:
-            return TValue::Bin(ReadLong().toByteArray());
+            return TValue::Bin(in_.ReadLongString().toByteArray());
         case ValueType::Set: {
             QStringList elements;
             for (QByteArrayView e = in_.ReadShortString(); !e.isEmpty(); e = in_.ReadShortString())

@@ -34,6 +34,18 @@ QByteArrayView BinaryReader::ReadBytes(qsizetype count) {
     return bytes;
 }
 
+QString BinaryReader::ReadWideString() {
+    const qsizetype units = static_cast<qsizetype>(ReadUInt32());
+    if (units > Remaining() / 2)
+        Fail(QStringLiteral("length %1 runs past the end of the stream").arg(units));
+    const QByteArrayView bytes = ReadBytes(units * 2);
+    QString text(units, Qt::Uninitialized);
+    for (qsizetype i = 0; i < units; ++i)
+        text[i] = QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                              static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    return text;
+}
+
 void BinaryReader::Fail(const QString& what) const {
     FailAt(Offset(), what);
 }

@@ -29,6 +29,10 @@ public:
     QByteArrayView ReadBytes(qsizetype count);
     // Length byte + bytes.
     QByteArrayView ReadShortString() { return ReadBytes(ReadByte()); }
+    // Dword length + bytes.
+    QByteArrayView ReadLongString() { return ReadBytes(static_cast<qsizetype>(ReadUInt32())); }
+    // Dword count of UTF-16 units + the units, little-endian.
+    QString ReadWideString();
 
     // Raises EReadError: "Invalid stream format: <what> at offset N".
     [[noreturn]] void Fail(const QString& what) const;

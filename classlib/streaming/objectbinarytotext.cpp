@@ -140,7 +140,7 @@ private:
         case ValueType::UTF8String:
             return text_.WriteString(QString::fromUtf8(in_.ReadBytes(ReadLength())), level);
         case ValueType::WString:
-            return ConvertWideString(level);
+            return text_.WriteString(in_.ReadWideString(), level);
         case ValueType::Ident:
             return text_.Append(in_.ReadShortString());
         case ValueType::False:
@@ -164,18 +164,6 @@ private:
     void AppendSuffixed(long double value, char suffix) {
         text_.AppendGeneralFloat(value);
         text_.Append(suffix);
-    }
-
-    void ConvertWideString(int level) {
-        const qsizetype units = ReadLength();
-        if (units > in_.Remaining() / 2)
-            in_.Fail(QStringLiteral("length %1 runs past the end of the stream").arg(units));
-        const QByteArrayView bytes = in_.ReadBytes(units * 2);
-        QString text(units, Qt::Uninitialized);
-        for (qsizetype i = 0; i < units; ++i)
-            text[i] = QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                                  static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-        text_.WriteString(text, level);
     }
 
     //   Lines.Strings = (

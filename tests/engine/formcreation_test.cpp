@@ -3,9 +3,12 @@
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dfmview.h"
+#include "engine/knownclasses.h"
 #include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -140,12 +143,34 @@ TEST_F(FormCreation, ASecondLoadLeavesTheFirstFormToTheCaller) {
 
 TEST_F(FormCreation, EveryKnownClassIsCreatedByName) {
     QByteArray text = "object Form1: TForm1\n  Caption = 'all'\n";
-    for (const char* cls : {"TButton", "TTimer", "TPanel", "TLabel", "TComboBox", "TPageControl",
-                            "TImageList", "TActionList", "TADOQuery", "TWebBrowser", "TToggleSwitch"})
-        text += QByteArray("  object X") + cls + ": " + cls + "\n  end\n";
+    for (const KnownClassRow& row : KnownClassTable(VclDialect()))
+        if (row.className != QLatin1String("TForm") && row.className != QLatin1String("TFrame"))
+            text += "  object X" + QByteArray(row.className.data()) + ": " + QByteArray(row.nameText.data()) +
+                    "\n  end\n";
     text += "end\n";
     ASSERT_TRUE(Load(text.constData())) << view.slMissing.Text().toStdString();
-    EXPECT_TRUE(view.slMissing.IsEmpty());
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << view.slMissing.Text().toStdString();
+    for (const KnownClassRow& row : KnownClassTable(VclDialect())) {
+        if (TComponent* c = Find(("X" + QByteArray(row.className.data())).constData())) {
+            EXPECT_EQ(c->ClassName(), QString(row.className));
+        }
+    }
     EXPECT_TRUE(Find("XTButton")->ClassInfo()->PublishesEvent(QStringLiteral("OnClick")));
     EXPECT_FALSE(Find("XTTimer")->ClassInfo()->PublishesEvent(QStringLiteral("OnClick")));
+}
+
+TEST_F(FormCreation, ShowDynaFormModalShowsTheFormAndFreesIt) {
+    const QString file =
+        files.Write(QStringLiteral("Modal.dfm"), "object Form1: TForm1\n  Caption = 'x'\nend\n");
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("Form : TForm1 in Modal.dfm")) {
+                shown = true;
+                w->close();
+            }
+    });
+    EXPECT_TRUE(view.ShowDynaFormModal(file, true));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(view.FormDyna, nullptr);
 }
