@@ -23,7 +23,7 @@ int PosFrom(int start, const QString& text, const QString& sought);
 // Folder of the program file, without a trailing delimiter.
 QString ProgramFolder();
 
-// "" stays "", "/tmp" -> "/tmp/", "/tmp/" stays as it is.
+// "" stays "", "/opt/forms" -> "/opt/forms/", "/opt/forms/" stays as it is.
 QString IncludeTrailingPathDelimiter(const QString& path);
 
 inline constexpr QChar PathDelimiter = QLatin1Char('/');
