@@ -19,7 +19,8 @@ int RunProgram(int argc, char** argv, const engine::Dialect& dialect, void (*ins
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app(commandLine.needsWidgets ? new QApplication(argc, argv)
                                                                          : new QCoreApplication(argc, argv));
-    installLibrary();
+    if (commandLine.needsWidgets)
+        installLibrary(); // only commands that create forms pay for reading the class schema
     if (commandLine.command == Command::Window && commandLine.error.isEmpty()) {
         // The viewer window is not built yet: show what the engine reads.
         if (commandLine.file.isEmpty()) {
