@@ -1,6 +1,7 @@
 #pragma once
 // Writes values of the binary component stream with the value types Delphi chooses.
 
+#include "classlib/streaming/outputbuffer.h"
 #include "classlib/streaming/valuetype.h"
 
 #include <QByteArray>
@@ -12,20 +13,11 @@
 
 namespace classlib::streaming {
 
-// Receives a stream in pieces, in order, when it is not collected in one array.
-using StreamSink = std::function<void(QByteArrayView)>;
+using StreamSink = OutputSink;
 
-class BinaryWriter {
+class BinaryWriter : public OutputBuffer {
 public:
-    // Appends to out; out has its final size when the writer goes.
-    explicit BinaryWriter(QByteArray& out) : out_(out), size_(out.size()), base_(out.data()) {}
-    // Hands the stream to sink in pieces, using buffer for one piece at a time; call Flush() at the end.
-    BinaryWriter(QByteArray& buffer, StreamSink sink)
-        : out_(buffer), size_(0), base_(buffer.data()), sink_(std::move(sink)) {}
-    void Flush();
-    ~BinaryWriter() { out_.truncate(size_); }
-    BinaryWriter(const BinaryWriter&) = delete;
-    BinaryWriter& operator=(const BinaryWriter&) = delete;
+    using OutputBuffer::OutputBuffer;
 
     void WriteByte(std::uint8_t b) { *Room(1) = static_cast<char>(b); }
     void WriteValueType(ValueType type) { WriteByte(static_cast<std::uint8_t>(type)); }
@@ -70,22 +62,6 @@ public:
         for (int i = 0; i < 4; ++i)
             base_[at + i] = static_cast<char>((static_cast<std::uint64_t>(count) >> (8 * i)) & 0xFF);
     }
-
-private:
-    // Room for count more bytes, written through a plain pointer (see FormTextWriter).
-    char* Room(qsizetype count) {
-        if (size_ + count > out_.size())
-            Grow(count);
-        char* at = base_ + size_;
-        size_ += count;
-        return at;
-    }
-    void Grow(qsizetype count);
-
-    QByteArray& out_;
-    qsizetype size_; // bytes written; out_ is larger until the end
-    char* base_;
-    StreamSink sink_;
 };
 
 } // namespace classlib::streaming

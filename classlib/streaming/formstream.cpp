@@ -76,7 +76,8 @@ bool IsBinaryForm(QByteArrayView fileBytes) {
     std::copy_n(fileBytes.data(), std::min<qsizetype>(4, fileBytes.size()), head);
     if (head[0] == 0xFF)
         return head[1] != 0xFE;
-    return QByteArrayView(head, 4) == "TPF0" || (head[0] == 0 && head[1] == 0 && head[2] == 0 && head[3] == 0);
+    return QByteArrayView(head, 4) == "TPF0" ||
+           (head[0] == 0 && head[1] == 0 && head[2] == 0 && head[3] == 0);
 }
 
 QString ResourceFormToText(const QByteArray& fileBytes) {

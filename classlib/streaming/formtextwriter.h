@@ -11,6 +11,8 @@
 //     FF}
 //   Items.Links = {0500000001000000}     (less than 32 bytes: on the property's line)
 
+#include "classlib/streaming/outputbuffer.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
@@ -19,18 +21,11 @@
 
 namespace classlib::streaming {
 
-// Receives form text in pieces, in order, when it is not collected in one array.
-using TextSink = std::function<void(QByteArrayView)>;
+using TextSink = OutputSink;
 
-class FormTextWriter {
+class FormTextWriter : public OutputBuffer {
 public:
-    // Appends to out; out has its final size when the writer goes.
-    explicit FormTextWriter(QByteArray& out) : out_(out), size_(out.size()), base_(out.data()) {}
-    // Hands the text to sink in pieces, using buffer for one piece at a time; call Flush() at the end.
-    FormTextWriter(QByteArray& buffer, TextSink sink)
-        : out_(buffer), size_(0), base_(buffer.data()), sink_(std::move(sink)) {}
-    ~FormTextWriter() { out_.truncate(size_); }
-    void Flush();
+    using OutputBuffer::OutputBuffer;
     FormTextWriter(const FormTextWriter&) = delete;
     FormTextWriter& operator=(const FormTextWriter&) = delete;
 
@@ -54,23 +49,8 @@ public:
     void WriteBinary(QByteArrayView bytes, int level);
 
 private:
-    // Room for count more bytes at the end. The buffer grows in large steps and is written through a
-    // plain pointer: appending byte by byte through QByteArray costs a call each time.
-    char* Room(qsizetype count) {
-        if (size_ + count > out_.size())
-            Grow(count);
-        char* at = base_ + size_;
-        size_ += count;
-        return at;
-    }
-    void Grow(qsizetype count);
     template <class Char> void WriteChars(const Char* chars, qsizetype count, int level);
     template <class Char> void WriteChunk(const Char* chars, qsizetype count);
-
-    QByteArray& out_;
-    qsizetype size_; // bytes written; out_ is larger until the end
-    char* base_;
-    TextSink sink_;
 };
 
 } // namespace classlib::streaming

@@ -12,5 +12,6 @@
 #include "classlib/streaming/formtokenizer.h"
 #include "classlib/streaming/objectbinarytotext.h"
 #include "classlib/streaming/objecttexttobinary.h"
+#include "classlib/streaming/outputbuffer.h"
 #include "classlib/streaming/resourceheader.h"
 #include "classlib/streaming/valuetype.h"
