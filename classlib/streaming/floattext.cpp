@@ -69,20 +69,32 @@ void AppendScientific(QByteArray& out, const Decimal& d) {
     AppendExponent(out, d.exponent);
 }
 
-} // namespace
-
-void AppendFixedFloat(QByteArray& out, long double value) {
-    constexpr int kPrecision = 16, kDecimals = 18;
-    if (!std::isfinite(value))
-        return AppendSpecial(out, value);
+// Writes what needs no digits: infinities and NaN, the minus sign, zero as zeroText. Returns the
+// magnitude still to write, or nothing when the value is complete.
+std::optional<long double> AppendSignOrWhole(QByteArray& out, long double value, const char* zeroText) {
+    if (!std::isfinite(value)) {
+        AppendSpecial(out, value);
+        return std::nullopt;
+    }
     if (std::signbit(value) && value != 0) {
         out += '-';
         value = -value;
     }
     if (value == 0) {
-        out += "0.000000000000000000";
-        return;
+        out += zeroText;
+        return std::nullopt;
     }
+    return value;
+}
+
+} // namespace
+
+void AppendFixedFloat(QByteArray& out, long double signedValue) {
+    constexpr int kPrecision = 16, kDecimals = 18;
+    const std::optional<long double> magnitude = AppendSignOrWhole(out, signedValue, "0.000000000000000000");
+    if (!magnitude)
+        return;
+    const long double value = *magnitude;
     Decimal d = ToDecimal(value, kPrecision);
     if (d.exponent >= kPrecision)
         return AppendScientific(out, d);
@@ -105,18 +117,12 @@ void AppendFixedFloat(QByteArray& out, long double value) {
         out += digit(position);
 }
 
-void AppendGeneralFloat(QByteArray& out, long double value) {
+void AppendGeneralFloat(QByteArray& out, long double signedValue) {
     constexpr int kPrecision = 15;
-    if (!std::isfinite(value))
-        return AppendSpecial(out, value);
-    if (std::signbit(value) && value != 0) {
-        out += '-';
-        value = -value;
-    }
-    if (value == 0) {
-        out += '0';
+    const std::optional<long double> magnitude = AppendSignOrWhole(out, signedValue, "0");
+    if (!magnitude)
         return;
-    }
+    const long double value = *magnitude;
     const Decimal d = ToDecimal(value, kPrecision);
     if (d.exponent >= kPrecision || d.exponent < -5)
         return AppendScientific(out, d);
