@@ -77,6 +77,10 @@ public:
     // Measures a name under a designtime tile; the viewer sets its window font's metrics.
     TextWidthFn TextWidth = FixedWidthText;
 
+    // After a successful load, once the form is parented and shown: offers each missing-class
+    // placeholder to the plug-ins, drops supplied classes from slMissing, and relays the form out.
+    void SetMissingClasses(classlib::TComponent* form, bool RuntimeView);
+
     TMethod MethodOnClick;
     TMethod MethodOnResize;
 

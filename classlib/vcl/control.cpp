@@ -1,5 +1,7 @@
 #include "classlib/vcl/control.h"
 
+#include "classlib/vcl/controlkinds.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <algorithm>
@@ -143,29 +145,18 @@ void TCustomForm::ShowModal() {
     w->hide();
 }
 
-TMenuItem::~TMenuItem() {
-    if (auto* item = dynamic_cast<TMenuItem*>(parent_))
-        Erase(item->items_, this);
-    for (TMenuItem* child : items_)
-        child->parent_ = nullptr;
-}
-
-void TMenuItem::SetParentComponent(TComponent* parent) {
-    if (auto* item = dynamic_cast<TMenuItem*>(parent_))
-        Erase(item->items_, this);
-    parent_ = parent;
-    if (auto* item = dynamic_cast<TMenuItem*>(parent))
-        item->items_.push_back(this);
+std::span<const ControlKind> BaseControlKinds() {
+    static const ControlKind kinds[] = {
+        {"TControl", Create<TControl>},
+        {"TCustomForm", Create<TCustomForm>},
+        {"TCustomFrame", Create<TCustomForm>},
+    };
+    return kinds;
 }
 
 TComponent* CreateVclComponent(const TClassInfo* classInfo, TComponent* owner) {
-    if (classInfo->InheritsFrom(QStringLiteral("TCustomForm")) ||
-        classInfo->InheritsFrom(QStringLiteral("TCustomFrame")))
-        return new TCustomForm(classInfo, owner);
-    if (classInfo->InheritsFrom(QStringLiteral("TControl")))
-        return new TControl(classInfo, owner);
-    if (classInfo->InheritsFrom(QStringLiteral("TMenuItem")))
-        return new TMenuItem(classInfo, owner);
+    if (ControlCreator create = FindControlCreator(classInfo))
+        return create(classInfo, owner);
     return new TComponent(classInfo, owner);
 }
 

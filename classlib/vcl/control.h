@@ -73,21 +73,6 @@ protected:
     void UpdateWidget() override;
 };
 
-// Menu items hang below their menu or parent item; they have no widget of their own.
-class TMenuItem : public TComponent {
-public:
-    using TComponent::TComponent;
-    ~TMenuItem() override;
-    bool HasParent() const override { return true; }
-    TComponent* GetParentComponent() const override { return parent_; }
-    void SetParentComponent(TComponent* parent) override;
-    const std::vector<TMenuItem*>& Items() const { return items_; }
-
-private:
-    TComponent* parent_ = nullptr;
-    std::vector<TMenuItem*> items_;
-};
-
 // The library factory: the right base for every class the VCL schema declares.
 TComponent* CreateVclComponent(const TClassInfo* classInfo, TComponent* owner);
 
