@@ -111,6 +111,7 @@ protected:
 
 private:
     void EnsureWidget();
+    void TakeFromAction();
     void UpdateChildrenLook();
 
     QPointer<QWidget> widget_;
