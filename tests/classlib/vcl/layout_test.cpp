@@ -132,6 +132,11 @@ const LayoutCase kCases[] = {
      "object B: TPanel\n Left = 180\n Top = 60\n Width = 61\n Height = 31\n end\n",
      {},
      {{"Form1", {0, 0, 200, 100}}, {"A", {96, 48, 48, 24}}, {"B", {144, 48, 49, 25}}}},
+    {"damaged values: sizes are kept in range, a resolution of 0 scales nothing",
+     "ClientWidth = 200\nClientHeight = 100\nPixelsPerInch = 0\n",
+     "object A: TPanel\n Left = 10\n Top = 10\n Width = -50\n Height = 2000000\n end\n",
+     {},
+     {{"Form1", {0, 0, 200, 100}}, {"A", {10, 10, 0, 32767}}}},
     {"a flow panel wraps its controls in creation order",
      kSize200x100,
      "object P: TFlowPanel\n Width = 120\n Height = 100\n BevelOuter = bvNone\n"
