@@ -1,0 +1,515 @@
+#include "classlib/vcl/commoncontrols/bars.h"
+
+#include "classlib/vcl/commoncontrols/common.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyleOption>
+#include <QToolButton>
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+
+const QColor kShadow(0xA0, 0xA0, 0xA0);
+const QColor kHighlight(0xFF, 0xFF, 0xFF);
+
+// A sunken (lowered) or raised one-pixel bevel, as Windows draws panel edges.
+void DrawBevel(QPainter& p, const QRect& r, bool lowered) {
+    p.setPen(lowered ? kShadow : kHighlight);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(lowered ? kHighlight : kShadow);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+// An etched line: shadow then highlight.
+void DrawEtched(QPainter& p, QPoint from, QPoint to) {
+    const QPoint step = from.x() == to.x() ? QPoint(1, 0) : QPoint(0, 1);
+    p.setPen(kShadow);
+    p.drawLine(from, to);
+    p.setPen(kHighlight);
+    p.drawLine(from + step, to + step);
+}
+
+// A widget whose painting the control supplies.
+class PaintedWidget : public QWidget {
+public:
+    std::function<void(QPainter&)> paint;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (paint)
+            paint(p);
+    }
+};
+
+bool HasEdge(const TControl& c, const char* edge, bool byDefault) {
+    const TValue* v = c.Value(QStringLiteral("EdgeBorders"));
+    if (!v || v->type != TValue::Type::Set)
+        return byDefault;
+    return v->set.contains(QString::fromLatin1(edge), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+// ---- status bar ----------------------------------------------------------------------------------
+
+QWidget* TStatusBar::CreateWidget() {
+    return new PaintedWidget;
+}
+
+void TStatusBar::UpdateWidget() {
+    TControl::UpdateWidget();
+    auto* w = static_cast<PaintedWidget*>(Widget());
+    w->paint = [this, w](QPainter& p) {
+        struct Panel {
+            QString text;
+            int width;
+            Qt::Alignment alignment;
+            QString bevel;
+        };
+        std::vector<Panel> panels;
+        if (BoolValue(QStringLiteral("SimplePanel"))) {
+            panels.push_back({StrValue(QStringLiteral("SimpleText")), -1, Qt::AlignLeft, QString()});
+        } else if (classlib::TCollection* list = CollectionOf(*this, QStringLiteral("Panels"))) {
+            for (int i = 0; i < list->Count(); ++i) {
+                const classlib::TCollectionItem* item = list->Items(i);
+                const QString align = item->IdentValue(QStringLiteral("Alignment"));
+                panels.push_back({item->StrValue(QStringLiteral("Text")),
+                                  int(item->IntValue(QStringLiteral("Width"), 50)),
+                                  align == QLatin1String("taRightJustify") ? Qt::AlignRight
+                                  : align == QLatin1String("taCenter")     ? Qt::AlignHCenter
+                                                                           : Qt::AlignLeft,
+                                  item->IdentValue(QStringLiteral("Bevel"))});
+            }
+        }
+        const QRect all = w->rect();
+        const bool grip = BoolValue(QStringLiteral("SizeGrip"), true);
+        const int gripSize = grip ? all.height() : 0;
+        int x = 0;
+        for (size_t i = 0; i < panels.size(); ++i) {
+            const Panel& panel = panels[i];
+            // The last panel reaches the right edge.
+            const int width = i + 1 == panels.size() || panel.width < 0 ? all.width() - x : panel.width;
+            const QRect r(x, 2, std::max(width - 2, 0), all.height() - 2);
+            if (panel.bevel != QLatin1String("pbNone") && !panel.bevel.isNull())
+                DrawBevel(p, r.adjusted(0, 0, -1, -1), panel.bevel != QLatin1String("pbRaised"));
+            p.setPen(w->palette().color(QPalette::WindowText));
+            p.drawText(r.adjusted(3, 0, -3 - (i + 1 == panels.size() ? gripSize : 0), 0),
+                       panel.alignment | Qt::AlignVCenter | Qt::TextSingleLine, panel.text);
+            x += width;
+        }
+        if (grip) {
+            QStyleOption option;
+            option.initFrom(w);
+            option.rect = QRect(all.right() - gripSize + 1, all.top(), gripSize, all.height());
+            w->style()->drawControl(QStyle::CE_SizeGrip, &option, &p, w);
+        }
+    };
+    w->update();
+}
+
+// ---- tool bar ------------------------------------------------------------------------------------
+
+QString TToolButton::Style() const {
+    const QString style = IdentValue(QStringLiteral("Style"));
+    return style.isEmpty() ? QStringLiteral("tbsButton") : style;
+}
+
+bool TToolButton::IsSeparator() const {
+    const QString style = Style();
+    return style == QLatin1String("tbsSeparator") || style == QLatin1String("tbsDivider");
+}
+
+QSize TToolButton::ButtonSize() const {
+    const TToolBar* bar = Bar();
+    const int height = bar ? bar->ButtonHeight() : 22;
+    if (IsSeparator())
+        return QSize(HasStoredValue(QStringLiteral("Width")) ? Width() : 8, height);
+    int width = bar ? bar->ButtonWidth() : 23;
+    if (Style() == QLatin1String("tbsDropDown"))
+        width += 15; // the arrow part
+    return QSize(width, height);
+}
+
+std::vector<std::pair<TControl*, QRect>> TToolBar::FlowLayout(int width) const {
+    std::vector<TControl*> order;
+    for (TControl* c : Controls())
+        if (c->Visible())
+            order.push_back(c);
+    std::stable_sort(order.begin(), order.end(), [](const TControl* a, const TControl* b) {
+        return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+    });
+    const bool wrapable = BoolValue(QStringLiteral("Wrapable"), true);
+    const int indent = int(IntValue(QStringLiteral("Indent")));
+    std::vector<std::pair<TControl*, QRect>> placed;
+    int x = indent, y = 0, rowHeight = ButtonHeight();
+    bool wrapNext = false;
+    for (TControl* c : order) {
+        const auto* button = dynamic_cast<const TToolButton*>(c);
+        const QSize size = button ? button->ButtonSize() : QSize(c->Width(), c->Height());
+        if (x > indent && (wrapNext || (wrapable && x + size.width() > width))) {
+            x = indent;
+            y += rowHeight;
+            rowHeight = ButtonHeight();
+        }
+        placed.emplace_back(c, QRect(QPoint(x, y), size));
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+        wrapNext = button && button->BoolValue(QStringLiteral("Wrap"));
+    }
+    return placed;
+}
+
+QWidget* TToolBar::CreateWidget() {
+    return new PaintedWidget;
+}
+
+QMargins TToolBar::ClientMargins() const {
+    const int border = int(IntValue(QStringLiteral("BorderWidth")));
+    const auto edge = [&](const char* name, bool byDefault) {
+        return HasEdge(*this, name, byDefault) ? 2 : 0;
+    };
+    return QMargins(border + edge("ebLeft", false), border + edge("ebTop", true),
+                    border + edge("ebRight", false), border + edge("ebBottom", false));
+}
+
+void TToolBar::AlignControls() {
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    const QMargins m = ClientMargins();
+    for (const auto& [c, r] : FlowLayout(w->width() - m.left() - m.right())) {
+        const QRect at = r.translated(m.left(), m.top());
+        if (c->Left() != at.left() || c->Top() != at.top() || c->Width() != at.width() ||
+            c->Height() != at.height())
+            c->SetBounds(at.left(), at.top(), at.width(), at.height());
+    }
+}
+
+void TToolBar::UpdateWidget() {
+    TControl::UpdateWidget();
+    auto* w = static_cast<PaintedWidget*>(Widget());
+    w->paint = [this, w](QPainter& p) {
+        const QRect r = w->rect();
+        if (HasEdge(*this, "ebTop", true))
+            DrawEtched(p, r.topLeft(), r.topRight());
+        if (HasEdge(*this, "ebBottom", false))
+            DrawEtched(p, r.bottomLeft() - QPoint(0, 1), r.bottomRight() - QPoint(0, 1));
+        if (HasEdge(*this, "ebLeft", false))
+            DrawEtched(p, r.topLeft(), r.bottomLeft());
+        if (HasEdge(*this, "ebRight", false))
+            DrawEtched(p, r.topRight() - QPoint(1, 0), r.bottomRight() - QPoint(1, 0));
+    };
+    AlignControls();
+    w->update();
+}
+
+namespace {
+
+// A tool button, or the room of a separator: a divider, and a separator of a flat bar, shows an
+// etched line. The reader parents a button before it reads its Style, so one widget serves both.
+class ToolButtonWidget : public QToolButton {
+public:
+    bool separator = false;
+    bool line = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!separator) {
+            QToolButton::paintEvent(event);
+            return;
+        }
+        if (!line)
+            return;
+        QPainter p(this);
+        const int x = width() / 2 - 1;
+        DrawEtched(p, QPoint(x, 2), QPoint(x, height() - 3));
+    }
+};
+
+// The caption and image index an assigned action gives a button that has none of its own.
+QString ActionCaption(const TControl& c) {
+    if (c.HasStoredValue(QStringLiteral("Caption")))
+        return c.StrValue(QStringLiteral("Caption"));
+    const TComponent* action = ReferencedComponent(c, QStringLiteral("Action"));
+    return action ? action->StrValue(QStringLiteral("Caption")) : QString();
+}
+
+int ActionImageIndex(const TControl& c) {
+    if (c.HasStoredValue(QStringLiteral("ImageIndex")))
+        return int(c.IntValue(QStringLiteral("ImageIndex")));
+    const TComponent* action = ReferencedComponent(c, QStringLiteral("Action"));
+    return action ? int(action->IntValue(QStringLiteral("ImageIndex"), -1)) : -1;
+}
+
+} // namespace
+
+QWidget* TToolButton::CreateWidget() {
+    auto* button = new ToolButtonWidget;
+    button->setAutoRaise(true);
+    return button;
+}
+
+void TToolButton::UpdateWidget() {
+    TControl::UpdateWidget();
+    const TToolBar* bar = Bar();
+    auto* button = static_cast<ToolButtonWidget*>(Widget());
+    button->separator = IsSeparator();
+    if (button->separator) {
+        button->line =
+            Style() == QLatin1String("tbsDivider") || (bar && bar->BoolValue(QStringLiteral("Flat")));
+        button->setEnabled(false);
+        button->update();
+        return;
+    }
+    const TImageList* images = bar ? ReferencedImages(*bar, QStringLiteral("Images")) : nullptr;
+    const QIcon icon = ImageIcon(images, ActionImageIndex(*this));
+    const bool captions = bar && bar->BoolValue(QStringLiteral("ShowCaptions"));
+    button->setIcon(icon);
+    if (images)
+        button->setIconSize(QSize(images->ImageWidth(), images->ImageHeight()));
+    button->setText(captions ? ActionCaption(*this) : QString());
+    if (!captions)
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    else if (icon.isNull())
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    else
+        button->setToolButtonStyle(bar->BoolValue(QStringLiteral("List")) ? Qt::ToolButtonTextBesideIcon
+                                                                          : Qt::ToolButtonTextUnderIcon);
+    const bool check = Style() == QLatin1String("tbsCheck");
+    button->setCheckable(check);
+    button->setChecked(BoolValue(QStringLiteral("Down")) || BoolValue(QStringLiteral("Marked")));
+    if (Style() == QLatin1String("tbsDropDown") && !button->menu()) {
+        auto* menu = new QMenu(button); // the arrow part; the drop-down menu's items come from elsewhere
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
+// ---- cool bar ------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kGripperWidth = 10;
+
+struct BandPlace {
+    QRect band;
+    QRect text;
+    TControl* control;
+};
+
+// Bands run in rows; Break starts a new row; the last band of a row takes what is left.
+std::vector<BandPlace> CoolBands(const TControl& bar, int width) {
+    std::vector<BandPlace> places;
+    auto* bands = CollectionOf(const_cast<TControl&>(bar), QStringLiteral("Bands"));
+    if (!bands)
+        return places;
+    const bool showText = bar.BoolValue(QStringLiteral("ShowText"), true);
+    const QFontMetrics fm(bar.Font().font);
+    int x = 0, y = 0, rowHeight = 0;
+    size_t rowStart = 0;
+    const auto closeRow = [&] {
+        if (rowStart < places.size())
+            places.back().band.setRight(width - 1);
+        for (size_t i = rowStart; i < places.size(); ++i)
+            places[i].band.setHeight(rowHeight);
+        y += rowHeight;
+        x = 0;
+        rowHeight = 0;
+        rowStart = places.size();
+    };
+    for (int i = 0; i < bands->Count(); ++i) {
+        const classlib::TCollectionItem* item = bands->Items(i);
+        if (!item->BoolValue(QStringLiteral("Visible"), true))
+            continue;
+        auto* control = dynamic_cast<TControl*>(ReferencedComponent(*item, QStringLiteral("Control"), bar));
+        if (i > 0 && item->BoolValue(QStringLiteral("Break"), true))
+            closeRow();
+        const QString text = showText ? item->StrValue(QStringLiteral("Text")) : QString();
+        const int textWidth = text.isEmpty() ? 0 : fm.horizontalAdvance(StripAccelerator(text)) + 6;
+        const int height = std::max({int(item->IntValue(QStringLiteral("MinHeight"), 25)),
+                                     control ? control->Height() : 0, fm.height() + 4}) +
+                           4;
+        const int bandWidth = item->HasStoredValue(QStringLiteral("Width"))
+                                  ? int(item->IntValue(QStringLiteral("Width")))
+                                  : kGripperWidth + textWidth + (control ? control->Width() : 0) + 4;
+        BandPlace place;
+        place.band = QRect(x, y, bandWidth, height);
+        place.text = QRect(x + kGripperWidth, y, textWidth, height);
+        place.control = control;
+        places.push_back(place);
+        x += bandWidth;
+        rowHeight = std::max(rowHeight, height);
+    }
+    closeRow();
+    return places;
+}
+
+} // namespace
+
+QWidget* TCoolBar::CreateWidget() {
+    return new PaintedWidget;
+}
+
+void TCoolBar::AlignControls() {
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    for (const BandPlace& place : CoolBands(*this, w->width())) {
+        if (!place.control || place.control->Parent() != this)
+            continue;
+        const int left = place.text.right() + 1;
+        const QRect r(left, place.band.top() + 2, std::max(place.band.right() - left - 2, 0),
+                      place.band.height() - 4);
+        if (place.control->Left() != r.left() || place.control->Top() != r.top() ||
+            place.control->Width() != r.width() || place.control->Height() != r.height())
+            place.control->SetBounds(r.left(), r.top(), r.width(), r.height());
+    }
+}
+
+void TCoolBar::UpdateWidget() {
+    TControl::UpdateWidget();
+    auto* w = static_cast<PaintedWidget*>(Widget());
+    w->paint = [this, w](QPainter& p) {
+        // Band frames and grippers, then the texts after the grippers.
+        for (const BandPlace& place : CoolBands(*this, w->width())) {
+            const QRect b = place.band;
+            DrawBevel(p, b.adjusted(0, 0, -1, -1), false);
+            // The gripper: two raised lines.
+            for (int dx : {3, 6})
+                DrawBevel(p, QRect(b.left() + dx, b.top() + 3, 2, b.height() - 7), false);
+        }
+        auto* bands = CollectionOf(*this, QStringLiteral("Bands"));
+        if (!bands || !BoolValue(QStringLiteral("ShowText"), true))
+            return;
+        const std::vector<BandPlace> places = CoolBands(*this, w->width());
+        p.setPen(w->palette().color(QPalette::WindowText));
+        size_t at = 0;
+        for (int i = 0; i < bands->Count() && at < places.size(); ++i) {
+            if (!bands->Items(i)->BoolValue(QStringLiteral("Visible"), true))
+                continue;
+            p.drawText(places[at++].text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic,
+                       bands->Items(i)->StrValue(QStringLiteral("Text")));
+        }
+    };
+    AlignControls();
+    w->update();
+}
+
+// ---- control bar ---------------------------------------------------------------------------------
+
+QWidget* TControlBar::CreateWidget() {
+    return new PaintedWidget;
+}
+
+void TControlBar::UpdateWidget() {
+    TControl::UpdateWidget();
+    auto* w = static_cast<PaintedWidget*>(Widget());
+    w->paint = [this, w](QPainter& p) {
+        DrawBevel(p, w->rect().adjusted(0, 0, -1, -1), true);
+        for (const TControl* c : Controls()) {
+            if (!c->Visible() || !c->Widget())
+                continue;
+            const QRect r = c->Widget()->geometry();
+            const QRect band(r.left() - 11, r.top() - 2, r.width() + 13, r.height() + 4);
+            DrawBevel(p, band, false);
+            for (int dx : {3, 6})
+                DrawBevel(p, QRect(band.left() + dx, band.top() + 3, 2, band.height() - 6), false);
+        }
+    };
+    w->update();
+}
+
+// ---- page scroller -------------------------------------------------------------------------------
+
+QWidget* TPageScroller::CreateWidget() {
+    return new PaintedWidget;
+}
+
+void TPageScroller::UpdateWidget() {
+    TControl::UpdateWidget();
+    auto* w = static_cast<PaintedWidget*>(Widget());
+    w->paint = [this, w](QPainter& p) {
+        const auto* control =
+            dynamic_cast<const TControl*>(ReferencedComponent(*this, QStringLiteral("Control")));
+        const bool vertical = IdentValue(QStringLiteral("Orientation")) == QLatin1String("soVertical");
+        const int length = vertical ? w->height() : w->width();
+        const int needed = control ? (vertical ? control->Height() : control->Width()) : 0;
+        if (needed <= length)
+            return;
+        // The far arrow shows while there is more to scroll to.
+        const int size = int(IntValue(QStringLiteral("ButtonSize"), 12));
+        QStyleOption option;
+        option.initFrom(w);
+        option.rect = vertical ? QRect(0, w->height() - size, w->width(), size)
+                               : QRect(w->width() - size, 0, size, w->height());
+        w->style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, w);
+        w->style()->drawPrimitive(vertical ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowRight,
+                                  &option, &p, w);
+    };
+    w->update();
+}
+
+// ---- action main menu bar ------------------------------------------------------------------------
+
+namespace {
+
+QString ClientCaption(const classlib::TCollectionItem& item, const TComponent& context) {
+    if (item.HasStoredValue(QStringLiteral("Caption")))
+        return item.StrValue(QStringLiteral("Caption"));
+    const TComponent* action = ReferencedComponent(item, QStringLiteral("Action"), context);
+    return action ? action->StrValue(QStringLiteral("Caption")) : QString();
+}
+
+void AddClients(QMenu* menu, classlib::TCollection* items, const TComponent& context) {
+    for (int i = 0; items && i < items->Count(); ++i) {
+        auto* item = items->Items(i);
+        const QString caption = ClientCaption(*item, context);
+        auto* sub = CollectionOf(*item, QStringLiteral("Items"));
+        if (caption == QLatin1String("-"))
+            menu->addSeparator();
+        else if (sub && sub->Count() > 0)
+            AddClients(menu->addMenu(caption), sub, context);
+        else
+            menu->addAction(caption);
+    }
+}
+
+} // namespace
+
+QWidget* TActionMainMenuBar::CreateWidget() {
+    auto* bar = new QMenuBar;
+    bar->setNativeMenuBar(false);
+    return bar;
+}
+
+void TActionMainMenuBar::UpdateWidget() {
+    TControl::UpdateWidget();
+    auto* bar = static_cast<QMenuBar*>(Widget());
+    bar->clear();
+    TComponent* manager = ReferencedComponent(*this, QStringLiteral("ActionManager"));
+    auto* actionBars = manager ? CollectionOf(*manager, QStringLiteral("ActionBars")) : nullptr;
+    for (int i = 0; actionBars && i < actionBars->Count(); ++i) {
+        auto* entry = actionBars->Items(i);
+        if (ReferencedComponent(*entry, QStringLiteral("ActionBar"), *manager) != this)
+            continue;
+        auto* items = CollectionOf(*entry, QStringLiteral("Items"));
+        for (int j = 0; items && j < items->Count(); ++j) {
+            auto* item = items->Items(j);
+            const QString caption = ClientCaption(*item, *manager);
+            auto* sub = CollectionOf(*item, QStringLiteral("Items"));
+            if (sub && sub->Count() > 0)
+                AddClients(bar->addMenu(caption), sub, *manager);
+            else
+                bar->addAction(caption);
+        }
+    }
+}
+
+} // namespace vcl
