@@ -63,51 +63,50 @@ QWidget* TStatusBar::CreateWidget() {
     return new PaintedWidget;
 }
 
+std::vector<TStatusBar::PanelPlace> TStatusBar::PanelLayout(int width, int height) const {
+    std::vector<PanelPlace> places;
+    if (BoolValue(QStringLiteral("SimplePanel"))) {
+        places.push_back({QRect(0, 2, width, height - 2), StrValue(QStringLiteral("SimpleText")),
+                          Qt::AlignLeft, QStringLiteral("pbNone")});
+        return places;
+    }
+    auto* panels = CollectionOf(const_cast<TStatusBar&>(*this), QStringLiteral("Panels"));
+    int x = 0;
+    for (int i = 0; panels && i < panels->Count(); ++i) {
+        const classlib::TCollectionItem* item = panels->Items(i);
+        const QString align = item->IdentValue(QStringLiteral("Alignment"));
+        const QString bevel = item->IdentValue(QStringLiteral("Bevel"));
+        const int w = i + 1 == panels->Count() ? std::max(width - x, 0)
+                                               : int(item->IntValue(QStringLiteral("Width"), 50));
+        places.push_back({QRect(x, 2, std::max(w - 2, 0), height - 2), item->StrValue(QStringLiteral("Text")),
+                          align == QLatin1String("taRightJustify") ? Qt::AlignRight
+                          : align == QLatin1String("taCenter")     ? Qt::AlignHCenter
+                                                                   : Qt::AlignLeft,
+                          bevel.isEmpty() ? QStringLiteral("pbLowered") : bevel});
+        x += w;
+    }
+    return places;
+}
+
 void TStatusBar::UpdateWidget() {
     TControl::UpdateWidget();
     auto* w = static_cast<PaintedWidget*>(Widget());
     w->paint = [this, w](QPainter& p) {
-        struct Panel {
-            QString text;
-            int width;
-            Qt::Alignment alignment;
-            QString bevel;
-        };
-        std::vector<Panel> panels;
-        if (BoolValue(QStringLiteral("SimplePanel"))) {
-            panels.push_back({StrValue(QStringLiteral("SimpleText")), -1, Qt::AlignLeft, QString()});
-        } else if (classlib::TCollection* list = CollectionOf(*this, QStringLiteral("Panels"))) {
-            for (int i = 0; i < list->Count(); ++i) {
-                const classlib::TCollectionItem* item = list->Items(i);
-                const QString align = item->IdentValue(QStringLiteral("Alignment"));
-                panels.push_back({item->StrValue(QStringLiteral("Text")),
-                                  int(item->IntValue(QStringLiteral("Width"), 50)),
-                                  align == QLatin1String("taRightJustify") ? Qt::AlignRight
-                                  : align == QLatin1String("taCenter")     ? Qt::AlignHCenter
-                                                                           : Qt::AlignLeft,
-                                  item->IdentValue(QStringLiteral("Bevel"))});
-            }
-        }
-        const QRect all = w->rect();
         const bool grip = BoolValue(QStringLiteral("SizeGrip"), true);
-        const int gripSize = grip ? all.height() : 0;
-        int x = 0;
-        for (size_t i = 0; i < panels.size(); ++i) {
-            const Panel& panel = panels[i];
-            // The last panel reaches the right edge.
-            const int width = i + 1 == panels.size() || panel.width < 0 ? all.width() - x : panel.width;
-            const QRect r(x, 2, std::max(width - 2, 0), all.height() - 2);
-            if (panel.bevel != QLatin1String("pbNone") && !panel.bevel.isNull())
-                DrawBevel(p, r.adjusted(0, 0, -1, -1), panel.bevel != QLatin1String("pbRaised"));
+        const int gripSize = grip ? w->height() : 0;
+        const std::vector<PanelPlace> places = PanelLayout(w->width(), w->height());
+        for (size_t i = 0; i < places.size(); ++i) {
+            const PanelPlace& panel = places[i];
+            if (panel.bevel != QLatin1String("pbNone"))
+                DrawBevel(p, panel.rect.adjusted(0, 0, -1, -1), panel.bevel == QLatin1String("pbLowered"));
             p.setPen(w->palette().color(QPalette::WindowText));
-            p.drawText(r.adjusted(3, 0, -3 - (i + 1 == panels.size() ? gripSize : 0), 0),
+            p.drawText(panel.rect.adjusted(3, 0, -3 - (i + 1 == places.size() ? gripSize : 0), 0),
                        panel.alignment | Qt::AlignVCenter | Qt::TextSingleLine, panel.text);
-            x += width;
         }
         if (grip) {
             QStyleOption option;
             option.initFrom(w);
-            option.rect = QRect(all.right() - gripSize + 1, all.top(), gripSize, all.height());
+            option.rect = QRect(w->width() - gripSize, 0, gripSize, w->height());
             w->style()->drawControl(QStyle::CE_SizeGrip, &option, &p, w);
         }
     };

@@ -9,6 +9,14 @@ namespace vcl {
 class TStatusBar : public TControl {
 public:
     using TControl::TControl;
+    struct PanelPlace {
+        QRect rect;
+        QString text;
+        Qt::Alignment alignment;
+        QString bevel; // pbLowered, pbNone or pbRaised
+    };
+    // The panels (or the simple panel) in a bar width wide; the last one reaches the right edge.
+    std::vector<PanelPlace> PanelLayout(int width, int height) const;
 
 protected:
     QWidget* CreateWidget() override;

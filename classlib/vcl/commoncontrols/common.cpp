@@ -1,6 +1,6 @@
 #include "classlib/vcl/commoncontrols/common.h"
 
-#include <QFontMetrics>
+#include <QFontInfo>
 #include <QPixmap>
 
 namespace vcl {
@@ -43,8 +43,8 @@ QStringList StringsOf(classlib::TPersistent& p, const QString& prop) {
 int TabRowHeight(const QFont& font, int tabHeight) {
     if (tabHeight > 0)
         return tabHeight + 2;
-    // Tahoma 8 gives the 20 pixels of a default page control's tabs.
-    return std::max(18, QFontMetrics(font).height() + 7);
+    // Tahoma 8 (11 pixels) gives the 20 pixels of a default page control's tabs.
+    return std::max(18, QFontInfo(font).pixelSize() + 9);
 }
 
 QString StripAccelerator(const QString& caption) {
