@@ -55,6 +55,14 @@ bool HasEdge(const TControl& c, const char* edge, bool byDefault) {
     return v->set.contains(QString::fromLatin1(edge), Qt::CaseInsensitive);
 }
 
+// Each edge is an outer and an inner line, one pixel each unless its style is esNone.
+int EdgeSize(const TControl& c) {
+    const auto line = [&](const char* name) {
+        return c.IdentValue(QString::fromLatin1(name)) == QLatin1String("esNone") ? 0 : 1;
+    };
+    return line("EdgeInner") + line("EdgeOuter");
+}
+
 } // namespace
 
 // ---- status bar ----------------------------------------------------------------------------------
@@ -165,6 +173,11 @@ std::vector<std::pair<TControl*, QRect>> TToolBar::FlowLayout(int width) const {
     return placed;
 }
 
+void TToolBar::Loaded() {
+    IgnoreChildrenAlign(*this);
+    TControl::Loaded();
+}
+
 QWidget* TToolBar::CreateWidget() {
     return new PaintedWidget;
 }
@@ -196,6 +209,8 @@ void TToolBar::UpdateWidget() {
     auto* w = static_cast<PaintedWidget*>(Widget());
     w->paint = [this, w](QPainter& p) {
         const QRect r = w->rect();
+        if (EdgeSize(*this) == 0)
+            return;
         if (HasEdge(*this, "ebTop", true))
             DrawEtched(p, r.topLeft(), r.topRight());
         if (HasEdge(*this, "ebBottom", false))
@@ -295,7 +310,8 @@ void TToolButton::UpdateWidget() {
 
 namespace {
 
-constexpr int kGripperWidth = 10;
+constexpr int kGripperWidth = 9;
+constexpr int kBandEndMargin = 4; // room after a band's control
 
 struct BandPlace {
     QRect band;
@@ -335,9 +351,10 @@ std::vector<BandPlace> CoolBands(const TControl& bar, int width) {
         const int height = std::max({int(item->IntValue(QStringLiteral("MinHeight"), 25)),
                                      control ? control->Height() : 0, fm.height() + 4}) +
                            4;
-        const int bandWidth = item->HasStoredValue(QStringLiteral("Width"))
-                                  ? int(item->IntValue(QStringLiteral("Width")))
-                                  : kGripperWidth + textWidth + (control ? control->Width() : 0) + 4;
+        const int bandWidth =
+            item->HasStoredValue(QStringLiteral("Width"))
+                ? int(item->IntValue(QStringLiteral("Width")))
+                : kGripperWidth + textWidth + (control ? control->Width() : 0) + kBandEndMargin;
         BandPlace place;
         place.band = QRect(x, y, bandWidth, height);
         place.text = QRect(x + kGripperWidth, y, textWidth, height);
@@ -352,6 +369,11 @@ std::vector<BandPlace> CoolBands(const TControl& bar, int width) {
 
 } // namespace
 
+void TCoolBar::Loaded() {
+    IgnoreChildrenAlign(*this);
+    TControl::Loaded();
+}
+
 QWidget* TCoolBar::CreateWidget() {
     return new PaintedWidget;
 }
@@ -364,8 +386,8 @@ void TCoolBar::AlignControls() {
         if (!place.control || place.control->Parent() != this)
             continue;
         const int left = place.text.right() + 1;
-        const QRect r(left, place.band.top() + 2, std::max(place.band.right() - left - 2, 0),
-                      place.band.height() - 4);
+        const QRect r(left, place.band.top(), std::max(place.band.right() + 1 - left - kBandEndMargin, 0),
+                      place.band.height());
         if (place.control->Left() != r.left() || place.control->Top() != r.top() ||
             place.control->Width() != r.width() || place.control->Height() != r.height())
             place.control->SetBounds(r.left(), r.top(), r.width(), r.height());
@@ -403,6 +425,11 @@ void TCoolBar::UpdateWidget() {
 
 // ---- control bar ---------------------------------------------------------------------------------
 
+void TControlBar::Loaded() {
+    IgnoreChildrenAlign(*this);
+    TControl::Loaded();
+}
+
 QWidget* TControlBar::CreateWidget() {
     return new PaintedWidget;
 }
@@ -427,32 +454,48 @@ void TControlBar::UpdateWidget() {
 
 // ---- page scroller -------------------------------------------------------------------------------
 
+namespace {
+
+// The scroller and its far arrow button, which lies over the scrolled control.
+class ScrollerWidget : public QWidget {
+public:
+    ScrollerWidget() : arrow(new QToolButton(this)) { arrow->hide(); }
+    QToolButton* arrow;
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
+};
+
+} // namespace
+
 QWidget* TPageScroller::CreateWidget() {
-    return new PaintedWidget;
+    auto* w = new ScrollerWidget;
+    w->onResize = [this] { UpdateWidget(); };
+    return w;
 }
 
 void TPageScroller::UpdateWidget() {
     TControl::UpdateWidget();
-    auto* w = static_cast<PaintedWidget*>(Widget());
-    w->paint = [this, w](QPainter& p) {
-        const auto* control =
-            dynamic_cast<const TControl*>(ReferencedComponent(*this, QStringLiteral("Control")));
-        const bool vertical = IdentValue(QStringLiteral("Orientation")) == QLatin1String("soVertical");
-        const int length = vertical ? w->height() : w->width();
-        const int needed = control ? (vertical ? control->Height() : control->Width()) : 0;
-        if (needed <= length)
-            return;
-        // The far arrow shows while there is more to scroll to.
-        const int size = int(IntValue(QStringLiteral("ButtonSize"), 12));
-        QStyleOption option;
-        option.initFrom(w);
-        option.rect = vertical ? QRect(0, w->height() - size, w->width(), size)
-                               : QRect(w->width() - size, 0, size, w->height());
-        w->style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &p, w);
-        w->style()->drawPrimitive(vertical ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowRight,
-                                  &option, &p, w);
-    };
-    w->update();
+    auto* w = static_cast<ScrollerWidget*>(Widget());
+    const auto* control =
+        dynamic_cast<const TControl*>(ReferencedComponent(*this, QStringLiteral("Control")));
+    const bool vertical = IdentValue(QStringLiteral("Orientation")) == QLatin1String("soVertical");
+    const int length = vertical ? w->height() : w->width();
+    const int needed = control ? (vertical ? control->Height() : control->Width()) : 0;
+    // The far arrow shows while there is more of the control to scroll to.
+    w->arrow->setVisible(needed > length);
+    if (needed <= length)
+        return;
+    const int size = int(IntValue(QStringLiteral("ButtonSize"), 12));
+    w->arrow->setArrowType(vertical ? Qt::DownArrow : Qt::RightArrow);
+    w->arrow->setGeometry(vertical ? QRect(0, w->height() - size, w->width(), size)
+                                   : QRect(w->width() - size, 0, size, w->height()));
+    w->arrow->raise();
 }
 
 // ---- action main menu bar ------------------------------------------------------------------------

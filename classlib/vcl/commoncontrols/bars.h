@@ -37,6 +37,7 @@ public:
     std::vector<std::pair<TControl*, QRect>> FlowLayout(int width) const;
 
 protected:
+    void Loaded() override;
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
     QMargins ClientMargins() const override;
@@ -63,6 +64,7 @@ public:
     void AlignControls() override;
 
 protected:
+    void Loaded() override;
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
 };
@@ -73,6 +75,7 @@ public:
     using TControl::TControl;
 
 protected:
+    void Loaded() override;
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
 };

@@ -36,6 +36,12 @@ ItemBlock ItemDataOf(TControl& c, const char* wideName) {
     return block;
 }
 
+// BorderStyle bsNone takes the sunken frame away.
+QFrame::Shape BorderShape(const TControl& c) {
+    return c.IdentValue(QStringLiteral("BorderStyle")) == QLatin1String("bsNone") ? QFrame::NoFrame
+                                                                                  : QFrame::StyledPanel;
+}
+
 Qt::Alignment AlignmentOf(const QString& ident) {
     if (ident == QLatin1String("taRightJustify"))
         return Qt::AlignRight | Qt::AlignVCenter;
@@ -116,6 +122,9 @@ void TListView::UpdateWidget() {
     const TImageList* images =
         ReferencedImages(*this, large ? QStringLiteral("LargeImages") : QStringLiteral("SmallImages"));
     const bool checkboxes = BoolValue(QStringLiteral("Checkboxes"));
+    const QFrame::Shape frame = BorderShape(*this);
+    w->report->setFrameShape(frame);
+    w->icons->setFrameShape(frame);
 
     QStandardItemModel* model = w->model;
     model->clear();
@@ -178,6 +187,7 @@ void TListView::UpdateWidget() {
                                                             : QListView::LeftToRight);
         }
         icons->setWrapping(true);
+        icons->setWordWrap(large); // icon captions wrap under their icons
         icons->setMovement(QListView::Static);
     }
 }
@@ -279,6 +289,7 @@ void TTreeView::UpdateWidget() {
     tree->showButtons = BoolValue(QStringLiteral("ShowButtons"), true);
     tree->setRootIsDecorated(BoolValue(QStringLiteral("ShowRoot"), true));
     tree->setIndentation(int(IntValue(QStringLiteral("Indent"), 19)));
+    tree->setFrameShape(BorderShape(*this));
     const TImageList* images = ReferencedImages(*this, QStringLiteral("Images"));
     if (images)
         tree->setIconSize(QSize(images->ImageWidth(), images->ImageHeight()));
