@@ -63,6 +63,21 @@ int EdgeSize(const TControl& c) {
     return line("EdgeInner") + line("EdgeOuter");
 }
 
+// The caption and image index an assigned action gives a button that has none of its own.
+QString ActionCaption(const TControl& c) {
+    if (c.HasStoredValue(QStringLiteral("Caption")))
+        return c.StrValue(QStringLiteral("Caption"));
+    const TComponent* action = ReferencedComponent(c, QStringLiteral("Action"));
+    return action ? action->StrValue(QStringLiteral("Caption")) : QString();
+}
+
+int ActionImageIndex(const TControl& c) {
+    if (c.HasStoredValue(QStringLiteral("ImageIndex")))
+        return int(c.IntValue(QStringLiteral("ImageIndex")));
+    const TComponent* action = ReferencedComponent(c, QStringLiteral("Action"));
+    return action ? int(action->IntValue(QStringLiteral("ImageIndex"), -1)) : -1;
+}
+
 } // namespace
 
 // ---- status bar ----------------------------------------------------------------------------------
@@ -138,13 +153,23 @@ QSize TToolButton::ButtonSize() const {
     const int height = bar ? bar->ButtonHeight() : 22;
     if (IsSeparator())
         return QSize(HasStoredValue(QStringLiteral("Width")) ? Width() : 8, height);
+    const bool dropDown = Style() == QLatin1String("tbsDropDown");
+    if (BoolValue(QStringLiteral("AutoSize")) && bar) {
+        if (const int designed = bar->DesignedWidth(this))
+            return QSize(designed, height);
+        const TImageList* images = ReferencedImages(*bar, QStringLiteral("Images"));
+        const QString caption =
+            bar->BoolValue(QStringLiteral("ShowCaptions")) ? ActionCaption(*this) : QString();
+        const int text = caption.isEmpty() ? 0 : QFontMetrics(Font().font).horizontalAdvance(caption) + 8;
+        return QSize((images ? images->ImageWidth() : 16) + 10 + text + (dropDown ? 15 : 0), height);
+    }
     int width = bar ? bar->ButtonWidth() : 23;
-    if (Style() == QLatin1String("tbsDropDown"))
+    if (dropDown)
         width += 15; // the arrow part
     return QSize(width, height);
 }
 
-std::vector<std::pair<TControl*, QRect>> TToolBar::FlowLayout(int width) const {
+std::vector<TControl*> TToolBar::InFlowOrder() const {
     std::vector<TControl*> order;
     for (TControl* c : Controls())
         if (c->Visible())
@@ -152,6 +177,18 @@ std::vector<std::pair<TControl*, QRect>> TToolBar::FlowLayout(int width) const {
     std::stable_sort(order.begin(), order.end(), [](const TControl* a, const TControl* b) {
         return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
     });
+    return order;
+}
+
+int TToolBar::DesignedWidth(const TControl* button) const {
+    for (const auto& [c, width] : designedWidths_)
+        if (c == button)
+            return width;
+    return 0;
+}
+
+std::vector<std::pair<TControl*, QRect>> TToolBar::FlowLayout(int width) const {
+    const std::vector<TControl*> order = InFlowOrder();
     const bool wrapable = BoolValue(QStringLiteral("Wrapable"), true);
     const int indent = int(IntValue(QStringLiteral("Indent")));
     std::vector<std::pair<TControl*, QRect>> placed;
@@ -175,6 +212,11 @@ std::vector<std::pair<TControl*, QRect>> TToolBar::FlowLayout(int width) const {
 
 void TToolBar::Loaded() {
     IgnoreChildrenAlign(*this);
+    const std::vector<TControl*> order = InFlowOrder();
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        if (order[i]->BoolValue(QStringLiteral("AutoSize")) && order[i + 1]->Top() == order[i]->Top() &&
+            order[i + 1]->Left() > order[i]->Left())
+            designedWidths_.emplace_back(order[i], order[i + 1]->Left() - order[i]->Left());
     TControl::Loaded();
 }
 
@@ -246,21 +288,6 @@ protected:
         DrawEtched(p, QPoint(x, 2), QPoint(x, height() - 3));
     }
 };
-
-// The caption and image index an assigned action gives a button that has none of its own.
-QString ActionCaption(const TControl& c) {
-    if (c.HasStoredValue(QStringLiteral("Caption")))
-        return c.StrValue(QStringLiteral("Caption"));
-    const TComponent* action = ReferencedComponent(c, QStringLiteral("Action"));
-    return action ? action->StrValue(QStringLiteral("Caption")) : QString();
-}
-
-int ActionImageIndex(const TControl& c) {
-    if (c.HasStoredValue(QStringLiteral("ImageIndex")))
-        return int(c.IntValue(QStringLiteral("ImageIndex")));
-    const TComponent* action = ReferencedComponent(c, QStringLiteral("Action"));
-    return action ? int(action->IntValue(QStringLiteral("ImageIndex"), -1)) : -1;
-}
 
 } // namespace
 

@@ -35,12 +35,19 @@ public:
     int ButtonHeight() const { return int(IntValue(QStringLiteral("ButtonHeight"), 22)); }
     // Where each child goes in a bar whose client area is width wide.
     std::vector<std::pair<TControl*, QRect>> FlowLayout(int width) const;
+    // The width an AutoSize button had when the form was designed, taken from the distance to its
+    // right neighbour in the same row; 0 when unknown.
+    int DesignedWidth(const TControl* button) const;
 
 protected:
     void Loaded() override;
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
     QMargins ClientMargins() const override;
+
+private:
+    std::vector<TControl*> InFlowOrder() const;
+    std::vector<std::pair<const TControl*, int>> designedWidths_;
 };
 
 class TToolButton : public TControl {
