@@ -64,6 +64,10 @@ int MulDiv(qint64 value, int multiplier, int divider) {
     return int(std::lround(double(value) * multiplier / divider));
 }
 
+// What an action hands to the controls linked to it.
+constexpr const char* kActionLinked[] = {"Caption",    "Hint",       "Enabled",     "Visible",    "Checked",
+                                         "ImageIndex", "GroupIndex", "HelpContext", "HelpKeyword"};
+
 constexpr const char* kFontMembers[] = {"Name", "Height", "Size", "Style", "Color", "Charset"};
 
 bool HasOwnFontValues(const classlib::TPersistent* font) {
@@ -171,7 +175,25 @@ void TControl::UpdateChildrenLook() {
         }
 }
 
+void TControl::TakeFromAction() {
+    const TValue* ref = Value(QStringLiteral("Action"));
+    if (!ref || ref->type != TValue::Type::Ident || !Owner())
+        return;
+    const TComponent* action = Owner()->FindComponent(ref->text);
+    if (!action)
+        return;
+    // A linked action gives what the control's text leaves at its default, as the action link does
+    // when the form is read.
+    for (const char* name : kActionLinked) {
+        const QString prop = Str(name);
+        if (action->HasStoredValue(prop) && !HasStoredValue(prop) && ClassInfo()->FindProp(prop))
+            Store(prop, *action->Value(prop));
+    }
+}
+
 void TControl::Loaded() {
+    TakeFromAction();
+    designedClient_ = DesignClientSize();
     loading_ = false;
     EnsureWidget();
     UpdateWidget();
@@ -232,7 +254,7 @@ QRect TControl::AnchoredRect(const TControl* child) const {
     const QWidget* client = ClientWidget();
     if (!client)
         return r;
-    const QSize designed = DesignClientSize();
+    const QSize designed = designedClient_.isValid() ? designedClient_ : DesignClientSize();
     const QSize now = client->size();
     const TAnchors a = child->Anchors();
     // Both anchors stretch; the far one alone keeps the distance to the far edge; neither keeps the
@@ -448,13 +470,16 @@ void TControl::UpdateWidget() {
         return;
     }
     widget_->setVisible(Visible());
-    if (parent_->loading_)
-        return; // the parent lays out all its children once it is loaded
-    const TAlign align = Align();
+    if (!parent_->loading_) // else the parent lays out all its children once it is loaded
+        parent_->RealignChild(this);
+}
+
+void TControl::RealignChild(TControl* child) {
+    const TAlign align = child->Align();
     if (align == TAlign::alNone || align == TAlign::alCustom)
-        PlaceWidget(parent_->AnchoredRect(this));
+        child->PlaceWidget(AnchoredRect(child));
     else
-        parent_->AlignControls();
+        AlignControls();
 }
 
 // ---- forms ---------------------------------------------------------------------------------------
