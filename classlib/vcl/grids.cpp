@@ -1,0 +1,216 @@
+// The grids: draw and string grids, the data-aware grid with its titles and record indicator, and
+// the value list editor with its key and value columns.
+
+#include "classlib/vcl/control.h"
+#include "classlib/vcl/extendedcontrols.h"
+#include "classlib/vcl/gridview.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QStringList kDefaultGridOptions{u"goFixedVertLine"_s, u"goFixedHorzLine"_s, u"goVertLine"_s,
+                                      u"goHorzLine"_s, u"goRangeSelect"_s};
+const QStringList kDefaultDBGridOptions{u"dgEditing"_s,      u"dgTitles"_s,        u"dgIndicator"_s,
+                                        u"dgColumnResize"_s, u"dgColLines"_s,      u"dgRowLines"_s,
+                                        u"dgTabs"_s,         u"dgConfirmDelete"_s, u"dgCancelOnExit"_s};
+constexpr int kIndicatorWidth = 11;
+
+// Sizes of count cells: the stored list where it reaches, the default size past it.
+std::vector<int> Sizes(const std::vector<int>& stored, int count, int size) {
+    std::vector<int> out(size_t(std::max(count, 0)), size);
+    std::copy_n(stored.begin(), std::min(stored.size(), out.size()), out.begin());
+    return out;
+}
+
+// What every grid takes from its properties: colours, border, scroll bars, drawing style.
+class TGridBase : public TControl {
+public:
+    using TControl::TControl;
+
+protected:
+    QWidget* CreateWidget() override { return new GridView(); }
+    GridView* View() const { return static_cast<GridView*>(Widget()); }
+
+    void UpdateWidget() override {
+        TControl::UpdateWidget();
+        GridView* view = View();
+        const QString style = IdentValue(u"ScrollBars"_s);
+        view->SetScrollBars(style.isEmpty() || style == "ssBoth"_L1 || style == "ssHorizontal"_L1,
+                            style.isEmpty() || style == "ssBoth"_L1 || style == "ssVertical"_L1);
+        view->setFrameStyle(IdentValue(u"BorderStyle"_s) == "bsNone"_L1
+                                ? QFrame::NoFrame
+                                : QFrame::StyledPanel | QFrame::Sunken);
+        Fill(*view);
+    }
+
+    // Lines and colours; lineOptions names the options of vertical, horizontal, fixed vertical and
+    // fixed horizontal lines.
+    GridView::Look BaseLook(const QStringList& options, const char* const (&lineOptions)[4]) const {
+        GridView::Look look;
+        const bool classic = IdentValue(u"DrawingStyle"_s) == "gdsClassic"_L1;
+        look.color = ColorValue(*this, u"Color"_s, kWindow);
+        look.fixedColor = ColorValue(*this, u"FixedColor"_s, kBtnFace);
+        look.lineColor = classic ? QColor(192, 192, 192) : QColor(220, 220, 220);
+        look.fixedLineColor = classic ? QColor(Qt::black) : QColor(190, 190, 190);
+        look.raisedFixedCells = classic;
+        look.lineWidth = int(std::clamp<qint64>(IntValue(u"GridLineWidth"_s, 1), 0, 100));
+        bool* flags[] = {&look.vertLines, &look.horzLines, &look.fixedVertLines, &look.fixedHorzLines};
+        for (int i = 0; i < 4; ++i)
+            *flags[i] = options.contains(QLatin1String(lineOptions[i]));
+        return look;
+    }
+
+    virtual void Fill(GridView& view) = 0;
+};
+
+// TDrawGrid and TStringGrid: the cell layout their properties give; their cells start empty.
+class TDrawGrid : public TGridBase {
+public:
+    using TGridBase::TGridBase;
+
+protected:
+    void Fill(GridView& view) override {
+        static const char* const lines[4] = {"goVertLine", "goHorzLine", "goFixedVertLine",
+                                             "goFixedHorzLine"};
+        const QStringList options = SetElements(*this, u"Options"_s, kDefaultGridOptions);
+        GridView::Look look = BaseLook(options, lines);
+        look.rowSelect = options.contains("goRowSelect"_L1);
+        view.SetLook(look);
+        const int cols = int(std::clamp<qint64>(IntValue(u"ColCount"_s, 5), 0, 100000));
+        const int rows = int(std::clamp<qint64>(IntValue(u"RowCount"_s, 5), 0, 100000));
+        view.SetLayout(Sizes(IntList(*this, u"ColWidths"_s), cols, int(IntValue(u"DefaultColWidth"_s, 64))),
+                       Sizes(IntList(*this, u"RowHeights"_s), rows, int(IntValue(u"DefaultRowHeight"_s, 24))),
+                       int(IntValue(u"FixedCols"_s, 1)), int(IntValue(u"FixedRows"_s, 1)));
+    }
+};
+
+// A data-aware grid without data: the title row with the columns' captions, an indicator column,
+// and one empty record row marked by the indicator.
+class TDBGrid : public TGridBase {
+public:
+    using TGridBase::TGridBase;
+
+protected:
+    void Fill(GridView& view) override {
+        static const char* const lines[4] = {"dgColLines", "dgRowLines", "dgColLines", "dgRowLines"};
+        const QStringList options = SetElements(*this, u"Options"_s, kDefaultDBGridOptions);
+        GridView::Look look = BaseLook(options, lines);
+        look.fixedVertLines = look.fixedHorzLines = true;
+        look.rowSelect = options.contains("dgRowSelect"_L1);
+        view.SetLook(look);
+
+        const bool titles = options.contains("dgTitles"_L1);
+        const int indicator = options.contains("dgIndicator"_L1) ? 1 : 0;
+        struct Column {
+            QString title;
+            int width;
+            Qt::Alignment align;
+        };
+        std::vector<Column> columns;
+        if (auto* collection = dynamic_cast<classlib::TCollection*>(SubObject(u"Columns"_s)))
+            for (int i = 0; i < collection->Count(); ++i) {
+                classlib::TCollectionItem* item = collection->Items(i);
+                if (!item->BoolValue(u"Visible"_s, true))
+                    continue;
+                TPersistent* title = item->SubObject(u"Title"_s);
+                QString caption = title ? title->StrValue(u"Caption"_s) : QString();
+                if (caption.isEmpty())
+                    caption = item->StrValue(u"FieldName"_s);
+                const QString align = title ? title->IdentValue(u"Alignment"_s) : QString();
+                columns.push_back({caption, int(item->IntValue(u"Width"_s, 64)),
+                                   align == "taCenter"_L1         ? Qt::AlignHCenter
+                                   : align == "taRightJustify"_L1 ? Qt::AlignRight
+                                                                  : Qt::AlignLeft});
+            }
+        if (columns.empty())
+            columns.push_back({QString(), 64, Qt::AlignLeft});
+
+        std::vector<int> widths;
+        if (indicator)
+            widths.push_back(kIndicatorWidth);
+        for (const Column& c : columns)
+            widths.push_back(c.width);
+        const int rowHeight = view.fontMetrics().height() + 3;
+        std::vector<int> heights;
+        if (titles)
+            heights.push_back(rowHeight + 1);
+        heights.push_back(rowHeight);
+        view.SetLayout(widths, heights, indicator, titles ? 1 : 0);
+        view.ClearTexts();
+        if (titles)
+            for (size_t i = 0; i < columns.size(); ++i)
+                view.SetCellText(int(i) + indicator, 0, columns[i].title, columns[i].align);
+        const int recordRow = titles ? 1 : 0;
+        view.SetCellPainter(
+            !indicator
+                ? GridView::CellPainter()
+                : [recordRow](QPainter& p, const QRect& cell, int col, int row) {
+                      if (col != 0 || row != recordRow)
+                          return;
+                      const QPoint c = cell.center();
+                      p.setBrush(Qt::black);
+                      p.setPen(Qt::NoPen);
+                      p.drawPolygon(QPolygon({c + QPoint(-2, -4), c + QPoint(2, 0), c + QPoint(-2, 4)}));
+                  });
+    }
+};
+
+// Key and value columns under a title row, one row per "name=value" line of Strings.
+class TValueListEditor : public TGridBase {
+public:
+    using TGridBase::TGridBase;
+
+protected:
+    void Fill(GridView& view) override {
+        static const char* const lines[4] = {"goVertLine", "goHorzLine", "goFixedVertLine",
+                                             "goFixedHorzLine"};
+        const QStringList display = SetElements(
+            *this, u"DisplayOptions"_s, {u"doColumnTitles"_s, u"doAutoColResize"_s, u"doKeyColFixed"_s});
+        view.SetLook(BaseLook(SetElements(*this, u"Options"_s, kDefaultGridOptions), lines));
+
+        const bool titles = display.contains("doColumnTitles"_L1);
+        QStringList captions = Lines(*this, u"TitleCaptions"_s);
+        captions << u"Key"_s << u"Value"_s;
+        const QStringList strings = Lines(*this, u"Strings"_s);
+        const int firstRow = titles ? 1 : 0;
+        const int rows = firstRow + int(std::max<qsizetype>(strings.size(), 1));
+
+        std::vector<int> widths =
+            Sizes(IntList(*this, u"ColWidths"_s), 2, int(IntValue(u"DefaultColWidth"_s, 150)));
+        if (display.contains("doAutoColResize"_L1))
+            widths[1] = std::max(view.viewport()->width() - widths[0] - view.GetLook().lineWidth, 0);
+        view.SetLayout(widths,
+                       Sizes(IntList(*this, u"RowHeights"_s), rows, int(IntValue(u"DefaultRowHeight"_s, 18))),
+                       display.contains("doKeyColFixed"_L1) ? 1 : 0, firstRow);
+        view.ClearTexts();
+        if (titles) {
+            view.SetCellText(0, 0, captions[0]);
+            view.SetCellText(1, 0, captions[1]);
+        }
+        for (int i = 0; i < strings.size(); ++i) {
+            const qsizetype eq = strings[i].indexOf(u'=');
+            view.SetCellText(0, firstRow + i, eq < 0 ? strings[i] : strings[i].left(eq));
+            view.SetCellText(1, firstRow + i, eq < 0 ? QString() : strings[i].mid(eq + 1));
+        }
+    }
+};
+
+} // namespace
+
+std::span<const ControlKind> GridKinds() {
+    static const ControlKind kinds[] = {
+        {"TCustomDrawGrid", Create<TDrawGrid>},
+        {"TCustomDBGrid", Create<TDBGrid>},
+        {"TValueListEditor", Create<TValueListEditor>},
+    };
+    return kinds;
+}
+
+} // namespace vcl

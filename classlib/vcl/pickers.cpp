@@ -1,0 +1,228 @@
+// Pickers: date and time pickers, the month calendar, the hot key edit and the extended combo box.
+
+#include "classlib/vcl/control.h"
+#include "classlib/vcl/extendedcontrols.h"
+#include "classlib/vcl/imagelist.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeySequenceEdit>
+#include <QLineEdit>
+#include <QTimer>
+#include <cmath>
+
+namespace vcl {
+
+QDateTime FromDelphiDateTime(double value) {
+    // Days since 1899-12-30; the fraction is the time of day, also for days before that date.
+    const double days = std::trunc(value);
+    if (!std::isfinite(value) || std::abs(days) > 3e6)
+        return {};
+    const qint64 ms = std::llround(std::abs(value - days) * 86400000.0);
+    return QDateTime(QDate(1899, 12, 30).addDays(qint64(days)), QTime(0, 0))
+        .addMSecs(std::min<qint64>(ms, 86399999));
+}
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// A Windows date format as Qt writes it: "tt" is the AM/PM marker.
+QString QtFormat(QString format) {
+    return format.replace(u"tt"_s, u"AP"_s);
+}
+
+// The locale's short date with the year in full, as Windows shows it by default.
+QString ShortDateFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(u"yyyy"_s))
+        format.replace(u"yy"_s, u"yyyy"_s);
+    return format;
+}
+
+class TDateTimePicker : public TControl {
+public:
+    using TControl::TControl;
+
+protected:
+    QWidget* CreateWidget() override {
+        auto* edit = new QDateTimeEdit();
+        auto* check = new QCheckBox(edit);
+        check->setObjectName(u"checkbox"_s);
+        check->hide();
+        // An unchecked picker shows its value greyed.
+        QObject::connect(check, &QCheckBox::toggled, edit, [edit](bool on) {
+            if (auto* line = edit->findChild<QLineEdit*>())
+                line->setEnabled(on);
+        });
+        return edit;
+    }
+    void UpdateWidget() override {
+        TControl::UpdateWidget();
+        auto* edit = static_cast<QDateTimeEdit*>(Widget());
+        const QString kind = IdentValue(u"Kind"_s);
+        const bool time = kind == "dtkTime"_L1;
+        // Date holds the day (and often the time), Time the time of day (and often the day too).
+        const QDateTime date = FromDelphiDateTime(FloatValue(*this, u"Date"_s, 0));
+        const QDateTime clock = FromDelphiDateTime(FloatValue(*this, u"Time"_s, 0));
+        if (HasStoredValue(u"Date"_s) || HasStoredValue(u"Time"_s))
+            edit->setDateTime(QDateTime(date.isValid() ? date.date() : QDate::currentDate(),
+                                        clock.isValid() ? clock.time() : QTime(0, 0)));
+        else
+            edit->setDateTime(QDateTime::currentDateTime());
+        QString format = StrValue(u"Format"_s);
+        if (format.isEmpty()) {
+            const QString dateFormat = IdentValue(u"DateFormat"_s) == "dfLong"_L1
+                                           ? QLocale().dateFormat(QLocale::LongFormat)
+                                           : ShortDateFormat();
+            const QString timeFormat = QLocale().timeFormat(QLocale::LongFormat);
+            format = time                       ? timeFormat
+                     : kind == "dtkDateTime"_L1 ? dateFormat + u' ' + timeFormat
+                                                : dateFormat;
+        }
+        edit->setDisplayFormat(QtFormat(format));
+        const bool upDown = time || IdentValue(u"DateMode"_s) == "dmUpDown"_L1;
+        edit->setCalendarPopup(!upDown);
+
+        auto* check = edit->findChild<QCheckBox*>(u"checkbox"_s);
+        auto* line = edit->findChild<QLineEdit*>();
+        const bool showCheck = BoolValue(u"ShowCheckbox"_s);
+        check->setVisible(showCheck);
+        check->setChecked(BoolValue(u"Checked"_s, true));
+        check->setGeometry(3, 0, 16, edit->height());
+        if (line) {
+            line->setTextMargins(showCheck ? 18 : 0, 0, 0, 0);
+            line->setEnabled(!showCheck || check->isChecked());
+        }
+    }
+};
+
+class TMonthCalendar : public TControl {
+public:
+    using TControl::TControl;
+
+protected:
+    QWidget* CreateWidget() override {
+        auto* calendar = new QCalendarWidget();
+        calendar->setGridVisible(false);
+        return calendar;
+    }
+    void UpdateWidget() override {
+        TControl::UpdateWidget();
+        auto* calendar = static_cast<QCalendarWidget*>(Widget());
+        const QDateTime date = FromDelphiDateTime(FloatValue(*this, u"Date"_s, 0));
+        calendar->setSelectedDate(HasStoredValue(u"Date"_s) && date.isValid() ? date.date()
+                                                                              : QDate::currentDate());
+        calendar->setVerticalHeaderFormat(BoolValue(u"WeekNumbers"_s) ? QCalendarWidget::ISOWeekNumbers
+                                                                      : QCalendarWidget::NoVerticalHeader);
+        static const char* const days[] = {"dowMonday", "dowTuesday",  "dowWednesday", "dowThursday",
+                                           "dowFriday", "dowSaturday", "dowSunday"};
+        const QString first = IdentValue(u"FirstDayOfWeek"_s);
+        calendar->setFirstDayOfWeek(QLocale().firstDayOfWeek());
+        for (int i = 0; i < 7; ++i)
+            if (first == QLatin1String(days[i]))
+                calendar->setFirstDayOfWeek(Qt::DayOfWeek(i + 1));
+    }
+};
+
+// A TShortCut: the virtual key in the low byte, $2000 Shift, $4000 Ctrl, $8000 Alt.
+QKeyCombination ShortCutToKey(qint64 shortCut) {
+    const int vk = int(shortCut & 0xFF);
+    struct Named {
+        int vk;
+        Qt::Key key;
+    };
+    static constexpr Named named[] = {
+        {0x08, Qt::Key_Backspace}, {0x09, Qt::Key_Tab},    {0x0D, Qt::Key_Return},   {0x1B, Qt::Key_Escape},
+        {0x20, Qt::Key_Space},     {0x21, Qt::Key_PageUp}, {0x22, Qt::Key_PageDown}, {0x23, Qt::Key_End},
+        {0x24, Qt::Key_Home},      {0x25, Qt::Key_Left},   {0x26, Qt::Key_Up},       {0x27, Qt::Key_Right},
+        {0x28, Qt::Key_Down},      {0x2D, Qt::Key_Insert}, {0x2E, Qt::Key_Delete},
+    };
+    Qt::Key key = Qt::Key_unknown;
+    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z'))
+        key = Qt::Key(vk);
+    else if (vk >= 0x70 && vk <= 0x87)
+        key = Qt::Key(Qt::Key_F1 + (vk - 0x70));
+    for (const Named& n : named)
+        if (n.vk == vk)
+            key = n.key;
+    if (key == Qt::Key_unknown)
+        return QKeyCombination();
+    Qt::KeyboardModifiers mods;
+    if (shortCut & 0x2000)
+        mods |= Qt::ShiftModifier;
+    if (shortCut & 0x4000)
+        mods |= Qt::ControlModifier;
+    if (shortCut & 0x8000)
+        mods |= Qt::AltModifier;
+    return QKeyCombination(mods, key);
+}
+
+class THotKey : public TControl {
+public:
+    using TControl::TControl;
+
+protected:
+    QWidget* CreateWidget() override { return new QKeySequenceEdit(); }
+    void UpdateWidget() override {
+        TControl::UpdateWidget();
+        const QKeyCombination key = ShortCutToKey(IntValue(u"HotKey"_s, 0x8041)); // Alt+A
+        static_cast<QKeySequenceEdit*>(Widget())->setKeySequence(
+            key.key() == Qt::Key_unknown ? QKeySequence() : QKeySequence(key));
+    }
+};
+
+// A combo box whose items carry an image and an indent.
+class TComboBoxEx : public TControl {
+public:
+    using TControl::TControl;
+
+protected:
+    QWidget* CreateWidget() override { return new QComboBox(); }
+    void UpdateWidget() override {
+        TControl::UpdateWidget();
+        auto* combo = static_cast<QComboBox*>(Widget());
+        combo->clear();
+        combo->setEditable(IdentValue(u"Style"_s) != "csExDropDownList"_L1);
+        if (auto* items = dynamic_cast<classlib::TCollection*>(SubObject(u"ItemsEx"_s)))
+            for (int i = 0; i < items->Count(); ++i) {
+                const classlib::TCollectionItem* item = items->Items(i);
+                const int indent = int(std::clamp<qint64>(item->IntValue(u"Indent"_s, 0), 0, 20));
+                combo->addItem(QString(indent * 2, u' ') + item->StrValue(u"Caption"_s));
+                combo->setItemData(i, int(item->IntValue(u"ImageIndex"_s, -1)), Qt::UserRole);
+            }
+        combo->setCurrentIndex(int(IntValue(u"ItemIndex"_s, -1)));
+        if (combo->isEditable() && combo->currentIndex() < 0)
+            combo->setEditText(StrValue(u"Text"_s));
+        // The image list may load after this control: its images are taken once loading is done.
+        QTimer::singleShot(0, combo, [this, combo] {
+            const QString name = StrValue(u"Images"_s);
+            auto* images = name.isEmpty() || !Owner()
+                               ? nullptr
+                               : dynamic_cast<TImageList*>(Owner()->FindComponent(name));
+            if (!images)
+                return;
+            combo->setIconSize(QSize(images->ImageWidth(), images->ImageHeight()));
+            for (int i = 0; i < combo->count(); ++i)
+                if (const QImage image = images->Image(combo->itemData(i, Qt::UserRole).toInt());
+                    !image.isNull())
+                    combo->setItemIcon(i, QIcon(QPixmap::fromImage(image)));
+        });
+    }
+};
+
+} // namespace
+
+std::span<const ControlKind> PickerKinds() {
+    static const ControlKind kinds[] = {
+        {"TDateTimePicker", Create<TDateTimePicker>},
+        {"TMonthCalendar", Create<TMonthCalendar>},
+        {"TCustomHotKey", Create<THotKey>},
+        {"TCustomComboBoxEx", Create<TComboBoxEx>},
+    };
+    return kinds;
+}
+
+} // namespace vcl
