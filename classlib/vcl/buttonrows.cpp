@@ -153,6 +153,27 @@ QIcon GlyphIcon(const Glyph& glyph, QColor color) {
     return QIcon(pixmap);
 }
 
+// Buttons side by side (or stacked); each gets its share of the extent, the leftover pixels going
+// to the first ones.
+class ButtonRowView : public QWidget {
+public:
+    bool vertical = false;
+
+    void Arrange() {
+        const auto buttons = findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+        const int count = int(buttons.size());
+        const int extent = vertical ? height() : width();
+        for (int i = 0; i < count; ++i) {
+            const int from = i * extent / count, to = (i + 1) * extent / count;
+            buttons[i]->setGeometry(vertical ? QRect(0, from, width(), to - from)
+                                             : QRect(from, 0, to - from, height()));
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { Arrange(); }
+};
+
 // A control made of a row (or column) of glyph buttons.
 class TButtonRow : public TControl {
 public:
@@ -164,31 +185,28 @@ protected:
     virtual bool Vertical() const { return false; }
     virtual QColor GlyphColor(const Glyph&) const { return Qt::black; }
 
+    QWidget* CreateWidget() override { return new ButtonRowView(); }
     void UpdateWidget() override {
         TControl::UpdateWidget();
-        QWidget* row = Widget();
+        auto* row = static_cast<ButtonRowView*>(Widget());
         const QStringList visible = SetElements(*this, u"VisibleButtons"_s, DefaultVisible());
+        QStringList hints = Lines(*this, u"Hints"_s);
         qDeleteAll(row->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly));
-        std::vector<const Glyph*> shown;
-        for (const Glyph& g : Glyphs())
-            if (visible.contains(QLatin1String(g.name)))
-                shown.push_back(&g);
-        if (shown.empty())
-            return;
-        const int count = int(shown.size());
-        const int extent = Vertical() ? row->height() : row->width();
-        for (int i = 0; i < count; ++i) {
+        int index = 0;
+        for (const Glyph& g : Glyphs()) {
+            const int at = index++;
+            if (!visible.contains(QLatin1String(g.name)))
+                continue;
             auto* button = new QToolButton(row);
-            button->setObjectName(QLatin1String(shown[size_t(i)]->name));
-            button->setIcon(GlyphIcon(*shown[size_t(i)], GlyphColor(*shown[size_t(i)])));
-            button->setToolTip(QLatin1String(shown[size_t(i)]->hint));
+            button->setObjectName(QLatin1String(g.name));
+            button->setIcon(GlyphIcon(g, GlyphColor(g)));
+            // Hints replace the default texts line by line; an empty line keeps the default.
+            button->setToolTip(at < hints.size() && !hints[at].isEmpty() ? hints[at] : QLatin1String(g.hint));
             button->setAutoRaise(BoolValue(u"Flat"_s));
-            // Each button gets its share; the leftover pixels go to the first ones.
-            const int from = i * extent / count, to = (i + 1) * extent / count;
-            button->setGeometry(Vertical() ? QRect(0, from, row->width(), to - from)
-                                           : QRect(from, 0, to - from, row->height()));
             button->show();
         }
+        row->vertical = Vertical();
+        row->Arrange();
     }
 };
 

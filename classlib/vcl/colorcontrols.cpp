@@ -96,7 +96,7 @@ std::vector<Entry> ColorEntries(const TPersistent& control, int& selectedIndex) 
     for (const auto& group : groups)
         if (style.contains(QLatin1String(group.flag)))
             for (const NamedColor& c : group.colors)
-                add(c.name, c.color, ShownColor(c.color));
+                add(c.name, c.color, ToQColor(c.color));
     if (style.contains("cbIncludeNone"_L1))
         add("clNone", kNone, ColorValue(control, u"NoneColorColor"_s, 0x000000));
     if (style.contains("cbIncludeDefault"_L1))
@@ -109,7 +109,7 @@ std::vector<Entry> ColorEntries(const TPersistent& control, int& selectedIndex) 
             selectedIndex = int(i);
     if (selectedIndex < 0) {
         out.push_back({u"$%1"_s.arg(qulonglong(quint32(selected)), 8, 16, QChar(u'0')).toUpper(), selected,
-                       ShownColor(selected)});
+                       ToQColor(selected)});
         selectedIndex = int(out.size()) - 1;
     }
     return out;
@@ -125,14 +125,14 @@ QIcon Swatch(const QColor& color, QSize size) {
     return QIcon(pixmap);
 }
 
-class TColorBox : public TControl {
+class TColorBox : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override { return new QComboBox(); }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         auto* combo = static_cast<QComboBox*>(Widget());
         combo->clear();
         combo->setIconSize(QSize(22, 12));
@@ -143,14 +143,14 @@ protected:
     }
 };
 
-class TColorListBox : public TControl {
+class TColorListBox : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override { return new QListWidget(); }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         auto* list = static_cast<QListWidget*>(Widget());
         list->clear();
         list->setIconSize(QSize(22, 12));

@@ -1,5 +1,7 @@
 #include "classlib/vcl/extendedcontrols.h"
 
+#include "classlib/vcl/colors.h"
+
 namespace vcl {
 
 std::span<const ControlKind> ExtendedControlKinds() {
@@ -42,23 +44,8 @@ QStringList Lines(TPersistent& object, const QString& name) {
     return {};
 }
 
-QColor ShownColor(qint64 color) {
-    // Windows' default system colours by index, until the shared colour table lands.
-    static const QRgb system[] = {0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464,
-                                  0x000000, 0x000000, 0x000000, 0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x0078D7,
-                                  0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF,
-                                  0x696969, 0xE3E3E3, 0x000000, 0xFFFFE1, 0x000000};
-    if ((color & 0xFF000000) == 0xFF000000 || color < 0) {
-        const int index = int(color & 0xFF);
-        return index < int(std::size(system)) ? QColor(system[index]) : QColor(Qt::black);
-    }
-    if (color == 0x1FFFFFFF)
-        return QColor(Qt::transparent);
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
 QColor ColorValue(const TPersistent& object, const QString& name, qint64 fallback) {
-    return ShownColor(object.IntValue(name, fallback));
+    return ToQColor(object.IntValue(name, fallback));
 }
 
 } // namespace vcl

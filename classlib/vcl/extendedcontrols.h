@@ -3,6 +3,7 @@
 // what cannot run here): their family tables and the property readings they share.
 
 #include "classlib/persistent.h"
+#include "classlib/vcl/control.h"
 #include "classlib/vcl/controlkinds.h"
 
 #include <QColor>
@@ -13,8 +14,15 @@ namespace vcl {
 
 using classlib::TPersistent;
 
-inline constexpr qint64 kBtnFace = qint64(qint32(0xFF00000F));
-inline constexpr qint64 kWindow = qint64(qint32(0xFF000005));
+// Edits, lists and grids: they fill their area with clWindow unless the form gives a colour.
+class TWindowColoredControl : public TControl {
+public:
+    using TControl::TControl;
+
+protected:
+    TColor DefaultColor() const override { return clWindow; }
+    bool DefaultParentColor() const override { return false; }
+};
 
 std::span<const ControlKind> GridKinds();
 std::span<const ControlKind> ButtonRowKinds();
@@ -34,8 +42,7 @@ std::vector<int> IntList(const TPersistent& object, const QString& name);
 QStringList Lines(TPersistent& object, const QString& name);
 // A Delphi TDateTime (days since 1899-12-30, the fraction the time of day); invalid when out of range.
 QDateTime FromDelphiDateTime(double value);
-// A TColor as shown on screen, and a colour property's.
-QColor ShownColor(qint64 color);
+// A colour property as shown on screen.
 QColor ColorValue(const TPersistent& object, const QString& name, qint64 fallback);
 
 } // namespace vcl

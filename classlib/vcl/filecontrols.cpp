@@ -35,14 +35,14 @@ QStringList NameFilters(const QString& mask) {
     return filters.isEmpty() ? QStringList{u"*"_s} : filters;
 }
 
-class TFileListBox : public TControl {
+class TFileListBox : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override { return new QListWidget(); }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         auto* list = static_cast<QListWidget*>(Widget());
         list->clear();
         const QStringList types = SetElements(*this, u"FileType"_s, {u"ftNormal"_s});
@@ -81,9 +81,9 @@ public:
     }
 };
 
-class TDirectoryListBox : public TControl {
+class TDirectoryListBox : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override {
@@ -92,7 +92,7 @@ protected:
         return list;
     }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         auto* list = static_cast<QListWidget*>(Widget());
         list->clear();
         QStyle* style = list->style();
@@ -113,14 +113,14 @@ protected:
     }
 };
 
-class TDriveComboBox : public TControl {
+class TDriveComboBox : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override { return new QComboBox(); }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         auto* combo = static_cast<QComboBox*>(Widget());
         combo->clear();
         // One file system root here; a Windows machine would list its drive letters.
@@ -131,14 +131,14 @@ protected:
 };
 
 // Filter = 'Text|mask|Text|mask': the texts are the items.
-class TFilterComboBox : public TControl {
+class TFilterComboBox : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override { return new QComboBox(); }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         auto* combo = static_cast<QComboBox*>(Widget());
         combo->clear();
         const QString filter = HasStoredValue(u"Filter"_s) ? StrValue(u"Filter"_s) : u"All files (*.*)|*.*"_s;

@@ -30,16 +30,16 @@ std::vector<int> Sizes(const std::vector<int>& stored, int count, int size) {
 }
 
 // What every grid takes from its properties: colours, border, scroll bars, drawing style.
-class TGridBase : public TControl {
+class TGridBase : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override { return new GridView(); }
     GridView* View() const { return static_cast<GridView*>(Widget()); }
 
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         GridView* view = View();
         const QString style = IdentValue(u"ScrollBars"_s);
         view->SetScrollBars(style.isEmpty() || style == "ssBoth"_L1 || style == "ssHorizontal"_L1,
@@ -55,8 +55,8 @@ protected:
     GridView::Look BaseLook(const QStringList& options, const char* const (&lineOptions)[4]) const {
         GridView::Look look;
         const bool classic = IdentValue(u"DrawingStyle"_s) == "gdsClassic"_L1;
-        look.color = ColorValue(*this, u"Color"_s, kWindow);
-        look.fixedColor = ColorValue(*this, u"FixedColor"_s, kBtnFace);
+        look.color = BackgroundColor();
+        look.fixedColor = ColorValue(*this, u"FixedColor"_s, clBtnFace);
         look.lineColor = classic ? QColor(192, 192, 192) : QColor(220, 220, 220);
         look.fixedLineColor = classic ? QColor(Qt::black) : QColor(190, 190, 190);
         look.raisedFixedCells = classic;
@@ -182,11 +182,8 @@ protected:
         const int firstRow = titles ? 1 : 0;
         const int rows = firstRow + int(std::max<qsizetype>(strings.size(), 1));
 
-        std::vector<int> widths =
-            Sizes(IntList(*this, u"ColWidths"_s), 2, int(IntValue(u"DefaultColWidth"_s, 150)));
-        if (display.contains("doAutoColResize"_L1))
-            widths[1] = std::max(view.viewport()->width() - widths[0] - view.GetLook().lineWidth, 0);
-        view.SetLayout(widths,
+        view.SetStretchLastCol(display.contains("doAutoColResize"_L1));
+        view.SetLayout(Sizes(IntList(*this, u"ColWidths"_s), 2, int(IntValue(u"DefaultColWidth"_s, 150))),
                        Sizes(IntList(*this, u"RowHeights"_s), rows, int(IntValue(u"DefaultRowHeight"_s, 18))),
                        display.contains("doKeyColFixed"_L1) ? 1 : 0, firstRow);
         view.ClearTexts();

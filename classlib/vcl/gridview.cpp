@@ -55,6 +55,8 @@ void GridView::SetLayout(std::vector<int> colWidths, std::vector<int> rowHeights
     fixedRows_ = std::clamp(fixedRows, 0, RowCount());
     col_ = std::min(fixedCols_, std::max(ColCount() - 1, 0));
     row_ = std::min(fixedRows_, std::max(RowCount() - 1, 0));
+    lastColWidth_ = colWidths_.empty() ? 0 : colWidths_.back();
+    StretchLastCol();
     UpdateScrollBars();
     viewport()->update();
 }
@@ -179,8 +181,18 @@ void GridView::paintEvent(QPaintEvent*) {
             PaintCell(p, QRect(x, y, ColWidth(c), RowHeight(r)), c, r);
 }
 
+void GridView::StretchLastCol() {
+    if (!stretchLastCol_ || colWidths_.empty())
+        return;
+    int rest = viewport()->width();
+    for (size_t i = 0; i + 1 < colWidths_.size(); ++i)
+        rest -= colWidths_[i] + LineAfterCol();
+    colWidths_.back() = std::max(rest - LineAfterCol(), lastColWidth_);
+}
+
 void GridView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    StretchLastCol();
     UpdateScrollBars();
 }
 

@@ -35,6 +35,8 @@ public:
     void SetLook(const Look& look);
     const Look& GetLook() const { return look_; }
     void SetScrollBars(bool horizontal, bool vertical);
+    // The last column takes the width the others leave (at least its own width).
+    void SetStretchLastCol(bool stretch) { stretchLastCol_ = stretch; }
     void SetCellText(int col, int row, const QString& text, Qt::Alignment align = Qt::AlignLeft);
     void ClearTexts();
     void SetCellPainter(CellPainter painter) { cellPainter_ = std::move(painter); }
@@ -73,10 +75,13 @@ private:
     int LineAfterCol() const { return look_.vertLines || look_.fixedVertLines ? look_.lineWidth : 0; }
     int LineAfterRow() const { return look_.horzLines || look_.fixedHorzLines ? look_.lineWidth : 0; }
     void UpdateScrollBars();
+    void StretchLastCol();
     void PaintCell(QPainter& p, const QRect& cell, int col, int row);
 
     std::vector<int> colWidths_, rowHeights_;
     int fixedCols_ = 0, fixedRows_ = 0;
+    bool stretchLastCol_ = false;
+    int lastColWidth_ = 0; // the last column's own width, before stretching
     int col_ = 0, row_ = 0;
     Look look_;
     QHash<quint64, Text> texts_;

@@ -26,9 +26,9 @@ QIcon MagnifierIcon() {
     return QIcon(pixmap);
 }
 
-class TSearchBox : public TControl {
+class TSearchBox : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override {
@@ -37,7 +37,7 @@ protected:
         return edit;
     }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         auto* edit = static_cast<QLineEdit*>(Widget());
         edit->setText(StrValue(u"Text"_s));
         edit->setPlaceholderText(StrValue(u"TextHint"_s));

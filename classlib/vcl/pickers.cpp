@@ -42,9 +42,9 @@ QString ShortDateFormat() {
     return format;
 }
 
-class TDateTimePicker : public TControl {
+class TDateTimePicker : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override {
@@ -60,7 +60,7 @@ protected:
         return edit;
     }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         auto* edit = static_cast<QDateTimeEdit*>(Widget());
         const QString kind = IdentValue(u"Kind"_s);
         const bool time = kind == "dtkTime"_L1;
@@ -91,7 +91,7 @@ protected:
         const bool showCheck = BoolValue(u"ShowCheckbox"_s);
         check->setVisible(showCheck);
         check->setChecked(BoolValue(u"Checked"_s, true));
-        check->setGeometry(3, 0, 16, edit->height());
+        check->setGeometry(3, 0, 16, std::max(Height(), 0));
         if (line) {
             line->setTextMargins(showCheck ? 18 : 0, 0, 0, 0);
             line->setEnabled(!showCheck || check->isChecked());
@@ -99,9 +99,9 @@ protected:
     }
 };
 
-class TMonthCalendar : public TControl {
+class TMonthCalendar : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override {
@@ -110,7 +110,7 @@ protected:
         return calendar;
     }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         auto* calendar = static_cast<QCalendarWidget*>(Widget());
         const QDateTime date = FromDelphiDateTime(FloatValue(*this, u"Date"_s, 0));
         calendar->setSelectedDate(HasStoredValue(u"Date"_s) && date.isValid() ? date.date()
@@ -160,14 +160,14 @@ QKeyCombination ShortCutToKey(qint64 shortCut) {
     return QKeyCombination(mods, key);
 }
 
-class THotKey : public TControl {
+class THotKey : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override { return new QKeySequenceEdit(); }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         const QKeyCombination key = ShortCutToKey(IntValue(u"HotKey"_s, 0x8041)); // Alt+A
         static_cast<QKeySequenceEdit*>(Widget())->setKeySequence(
             key.key() == Qt::Key_unknown ? QKeySequence() : QKeySequence(key));
@@ -175,14 +175,14 @@ protected:
 };
 
 // A combo box whose items carry an image and an indent.
-class TComboBoxEx : public TControl {
+class TComboBoxEx : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override { return new QComboBox(); }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         auto* combo = static_cast<QComboBox*>(Widget());
         combo->clear();
         combo->setEditable(IdentValue(u"Style"_s) != "csExDropDownList"_L1);

@@ -43,7 +43,7 @@ protected:
                        : state == "pbsPaused"_L1 ? QColor(0xDA, 0xCB, 0x26)
                                                  : QColor(0x06, 0xB0, 0x25);
         if (const qint64 barColor = IntValue(u"BarColor"_s, 0x20000000); barColor != 0x20000000)
-            color = ShownColor(barColor);
+            color = ToQColor(barColor);
         QPalette pal = bar->palette();
         pal.setColor(QPalette::Highlight, color);
         bar->setPalette(pal);
@@ -79,48 +79,62 @@ protected:
     }
 };
 
-// Two arrow buttons; a click steps Position within Min..Max (or around with Wrap) and shows it in
-// the associated edit.
+// Two arrow buttons, stacked or side by side, sharing the control's area.
+class UpDownView : public QWidget {
+public:
+    bool vertical = true;
+    QToolButton* up = new QToolButton(this);
+    QToolButton* down = new QToolButton(this);
+
+    void Arrange() {
+        const int w = width(), h = height();
+        up->setArrowType(vertical ? Qt::UpArrow : Qt::RightArrow);
+        down->setArrowType(vertical ? Qt::DownArrow : Qt::LeftArrow);
+        if (vertical) {
+            up->setGeometry(0, 0, w, h / 2);
+            down->setGeometry(0, h / 2, w, h - h / 2);
+        } else {
+            down->setGeometry(0, 0, w / 2, h);
+            up->setGeometry(w / 2, 0, w - w / 2, h);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { Arrange(); }
+};
+
+// A click steps Position within Min..Max (or around with Wrap) and shows it in the associated
+// edit, beside which the up-down sits.
 class TUpDown : public TControl {
 public:
     using TControl::TControl;
 
 protected:
     QWidget* CreateWidget() override {
-        auto* box = new QWidget();
-        for (const char* name : {"up", "down"}) {
-            auto* button = new QToolButton(box);
-            button->setObjectName(QLatin1String(name));
+        auto* view = new UpDownView();
+        view->up->setObjectName(u"up"_s);
+        view->down->setObjectName(u"down"_s);
+        for (QToolButton* button : {view->up, view->down}) {
             button->setAutoRepeat(true);
-            QObject::connect(button, &QToolButton::clicked, box,
-                             [this, name] { Step(qstrcmp(name, "up") == 0); });
+            QObject::connect(button, &QToolButton::clicked, view,
+                             [this, up = button == view->up] { Step(up); });
         }
-        return box;
+        return view;
     }
     virtual bool Vertical() const { return IdentValue(u"Orientation"_s) != "udHorizontal"_L1; }
 
     void UpdateWidget() override {
-        TControl::UpdateWidget();
-        QWidget* box = Widget();
         if (TControl* buddy = Associate()) {
             const bool left = IdentValue(u"AlignButton"_s) == "udLeft"_L1;
-            box->setGeometry(left ? buddy->Left() - box->width() : buddy->Left() + buddy->Width(),
-                             buddy->Top(), box->width(), buddy->Height());
+            Store(u"Left"_s,
+                  classlib::TValue::Int(left ? buddy->Left() - Width() : buddy->Left() + buddy->Width()));
+            Store(u"Top"_s, classlib::TValue::Int(buddy->Top()));
+            Store(u"Height"_s, classlib::TValue::Int(buddy->Height()));
         }
-        auto* up = box->findChild<QToolButton*>(u"up"_s);
-        auto* down = box->findChild<QToolButton*>(u"down"_s);
-        const int w = box->width(), h = box->height();
-        if (Vertical()) {
-            up->setArrowType(Qt::UpArrow);
-            down->setArrowType(Qt::DownArrow);
-            up->setGeometry(0, 0, w, h / 2);
-            down->setGeometry(0, h / 2, w, h - h / 2);
-        } else {
-            up->setArrowType(Qt::RightArrow);
-            down->setArrowType(Qt::LeftArrow);
-            down->setGeometry(0, 0, w / 2, h);
-            up->setGeometry(w / 2, 0, w - w / 2, h);
-        }
+        TControl::UpdateWidget();
+        auto* view = static_cast<UpDownView*>(Widget());
+        view->vertical = Vertical();
+        view->Arrange();
     }
 
 private:
@@ -140,11 +154,13 @@ private:
         if (position < min)
             position = BoolValue(u"Wrap"_s) ? max : min;
         Store(u"Position"_s, classlib::TValue::Int(position));
-        if (TControl* buddy = Associate(); buddy && buddy->Widget())
-            if (auto* edit = qobject_cast<QLineEdit*>(buddy->Widget())
-                                 ? qobject_cast<QLineEdit*>(buddy->Widget())
-                                 : buddy->Widget()->findChild<QLineEdit*>())
+        if (TControl* buddy = Associate(); buddy && buddy->Widget()) {
+            auto* edit = qobject_cast<QLineEdit*>(buddy->Widget());
+            if (!edit)
+                edit = buddy->Widget()->findChild<QLineEdit*>();
+            if (edit)
                 edit->setText(QString::number(position));
+        }
     }
 };
 
@@ -157,14 +173,14 @@ protected:
     bool Vertical() const override { return true; }
 };
 
-class TSpinEdit : public TControl {
+class TSpinEdit : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override { return new QSpinBox(); }
     void UpdateWidget() override {
-        TControl::UpdateWidget();
+        TWindowColoredControl::UpdateWidget();
         auto* spin = static_cast<QSpinBox*>(Widget());
         const int min = Int(*this, u"MinValue"_s, 0), max = Int(*this, u"MaxValue"_s, 0);
         // Both limits at zero (or crossed) leave the value unlimited.

@@ -34,6 +34,7 @@ protected:
             QStringLiteral("object Form1: TForm1\n  Width = 600\n  Height = 400\n%1end\n").arg(objects);
         ASSERT_TRUE(view.GetDynaForm(files.Write(QStringLiteral("Unit1.dfm"), text.toUtf8()), true))
             << view.slMissing.Text().toStdString();
+        static_cast<vcl::TControl*>(view.FormDyna)->Widget()->show(); // lays out scroll areas' viewports
     }
     template <typename W> W* Widget(const char* name) const {
         auto* control = dynamic_cast<vcl::TControl*>(view.FormDyna->FindComponent(QString::fromLatin1(name)));
@@ -162,7 +163,7 @@ TEST_F(ExtendedControls, ValueListEditorShowsTitlesAndPairs) {
         for (int col = 0; col < 2; ++col)
             EXPECT_EQ(grid->CellText(col, row), QString::fromLatin1(expected[row][col])) << col << "," << row;
     // The value column fills the rest of the width.
-    EXPECT_EQ(grid->ColWidth(0) + 1 + grid->ColWidth(1), grid->viewport()->width());
+    EXPECT_EQ(grid->ColWidth(0) + 1 + grid->ColWidth(1) + 1, grid->viewport()->width()) << grid->width();
 }
 
 TEST_F(ExtendedControls, RangeControlsShowTheirPositions) {
@@ -195,10 +196,10 @@ TEST_F(ExtendedControls, RangeControlsShowTheirPositions) {
 }
 
 TEST_F(ExtendedControls, UpDownStepsItsAssociatedEdit) {
-    Load(
-        QStringLiteral("  object Edit1: TEdit\n    Left = 10\n    Top = 10\n    Width = 60\n    Height = 21\n"
-                       "    Text = '3'\n  end\n") +
-        Object("UpDown1", "TUpDown", "    Associate = Edit1\n    Position = 3\n    Max = 4\n"));
+    Load(QStringLiteral(
+             "  object Edit1: TSearchBox\n    Left = 10\n    Top = 10\n    Width = 60\n    Height = 21\n"
+             "    Text = '3'\n  end\n") +
+         Object("UpDown1", "TUpDown", "    Associate = Edit1\n    Position = 3\n    Max = 4\n"));
     auto* box = Widget<QWidget>("UpDown1");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->geometry(), QRect(70, 10, 300, 21));
@@ -208,9 +209,7 @@ TEST_F(ExtendedControls, UpDownStepsItsAssociatedEdit) {
     up->click(); // stops at Max
     auto* control = dynamic_cast<vcl::TControl*>(view.FormDyna->FindComponent(QStringLiteral("UpDown1")));
     EXPECT_EQ(control->IntValue(QStringLiteral("Position")), 4);
-    auto* edit = Widget<QWidget>("Edit1")->findChild<QLineEdit*>();
-    if (!edit)
-        edit = Widget<QLineEdit>("Edit1");
+    auto* edit = Widget<QLineEdit>("Edit1");
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QStringLiteral("4"));
 }
