@@ -148,7 +148,11 @@ public:
     using TWindowColoredControl::TWindowColoredControl;
 
 protected:
-    QWidget* CreateWidget() override { return new QListWidget(); }
+    QWidget* CreateWidget() override {
+        auto* list = new QListWidget();
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return list;
+    }
     void UpdateWidget() override {
         TWindowColoredControl::UpdateWidget();
         auto* list = static_cast<QListWidget*>(Widget());

@@ -82,6 +82,8 @@ protected:
         const QStringList options = SetElements(*this, u"Options"_s, kDefaultGridOptions);
         GridView::Look look = BaseLook(options, lines);
         look.rowSelect = options.contains("goRowSelect"_L1);
+        look.drawFocusSelected = options.contains("goDrawFocusSelected"_L1);
+        look.showSelection = !(options.contains("goEditing"_L1) && options.contains("goAlwaysShowEditor"_L1));
         view.SetLook(look);
         const int cols = int(std::clamp<qint64>(IntValue(u"ColCount"_s, 5), 0, 100000));
         const int rows = int(std::clamp<qint64>(IntValue(u"RowCount"_s, 5), 0, 100000));
@@ -104,6 +106,7 @@ protected:
         GridView::Look look = BaseLook(options, lines);
         look.fixedVertLines = look.fixedHorzLines = true;
         look.rowSelect = options.contains("dgRowSelect"_L1);
+        look.showSelection = false; // no records to select
         view.SetLook(look);
 
         const bool titles = options.contains("dgTitles"_L1);
@@ -173,7 +176,14 @@ protected:
                                              "goFixedHorzLine"};
         const QStringList display = SetElements(
             *this, u"DisplayOptions"_s, {u"doColumnTitles"_s, u"doAutoColResize"_s, u"doKeyColFixed"_s});
-        view.SetLook(BaseLook(SetElements(*this, u"Options"_s, kDefaultGridOptions), lines));
+        const QStringList options =
+            SetElements(*this, u"Options"_s,
+                        {u"goFixedVertLine"_s, u"goFixedHorzLine"_s, u"goVertLine"_s, u"goHorzLine"_s,
+                         u"goColSizing"_s, u"goEditing"_s, u"goAlwaysShowEditor"_s, u"goThumbTracking"_s});
+        GridView::Look look = BaseLook(options, lines);
+        // An editor always open in the current cell shows it white, not highlighted.
+        look.showSelection = !(options.contains("goEditing"_L1) && options.contains("goAlwaysShowEditor"_L1));
+        view.SetLook(look);
 
         const bool titles = display.contains("doColumnTitles"_L1);
         QStringList captions = Lines(*this, u"TitleCaptions"_s);

@@ -128,11 +128,13 @@ void GridView::Select(int col, int row) {
 
 void GridView::PaintCell(QPainter& p, const QRect& cell, int col, int row) {
     const bool fixed = col < fixedCols_ || row < fixedRows_;
-    const bool selected = !fixed && row == row_ && (col == col_ || look_.rowSelect);
+    const bool selected = look_.showSelection && !fixed && row == row_ && (col == col_ || look_.rowSelect);
+    // The current cell shows highlighted while the grid has no focus; with focus it is outlined,
+    // unless the options ask for the highlight as well.
+    const bool focused = selected && hasFocus();
+    const bool highlight = selected && (!focused || look_.drawFocusSelected || look_.rowSelect);
     const QPalette& pal = palette();
-    p.fillRect(cell, selected && hasFocus() ? pal.color(QPalette::Highlight)
-                     : fixed                ? look_.fixedColor
-                                            : look_.color);
+    p.fillRect(cell, highlight ? pal.color(QPalette::Highlight) : fixed ? look_.fixedColor : look_.color);
     if (fixed && look_.raisedFixedCells) {
         p.setPen(Qt::white);
         p.drawLine(cell.topLeft(), cell.topRight());
@@ -143,12 +145,13 @@ void GridView::PaintCell(QPainter& p, const QRect& cell, int col, int row) {
     }
     const auto text = texts_.constFind(Key(col, row));
     if (text != texts_.constEnd() && !text->text.isEmpty()) {
-        p.setPen(selected && hasFocus() ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+        p.setPen(highlight ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
         p.drawText(cell.adjusted(2, 0, -2, 0), int(text->align | Qt::AlignVCenter) | Qt::TextSingleLine,
                    text->text);
     }
-    if (selected && hasFocus()) {
-        p.setPen(QPen(pal.color(QPalette::HighlightedText), 1, Qt::DotLine));
+    if (focused) {
+        p.setPen(QPen(highlight ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text), 1,
+                      Qt::DotLine));
         p.drawRect(cell.adjusted(0, 0, -1, -1));
     }
     if (cellPainter_)

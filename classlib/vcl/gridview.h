@@ -25,6 +25,8 @@ public:
         bool fixedVertLines = true, fixedHorzLines = true; // between the fixed cells
         bool raisedFixedCells = false;                     // the classic 3D edges on fixed cells
         bool rowSelect = false;
+        bool drawFocusSelected = false; // the focused cell highlighted too, not only outlined
+        bool showSelection = true;      // off for a data grid without records
     };
     // Draws more onto a cell after its text (the record indicator of a data grid).
     using CellPainter = std::function<void(QPainter&, const QRect&, int col, int row)>;

@@ -10,6 +10,7 @@
 #include <QDateTimeEdit>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
 
@@ -40,6 +41,12 @@ QString ShortDateFormat() {
     if (!format.contains(u"yyyy"_s))
         format.replace(u"yy"_s, u"yyyy"_s);
     return format;
+}
+
+// The locale's time with seconds, without the time zone Windows never shows.
+QString TimeFormat() {
+    static const QRegularExpression zone(u"\\s*\\bt+\\b"_s);
+    return QLocale().timeFormat(QLocale::LongFormat).remove(zone).trimmed();
 }
 
 class TDateTimePicker : public TWindowColoredControl {
@@ -77,7 +84,7 @@ protected:
             const QString dateFormat = IdentValue(u"DateFormat"_s) == "dfLong"_L1
                                            ? QLocale().dateFormat(QLocale::LongFormat)
                                            : ShortDateFormat();
-            const QString timeFormat = QLocale().timeFormat(QLocale::LongFormat);
+            const QString timeFormat = TimeFormat();
             format = time                       ? timeFormat
                      : kind == "dtkDateTime"_L1 ? dateFormat + u' ' + timeFormat
                                                 : dateFormat;
