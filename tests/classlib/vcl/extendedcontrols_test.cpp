@@ -115,12 +115,12 @@ TEST_F(ExtendedControls, GridPaintsFixedColorAndGridLines) {
     auto* grid = Widget<vcl::GridView>("Grid1");
     ASSERT_NE(grid, nullptr);
     const QImage image = grid->viewport()->grab().toImage();
-    const QRect fixed = grid->CellRect(1, 0), cell = grid->CellRect(1, 1);
+    const QRect fixed = grid->CellRect(1, 0), cell = grid->CellRect(2, 2); // (1, 1) is the current cell
     EXPECT_EQ(image.pixelColor(fixed.center()), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(cell.center()), QColor(Qt::yellow));
     const QColor line = image.pixelColor(cell.right() + 2, cell.center().y());
     EXPECT_NE(line, QColor(Qt::yellow));
-    EXPECT_EQ(grid->CellRect(2, 1).left(), cell.right() + 1 + 3);
+    EXPECT_EQ(grid->CellRect(3, 2).left(), cell.right() + 1 + 3);
 }
 
 TEST_F(ExtendedControls, DBGridShowsColumnTitlesBesideTheIndicator) {
