@@ -123,6 +123,7 @@ public:
     using TControl::SetValue;
     void Loaded() override;
     void ShowModal() override;
+    QWidget* FormWidget() override { return Widget(); }
 
     // The resolution of the screen forms are scaled to.
     static constexpr int kScreenPixelsPerInch = 96;
