@@ -21,6 +21,7 @@ const QStringList kDefaultDBGridOptions{u"dgEditing"_s,      u"dgTitles"_s,     
                                         u"dgColumnResize"_s, u"dgColLines"_s,      u"dgRowLines"_s,
                                         u"dgTabs"_s,         u"dgConfirmDelete"_s, u"dgCancelOnExit"_s};
 constexpr int kIndicatorWidth = 11;
+constexpr const char* kFontProps[] = {"Name", "Height", "Size", "Style", "Color"};
 
 // Sizes of count cells: the stored list where it reaches, the default size past it.
 std::vector<int> Sizes(const std::vector<int>& stored, int count, int size) {
@@ -107,6 +108,14 @@ protected:
         look.fixedVertLines = look.fixedHorzLines = true;
         look.rowSelect = options.contains("dgRowSelect"_L1);
         look.showSelection = false; // no records to select
+        if (const TPersistent* titleFont = SubObject(u"TitleFont"_s);
+            titleFont && std::any_of(std::begin(kFontProps), std::end(kFontProps), [&](const char* name) {
+                return titleFont->HasStoredValue(QLatin1String(name));
+            })) {
+            const VclFont font = FontFromProperties(*titleFont);
+            look.fixedFont = font.font;
+            look.fixedTextColor = ToQColor(font.color, Qt::black);
+        }
         view.SetLook(look);
 
         const bool titles = options.contains("dgTitles"_L1);
@@ -143,7 +152,7 @@ protected:
         const int rowHeight = view.fontMetrics().height() + 3;
         std::vector<int> heights;
         if (titles)
-            heights.push_back(rowHeight + 1);
+            heights.push_back(QFontMetrics(look.fixedFont.value_or(view.font())).height() + 4);
         heights.push_back(rowHeight);
         view.SetLayout(widths, heights, indicator, titles ? 1 : 0);
         view.ClearTexts();

@@ -145,7 +145,10 @@ void GridView::PaintCell(QPainter& p, const QRect& cell, int col, int row) {
     }
     const auto text = texts_.constFind(Key(col, row));
     if (text != texts_.constEnd() && !text->text.isEmpty()) {
-        p.setPen(highlight ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+        p.setPen(highlight                                 ? pal.color(QPalette::HighlightedText)
+                 : fixed && look_.fixedTextColor.isValid() ? look_.fixedTextColor
+                                                           : pal.color(QPalette::Text));
+        p.setFont(fixed && look_.fixedFont ? *look_.fixedFont : font());
         p.drawText(cell.adjusted(2, 0, -2, 0), int(text->align | Qt::AlignVCenter) | Qt::TextSingleLine,
                    text->text);
     }

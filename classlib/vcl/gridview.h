@@ -5,8 +5,10 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vcl {
@@ -27,6 +29,8 @@ public:
         bool rowSelect = false;
         bool drawFocusSelected = false; // the focused cell highlighted too, not only outlined
         bool showSelection = true;      // off for a data grid without records
+        std::optional<QFont> fixedFont; // the titles' own font, else the grid's
+        QColor fixedTextColor;
     };
     // Draws more onto a cell after its text (the record indicator of a data grid).
     using CellPainter = std::function<void(QPainter&, const QRect&, int col, int row)>;
