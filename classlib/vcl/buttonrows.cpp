@@ -221,6 +221,8 @@ protected:
                 u"nbDelete"_s, u"nbEdit"_s,  u"nbPost"_s, u"nbCancel"_s, u"nbRefresh"_s};
     }
     bool Vertical() const override { return IdentValue(u"Kind"_s) == "dbnVertical"_L1; }
+    // Without an open data set every button is disabled, and VCL greys its glyph.
+    QColor GlyphColor(const Glyph&) const override { return QColor(0xA0, 0xA0, 0xA0); }
 };
 
 class TMediaPlayer : public TButtonRow {

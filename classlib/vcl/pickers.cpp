@@ -8,9 +8,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QKeySequenceEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <cmath>
 
@@ -114,6 +117,19 @@ protected:
     QWidget* CreateWidget() override {
         auto* calendar = new QCalendarWidget();
         calendar->setGridVisible(false);
+        // Windows writes the month on white and every day in the same colour, with today's date below.
+        if (QWidget* bar = calendar->findChild<QWidget*>(u"qt_calendar_navigationbar"_s))
+            bar->setStyleSheet(u"QWidget#qt_calendar_navigationbar { background: white; } "
+                               "QToolButton, QSpinBox { color: black; background: white; }"_s);
+        QTextCharFormat plain;
+        plain.setForeground(Qt::black);
+        calendar->setWeekdayTextFormat(Qt::Saturday, plain);
+        calendar->setWeekdayTextFormat(Qt::Sunday, plain);
+        auto* today = new QLabel(calendar);
+        today->setObjectName(u"today"_s);
+        today->setAlignment(Qt::AlignCenter);
+        today->setText(u"Today: "_s + QLocale().toString(QDate::currentDate(), ShortDateFormat()));
+        calendar->layout()->addWidget(today);
         return calendar;
     }
     void UpdateWidget() override {
@@ -122,6 +138,7 @@ protected:
         const QDateTime date = FromDelphiDateTime(FloatValue(*this, u"Date"_s, 0));
         calendar->setSelectedDate(HasStoredValue(u"Date"_s) && date.isValid() ? date.date()
                                                                               : QDate::currentDate());
+        calendar->findChild<QLabel*>(u"today"_s)->setVisible(BoolValue(u"ShowToday"_s, true));
         calendar->setVerticalHeaderFormat(BoolValue(u"WeekNumbers"_s) ? QCalendarWidget::ISOWeekNumbers
                                                                       : QCalendarWidget::NoVerticalHeader);
         static const char* const days[] = {"dowMonday", "dowTuesday",  "dowWednesday", "dowThursday",
@@ -167,17 +184,47 @@ QKeyCombination ShortCutToKey(qint64 shortCut) {
     return QKeyCombination(mods, key);
 }
 
+// A hot key edit as Windows draws it: "Ctrl + Alt + A", "None" when empty; a key pressed with its
+// modifiers replaces it.
+class HotKeyEdit : public QLineEdit {
+public:
+    void SetKey(QKeyCombination key) {
+        if (key.key() == Qt::Key_unknown) {
+            setText(u"None"_s);
+            return;
+        }
+        QStringList parts;
+        const Qt::KeyboardModifiers mods = key.keyboardModifiers();
+        if (mods & Qt::ControlModifier)
+            parts << u"Ctrl"_s;
+        if (mods & Qt::ShiftModifier)
+            parts << u"Shift"_s;
+        if (mods & Qt::AltModifier)
+            parts << u"Alt"_s;
+        parts << QKeySequence(key.key()).toString();
+        setText(parts.join(u" + "_s));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        static constexpr Qt::Key modifierKeys[] = {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Meta};
+        if (std::find(std::begin(modifierKeys), std::end(modifierKeys), event->key()) ==
+            std::end(modifierKeys))
+            SetKey(QKeyCombination(event->modifiers() &
+                                       (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier),
+                                   Qt::Key(event->key())));
+    }
+};
+
 class THotKey : public TWindowColoredControl {
 public:
     using TWindowColoredControl::TWindowColoredControl;
 
 protected:
-    QWidget* CreateWidget() override { return new QKeySequenceEdit(); }
+    QWidget* CreateWidget() override { return new HotKeyEdit(); }
     void UpdateWidget() override {
         TWindowColoredControl::UpdateWidget();
-        const QKeyCombination key = ShortCutToKey(IntValue(u"HotKey"_s, 0x8041)); // Alt+A
-        static_cast<QKeySequenceEdit*>(Widget())->setKeySequence(
-            key.key() == Qt::Key_unknown ? QKeySequence() : QKeySequence(key));
+        static_cast<HotKeyEdit*>(Widget())->SetKey(ShortCutToKey(IntValue(u"HotKey"_s, 0x8041))); // Alt+A
     }
 };
 
