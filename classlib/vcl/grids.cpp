@@ -23,10 +23,11 @@ const QStringList kDefaultDBGridOptions{u"dgEditing"_s,      u"dgTitles"_s,     
 constexpr int kIndicatorWidth = 11;
 constexpr const char* kFontProps[] = {"Name", "Height", "Size", "Style", "Color"};
 
-// Sizes of count cells: the stored list where it reaches, the default size past it.
+// Sizes of count cells: the stored list where it reaches, the default size past it; none negative.
 std::vector<int> Sizes(const std::vector<int>& stored, int count, int size) {
-    std::vector<int> out(size_t(std::max(count, 0)), size);
-    std::copy_n(stored.begin(), std::min(stored.size(), out.size()), out.begin());
+    std::vector<int> out(size_t(std::max(count, 0)), std::max(size, 0));
+    for (size_t i = 0; i < std::min(stored.size(), out.size()); ++i)
+        out[i] = std::max(stored[i], 0);
     return out;
 }
 
