@@ -59,8 +59,10 @@ protected:
         const bool classic = IdentValue(u"DrawingStyle"_s) == "gdsClassic"_L1;
         look.color = BackgroundColor();
         look.fixedColor = ColorValue(*this, u"FixedColor"_s, clBtnFace);
-        look.lineColor = classic ? QColor(192, 192, 192) : QColor(220, 220, 220);
-        look.fixedLineColor = classic ? QColor(Qt::black) : QColor(190, 190, 190);
+        // Silver lines between the cells (grey on a silver grid); black between classic fixed cells,
+        // the header separators' grey in the themed look.
+        look.lineColor = look.color == QColor(192, 192, 192) ? QColor(128, 128, 128) : QColor(192, 192, 192);
+        look.fixedLineColor = classic ? QColor(Qt::black) : QColor(160, 160, 160);
         look.raisedFixedCells = classic;
         look.lineWidth = int(std::clamp<qint64>(IntValue(u"GridLineWidth"_s, 1), 0, 100));
         bool* flags[] = {&look.vertLines, &look.horzLines, &look.fixedVertLines, &look.fixedHorzLines};
