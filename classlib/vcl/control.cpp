@@ -331,6 +331,7 @@ void TControl::PlaceWidget(const QRect& r) {
     widget_->setGeometry(r);
     if (resized)
         AlignControls();
+    BoundsChanged();
 }
 
 void TControl::ScaleBy(int multiplier, int divider) {

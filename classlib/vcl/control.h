@@ -61,7 +61,7 @@ public:
     TColor Color() const;
     QColor BackgroundColor() const { return ToQColor(Color(), ToQColor(DefaultColor())); }
     // False when the control shows its parent's background (ParentColor with ParentBackground).
-    bool PaintsBackground() const;
+    virtual bool PaintsBackground() const;
     VclFont Font() const;
     bool ShowHint() const;
 
@@ -88,6 +88,8 @@ protected:
     virtual TColor DefaultColor() const { return clBtnFace; }
     // Whether ParentColor is on when the text does not say (off for panels, edits and lists).
     virtual bool DefaultParentColor() const { return true; }
+    // Called once the layout has moved or sized the widget (a labeled edit moves its label along).
+    virtual void BoundsChanged() {}
     // Puts the look onto w: font, colours (Window/Base roles and the text roles), tooltip.
     void ApplyLook(QWidget* w) const;
     // Keeps a value without acting on it (what UpdateWidget itself derives, such as an AutoSize size).
@@ -97,12 +99,15 @@ protected:
     // The client size the children's stored bounds refer to: DesignSize, else the stored size.
     QSize DesignClientSize() const;
     bool IsLoading() const { return loading_; }
+    // Where a child without alignment goes: its stored bounds moved by its anchors.
+    QRect AnchoredRect(const TControl* child) const;
+    // PlaceWidget for a child, for layouts of their own (flow and grid panels).
+    static void PlaceChild(TControl* child, const QRect& r) { child->PlaceWidget(r); }
     // Scales the stored bounds, margins, constraints and own fonts of this control and its children.
     void ScaleBy(int multiplier, int divider);
 
 private:
     void EnsureWidget();
-    QRect AnchoredRect(const TControl* child) const;
     void UpdateChildrenLook();
 
     QPointer<QWidget> widget_;
