@@ -3,6 +3,7 @@
 
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/extendedcontrols.h"
+#include "classlib/vcl/standardcontrols.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -125,16 +126,16 @@ QIcon Swatch(const QColor& color, QSize size) {
     return QIcon(pixmap);
 }
 
-class TColorBox : public TWindowColoredControl {
+class TColorBox : public TCustomComboBox {
 public:
-    using TWindowColoredControl::TWindowColoredControl;
+    using TCustomComboBox::TCustomComboBox;
 
 protected:
-    QWidget* CreateWidget() override { return new QComboBox(); }
     void UpdateWidget() override {
-        TWindowColoredControl::UpdateWidget();
+        TCustomComboBox::UpdateWidget();
         auto* combo = static_cast<QComboBox*>(Widget());
         combo->clear();
+        combo->setEditable(false);
         combo->setIconSize(QSize(22, 12));
         int selected = -1;
         for (const Entry& e : ColorEntries(*this, selected))
@@ -143,18 +144,18 @@ protected:
     }
 };
 
-class TColorListBox : public TWindowColoredControl {
+class TColorListBox : public TCustomListBox {
 public:
-    using TWindowColoredControl::TWindowColoredControl;
+    using TCustomListBox::TCustomListBox;
 
 protected:
     QWidget* CreateWidget() override {
-        auto* list = new QListWidget();
+        auto* list = static_cast<QListWidget*>(TCustomListBox::CreateWidget());
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return list;
     }
     void UpdateWidget() override {
-        TWindowColoredControl::UpdateWidget();
+        TCustomListBox::UpdateWidget();
         auto* list = static_cast<QListWidget*>(Widget());
         list->clear();
         list->setIconSize(QSize(22, 12));

@@ -3,6 +3,7 @@
 
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/extendedcontrols.h"
+#include "classlib/vcl/standardcontrols.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,14 +36,13 @@ QStringList NameFilters(const QString& mask) {
     return filters.isEmpty() ? QStringList{u"*"_s} : filters;
 }
 
-class TFileListBox : public TWindowColoredControl {
+class TFileListBox : public TCustomListBox {
 public:
-    using TWindowColoredControl::TWindowColoredControl;
+    using TCustomListBox::TCustomListBox;
 
 protected:
-    QWidget* CreateWidget() override { return new QListWidget(); }
     void UpdateWidget() override {
-        TWindowColoredControl::UpdateWidget();
+        TCustomListBox::UpdateWidget();
         auto* list = static_cast<QListWidget*>(Widget());
         list->clear();
         const QStringList types = SetElements(*this, u"FileType"_s, {u"ftNormal"_s});
@@ -81,18 +81,18 @@ public:
     }
 };
 
-class TDirectoryListBox : public TWindowColoredControl {
+class TDirectoryListBox : public TCustomListBox {
 public:
-    using TWindowColoredControl::TWindowColoredControl;
+    using TCustomListBox::TCustomListBox;
 
 protected:
     QWidget* CreateWidget() override {
-        auto* list = new QListWidget();
+        auto* list = static_cast<QListWidget*>(TCustomListBox::CreateWidget());
         list->setItemDelegate(new IndentDelegate(list));
         return list;
     }
     void UpdateWidget() override {
-        TWindowColoredControl::UpdateWidget();
+        TCustomListBox::UpdateWidget();
         auto* list = static_cast<QListWidget*>(Widget());
         list->clear();
         QStyle* style = list->style();
@@ -113,16 +113,16 @@ protected:
     }
 };
 
-class TDriveComboBox : public TWindowColoredControl {
+class TDriveComboBox : public TCustomComboBox {
 public:
-    using TWindowColoredControl::TWindowColoredControl;
+    using TCustomComboBox::TCustomComboBox;
 
 protected:
-    QWidget* CreateWidget() override { return new QComboBox(); }
     void UpdateWidget() override {
-        TWindowColoredControl::UpdateWidget();
+        TCustomComboBox::UpdateWidget();
         auto* combo = static_cast<QComboBox*>(Widget());
         combo->clear();
+        combo->setEditable(false);
         // One file system root here; a Windows machine would list its drive letters.
         for (const QFileInfo& drive : QDir::drives())
             combo->addItem(combo->style()->standardIcon(QStyle::SP_DriveHDIcon), drive.absoluteFilePath());
@@ -131,16 +131,16 @@ protected:
 };
 
 // Filter = 'Text|mask|Text|mask': the texts are the items.
-class TFilterComboBox : public TWindowColoredControl {
+class TFilterComboBox : public TCustomComboBox {
 public:
-    using TWindowColoredControl::TWindowColoredControl;
+    using TCustomComboBox::TCustomComboBox;
 
 protected:
-    QWidget* CreateWidget() override { return new QComboBox(); }
     void UpdateWidget() override {
-        TWindowColoredControl::UpdateWidget();
+        TCustomComboBox::UpdateWidget();
         auto* combo = static_cast<QComboBox*>(Widget());
         combo->clear();
+        combo->setEditable(false);
         const QString filter = HasStoredValue(u"Filter"_s) ? StrValue(u"Filter"_s) : u"All files (*.*)|*.*"_s;
         const QStringList parts = filter.split(u'|');
         for (qsizetype i = 0; i + 1 < parts.size() || (i < parts.size() && !parts[i].isEmpty()); i += 2)

@@ -2,6 +2,7 @@
 
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/extendedcontrols.h"
+#include "classlib/vcl/standardcontrols.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -26,24 +27,15 @@ QIcon MagnifierIcon() {
     return QIcon(pixmap);
 }
 
-class TSearchBox : public TWindowColoredControl {
+class TSearchBox : public TCustomEdit {
 public:
-    using TWindowColoredControl::TWindowColoredControl;
+    using TCustomEdit::TCustomEdit;
 
 protected:
     QWidget* CreateWidget() override {
-        auto* edit = new QLineEdit();
+        auto* edit = static_cast<QLineEdit*>(TCustomEdit::CreateWidget());
         edit->addAction(MagnifierIcon(), QLineEdit::TrailingPosition);
         return edit;
-    }
-    void UpdateWidget() override {
-        TWindowColoredControl::UpdateWidget();
-        auto* edit = static_cast<QLineEdit*>(Widget());
-        edit->setText(StrValue(u"Text"_s));
-        edit->setPlaceholderText(StrValue(u"TextHint"_s));
-        edit->setReadOnly(BoolValue(u"ReadOnly"_s));
-        if (const qint64 max = IntValue(u"MaxLength"_s, 0); max > 0)
-            edit->setMaxLength(int(std::min<qint64>(max, 32767)));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/extendedcontrols.h"
 #include "classlib/vcl/imagelist.h"
+#include "classlib/vcl/standardcontrols.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -229,14 +230,13 @@ protected:
 };
 
 // A combo box whose items carry an image and an indent.
-class TComboBoxEx : public TWindowColoredControl {
+class TComboBoxEx : public TCustomComboBox {
 public:
-    using TWindowColoredControl::TWindowColoredControl;
+    using TCustomComboBox::TCustomComboBox;
 
 protected:
-    QWidget* CreateWidget() override { return new QComboBox(); }
     void UpdateWidget() override {
-        TWindowColoredControl::UpdateWidget();
+        TCustomComboBox::UpdateWidget();
         auto* combo = static_cast<QComboBox*>(Widget());
         combo->clear();
         combo->setEditable(IdentValue(u"Style"_s) != "csExDropDownList"_L1);

@@ -1,11 +1,9 @@
-// Controls over a range of numbers: progress and track bars, up-downs, spin edits and buttons,
-// gauges.
+// Controls over a range of numbers: progress and track bars, up-downs, spin edits and buttons.
 
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/extendedcontrols.h"
 
 #include <QLineEdit>
-#include <QPainter>
 #include <QProgressBar>
 #include <QSlider>
 #include <QSpinBox>
@@ -196,79 +194,13 @@ protected:
     }
 };
 
-// The samples' gauge: a bar (or pie) filled to Progress, with the percentage written across it.
-class GaugeView : public QWidget {
-public:
-    QString kind;
-    QColor fore, back;
-    double fraction = 0;
-    bool showText = true, border = true;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRect area = rect().adjusted(border ? 1 : 0, border ? 1 : 0, border ? -1 : 0, border ? -1 : 0);
-        p.fillRect(area, back);
-        QRect filled = area;
-        if (kind == "gkVerticalBar"_L1)
-            filled.setTop(area.bottom() + 1 - int(area.height() * fraction));
-        else
-            filled.setWidth(int(area.width() * fraction));
-        if (kind == "gkPie"_L1 || kind == "gkNeedle"_L1) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::black);
-            p.setBrush(back);
-            p.drawEllipse(area.adjusted(0, 0, -1, -1));
-            p.setBrush(fore);
-            p.drawPie(area.adjusted(0, 0, -1, -1), 90 * 16, -int(360 * 16 * fraction));
-        } else if (kind != "gkText"_L1) {
-            p.fillRect(filled, fore);
-        }
-        if (border) {
-            p.setPen(Qt::black);
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
-        if (showText) {
-            const QString text = QString::number(int(fraction * 100)) + u'%';
-            // Across the filled part the text takes the background colour, elsewhere the bar's.
-            p.setClipRect(filled);
-            p.setPen(back);
-            p.drawText(area, Qt::AlignCenter, text);
-            p.setClipRegion(QRegion(area).subtracted(filled));
-            p.setPen(fore);
-            p.drawText(area, Qt::AlignCenter, text);
-        }
-    }
-};
-
-class TGauge : public TControl {
-public:
-    using TControl::TControl;
-
-protected:
-    QWidget* CreateWidget() override { return new GaugeView(); }
-    void UpdateWidget() override {
-        TControl::UpdateWidget();
-        auto* view = static_cast<GaugeView*>(Widget());
-        view->kind = IdentValue(u"Kind"_s);
-        view->fore = ColorValue(*this, u"ForeColor"_s, clBlack);
-        view->back = ColorValue(*this, u"BackColor"_s, clWhite);
-        view->showText = BoolValue(u"ShowText"_s, true);
-        view->border = IdentValue(u"BorderStyle"_s) != "bsNone"_L1;
-        const double min = double(IntValue(u"MinValue"_s, 0)), max = double(IntValue(u"MaxValue"_s, 100));
-        view->fraction =
-            max > min ? std::clamp((double(IntValue(u"Progress"_s, 0)) - min) / (max - min), 0.0, 1.0) : 0;
-        view->update();
-    }
-};
-
 } // namespace
 
 std::span<const ControlKind> RangeControlKinds() {
     static const ControlKind kinds[] = {
         {"TProgressBar", Create<TProgressBar>}, {"TTrackBar", Create<TTrackBar>},
         {"TCustomUpDown", Create<TUpDown>},     {"TSpinButton", Create<TSpinButton>},
-        {"TSpinEdit", Create<TSpinEdit>},       {"TGauge", Create<TGauge>},
+        {"TSpinEdit", Create<TSpinEdit>},
     };
     return kinds;
 }

@@ -195,14 +195,6 @@ TEST_F(ExtendedControls, RangeControlsShowTheirPositions) {
     EXPECT_EQ(unlimited->value(), -1234);
 }
 
-TEST_F(ExtendedControls, GaugeFillsToItsProgress) {
-    Load(Object("Gauge1", "TGauge",
-                "    ForeColor = clRed\n    BackColor = clWhite\n    Progress = 50\n    ShowText = False\n"));
-    const QImage image = Widget<QWidget>("Gauge1")->grab().toImage();
-    EXPECT_EQ(image.pixelColor(75, 100), QColor(Qt::red));
-    EXPECT_EQ(image.pixelColor(225, 100), QColor(Qt::white));
-}
-
 TEST_F(ExtendedControls, UpDownStepsItsAssociatedEdit) {
     Load(QStringLiteral(
              "  object Edit1: TSearchBox\n    Left = 10\n    Top = 10\n    Width = 60\n    Height = 21\n"
