@@ -111,6 +111,9 @@ protected:
         look.fixedVertLines = look.fixedHorzLines = true;
         look.rowSelect = options.contains("dgRowSelect"_L1);
         look.showSelection = false; // no records to select
+        // The record scroll bar stays, disabled while there are no records to scroll.
+        if (view.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         if (const TPersistent* titleFont = SubObject(u"TitleFont"_s);
             titleFont && std::any_of(std::begin(kFontProps), std::end(kFontProps), [&](const char* name) {
                 return titleFont->HasStoredValue(QLatin1String(name));
