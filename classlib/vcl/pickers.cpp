@@ -1,4 +1,4 @@
-// Pickers: date and time pickers, the month calendar, the hot key edit and the extended combo box.
+// Pickers: date and time pickers, the month calendar and the extended combo box.
 
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/extendedcontrols.h"
@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -152,83 +151,6 @@ protected:
     }
 };
 
-// A TShortCut: the virtual key in the low byte, $2000 Shift, $4000 Ctrl, $8000 Alt.
-QKeyCombination ShortCutToKey(qint64 shortCut) {
-    const int vk = int(shortCut & 0xFF);
-    struct Named {
-        int vk;
-        Qt::Key key;
-    };
-    static constexpr Named named[] = {
-        {0x08, Qt::Key_Backspace}, {0x09, Qt::Key_Tab},    {0x0D, Qt::Key_Return},   {0x1B, Qt::Key_Escape},
-        {0x20, Qt::Key_Space},     {0x21, Qt::Key_PageUp}, {0x22, Qt::Key_PageDown}, {0x23, Qt::Key_End},
-        {0x24, Qt::Key_Home},      {0x25, Qt::Key_Left},   {0x26, Qt::Key_Up},       {0x27, Qt::Key_Right},
-        {0x28, Qt::Key_Down},      {0x2D, Qt::Key_Insert}, {0x2E, Qt::Key_Delete},
-    };
-    Qt::Key key = Qt::Key_unknown;
-    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z'))
-        key = Qt::Key(vk);
-    else if (vk >= 0x70 && vk <= 0x87)
-        key = Qt::Key(Qt::Key_F1 + (vk - 0x70));
-    for (const Named& n : named)
-        if (n.vk == vk)
-            key = n.key;
-    if (key == Qt::Key_unknown)
-        return QKeyCombination();
-    Qt::KeyboardModifiers mods;
-    if (shortCut & 0x2000)
-        mods |= Qt::ShiftModifier;
-    if (shortCut & 0x4000)
-        mods |= Qt::ControlModifier;
-    if (shortCut & 0x8000)
-        mods |= Qt::AltModifier;
-    return QKeyCombination(mods, key);
-}
-
-// A hot key edit as Windows draws it: "Ctrl + Alt + A", "None" when empty; a key pressed with its
-// modifiers replaces it.
-class HotKeyEdit : public QLineEdit {
-public:
-    void SetKey(QKeyCombination key) {
-        if (key.key() == Qt::Key_unknown) {
-            setText(u"None"_s);
-            return;
-        }
-        QStringList parts;
-        const Qt::KeyboardModifiers mods = key.keyboardModifiers();
-        if (mods & Qt::ControlModifier)
-            parts << u"Ctrl"_s;
-        if (mods & Qt::ShiftModifier)
-            parts << u"Shift"_s;
-        if (mods & Qt::AltModifier)
-            parts << u"Alt"_s;
-        parts << QKeySequence(key.key()).toString();
-        setText(parts.join(u" + "_s));
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        static constexpr Qt::Key modifierKeys[] = {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Meta};
-        if (std::find(std::begin(modifierKeys), std::end(modifierKeys), event->key()) ==
-            std::end(modifierKeys))
-            SetKey(QKeyCombination(event->modifiers() &
-                                       (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier),
-                                   Qt::Key(event->key())));
-    }
-};
-
-class THotKey : public TWindowColoredControl {
-public:
-    using TWindowColoredControl::TWindowColoredControl;
-
-protected:
-    QWidget* CreateWidget() override { return new HotKeyEdit(); }
-    void UpdateWidget() override {
-        TWindowColoredControl::UpdateWidget();
-        static_cast<HotKeyEdit*>(Widget())->SetKey(ShortCutToKey(IntValue(u"HotKey"_s, 0x8041))); // Alt+A
-    }
-};
-
 // A combo box whose items carry an image and an indent.
 class TComboBoxEx : public TCustomComboBox {
 public:
@@ -273,7 +195,6 @@ std::span<const ControlKind> PickerKinds() {
     static const ControlKind kinds[] = {
         {"TDateTimePicker", Create<TDateTimePicker>},
         {"TMonthCalendar", Create<TMonthCalendar>},
-        {"TCustomHotKey", Create<THotKey>},
         {"TCustomComboBoxEx", Create<TComboBoxEx>},
     };
     return kinds;
