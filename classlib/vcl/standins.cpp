@@ -4,6 +4,7 @@
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/extendedcontrols.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 namespace vcl {
@@ -19,9 +20,29 @@ protected:
         auto* frame = new QLabel();
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         frame->setAlignment(Qt::AlignCenter);
-        frame->setText(ClassName());
         frame->setAutoFillBackground(true);
         return frame;
+    }
+    void UpdateWidget() override {
+        TControl::UpdateWidget();
+        const QString content = Content();
+        static_cast<QLabel*>(Widget())->setText(content.isEmpty() ? ClassName()
+                                                                  : ClassName() + u'\n' + content);
+    }
+    // What the control would show, named under the class (an animation's clip).
+    virtual QString Content() const { return {}; }
+};
+
+class TAnimateStandIn : public TStandIn {
+public:
+    using TStandIn::TStandIn;
+
+protected:
+    QString Content() const override {
+        const QString clip = IdentValue(QStringLiteral("CommonAVI"));
+        if (!clip.isEmpty() && clip != QLatin1String("aviNone"))
+            return clip;
+        return QFileInfo(StrValue(QStringLiteral("FileName")).replace(u'\\', u'/')).fileName();
     }
 };
 
@@ -44,7 +65,7 @@ protected:
 
 std::span<const ControlKind> StandInKinds() {
     static const ControlKind kinds[] = {
-        {"TAnimate", Create<TStandIn>},
+        {"TAnimate", Create<TAnimateStandIn>},
         {"TWebBrowser", Create<TBrowserStandIn>},
     };
     return kinds;

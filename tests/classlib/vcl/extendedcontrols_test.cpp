@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -294,4 +295,31 @@ TEST_F(ExtendedControls, NavigatorShowsItsVisibleButtons) {
     const auto buttons = nav->findChildren<QToolButton*>();
     ASSERT_EQ(buttons.size(), 4);
     EXPECT_EQ(buttons.front()->width(), 60);
+}
+
+TEST_F(ExtendedControls, StandInsNameTheirClassAndContent) {
+    Load(Object("Browser1", "TWebBrowser", "") +
+         Object("Animate1", "TAnimate", "    CommonAVI = aviCopyFiles\n") +
+         Object("Animate2", "TAnimate", "    FileName = 'C:\\clips\\spin.avi'\n"));
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {{"Browser1", "TWebBrowser"},
+                 {"Animate1", "TAnimate\naviCopyFiles"},
+                 {"Animate2", "TAnimate\nspin.avi"}};
+    for (const auto& c : cases) {
+        auto* label = Widget<QLabel>(c.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.text)) << c.name;
+        EXPECT_NE(label->frameShape(), QFrame::NoFrame) << c.name;
+    }
+}
+
+TEST_F(ExtendedControls, ColorGridPaintsItsSixteenColorsInOrder) {
+    Load(Object("ColorGrid1", "TColorGrid", "    Width = 160\n    Height = 10\n    GridOrdering = go16x1\n"));
+    const QImage image = Widget<QWidget>("ColorGrid1")->grab().toImage();
+    // Cells of 10 pixels: black first, red (the tenth), white last.
+    EXPECT_EQ(image.pixelColor(3, 5), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(95, 8), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(155, 8), QColor(Qt::white));
 }
