@@ -44,6 +44,7 @@ class ToggleView : public QWidget {
 public:
     bool on = false;
     bool showCaption = true;
+    bool captionLeft = false; // Alignment taLeftJustify: the caption before the switch
     QString captionOn = u"On"_s, captionOff = u"Off"_s;
     int switchWidth = 50, switchHeight = 20;
     QColor frameColor, thumbColor;
@@ -52,8 +53,14 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        // A caption on the left takes the room of the wider caption, so the switch stays put.
+        const QFontMetrics fm = fontMetrics();
+        const int captionWidth =
+            std::max(fm.horizontalAdvance(captionOn), fm.horizontalAdvance(captionOff)) + 5;
+        const int x = showCaption && captionLeft ? captionWidth : 0;
         const int h = std::min(switchHeight, height());
-        const QRectF track(1.5, (height() - h) / 2.0 + 1.5, std::min(switchWidth, width()) - 3.0, h - 3.0);
+        const QRectF track(x + 1.5, (height() - h) / 2.0 + 1.5, std::min(switchWidth, width() - x) - 3.0,
+                           h - 3.0);
         const qreal r = track.height() / 2;
         const QColor accent = isEnabled() ? palette().color(QPalette::Highlight) : QColor(0xCC, 0xCC, 0xCC);
         const QColor frame = frameColor.isValid() ? frameColor : QColor(0x33, 0x33, 0x33);
@@ -67,8 +74,9 @@ protected:
         p.drawEllipse(centre, d / 2, d / 2);
         if (showCaption) {
             p.setPen(palette().color(QPalette::WindowText));
-            p.drawText(QRect(switchWidth + 5, 0, width() - switchWidth - 5, height()), Qt::AlignVCenter,
-                       on ? captionOn : captionOff);
+            const QRect text = captionLeft ? QRect(0, 0, captionWidth, height())
+                                           : QRect(switchWidth + 5, 0, width() - switchWidth - 5, height());
+            p.drawText(text, Qt::AlignVCenter, on ? captionOn : captionOff);
         }
     }
     void mousePressEvent(QMouseEvent*) override {
@@ -88,6 +96,7 @@ protected:
         auto* view = static_cast<ToggleView*>(Widget());
         view->on = IdentValue(u"State"_s) == "tssOn"_L1;
         view->showCaption = BoolValue(u"ShowStateCaption"_s, true);
+        view->captionLeft = IdentValue(u"Alignment"_s) == "taLeftJustify"_L1;
         if (TPersistent* captions = SubObject(u"StateCaptions"_s)) {
             if (captions->HasStoredValue(u"CaptionOn"_s))
                 view->captionOn = captions->StrValue(u"CaptionOn"_s);
