@@ -103,8 +103,8 @@ protected:
     void resizeEvent(QResizeEvent*) override { Arrange(); }
 };
 
-// A click steps Position within Min..Max (or around with Wrap) and shows it in the associated
-// edit, beside which the up-down sits.
+// A click steps Position within Min..Max (or around with Wrap); the associated edit, beside which
+// the up-down sits, shows the position.
 class TUpDown : public TControl {
 public:
     using TControl::TControl;
@@ -135,6 +135,7 @@ protected:
         auto* view = static_cast<UpDownView*>(Widget());
         view->vertical = Vertical();
         view->Arrange();
+        ShowPosition(Int(*this, u"Position"_s, 0));
     }
 
 private:
@@ -154,13 +155,20 @@ private:
         if (position < min)
             position = BoolValue(u"Wrap"_s) ? max : min;
         Store(u"Position"_s, classlib::TValue::Int(position));
-        if (TControl* buddy = Associate(); buddy && buddy->Widget()) {
-            auto* edit = qobject_cast<QLineEdit*>(buddy->Widget());
-            if (!edit)
-                edit = buddy->Widget()->findChild<QLineEdit*>();
-            if (edit)
-                edit->setText(QString::number(position));
-        }
+        ShowPosition(position);
+    }
+
+    // The associated edit shows the position, with thousands separated unless Thousands is off.
+    void ShowPosition(int position) const {
+        TControl* buddy = Associate();
+        if (!buddy || !buddy->Widget())
+            return;
+        auto* edit = qobject_cast<QLineEdit*>(buddy->Widget());
+        if (!edit)
+            edit = buddy->Widget()->findChild<QLineEdit*>();
+        if (edit)
+            edit->setText(BoolValue(u"Thousands"_s, true) ? QLocale().toString(position)
+                                                          : QString::number(position));
     }
 };
 

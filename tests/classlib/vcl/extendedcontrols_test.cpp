@@ -197,21 +197,23 @@ TEST_F(ExtendedControls, RangeControlsShowTheirPositions) {
 }
 
 TEST_F(ExtendedControls, UpDownStepsItsAssociatedEdit) {
-    Load(QStringLiteral(
-             "  object Edit1: TSearchBox\n    Left = 10\n    Top = 10\n    Width = 60\n    Height = 21\n"
-             "    Text = '3'\n  end\n") +
-         Object("UpDown1", "TUpDown", "    Associate = Edit1\n    Position = 3\n    Max = 4\n"));
+    Load(
+        QStringLiteral("  object Edit1: TEdit\n    Left = 10\n    Top = 10\n    Width = 60\n    Height = 21\n"
+                       "    Text = '0'\n  end\n") +
+        Object("UpDown1", "TUpDown",
+               "    Associate = Edit1\n    Position = 3\n    Max = 4\n    Thousands = False\n"));
     auto* box = Widget<QWidget>("UpDown1");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->geometry(), QRect(70, 10, 300, 21));
+    EXPECT_EQ(box->geometry(), QRect(70, 10, 300, 21)); // beside the edit, as high as it
+    auto* edit = Widget<QLineEdit>("Edit1");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("3")); // the edit shows the position from the start
     auto* up = box->findChild<QToolButton*>(QStringLiteral("up"));
     ASSERT_NE(up, nullptr);
     up->click();
     up->click(); // stops at Max
     auto* control = dynamic_cast<vcl::TControl*>(view.FormDyna->FindComponent(QStringLiteral("UpDown1")));
     EXPECT_EQ(control->IntValue(QStringLiteral("Position")), 4);
-    auto* edit = Widget<QLineEdit>("Edit1");
-    ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QStringLiteral("4"));
 }
 
