@@ -172,6 +172,7 @@ void TControl::UpdateChildrenLook() {
 }
 
 void TControl::Loaded() {
+    designedClient_ = DesignClientSize();
     loading_ = false;
     EnsureWidget();
     UpdateWidget();
@@ -232,7 +233,7 @@ QRect TControl::AnchoredRect(const TControl* child) const {
     const QWidget* client = ClientWidget();
     if (!client)
         return r;
-    const QSize designed = DesignClientSize();
+    const QSize designed = designedClient_.isValid() ? designedClient_ : DesignClientSize();
     const QSize now = client->size();
     const TAnchors a = child->Anchors();
     // Both anchors stretch; the far one alone keeps the distance to the far edge; neither keeps the
@@ -448,13 +449,16 @@ void TControl::UpdateWidget() {
         return;
     }
     widget_->setVisible(Visible());
-    if (parent_->loading_)
-        return; // the parent lays out all its children once it is loaded
-    const TAlign align = Align();
+    if (!parent_->loading_) // else the parent lays out all its children once it is loaded
+        parent_->RealignChild(this);
+}
+
+void TControl::RealignChild(TControl* child) {
+    const TAlign align = child->Align();
     if (align == TAlign::alNone || align == TAlign::alCustom)
-        PlaceWidget(parent_->AnchoredRect(this));
+        child->PlaceWidget(AnchoredRect(child));
     else
-        parent_->AlignControls();
+        AlignControls();
 }
 
 // ---- forms ---------------------------------------------------------------------------------------

@@ -99,6 +99,9 @@ protected:
     // The client size the children's stored bounds refer to: DesignSize, else the stored size.
     QSize DesignClientSize() const;
     bool IsLoading() const { return loading_; }
+    // Places one child again after it changed: by its anchors, or all aligned children anew.
+    // Panels with layouts of their own lay out all their children.
+    virtual void RealignChild(TControl* child);
     // Where a child without alignment goes: its stored bounds moved by its anchors.
     QRect AnchoredRect(const TControl* child) const;
     // PlaceWidget for a child, for layouts of their own (flow and grid panels).
@@ -114,7 +117,8 @@ private:
     TControl* parent_ = nullptr;
     std::vector<TControl*> controls_;
     QRect bounds_;
-    bool loading_ = true; // while the reader fills the control, the widget waits for Loaded
+    QSize designedClient_; // the client size when loaded: what anchors keep distances to
+    bool loading_ = true;  // while the reader fills the control, the widget waits for Loaded
     bool aligning_ = false;
     std::unique_ptr<QObject> resizeWatch_;
 };

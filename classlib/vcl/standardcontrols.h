@@ -188,12 +188,18 @@ class TCustomFlowPanel : public TCustomPanel {
 public:
     using TCustomPanel::TCustomPanel;
     void AlignControls() override;
+
+protected:
+    void RealignChild(TControl*) override { AlignControls(); }
 };
 
 class TCustomGridPanel : public TCustomPanel {
 public:
     using TCustomPanel::TCustomPanel;
     void AlignControls() override;
+
+protected:
+    void RealignChild(TControl*) override { AlignControls(); }
 };
 
 class TCustomGroupBox : public TControl {

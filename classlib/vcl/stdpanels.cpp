@@ -2,7 +2,6 @@
 #include "classlib/vcl/standardcontrols.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <cmath>
@@ -252,7 +251,24 @@ void TCustomGridPanel::AlignControls() {
 // ---- group boxes ---------------------------------------------------------------------------------
 
 QWidget* TCustomGroupBox::CreateWidget() {
-    return new QGroupBox();
+    // Drawn as Windows draws it: a thin frame from the middle of the caption down, the caption
+    // breaking the frame's top line.
+    return new PaintedWidget([this](QPainter& p, const QRect& r) {
+        const VclFont font = Font();
+        p.setFont(font.font);
+        const QString caption = StrValue(S("Caption"));
+        const QFontMetrics metrics(font.font);
+        const int half = metrics.height() / 2;
+        p.setPen(QColor(0xDC, 0xDC, 0xDC));
+        p.drawRect(QRect(r.left(), r.top() + half, r.width() - 1, r.height() - half - 1));
+        if (caption.isEmpty())
+            return;
+        const int textWidth = metrics.boundingRect(QRect(), Qt::TextHideMnemonic, caption).width();
+        const QRect textBox(8, 0, textWidth, metrics.height());
+        p.fillRect(textBox.adjusted(-2, 0, 2, 0), BackgroundColor());
+        p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
+        p.drawText(textBox, Qt::TextHideMnemonic | Qt::AlignLeft | Qt::AlignVCenter, caption);
+    });
 }
 
 QMargins TCustomGroupBox::ClientMargins() const {
@@ -263,7 +279,7 @@ QMargins TCustomGroupBox::ClientMargins() const {
 
 void TCustomGroupBox::UpdateWidget() {
     TControl::UpdateWidget();
-    static_cast<QGroupBox*>(Widget())->setTitle(StrValue(S("Caption")));
+    Widget()->update();
 }
 
 void TCustomRadioGroup::UpdateWidget() {
