@@ -41,6 +41,11 @@ public:
     using TCustomListBox::TCustomListBox;
 
 protected:
+    QWidget* CreateWidget() override {
+        QWidget* list = TCustomListBox::CreateWidget();
+        static_cast<QListWidget*>(list)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return list;
+    }
     void UpdateWidget() override {
         TCustomListBox::UpdateWidget();
         auto* list = static_cast<QListWidget*>(Widget());
@@ -89,6 +94,7 @@ protected:
     QWidget* CreateWidget() override {
         auto* list = static_cast<QListWidget*>(TCustomListBox::CreateWidget());
         list->setItemDelegate(new IndentDelegate(list));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return list;
     }
     void UpdateWidget() override {

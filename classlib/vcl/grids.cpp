@@ -207,7 +207,8 @@ protected:
         const int firstRow = titles ? 1 : 0;
         const int rows = firstRow + int(std::max<qsizetype>(strings.size(), 1));
 
-        view.SetStretchLastCol(display.contains("doAutoColResize"_L1));
+        // Without stored widths the key column gives the value column at least half the width.
+        view.SetStretchLastCol(display.contains("doAutoColResize"_L1), !HasStoredValue(u"ColWidths"_s));
         view.SetLayout(Sizes(IntList(*this, u"ColWidths"_s), 2, int(IntValue(u"DefaultColWidth"_s, 150))),
                        Sizes(IntList(*this, u"RowHeights"_s), rows, int(IntValue(u"DefaultRowHeight"_s, 18))),
                        display.contains("doKeyColFixed"_L1) ? 1 : 0, firstRow);

@@ -55,7 +55,7 @@ void GridView::SetLayout(std::vector<int> colWidths, std::vector<int> rowHeights
     fixedRows_ = std::clamp(fixedRows, 0, RowCount());
     col_ = std::min(fixedCols_, std::max(ColCount() - 1, 0));
     row_ = std::min(fixedRows_, std::max(RowCount() - 1, 0));
-    lastColWidth_ = colWidths_.empty() ? 0 : colWidths_.back();
+    firstColWidth_ = colWidths_.empty() ? 0 : colWidths_.front();
     StretchLastCol();
     UpdateScrollBars();
     viewport()->update();
@@ -190,10 +190,13 @@ void GridView::paintEvent(QPaintEvent*) {
 void GridView::StretchLastCol() {
     if (!stretchLastCol_ || colWidths_.empty())
         return;
-    int rest = viewport()->width();
+    const int width = viewport()->width();
+    if (narrowFirst_ && colWidths_.size() > 1)
+        colWidths_.front() = std::clamp(width / 2 - LineAfterCol(), 0, firstColWidth_);
+    int rest = width;
     for (size_t i = 0; i + 1 < colWidths_.size(); ++i)
         rest -= colWidths_[i] + LineAfterCol();
-    colWidths_.back() = std::max(rest - LineAfterCol(), lastColWidth_);
+    colWidths_.back() = std::max(rest - LineAfterCol(), 0);
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

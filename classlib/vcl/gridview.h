@@ -41,8 +41,12 @@ public:
     void SetLook(const Look& look);
     const Look& GetLook() const { return look_; }
     void SetScrollBars(bool horizontal, bool vertical);
-    // The last column takes the width the others leave (at least its own width).
-    void SetStretchLastCol(bool stretch) { stretchLastCol_ = stretch; }
+    // The last column takes the width the others leave; with narrowFirst the first column takes at
+    // most half the width.
+    void SetStretchLastCol(bool stretch, bool narrowFirst = false) {
+        stretchLastCol_ = stretch;
+        narrowFirst_ = narrowFirst;
+    }
     void SetCellText(int col, int row, const QString& text, Qt::Alignment align = Qt::AlignLeft);
     void ClearTexts();
     void SetCellPainter(CellPainter painter) { cellPainter_ = std::move(painter); }
@@ -87,7 +91,8 @@ private:
     std::vector<int> colWidths_, rowHeights_;
     int fixedCols_ = 0, fixedRows_ = 0;
     bool stretchLastCol_ = false;
-    int lastColWidth_ = 0; // the last column's own width, before stretching
+    bool narrowFirst_ = false;
+    int firstColWidth_ = 0; // the first column's own width, before narrowing
     int col_ = 0, row_ = 0;
     Look look_;
     QHash<quint64, Text> texts_;

@@ -165,6 +165,13 @@ TEST_F(ExtendedControls, ValueListEditorShowsTitlesAndPairs) {
             EXPECT_EQ(grid->CellText(col, row), QString::fromLatin1(expected[row][col])) << col << "," << row;
     // The value column fills the rest of the width.
     EXPECT_EQ(grid->ColWidth(0) + 1 + grid->ColWidth(1) + 1, grid->viewport()->width()) << grid->width();
+
+    // Without stored widths a narrow editor splits its width between key and value.
+    Load(Object("VLE2", "TValueListEditor", "    Width = 120\n"));
+    grid = Widget<vcl::GridView>("VLE2");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_LE(grid->ColWidth(0), grid->viewport()->width() / 2);
+    EXPECT_GE(grid->ColWidth(1), grid->ColWidth(0));
 }
 
 TEST_F(ExtendedControls, RangeControlsShowTheirPositions) {
