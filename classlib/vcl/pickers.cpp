@@ -38,9 +38,15 @@ QString QtFormat(QString format) {
     return format.replace(u"tt"_s, u"AP"_s);
 }
 
+// The user's locale; without one (the C locale) that of a Windows machine as it comes, US English,
+// whose dates are numbers.
+QLocale UserLocale() {
+    return QLocale().language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale();
+}
+
 // The locale's short date with the year in full, as Windows shows it by default.
 QString ShortDateFormat() {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    QString format = UserLocale().dateFormat(QLocale::ShortFormat);
     if (!format.contains(u"yyyy"_s))
         format.replace(u"yy"_s, u"yyyy"_s);
     return format;
@@ -49,7 +55,7 @@ QString ShortDateFormat() {
 // The locale's time with seconds, without the time zone Windows never shows.
 QString TimeFormat() {
     static const QRegularExpression zone(u"\\s*\\bt+\\b"_s);
-    return QLocale().timeFormat(QLocale::LongFormat).remove(zone).trimmed();
+    return UserLocale().timeFormat(QLocale::LongFormat).remove(zone).trimmed();
 }
 
 class TDateTimePicker : public TWindowColoredControl {
@@ -85,7 +91,7 @@ protected:
         QString format = StrValue(u"Format"_s);
         if (format.isEmpty()) {
             const QString dateFormat = IdentValue(u"DateFormat"_s) == "dfLong"_L1
-                                           ? QLocale().dateFormat(QLocale::LongFormat)
+                                           ? UserLocale().dateFormat(QLocale::LongFormat)
                                            : ShortDateFormat();
             const QString timeFormat = TimeFormat();
             format = time                       ? timeFormat

@@ -225,25 +225,37 @@ TEST_F(ExtendedControls, UpDownStepsItsAssociatedEdit) {
 }
 
 TEST_F(ExtendedControls, DateTimePickerShowsTheStoredDateTime) {
-    // 45366 days after 1899-12-30 is 2024-03-15; 0.75 of a day is 18:00.
-    Load(Object("Date1", "TDateTimePicker",
-                "    Date = 45366.000000000000000000\n    Time = 45366.750000000000000000\n") +
-         Object("Time1", "TDateTimePicker", "    Date = 45366\n    Time = 0.75\n    Kind = dtkTime\n") +
-         Object("Old1", "TDateTimePicker", "    Date = -1.25\n    Time = -1.25\n    Kind = dtkDateTime\n"));
-    auto* date = Widget<QDateTimeEdit>("Date1");
-    ASSERT_NE(date, nullptr);
-    EXPECT_EQ(date->date(), QDate(2024, 3, 15));
-    EXPECT_TRUE(date->text().contains(QStringLiteral("2024"))) << date->text().toStdString();
-    EXPECT_TRUE(date->text().contains(QStringLiteral("15"))) << date->text().toStdString();
-    EXPECT_TRUE(date->calendarPopup());
-    auto* time = Widget<QDateTimeEdit>("Time1");
-    ASSERT_NE(time, nullptr);
-    EXPECT_EQ(time->time(), QTime(18, 0));
-    EXPECT_TRUE(time->text().contains(QStringLiteral("18:00"))) << time->text().toStdString();
-    auto* old = Widget<QDateTimeEdit>("Old1"); // before the epoch the fraction still counts forward
-    ASSERT_NE(old, nullptr);
-    EXPECT_EQ(old->dateTime(), QDateTime(QDate(1899, 12, 29), QTime(6, 0)))
-        << old->dateTime().toString(Qt::ISODate).toStdString();
+    // 45366 days after 1899-12-30 is 2024-03-15; 0.75 of a day is 18:00. The texts follow the user's
+    // locale; without one, a US English Windows.
+    const struct {
+        QLocale locale;
+        const char *date, *time;
+    } cases[] = {{QLocale(QLocale::German, QLocale::Germany), "15.03.2024", "18:00:00"},
+                 {QLocale::c(), "3/15/2024", "6:00:00 PM"}};
+    const QLocale before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        QLocale::setDefault(c.locale);
+        Load(Object("Date1", "TDateTimePicker",
+                    "    Date = 45366.000000000000000000\n    Time = 45366.750000000000000000\n") +
+             Object("Time1", "TDateTimePicker", "    Date = 45366\n    Time = 0.75\n    Kind = dtkTime\n") +
+             Object("Old1", "TDateTimePicker",
+                    "    Date = -1.25\n    Time = -1.25\n    Kind = dtkDateTime\n"));
+        auto* date = Widget<QDateTimeEdit>("Date1");
+        ASSERT_NE(date, nullptr);
+        EXPECT_EQ(date->date(), QDate(2024, 3, 15));
+        EXPECT_EQ(date->text(), QString::fromUtf8(c.date));
+        EXPECT_TRUE(date->calendarPopup());
+        auto* time = Widget<QDateTimeEdit>("Time1");
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->time(), QTime(18, 0));
+        EXPECT_EQ(time->text(), QString::fromUtf8(c.time));
+        auto* old = Widget<QDateTimeEdit>("Old1"); // before the epoch the fraction still counts forward
+        ASSERT_NE(old, nullptr);
+        EXPECT_EQ(old->dateTime(), QDateTime(QDate(1899, 12, 29), QTime(6, 0)))
+            << old->dateTime().toString(Qt::ISODate).toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(ExtendedControls, FilterComboListsTheFilterTexts) {
