@@ -23,11 +23,17 @@ const QStringList kDefaultDBGridOptions{u"dgEditing"_s,      u"dgTitles"_s,     
 constexpr int kIndicatorWidth = 11;
 constexpr const char* kFontProps[] = {"Name", "Height", "Size", "Style", "Color"};
 
-// Sizes of count cells: the stored list where it reaches, the default size past it; none negative.
-std::vector<int> Sizes(const std::vector<int>& stored, int count, int size) {
-    std::vector<int> out(size_t(std::max(count, 0)), std::max(size, 0));
+constexpr int kMaxCellSize = 32767;
+
+int CellSize(qint64 size) {
+    return int(std::clamp<qint64>(size, 0, kMaxCellSize));
+}
+
+// Sizes of count cells: the stored list where it reaches, the default size past it.
+std::vector<int> Sizes(const std::vector<int>& stored, int count, qint64 size) {
+    std::vector<int> out(size_t(std::max(count, 0)), CellSize(size));
     for (size_t i = 0; i < std::min(stored.size(), out.size()); ++i)
-        out[i] = std::max(stored[i], 0);
+        out[i] = CellSize(stored[i]);
     return out;
 }
 
@@ -91,8 +97,8 @@ protected:
         view.SetLook(look);
         const int cols = int(std::clamp<qint64>(IntValue(u"ColCount"_s, 5), 0, 100000));
         const int rows = int(std::clamp<qint64>(IntValue(u"RowCount"_s, 5), 0, 100000));
-        view.SetLayout(Sizes(IntList(*this, u"ColWidths"_s), cols, int(IntValue(u"DefaultColWidth"_s, 64))),
-                       Sizes(IntList(*this, u"RowHeights"_s), rows, int(IntValue(u"DefaultRowHeight"_s, 24))),
+        view.SetLayout(Sizes(IntList(*this, u"ColWidths"_s), cols, IntValue(u"DefaultColWidth"_s, 64)),
+                       Sizes(IntList(*this, u"RowHeights"_s), rows, IntValue(u"DefaultRowHeight"_s, 24)),
                        int(IntValue(u"FixedCols"_s, 1)), int(IntValue(u"FixedRows"_s, 1)));
     }
 };
@@ -142,7 +148,7 @@ protected:
                 if (caption.isEmpty())
                     caption = item->StrValue(u"FieldName"_s);
                 const QString align = title ? title->IdentValue(u"Alignment"_s) : QString();
-                columns.push_back({caption, int(item->IntValue(u"Width"_s, 64)),
+                columns.push_back({caption, CellSize(item->IntValue(u"Width"_s, 64)),
                                    align == "taCenter"_L1         ? Qt::AlignHCenter
                                    : align == "taRightJustify"_L1 ? Qt::AlignRight
                                                                   : Qt::AlignLeft});
@@ -201,16 +207,16 @@ protected:
         view.SetLook(look);
 
         const bool titles = display.contains("doColumnTitles"_L1);
-        QStringList captions = Lines(*this, u"TitleCaptions"_s);
-        captions << u"Key"_s << u"Value"_s;
+        const QStringList titleCaptions = Lines(*this, u"TitleCaptions"_s);
+        const QString captions[2] = {titleCaptions.value(0, u"Key"_s), titleCaptions.value(1, u"Value"_s)};
         const QStringList strings = Lines(*this, u"Strings"_s);
         const int firstRow = titles ? 1 : 0;
         const int rows = firstRow + int(std::max<qsizetype>(strings.size(), 1));
 
         // Without stored widths the key column gives the value column at least half the width.
         view.SetStretchLastCol(display.contains("doAutoColResize"_L1), !HasStoredValue(u"ColWidths"_s));
-        view.SetLayout(Sizes(IntList(*this, u"ColWidths"_s), 2, int(IntValue(u"DefaultColWidth"_s, 150))),
-                       Sizes(IntList(*this, u"RowHeights"_s), rows, int(IntValue(u"DefaultRowHeight"_s, 18))),
+        view.SetLayout(Sizes(IntList(*this, u"ColWidths"_s), 2, IntValue(u"DefaultColWidth"_s, 150)),
+                       Sizes(IntList(*this, u"RowHeights"_s), rows, IntValue(u"DefaultRowHeight"_s, 18)),
                        display.contains("doKeyColFixed"_L1) ? 1 : 0, firstRow);
         view.ClearTexts();
         if (titles) {
