@@ -54,11 +54,16 @@ QByteArrayView AfterSizePrefix(QByteArrayView data) {
     return size <= quint32(data.size() - 4) ? data.sliced(4, qsizetype(size)) : data.sliced(4);
 }
 
-// The file inside a graphic's stream, whether or not the class wrote a size before it.
+// The file inside a graphic's stream, whether or not the class wrote a size before it. A size that
+// matches the bytes behind it wins: its low bytes may well spell "BM".
 QByteArrayView FileBytes(QByteArrayView data) {
+    const QByteArrayView inner = AfterSizePrefix(data);
+    const bool exactSize =
+        data.size() >= 4 && qFromLittleEndian<quint32>(data.data()) == quint32(data.size() - 4);
+    if (exactSize && Sniff(inner) != FileFormat::None)
+        return inner;
     if (Sniff(data) != FileFormat::None)
         return data;
-    const QByteArrayView inner = AfterSizePrefix(data);
     return Sniff(inner) != FileFormat::None ? inner : QByteArrayView();
 }
 

@@ -231,6 +231,14 @@ QByteArray SmallIcon() {
     return IconFile({{2, 2, 24, Dib(colours) + mask}});
 }
 
+// A 24-bit bitmap file of 19778 bytes: its size prefix starts with the bytes "BM".
+Bmp BmpOf19778Bytes() {
+    QByteArray row;
+    for (int i = 0; i < 6574; ++i)
+        row += Hex("0000FF");
+    return {6574, 1, 24, 0, {}, {}, row + Hex("0000")};
+}
+
 const QByteArray kGif = Hex("47494638396101000100800000000000FFFFFF2C00000000010001000002024401003B");
 
 struct PictureCase {
@@ -255,6 +263,11 @@ std::vector<PictureCase> PictureCases() {
     const QByteArray jpeg = Encoded(Filled(8, 8, kWhite, QImage::Format_RGB32), "JPEG");
     return {
         {"TBitmap", ShortString("TBitmap") + SizePrefixed(bmp), "TBitmap", {2, 2}, kBlue},
+        {"TBitmap whose size reads as BM",
+         ShortString("TBitmap") + SizePrefixed(BmpFile(BmpOf19778Bytes())),
+         "TBitmap",
+         {6574, 1},
+         kRed},
         {"TPngImage", ShortString("TPngImage") + png, "TPngImage", {3, 2}, qRgba(255, 0, 0, 128)},
         {"TPNGObject", ShortString("TPNGObject") + png, "TPNGObject", {3, 2}, qRgba(255, 0, 0, 128)},
         {"TPNGGraphic", ShortString("TPNGGraphic") + png, "TPNGGraphic", {3, 2}, qRgba(255, 0, 0, 128)},
