@@ -343,6 +343,17 @@ TEST(IconData, PicksTheImageNearest32AndListsAllLargestFirst) {
     EXPECT_EQ(all[2].width(), 2);
 }
 
+TEST(IconData, EntriesSharingLargeBytesGetOneBudget) {
+    // eight directory entries, one 2048 x 2048 PNG: together they may take 16 M pixels, not 32 M
+    const QByteArray png = Png(Filled(2048, 2048, kGreen));
+    QByteArray file = IconFile(std::vector<IconImage>(8, {0, 0, 32, png}));
+    for (int i = 0; i < 8; ++i)
+        qToLittleEndian<quint32>(6 + 8 * 16, file.data() + 6 + i * 16 + 12);
+    file.truncate(6 + 8 * 16 + png.size());
+    EXPECT_EQ(vcl::DecodeIconImages(file).size(), 4u);
+    EXPECT_EQ(vcl::DecodeIconData(file).size(), QSize(2048, 2048));
+}
+
 TEST(ImageFile, FormatsBySignature) {
     EXPECT_EQ(vcl::DecodeImageFile(Png(HalfTransparentRed())).size(), QSize(3, 2));
     EXPECT_EQ(vcl::DecodeImageFile(kGif).size(), QSize(1, 1));
