@@ -87,18 +87,17 @@ std::optional<InfoHeader> ReadInfoHeader(const Bytes& b, qsizetype pos) {
         h.colorsUsed = b.U32(pos + 32);
         const bool bitfields = h.compression == BiBitfields || h.compression == BiAlphaBitfields;
         if (bitfields) {
-            const int maskCount = h.compression == BiAlphaBitfields ? 4 : 3;
-            qsizetype at = pos + kInfoHeaderSize;
-            if (h.headerSize == kInfoHeaderSize) {
+            // Masks follow the fields above: behind a 40-byte header, inside the longer ones,
+            // whose fourth mask (alpha) is there even for three-mask compression.
+            const int maskCount = h.compression == BiAlphaBitfields || h.headerSize >= 56 ? 4 : 3;
+            if (h.headerSize == kInfoHeaderSize)
                 h.masksAfterHeader = maskCount * 4;
-                if (!b.Has(at, h.masksAfterHeader))
-                    return std::nullopt;
-            }
-            for (int i = 0;
-                 i < maskCount && (h.headerSize > kInfoHeaderSize ? i * 4 + 44 <= h.headerSize : true); ++i)
-                h.masks[size_t(i)] = b.U32(at + i * 4);
-            if (h.headerSize >= 56)
-                h.masks[3] = b.U32(pos + 52);
+            else if (h.headerSize < kInfoHeaderSize + maskCount * 4)
+                return std::nullopt;
+            if (!b.Has(pos + kInfoHeaderSize, maskCount * 4))
+                return std::nullopt;
+            for (int i = 0; i < maskCount; ++i)
+                h.masks[size_t(i)] = b.U32(pos + kInfoHeaderSize + i * 4);
         }
     }
     if (h.height < 0) {

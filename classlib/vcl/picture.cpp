@@ -54,11 +54,16 @@ QByteArrayView AfterSizePrefix(QByteArrayView data) {
     return size <= quint32(data.size() - 4) ? data.sliced(4, qsizetype(size)) : data.sliced(4);
 }
 
-// The file inside a graphic's stream, whether or not the class wrote a size before it.
+// The file inside a graphic's stream, whether or not the class wrote a size before it. A size that
+// matches the bytes behind it wins: its low bytes may well spell "BM".
 QByteArrayView FileBytes(QByteArrayView data) {
+    const QByteArrayView inner = AfterSizePrefix(data);
+    const bool exactSize =
+        data.size() >= 4 && qFromLittleEndian<quint32>(data.data()) == quint32(data.size() - 4);
+    if (exactSize && Sniff(inner) != FileFormat::None)
+        return inner;
     if (Sniff(data) != FileFormat::None)
         return data;
-    const QByteArrayView inner = AfterSizePrefix(data);
     return Sniff(inner) != FileFormat::None ? inner : QByteArrayView();
 }
 
@@ -78,13 +83,14 @@ QImage ReadWithQt(QByteArrayView data, const char* format) {
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
+// One image of an icon file as its directory describes it.
 struct IconEntry {
-    int width = 0;
+    int width = 0; // 0 in the directory means 256
     int bitCount = 0;
-    QImage image;
+    QByteArrayView bytes;
 };
 
-std::vector<IconEntry> ReadIconEntries(QByteArrayView data) {
+std::vector<IconEntry> IconDirectory(QByteArrayView data) {
     std::vector<IconEntry> entries;
     if (Sniff(data) != FileFormat::Icon)
         return entries;
@@ -97,16 +103,16 @@ std::vector<IconEntry> ReadIconEntries(QByteArrayView data) {
         const quint32 offset = qFromLittleEndian<quint32>(data.data() + at + 12);
         if (offset >= quint32(data.size()))
             continue;
-        const QByteArrayView bytes = data.sliced(offset, std::min<qsizetype>(size, data.size() - offset));
-        IconEntry entry;
-        entry.bitCount = qFromLittleEndian<quint16>(data.data() + at + 6);
-        entry.image = bytes.startsWith("\x89PNG") ? ReadWithQt(bytes, "PNG") : ReadDib(bytes, true).image;
-        if (entry.image.isNull())
-            continue;
-        entry.width = entry.image.width();
-        entries.push_back(std::move(entry));
+        const int width = quint8(data[at]);
+        entries.push_back({width == 0 ? 256 : width, qFromLittleEndian<quint16>(data.data() + at + 6),
+                           data.sliced(offset, std::min<qsizetype>(size, data.size() - offset))});
     }
     return entries;
+}
+
+QImage DecodeIconEntry(const IconEntry& entry) {
+    return entry.bytes.startsWith("\x89PNG") ? ReadWithQt(entry.bytes, "PNG")
+                                             : ReadDib(entry.bytes, true).image;
 }
 
 // What a metafile stream says of its size in pixels at 96 dots per inch: a placeable Windows
@@ -208,26 +214,36 @@ QImage DecodeBitmapData(const QByteArray& data) {
 }
 
 std::vector<QImage> DecodeIconImages(const QByteArray& data) {
-    std::vector<IconEntry> entries = ReadIconEntries(FileBytes(data));
+    std::vector<IconEntry> entries = IconDirectory(FileBytes(data));
     std::stable_sort(entries.begin(), entries.end(), [](const IconEntry& a, const IconEntry& b) {
         return a.width != b.width ? a.width > b.width : a.bitCount > b.bitCount;
     });
+    // Entries may share their bytes: all of them together get the pixels of one large bitmap.
     std::vector<QImage> images;
-    for (IconEntry& entry : entries)
-        images.push_back(std::move(entry.image));
+    qint64 pixels = 0;
+    for (const IconEntry& entry : entries) {
+        QImage image = DecodeIconEntry(entry);
+        pixels += qint64(image.width()) * image.height();
+        if (pixels > kMaxBitmapPixels)
+            break;
+        if (!image.isNull())
+            images.push_back(std::move(image));
+    }
     return images;
 }
 
 QImage DecodeIconData(const QByteArray& data) {
-    const std::vector<IconEntry> entries = ReadIconEntries(FileBytes(data));
+    std::vector<IconEntry> entries = IconDirectory(FileBytes(data));
     // Forms and images show an icon at its standard size of 32 x 32, in its richest colours.
-    const auto best =
-        std::min_element(entries.begin(), entries.end(), [](const IconEntry& a, const IconEntry& b) {
-            const int da = std::abs(a.width - 32);
-            const int db = std::abs(b.width - 32);
-            return da != db ? da < db : a.bitCount > b.bitCount;
-        });
-    return best == entries.end() ? QImage() : best->image;
+    std::stable_sort(entries.begin(), entries.end(), [](const IconEntry& a, const IconEntry& b) {
+        const int da = std::abs(a.width - 32);
+        const int db = std::abs(b.width - 32);
+        return da != db ? da < db : a.bitCount > b.bitCount;
+    });
+    for (const IconEntry& entry : entries)
+        if (QImage image = DecodeIconEntry(entry); !image.isNull())
+            return image;
+    return {};
 }
 
 QImage TransparentGlyph(const QImage& glyph) {

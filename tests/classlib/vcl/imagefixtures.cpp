@@ -31,7 +31,7 @@ QByteArray Dib(const Bmp& bmp) {
         U16(out, 1);
         U16(out, quint16(bmp.bitCount));
     } else {
-        U32(out, 40);
+        U32(out, quint32(bmp.infoSize));
         U32(out, quint32(bmp.width));
         U32(out, quint32(bmp.height));
         U16(out, 1);
@@ -44,6 +44,8 @@ QByteArray Dib(const Bmp& bmp) {
         U32(out, 0);
         for (quint32 mask : bmp.masks)
             U32(out, mask);
+        if (bmp.infoSize > 40)
+            out.append(QByteArray(bmp.infoSize - out.size(), '\0')); // colour space fields, unused here
     }
     for (QRgb c : bmp.palette) {
         out.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));

@@ -17,6 +17,7 @@ struct Bmp {
     std::vector<quint32> masks; // bit-field masks, written behind a 40-byte header
     QByteArray pixels;          // rows as stored, padded to 4 bytes
     bool coreHeader = false;    // the 12-byte header with 3-byte palette entries
+    int infoSize = 40;          // longer headers (108, 124) hold four masks inside
 };
 
 QByteArray Hex(const char* hex);

@@ -97,6 +97,7 @@ TEST(PictureCorpus, EveryStoredImageDecodes) {
                                 .arg(m.captured(1), problem);
         }
     }
+    RecordProperty("blocks", checked);
     EXPECT_GT(checked, 0) << "no corpus found";
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
 }

@@ -118,6 +118,10 @@ const BitmapCase kBitmapCases[] = {
      {1, 1, 32, 6, {}, {0x0000FF00, 0x00FF0000, 0xFF000000, 0x000000FF}, Hex("40FF0000")},
      {{0, 0, 0x40FF0000}},
      true},
+    {"version 5 header with alpha mask inside",
+     {1, 1, 32, 3, {}, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, Hex("FF000080"), false, 124},
+     {{0, 0, 0x800000FF}},
+     true},
     {"core header with 3-byte palette",
      {2, 1, 1, 0, {kRed, kBlue}, {}, Hex("40000000"), true},
      {{0, 0, kRed}, {1, 0, kBlue}}},
@@ -231,6 +235,14 @@ QByteArray SmallIcon() {
     return IconFile({{2, 2, 24, Dib(colours) + mask}});
 }
 
+// A 24-bit bitmap file of 19778 bytes: its size prefix starts with the bytes "BM".
+Bmp BmpOf19778Bytes() {
+    QByteArray row;
+    for (int i = 0; i < 6574; ++i)
+        row += Hex("0000FF");
+    return {6574, 1, 24, 0, {}, {}, row + Hex("0000")};
+}
+
 const QByteArray kGif = Hex("47494638396101000100800000000000FFFFFF2C00000000010001000002024401003B");
 
 struct PictureCase {
@@ -255,6 +267,11 @@ std::vector<PictureCase> PictureCases() {
     const QByteArray jpeg = Encoded(Filled(8, 8, kWhite, QImage::Format_RGB32), "JPEG");
     return {
         {"TBitmap", ShortString("TBitmap") + SizePrefixed(bmp), "TBitmap", {2, 2}, kBlue},
+        {"TBitmap whose size reads as BM",
+         ShortString("TBitmap") + SizePrefixed(BmpFile(BmpOf19778Bytes())),
+         "TBitmap",
+         {6574, 1},
+         kRed},
         {"TPngImage", ShortString("TPngImage") + png, "TPngImage", {3, 2}, qRgba(255, 0, 0, 128)},
         {"TPNGObject", ShortString("TPNGObject") + png, "TPNGObject", {3, 2}, qRgba(255, 0, 0, 128)},
         {"TPNGGraphic", ShortString("TPNGGraphic") + png, "TPNGGraphic", {3, 2}, qRgba(255, 0, 0, 128)},
@@ -328,6 +345,17 @@ TEST(IconData, PicksTheImageNearest32AndListsAllLargestFirst) {
     EXPECT_EQ(all[0].width(), 48);
     EXPECT_EQ(all[1].width(), 32);
     EXPECT_EQ(all[2].width(), 2);
+}
+
+TEST(IconData, EntriesSharingLargeBytesGetOneBudget) {
+    // eight directory entries, one 2048 x 2048 PNG: together they may take 16 M pixels, not 32 M
+    const QByteArray png = Png(Filled(2048, 2048, kGreen));
+    QByteArray file = IconFile(std::vector<IconImage>(8, {0, 0, 32, png}));
+    for (int i = 0; i < 8; ++i)
+        qToLittleEndian<quint32>(6 + 8 * 16, file.data() + 6 + i * 16 + 12);
+    file.truncate(6 + 8 * 16 + png.size());
+    EXPECT_EQ(vcl::DecodeIconImages(file).size(), 4u);
+    EXPECT_EQ(vcl::DecodeIconData(file).size(), QSize(2048, 2048));
 }
 
 TEST(ImageFile, FormatsBySignature) {
