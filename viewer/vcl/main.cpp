@@ -1,7 +1,13 @@
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dialect.h"
+#include "plugins/pluginlist.h"
+#include "support/texthelpers.h"
 #include "viewer/programentry.h"
 
 int main(int argc, char** argv) {
-    return viewer::RunProgram(argc, argv, engine::VclDialect(), vcl::InstallVclLibrary);
+    // Plug-ins come from the program's own folder only, never from the current one or a form's.
+    plugins::ProgramPlugIns().Load(support::ProgramFolder(), QStringLiteral("VCL"));
+    const int result = viewer::RunProgram(argc, argv, engine::VclDialect(), vcl::InstallVclLibrary);
+    plugins::ProgramPlugIns().Unload();
+    return result;
 }

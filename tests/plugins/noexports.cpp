@@ -1,0 +1,4 @@
+// A loadable library that exports neither plug-in entry point.
+extern "C" int LoupeNotAPlugIn() {
+    return 0;
+}
