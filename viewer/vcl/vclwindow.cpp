@@ -353,14 +353,16 @@ void TF_VCLWindowDisplay::closeEvent(QCloseEvent* event) {
 bool TF_VCLWindowDisplay::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease && watched == cbProcs->lineEdit())
         cbProcsKeyUp();
+    if (event->type() == QEvent::KeyRelease)
+        lastF12_ = nullptr;
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
-        // An unhandled key press travels up the parents, passing this filter each time: switch once.
-        const bool seen = event == lastF12_ && key->timestamp() == lastF12Time_;
-        if (key->key() == Qt::Key_F12 && widget && widget->window() == this && !seen) {
+        // An unhandled key press travels up the parents, passing this filter each time: switch once
+        // per press, until its key is released.
+        if (key->key() == Qt::Key_F12 && !key->isAutoRepeat() && widget && widget->window() == this &&
+            event != lastF12_) {
             lastF12_ = event;
-            lastF12Time_ = key->timestamp();
             ZwischenSourceundDFMwechseln1Click();
         }
     }

@@ -122,7 +122,6 @@ private:
     bool followsCaret_ = true;
     bool shownOnce_ = false;
     const QEvent* lastF12_ = nullptr; // a key press reaches the filter once per widget it visits
-    ulong lastF12Time_ = 0;
 };
 
 // The program's window entry: settings, then the message for a missing file (exit code 0), else the
