@@ -51,4 +51,10 @@ void TComponent::SetValue(const TPropInfo& prop, const TValue& value) {
     TPersistent::SetValue(prop, value);
 }
 
+std::weak_ptr<const void> TComponent::AliveToken() const {
+    if (!alive_)
+        alive_ = std::make_shared<char>(0);
+    return alive_;
+}
+
 } // namespace classlib

@@ -6,6 +6,7 @@
 #include "classlib/persistent.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace classlib {
@@ -36,6 +37,9 @@ public:
     // Called once the whole stream is read and references are resolved.
     virtual void Loaded() {}
 
+    // Expires when the component is destroyed: work queued for later holds this, never the pointer.
+    std::weak_ptr<const void> AliveToken() const;
+
     void SetValue(const TPropInfo& prop, const TValue& value) override;
     using TPersistent::SetValue;
 
@@ -44,6 +48,7 @@ private:
     qintptr tag_ = 0;
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
+    mutable std::shared_ptr<const void> alive_; // made on first request
 };
 
 } // namespace classlib

@@ -8,8 +8,10 @@
 #include "engine/dialect.h"
 #include "engine/eventindex.h"
 #include "engine/tiles.h"
+#include "plugins/pluginlist.h"
 
 #include <QString>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -81,11 +83,49 @@ public:
     // placeholder to the plug-ins, drops supplied classes from slMissing, and relays the form out.
     void SetMissingClasses(classlib::TComponent* form, bool RuntimeView);
 
+    // The walk over one form or frame: hands each placeholder it owns (or a frame it owns owns) to
+    // the plug-ins, walks the forms it owns, then queues one relayout of the form.
+    void SetMissingClassObjects(classlib::TComponent* form, bool RuntimeView);
+
+    // The plug-ins the class-supply step asks; the program's own unless a caller sets others.
+    const plugins::TPlugInList* PlugIns = &plugins::ProgramPlugIns();
+    // The first plug-in that lists CName (any letter case) and can supply it; null when none.
+    const plugins::TDFMPlugin* GetPlugInForClass(const QString& CName) const;
+
+    // Click interception. ObjectInspector puts MethodOnClick onto Obj's published event EventType;
+    // a class without that event stays unchanged. The three others apply it to a form's components.
+    void ObjectInspector(classlib::TObject* Obj, const QString& EventType, const TNotifyEvent& Event);
+    void SetEventHandlerForAllObjects(classlib::TComponent* form, const QString& EventType,
+                                      const TNotifyEvent& Event);
+    // Gives the tiles of ObjClassName ("Du_TImageList_...") Event as their EventType (OnDblClick).
+    void SetFakeEventHandlerForObjects(classlib::TComponent* form, const QString& ObjClassName,
+                                       const QString& EventType, const TNotifyEvent& Event);
+    void SetEventHandlerForOneObject(classlib::TComponent* form, classlib::TComponent* AnObject,
+                                     const QString& EventType, const TNotifyEvent& Event);
+
+    // Sets EventOnClick and MethodOnClick (the same handler as a raw code/data pair) together;
+    // likewise for the resize handler.
+    void SetClickHandler(TNotifyEvent handler);
+    void SetResizeHandler(TNotifyEvent handler);
+
     TMethod MethodOnClick;
     TMethod MethodOnResize;
 
 private:
+    void SupplyClass(classlib::TComponent* container, classlib::TComponent* placeholder,
+                     const QString& className, bool RuntimeView);
+    // VCL: the returned control sits at (0, 0) in the placeholder, which takes its alignment, or
+    // becomes a 32 x 32 tile (designtime) or hides (runtime) when the control is invisible. The FMX
+    // dialect fits a returned form differently; it comes with the FMX controls.
+    void FitSuppliedControl(classlib::TComponent* container, classlib::TComponent* placeholder,
+                            classlib::TComponent* result, bool RuntimeView);
+    bool IsPlaceholder(const classlib::TComponent* c) const;
+    QString PlaceholderClass(const classlib::TComponent* c) const;
+
     const Dialect& dialect_;
+    // Placeholders offered to the plug-ins during this load: each is offered once, however often
+    // a walk meets it.
+    std::unordered_set<const classlib::TComponent*> offered_;
 };
 
 } // namespace engine

@@ -108,6 +108,7 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     slMissing.Clear();
     slEventHandlers.Clear();
     slFoundClasses.Clear();
+    offered_.clear();
     FormDyna = nullptr; // the caller frees the previous form
     const PreparedForm prepared = PrepareFormText(*this, Filename, RewriteOptions{RuntimeView, TextWidth});
     const QByteArray stream = FormTextToBinary(prepared.text); // a parse error reaches the caller
@@ -118,6 +119,9 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
         return false;
     }
     FinishForm(FormDyna, prepared.result, Filename, dialect_);
+    // Every component reports its clicks; image-list tiles also their double clicks.
+    SetEventHandlerForAllObjects(FormDyna, u"OnClick"_s, EventOnClick);
+    SetFakeEventHandlerForObjects(FormDyna, u"TImageList"_s, u"OnDblClick"_s, EventOnClick);
     return true;
 }
 

@@ -1,10 +1,76 @@
 #include "engine/dfmview.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace engine {
 
-void TDFMView::SetMissingClasses(classlib::TComponent* form, bool RuntimeView) {
-    Q_UNUSED(form);
-    Q_UNUSED(RuntimeView);
+namespace {
+
+using classlib::TComponent;
+using classlib::TValue;
+using namespace Qt::Literals::StringLiterals;
+
+void ChangeHeight(TComponent* form, int delta) {
+    form->SetValue(u"Height"_s, TValue::Int(form->IntValue(u"Height"_s) + delta));
+}
+
+// Queues one relayout of form to the user-interface thread, to run after the walk has returned:
+// its height grows by one pixel and shrinks back, with pending events processed in between. The
+// relayout holds no reference to the form: a form freed before it runs is left alone.
+void QueueRelayout(TComponent* form) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QTimer::singleShot(0, app, [form, alive = form->AliveToken()] {
+        if (alive.expired())
+            return;
+        ChangeHeight(form, 1);
+        QCoreApplication::processEvents();
+        if (!alive.expired()) // the events processed may have freed it
+            ChangeHeight(form, -1);
+    });
+}
+
+} // namespace
+
+QString TDFMView::PlaceholderClass(const TComponent* c) const {
+    const QString text = c->StrValue(QString(dialect_.placeholderTextKey).chopped(3)); // "Caption = "
+    return text.mid(1);
+}
+
+bool TDFMView::IsPlaceholder(const TComponent* c) const {
+    return c->ClassName() == dialect_.placeholderClass &&
+           c->StrValue(QString(dialect_.placeholderTextKey).chopped(3)).startsWith(u'@');
+}
+
+void TDFMView::SetMissingClasses(TComponent* form, bool RuntimeView) {
+    SetMissingClassObjects(form, RuntimeView);
+    for (int i = 0; i < slFoundClasses.Count(); ++i)
+        if (const int index = slMissing.IndexOf(slFoundClasses[i]); index >= 0)
+            slMissing.Delete(index);
+}
+
+void TDFMView::SetMissingClassObjects(TComponent* form, bool RuntimeView) {
+    const int count = form->ComponentCount();
+    // Components the plug-ins add go behind those counted; ones they free end the walk early.
+    for (int i = 0; i < count && i < form->ComponentCount(); ++i) {
+        TComponent* c = form->Components(i);
+        if (c->ClassName() == "TForm"_L1) {
+            SetMissingClassObjects(c, RuntimeView);
+        } else if (c->ClassName() == "TFrame"_L1) {
+            for (int j = 0; j < c->ComponentCount(); ++j)
+                if (TComponent* s = c->Components(j); IsPlaceholder(s))
+                    SupplyClass(c, s, PlaceholderClass(s), RuntimeView);
+        } else if (IsPlaceholder(c)) {
+            SupplyClass(form, c, PlaceholderClass(c), RuntimeView);
+        }
+    }
+    QueueRelayout(form);
+}
+
+const plugins::TDFMPlugin* TDFMView::GetPlugInForClass(const QString& CName) const {
+    return PlugIns ? PlugIns->ForClass(CName) : nullptr;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "classlib/vcl/control.h"
 
+#include "classlib/vcl/clicks.h"
 #include "classlib/vcl/controlkinds.h"
 
 #include <QEvent>
@@ -90,6 +91,7 @@ void TControl::Loaded() {
     loading_ = false;
     EnsureWidget();
     UpdateWidget();
+    InstallClickReporting(this);
 }
 
 void TControl::UpdateWidget() {

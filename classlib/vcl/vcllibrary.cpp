@@ -1,6 +1,7 @@
 #include "classlib/vcl/vcllibrary.h"
 
 #include "classlib/classes.h"
+#include "classlib/vcl/clicks.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vclschema.h"
 
@@ -10,6 +11,7 @@ void InstallVclLibrary() {
     static const bool installed = [] {
         AddVclSchema(classlib::Schema());
         classlib::SetLibraryFactory(CreateVclComponent);
+        InstallUiHooks();
         return true;
     }();
     Q_UNUSED(installed);

@@ -1,0 +1,41 @@
+#include "classlib/uihooks.h"
+
+#include <cstdio>
+
+namespace classlib {
+
+namespace {
+
+TShowMessageHandler& MessageHandler() {
+    static TShowMessageHandler handler;
+    return handler;
+}
+
+TBringToFrontHandler& FrontHandler() {
+    static TBringToFrontHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void SetShowMessageHandler(TShowMessageHandler handler) {
+    MessageHandler() = std::move(handler);
+}
+
+void SetBringToFrontHandler(TBringToFrontHandler handler) {
+    FrontHandler() = std::move(handler);
+}
+
+void ShowMessage(const QString& text) {
+    if (MessageHandler())
+        MessageHandler()(text);
+    else
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+void BringToFront(TComponent* control) {
+    if (FrontHandler())
+        FrontHandler()(control);
+}
+
+} // namespace classlib

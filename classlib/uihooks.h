@@ -1,0 +1,24 @@
+#pragma once
+// What code without widgets (the engine) asks of the user interface: message boxes and the
+// stacking of controls. The program's control library installs the handlers; without them,
+// messages go to standard error and stacking requests are ignored.
+
+#include <QString>
+#include <functional>
+
+namespace classlib {
+
+class TComponent;
+
+using TShowMessageHandler = std::function<void(const QString& text)>;
+using TBringToFrontHandler = std::function<void(TComponent* control)>;
+
+void SetShowMessageHandler(TShowMessageHandler handler);
+void SetBringToFrontHandler(TBringToFrontHandler handler);
+
+// Shows a message box whose whole text is text.
+void ShowMessage(const QString& text);
+// Puts a control in front of its siblings.
+void BringToFront(TComponent* control);
+
+} // namespace classlib

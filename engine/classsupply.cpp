@@ -1,0 +1,159 @@
+// The class-supply step: a placeholder's object text goes to the plug-in that lists its class,
+// and the control it returns is fitted into the placeholder.
+#include "classlib/errors.h"
+#include "classlib/textencoding.h"
+#include "classlib/uihooks.h"
+#include "engine/dfmview.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+using classlib::TComponent;
+using classlib::TStringList;
+using classlib::TValue;
+using namespace Qt::Literals::StringLiterals;
+
+int LeadingBlanks(const QString& line) {
+    int n = 0;
+    while (n < line.size() && line[n] == u' ')
+        ++n;
+    return n;
+}
+
+// The object's lines of the text as read, from its declaration on line `first` to its closing
+// line, moved left until the declaration has no indentation. Each line keeps its number in the
+// text as read, so placeholders made inside the block still lead back to their object's line.
+TStringList ObjectBlock(const TStringList& org, int first, const QString& className, const Dialect& dialect) {
+    TStringList block;
+    QString header = org[first];
+    if (const qsizetype at = header.indexOf(dialect.placeholderClass); at >= 0)
+        header.replace(at, dialect.placeholderClass.size(), className);
+    block.AddObject(header, org.Objects(first));
+    const int depth = LeadingBlanks(org[first]);
+    for (int i = first + 1; i < org.Count(); ++i) {
+        block.AddObject(org[i], org.Objects(i));
+        if (LeadingBlanks(org[i]) == depth)
+            break;
+    }
+    if (block[block.Count() - 1].trimmed().isEmpty())
+        block.Delete(block.Count() - 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (!block[0].startsWith(u"  "_s))
+            break;
+        for (int i = 0; i < block.Count(); ++i)
+            if (block[i].startsWith(u"  "_s))
+                block.SetString(i, block[i].mid(2));
+    }
+    DeleteEventAssignments(block, dialect);
+    return block;
+}
+
+QByteArray BlockBytes(const TStringList& block) {
+    QString text;
+    for (int i = 0; i < block.Count(); ++i)
+        text += block[i] + u"\r\n"_s;
+    return classlib::EncodeAnsi(text);
+}
+
+// The object whose clicks the viewer receives: what the result's Tag names when that is the result
+// or one of the components it owns, else the result itself (a Tag is only trusted as a reference
+// to an object the plug-in demonstrably made).
+TComponent* ClickTarget(TComponent* result) {
+    const qintptr tag = result->Tag();
+    std::vector<TComponent*> pending{result};
+    while (!pending.empty()) {
+        TComponent* c = pending.back();
+        pending.pop_back();
+        if (reinterpret_cast<qintptr>(c) == tag)
+            return c;
+        for (int i = 0; i < c->ComponentCount(); ++i)
+            pending.push_back(c->Components(i));
+    }
+    return result;
+}
+
+QString ExceptionText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const classlib::Exception& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return u"unknown error"_s;
+    }
+}
+
+} // namespace
+
+void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const QString& className,
+                           bool RuntimeView) {
+    if (!offered_.insert(placeholder).second)
+        return;
+    const qintptr line = placeholder->Tag();
+    placeholder->SetValue(u"Name"_s, TValue::Str(placeholder->Name() + dialect_.renameSuffix));
+    // Line 0 is the root's and never an object's; a tag outside the text names no object.
+    if (line <= 0 || line >= slOrgDFM.Count())
+        return;
+    TStringList block = ObjectBlock(slOrgDFM, int(line), className, dialect_);
+
+    const plugins::TDFMPlugin* plugin = GetPlugInForClass(className);
+    if (!plugin)
+        return;
+    slFoundClasses.Add(className);
+    bool hasUnknown = false;
+    CheckForUnknownComponents(block, *plugin->slExportedClasses, hasUnknown);
+
+    classlib::TMemoryStream stream(BlockBytes(block));
+    std::array<unsigned char, loupeplugin::kShortStringMax + 1> error{};
+    std::array<unsigned char, loupeplugin::kShortStringMax + 1> name{};
+    loupeplugin::ToShortString(className, name.data(), loupeplugin::kShortStringMax);
+    try {
+        TComponent* result = plugin->GetWinControlFromClass(name.data(), &stream, placeholder, error.data(),
+                                                            loupeplugin::kShortStringMax);
+        if (result)
+            FitSuppliedControl(container, placeholder, result, RuntimeView);
+        else if (error[0] != 0)
+            slMissing.Add(u"Fehler: "_s + loupeplugin::FromShortString(error.data()));
+    } catch (...) {
+        slMissing.Add(u"Fehler: "_s + ExceptionText(std::current_exception()));
+    }
+    if (hasUnknown)
+        SetMissingClassObjects(container, RuntimeView);
+}
+
+void TDFMView::FitSuppliedControl(TComponent* container, TComponent* placeholder, TComponent* result,
+                                  bool RuntimeView) {
+    const bool visible = result->BoolValue(u"Visible"_s, true);
+    if (visible) {
+        placeholder->SetValue(u"Caption"_s, TValue::Str(QString()));
+    } else {
+        placeholder->SetValue(u"Left"_s, TValue::Int(result->IntValue(u"Left"_s)));
+        placeholder->SetValue(u"Top"_s, TValue::Int(result->IntValue(u"Top"_s)));
+        placeholder->SetValue(u"Width"_s, TValue::Int(32));
+        placeholder->SetValue(u"Height"_s, TValue::Int(32));
+    }
+    try {
+        result->SetValue(u"Left"_s, TValue::Int(0));
+        result->SetValue(u"Top"_s, TValue::Int(0));
+    } catch (const classlib::Exception&) {
+        // a control that cannot be moved stays where the plug-in put it
+    }
+    ObjectInspector(ClickTarget(result), u"OnClick"_s, EventOnClick);
+    if (result->ClassInfo()->FindProp(u"Align"_s))
+        placeholder->SetValue(u"Align"_s, TValue::Id(result->IdentValue(u"Align"_s).isEmpty()
+                                                         ? u"alNone"_s
+                                                         : result->IdentValue(u"Align"_s)));
+    SetEventHandlerForAllObjects(container, u"OnClick"_s, EventOnClick);
+    placeholder->SetMethodProp(u"OnResize"_s, MethodOnResize);
+    placeholder->SetTag(reinterpret_cast<qintptr>(result));
+    if (visible)
+        classlib::BringToFront(result);
+    else if (RuntimeView)
+        placeholder->SetValue(u"Visible"_s, TValue::Bool(false));
+}
+
+} // namespace engine

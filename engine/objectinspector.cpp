@@ -1,0 +1,96 @@
+#include "classlib/uihooks.h"
+#include "engine/dfmview.h"
+
+namespace engine {
+
+namespace {
+
+using classlib::TComponent;
+using namespace Qt::Literals::StringLiterals;
+
+// The raw code of a method value that calls a TNotifyEvent kept by the engine object.
+void CallNotifyEvent(void* data, classlib::TObject* sender) {
+    const auto* event = static_cast<const TNotifyEvent*>(data);
+    if (*event)
+        (*event)(sender);
+}
+
+TMethod MethodOf(const TNotifyEvent& event) {
+    return TMethod{reinterpret_cast<void*>(&CallNotifyEvent), const_cast<TNotifyEvent*>(&event)};
+}
+
+template <typename Visit> void ForEachFrameChild(TComponent* form, Visit&& visit) {
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (TComponent* c = form->Components(i); c->ClassName() == "TFrame"_L1)
+            for (int j = 0; j < c->ComponentCount(); ++j)
+                visit(c->Components(j));
+}
+
+} // namespace
+
+void TDFMView::SetClickHandler(TNotifyEvent handler) {
+    EventOnClick = std::move(handler);
+    MethodOnClick = MethodOf(EventOnClick);
+}
+
+void TDFMView::SetResizeHandler(TNotifyEvent handler) {
+    EventOnResize = std::move(handler);
+    MethodOnResize = MethodOf(EventOnResize);
+}
+
+void TDFMView::ObjectInspector(classlib::TObject* Obj, const QString& EventType, const TNotifyEvent& Event) {
+    Q_UNUSED(Event); // MethodOnClick holds the same handler as a raw method value
+    auto* persistent = dynamic_cast<classlib::TPersistent*>(Obj);
+    if (!persistent)
+        return;
+    for (const classlib::TPropInfo* prop : Obj->ClassInfo()->PublishedProps()) {
+        if (prop->type->kind != classlib::TTypeKind::Method || prop->name != EventType)
+            continue;
+        try {
+            persistent->SetMethodProp(prop->name, MethodOnClick);
+        } catch (...) {
+            classlib::ShowMessage(Obj->ClassName());
+        }
+    }
+}
+
+void TDFMView::SetEventHandlerForAllObjects(TComponent* form, const QString& EventType,
+                                            const TNotifyEvent& Event) {
+    Q_UNUSED(EventType); // always the click event
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        TComponent* c = form->Components(i);
+        try {
+            if (c->ClassName() == "TFrame"_L1) {
+                for (int j = 0; j < c->ComponentCount(); ++j)
+                    ObjectInspector(c->Components(j), u"OnClick"_s, Event);
+            } else {
+                ObjectInspector(c, u"OnClick"_s, Event);
+            }
+        } catch (...) {
+            classlib::ShowMessage(c->Name());
+        }
+    }
+}
+
+void TDFMView::SetFakeEventHandlerForObjects(TComponent* form, const QString& ObjClassName,
+                                             const QString& EventType, const TNotifyEvent& Event) {
+    Q_UNUSED(Event);
+    const QString tileName = u"Du_"_s + ObjClassName + u"_"_s;
+    ForEachFrameChild(form, [&](TComponent* c) {
+        if (c->Name().contains(tileName))
+            c->SetMethodProp(EventType, MethodOnClick);
+    });
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (TComponent* c = form->Components(i);
+            c->ClassName() == dialect_.placeholderClass && c->Name().contains(tileName))
+            c->SetMethodProp(EventType, MethodOnClick);
+}
+
+void TDFMView::SetEventHandlerForOneObject(TComponent* form, TComponent* AnObject, const QString& EventType,
+                                           const TNotifyEvent& Event) {
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (TComponent* c = form->Components(i); c->Name() == AnObject->Name())
+            ObjectInspector(c, EventType, Event);
+}
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#include "plugins/pluginlist.h"
+
+#include "classlib/textencoding.h"
+
+#include <QDir>
+
+namespace plugins {
+
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr QLatin1StringView kLibrarySuffix(".dll");
+#else
+constexpr QLatin1StringView kLibrarySuffix(".so");
+#endif
+
+QString DecodeClassList(const QByteArray& bytes) {
+    switch (classlib::DetectTextEncoding(bytes, false)) {
+    case classlib::TextEncoding::Utf8Bom:
+    case classlib::TextEncoding::Utf16LE:
+    case classlib::TextEncoding::Utf16BE:
+        return classlib::DecodeText(bytes);
+    case classlib::TextEncoding::Utf8:
+    case classlib::TextEncoding::Ansi:
+        break;
+    }
+    return classlib::DecodeAnsi(bytes);
+}
+
+} // namespace
+
+bool MatchesPlugInMask(const QString& fileName, const QString& prefix) {
+    return fileName.size() >= prefix.size() + kLibrarySuffix.size() &&
+           fileName.startsWith(prefix, Qt::CaseInsensitive) &&
+           fileName.endsWith(kLibrarySuffix, Qt::CaseInsensitive);
+}
+
+QStringList ReadClassList(const QByteArray& bytes) {
+    const QString text = DecodeClassList(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+void TPlugInList::Load(const QString& folder, const QString& prefix) {
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) {
+        if (!MatchesPlugInMask(name, prefix))
+            continue;
+        auto record = std::make_unique<TDFMPlugin>();
+        record->ModuleName = name;
+        record->DLLHandle = std::make_unique<QLibrary>(dir.absoluteFilePath(name));
+        if (!record->DLLHandle->load())
+            continue;
+        record->GetWinControlFromClass =
+            reinterpret_cast<DEFGetWinControlFromClass>(record->DLLHandle->resolve("GetWinControlFromClass"));
+        record->GetControlClassSupportList = reinterpret_cast<DEFGetControlClassSupportList>(
+            record->DLLHandle->resolve("GetControlClassSupportList"));
+        if (record->GetControlClassSupportList) {
+            record->slExportedClasses = std::make_unique<classlib::TStringList>();
+            // The host destroys the stream; a library that returns none lists no class.
+            const std::unique_ptr<classlib::TMemoryStream> stream(record->GetControlClassSupportList());
+            if (stream) {
+                stream->SetPosition(0);
+                for (const QString& line : ReadClassList(stream->ReadAll()))
+                    record->slExportedClasses->Add(line);
+            }
+        }
+        records_.push_back(std::move(record));
+    }
+}
+
+void TPlugInList::Unload() {
+    for (auto& record : records_) {
+        if (record->DLLHandle)
+            record->DLLHandle->unload();
+        record->slExportedClasses.reset();
+    }
+    records_.clear();
+}
+
+const TDFMPlugin* TPlugInList::ForClass(const QString& className) const {
+    for (const auto& record : records_)
+        if (record->GetWinControlFromClass && record->slExportedClasses &&
+            record->slExportedClasses->IndexOf(className) >= 0)
+            return record.get();
+    return nullptr;
+}
+
+TPlugInList& ProgramPlugIns() {
+    static TPlugInList list;
+    return list;
+}
+
+} // namespace plugins

@@ -1,0 +1,89 @@
+#pragma once
+// What a plug-in library of the viewer exports, and helpers for writing one.
+//
+// A plug-in is a shared library named "VCL<anything>.so" (".dll" on Windows) in the viewer's
+// program folder. It links the viewer's class library (loupe_classlib, loupe_vcl), so the
+// objects it returns are the viewer's own. Both exports have C linkage:
+//
+//   classlib::TMemoryStream* GetControlClassSupportList();
+//       The supported class names, one per line; the viewer reads and destroys the stream.
+//   classlib::TComponent* GetWinControlFromClass(const unsigned char* className,
+//                                                classlib::TMemoryStream* objectBlock,
+//                                                classlib::TComponent* placeholder,
+//                                                unsigned char* errorBuffer, int maxLength);
+//       className: a short string (length byte, then that many ANSI bytes). objectBlock: the
+//       object's form text (ANSI, CR LF after every line) at position 0; it stays the viewer's.
+//       placeholder: the panel the control is to be placed in. errorBuffer: a short string of
+//       maxLength + 1 bytes, empty on entry; write a message into it when returning null.
+//       Return a control placed inside placeholder, or null. Its Tag names the object whose
+//       clicks the viewer receives (0: the control itself).
+//
+// No exception may leave an export: wrap the body in LOUPE_PLUGIN_GUARD.
+
+#include "classlib/component.h"
+#include "classlib/memorystream.h"
+#include "classlib/textencoding.h"
+
+#include <QByteArray>
+#include <QString>
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+#if defined(_WIN32) && !defined(_WIN64)
+#define LOUPE_PLUGIN_CALL __stdcall
+#else
+#define LOUPE_PLUGIN_CALL
+#endif
+
+#if defined(_WIN32)
+#define LOUPE_PLUGIN_EXPORT extern "C" __declspec(dllexport)
+#else
+#define LOUPE_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+
+namespace loupeplugin {
+
+using DEFGetControlClassSupportList = classlib::TMemoryStream*(LOUPE_PLUGIN_CALL*)();
+using DEFGetWinControlFromClass = classlib::TComponent*(
+    LOUPE_PLUGIN_CALL*)(const unsigned char* className, classlib::TMemoryStream* objectBlock,
+                        classlib::TComponent* placeholder, unsigned char* errorBuffer, int maxLength);
+
+inline constexpr int kShortStringMax = 255;
+
+// A short string's text; the bytes are ANSI.
+inline QString FromShortString(const unsigned char* s) {
+    return s ? classlib::DecodeAnsi(QByteArrayView(reinterpret_cast<const char*>(s + 1), s[0])) : QString();
+}
+
+// Writes text as a short string of at most maxLength bytes into buffer (maxLength + 1 bytes long).
+inline void ToShortString(const QString& text, unsigned char* buffer, int maxLength) {
+    if (!buffer || maxLength <= 0)
+        return;
+    const QByteArray bytes = classlib::EncodeAnsi(text);
+    const int n = std::min<int>({int(bytes.size()), maxLength, kShortStringMax});
+    buffer[0] = static_cast<unsigned char>(n);
+    std::memcpy(buffer + 1, bytes.constData(), size_t(n));
+}
+
+// Runs body; an exception it throws becomes the error buffer's text and the result is null.
+template <typename Body>
+classlib::TComponent* Guard(unsigned char* errorBuffer, int maxLength, Body&& body) noexcept {
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        ToShortString(QString::fromUtf8(e.what()), errorBuffer, maxLength);
+    } catch (...) {
+        ToShortString(QStringLiteral("unknown error"), errorBuffer, maxLength);
+    }
+    return nullptr;
+}
+
+} // namespace loupeplugin
+
+// The body of GetWinControlFromClass, with no exception crossing into the viewer:
+//   LOUPE_PLUGIN_EXPORT classlib::TComponent* LOUPE_PLUGIN_CALL GetWinControlFromClass(...) {
+//       return LOUPE_PLUGIN_GUARD(errorBuffer, maxLength, { ...; return control; });
+//   }
+#define LOUPE_PLUGIN_GUARD(errorBuffer, maxLength, ...)                                                      \
+    ::loupeplugin::Guard(errorBuffer, maxLength, [&]() -> classlib::TComponent* __VA_ARGS__)

@@ -1,0 +1,286 @@
+// A created form reports clicks on its controls, menu items, placeholders and tiles to the
+// viewer's click handler, and the missing-class walk relays the form out once per walk.
+#include "classlib/vcl/control.h"
+#include "classlib/vcl/menus.h"
+#include "classlib/vcl/vcllibrary.h"
+#include "engine/dfmview.h"
+#include "tests/testsupport/tempfiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using classlib::TComponent;
+using classlib::TObject;
+
+namespace {
+
+class Clicks : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vcl::InstallVclLibrary(); }
+    void SetUp() override {
+        view.PlugIns = &noPlugIns;
+        view.SetClickHandler([this](TObject* sender) { senders.push_back(sender); });
+    }
+    void TearDown() override { delete view.FormDyna; }
+
+    // Loads text as the viewer does and shows the form.
+    void Load(const char* text, bool runtime = true) {
+        delete view.FormDyna;
+        view.FormDyna = nullptr;
+        ASSERT_TRUE(view.GetDynaForm(files.Write(QStringLiteral("Unit1.dfm"), QByteArray(text)), runtime))
+            << view.slMissing.Text().toStdString();
+        Form()->Widget()->show();
+    }
+    vcl::TControl* Form() const { return static_cast<vcl::TControl*>(view.FormDyna); }
+    TComponent* Find(const char* name, TComponent* owner = nullptr) const {
+        return (owner ? owner : view.FormDyna)->FindComponent(QString::fromLatin1(name));
+    }
+    QWidget* WidgetOf(TComponent* c) const { return static_cast<vcl::TControl*>(c)->Widget(); }
+
+    testsupport::TempFiles files;
+    plugins::TPlugInList noPlugIns;
+    TDFMView view{VclDialect()};
+    std::vector<TObject*> senders;
+};
+
+constexpr const char* kControls = R"(object Form1: TForm1
+  Caption = 'x'
+  Width = 400
+  Height = 300
+  object Button1: TButton
+    Left = 8
+    Top = 8
+    Width = 75
+    Height = 25
+    OnClick = Button1Click
+  end
+  object Panel1: TPanel
+    Left = 100
+    Top = 8
+    Width = 200
+    Height = 100
+    object Label1: TLabel
+      Left = 8
+      Top = 8
+      Width = 40
+      Height = 13
+      Caption = 'Name'
+    end
+  end
+  object ListBox1: TListBox
+    Left = 8
+    Top = 120
+    Width = 120
+    Height = 80
+  end
+  object Chart1: TSparkleChart
+    Left = 200
+    Top = 150
+    Width = 100
+    Height = 50
+  end
+  object Timer1: TTimer
+  end
+end
+)";
+
+} // namespace
+
+TEST_F(Clicks, ControlsAndPlaceholdersReportThemselves) {
+    Load(kControls);
+    const struct { const char* name; } cases[] = {{"Button1"}, {"Label1"}, {"Panel1"}, {"Chart1"}};
+    for (const auto& c : cases) {
+        senders.clear();
+        TComponent* control = Find(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        QTest::mouseClick(WidgetOf(control), Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_EQ(senders, std::vector<TObject*>{control}) << c.name; // the label alone, not its panel
+    }
+    EXPECT_EQ(Find("Chart1")->StrValue(QStringLiteral("Caption")), QStringLiteral("@TSparkleChart"));
+    EXPECT_FALSE(Find("Timer1")->MethodProp(QStringLiteral("OnClick")).IsAssigned());
+    EXPECT_FALSE(Form()->MethodProp(QStringLiteral("OnClick")).IsAssigned());
+}
+
+TEST_F(Clicks, InnerWidgetsOfAControlReportTheControl) {
+    Load(kControls);
+    // A widget the control's widget made for itself (an edit part, a viewport) is no control.
+    TComponent* panel = Find("Panel1");
+    auto* inner = new QWidget(WidgetOf(panel));
+    inner->setGeometry(150, 50, 20, 20);
+    inner->show();
+    auto* innermost = new QWidget(inner);
+    innermost->setGeometry(0, 0, 10, 10);
+    innermost->show();
+    QTest::mouseClick(innermost, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(senders, std::vector<TObject*>{panel});
+}
+
+TEST_F(Clicks, PressAndReleaseMustBothBeInside) {
+    Load(kControls);
+    QWidget* button = WidgetOf(Find("Button1"));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(300, 3)); // dragged off the button
+    QTest::mouseClick(button, Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(senders.empty());
+}
+
+TEST_F(Clicks, MenuItemsReportThemselves) {
+    Load(R"(object Form1: TForm1
+  Caption = 'x'
+  Menu = MainMenu1
+  object MainMenu1: TMainMenu
+    object MenuFile: TMenuItem
+      Caption = '&Datei'
+      object MenuOpen: TMenuItem
+        Caption = '&'#214'ffnen'
+        ShortCut = 16463
+        OnClick = MenuOpenClick
+      end
+      object MenuSep: TMenuItem
+        Caption = '-'
+      end
+      object MenuQuit: TMenuItem
+        Caption = 'Beenden'
+        Enabled = False
+      end
+    end
+    object MenuBig: TMenuItem
+      Caption = 'Gro'#223
+      Checked = True
+    end
+  end
+  object PopupMenu1: TPopupMenu
+    object PopCopy: TMenuItem
+      Caption = 'Kopieren'
+    end
+  end
+end
+)");
+    auto* bar = Form()->Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> top = bar->actions();
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top[0]->text(), QStringLiteral("&Datei"));
+    EXPECT_TRUE(top[1]->isChecked());
+    const QList<QAction*> file = top[0]->menu()->actions();
+    ASSERT_EQ(file.size(), 3);
+    EXPECT_EQ(file[0]->text(), QStringLiteral("&Öffnen"));
+    EXPECT_EQ(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_TRUE(file[1]->isSeparator());
+    EXPECT_FALSE(file[2]->isEnabled());
+
+    file[0]->trigger();
+    top[1]->trigger();
+    auto* popup = static_cast<vcl::TPopupMenu*>(Find("PopupMenu1"));
+    std::unique_ptr<QMenu> menu(popup->CreateMenu(nullptr));
+    menu->actions().at(0)->trigger();
+    EXPECT_EQ(senders, (std::vector<TObject*>{Find("MenuOpen"), Find("MenuBig"), Find("PopCopy")}));
+}
+
+TEST_F(Clicks, FrameChildrenReportButNotTheFrameOrItsCarrier) {
+    Load("object Frame2: TFrame2\n  Left = 0\n  Top = 0\n  Width = 320\n  Height = 240\n"
+         "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n  "
+         "end\nend\n");
+    ASSERT_EQ(view.FormDyna->ComponentCount(), 1);
+    TComponent* frame = view.FormDyna->Components(0);
+    TComponent* button = Find("Button1", frame);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(WidgetOf(button), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(WidgetOf(frame), Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(senders, std::vector<TObject*>{button});
+    EXPECT_FALSE(frame->MethodProp(QStringLiteral("OnClick")).IsAssigned());
+}
+
+TEST_F(Clicks, ImageListTilesAnswerDoubleClicksTimerTilesDoNot) {
+    Load("object Form1: TForm1\n  Caption = 'x'\n  Width = 400\n  Height = 300\n"
+         "  object ImageList1: TImageList\n    Left = 8\n    Top = 8\n  end\n"
+         "  object Timer1: TTimer\n    Left = 100\n    Top = 8\n  end\nend\n",
+         false);
+    TComponent* imageTile = nullptr;
+    TComponent* timerTile = nullptr;
+    for (int i = 0; i < view.FormDyna->ComponentCount(); ++i) {
+        TComponent* c = view.FormDyna->Components(i);
+        if (c->ClassName() == QLatin1String("TPanel") &&
+            c->Name().startsWith(QStringLiteral("Du_TImageList_")))
+            imageTile = c;
+        if (c->ClassName() == QLatin1String("TPanel") && c->Name().startsWith(QStringLiteral("Du_TTimer_")))
+            timerTile = c;
+    }
+    ASSERT_TRUE(imageTile && timerTile);
+    const auto doubleClick = [&](TComponent* tile) {
+        QWidget* w = WidgetOf(tile);
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    };
+    doubleClick(imageTile);
+    doubleClick(timerTile);
+    EXPECT_EQ(senders, std::vector<TObject*>{imageTile});
+    senders.clear();
+    QTest::mouseClick(WidgetOf(timerTile), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(senders, std::vector<TObject*>{timerTile});
+}
+
+TEST_F(Clicks, OneObjectByName) {
+    Load(kControls);
+    TComponent* button = Find("Button1");
+    button->SetMethodProp(QStringLiteral("OnClick"), {});
+    view.SetEventHandlerForOneObject(view.FormDyna, button, QStringLiteral("OnClick"), view.EventOnClick);
+    QTest::mouseClick(WidgetOf(button), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(senders, std::vector<TObject*>{button});
+}
+
+namespace {
+
+// Heights the form's widget is given while the test runs.
+struct HeightLog : QObject {
+    std::vector<int> heights;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize)
+            heights.push_back(static_cast<QWidget*>(o)->height());
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(Clicks, MissingClassWalkRenamesEachPlaceholderOnceAndRelaysOutOnce) {
+    Load(kControls);
+    QCoreApplication::processEvents();
+    HeightLog log;
+    QWidget* w = Form()->Widget();
+    const int height = w->height();
+    w->installEventFilter(&log);
+    const QStringList missing = view.slMissing.ToStringList();
+    view.SetMissingClasses(view.FormDyna, true);
+    EXPECT_TRUE(log.heights.empty()); // queued: nothing happens before the walk returns
+    view.SetMissingClasses(view.FormDyna, true);
+    QCoreApplication::processEvents();
+    w->removeEventFilter(&log);
+    // One relayout per walk; the second runs inside the first, which processes pending events.
+    int grown = 0;
+    for (size_t i = 0; i < log.heights.size(); ++i)
+        grown += log.heights[i] > (i ? log.heights[i - 1] : height);
+    EXPECT_EQ(grown, 2);
+    EXPECT_EQ(w->height(), height);
+    EXPECT_FALSE(Find("Chart1"));
+    TComponent* placeholder = Find("Chart12"); // offered once: not Chart122 after the second walk
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->StrValue(QStringLiteral("Caption")), QStringLiteral("@TSparkleChart"));
+    EXPECT_EQ(view.slMissing.ToStringList(), missing);
+}
+
+TEST_F(Clicks, RelayoutOfAFreedFormDoesNothing) {
+    Load(kControls);
+    view.SetMissingClasses(view.FormDyna, true);
+    delete view.FormDyna;
+    view.FormDyna = nullptr;
+    QCoreApplication::processEvents(); // the queued relayout finds its form gone
+    SUCCEED();
+}
