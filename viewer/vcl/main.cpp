@@ -3,11 +3,13 @@
 #include "plugins/pluginlist.h"
 #include "support/texthelpers.h"
 #include "viewer/programentry.h"
+#include "viewer/vcl/vclwindow.h"
 
 int main(int argc, char** argv) {
     // Plug-ins come from the program's own folder only, never from the current one or a form's.
     plugins::ProgramPlugIns().Load(support::ProgramFolder(), QStringLiteral("VCL"));
-    const int result = viewer::RunProgram(argc, argv, engine::VclDialect(), vcl::InstallVclLibrary);
+    const int result =
+        viewer::RunProgram(argc, argv, engine::VclDialect(), vcl::InstallVclLibrary, viewer::RunVclWindow);
     plugins::ProgramPlugIns().Unload();
     return result;
 }

@@ -1,0 +1,189 @@
+#include "auxwin/showimglist.h"
+
+#include "classlib/vcl/imagelist.h"
+#include "support/messages.h"
+#include "support/settings.h"
+#include "support/texthelpers.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <array>
+
+namespace auxwin {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString kSection = u"ImgDir"_s;
+const QString kKey = u"Last"_s;
+constexpr QSize kClientSize(631, 430);
+
+// Which edges of the window a control keeps its distance to as the window grows.
+enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+
+struct Placement {
+    QWidget* control;
+    QRect designed; // in the client area of kClientSize
+    int edges;
+};
+
+// The index at the left, the image beside it; cells sized by the list's images.
+class ImageDelegate : public QStyledItemDelegate {
+public:
+    ImageDelegate(const TF_ShowImgList* window, QObject* parent)
+        : QStyledItemDelegate(parent), window_(window) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        if (!window_->IL)
+            return {};
+        return {window_->IL->ImageWidth() + 40, window_->IL->ImageHeight() + 8};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!window_->IL)
+            return;
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette& palette = option.palette;
+        painter->fillRect(option.rect, selected ? palette.highlight() : palette.base());
+        painter->setPen(selected ? palette.highlightedText().color() : palette.text().color());
+        const QRect r = option.rect;
+        const QFontMetrics metrics(option.font);
+        painter->drawText(r.left() + 3, r.top() + 4 + metrics.ascent(), QString::number(index.row()));
+        window_->IL->Draw(*painter, r.left() + 30, r.top() + 4, index.row(), true);
+    }
+
+private:
+    const TF_ShowImgList* window_;
+};
+
+} // namespace
+
+QImage ExportImage(const vcl::TImageList& list, int index) {
+    QImage image(list.ImageWidth(), list.ImageHeight(), QImage::Format_RGB888);
+    image.fill(QColor(255, 0, 255));
+    QPainter painter(&image);
+    list.Draw(painter, 0, 0, index, true);
+    return image;
+}
+
+TF_ShowImgList::TF_ShowImgList(QWidget* owner, const QString& settingsPath)
+    : QDialog(owner), settingsPath_(settingsPath) {
+    setObjectName(u"F_ShowImgList"_s);
+    setFont(QFont(u"Tahoma"_s));
+    lbImg = new QListWidget(this);
+    lbImg->setObjectName(u"lbImg"_s);
+    lbImg->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lbImg->setFlow(QListView::TopToBottom); // several columns, filled one after the other
+    lbImg->setWrapping(true);
+    lbImg->setUniformItemSizes(true);
+    lbImg->setItemDelegate(new ImageDelegate(this, lbImg));
+    Label1 = new QLabel(u"Verzeichnis:"_s, this);
+    Label1->setObjectName(u"Label1"_s);
+    edDir = new QLineEdit(this);
+    edDir->setObjectName(u"edDir"_s);
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(u"SpeedButton1"_s);
+    SpeedButton1->setText(u"..."_s);
+    SpeedButton1->setAutoRaise(true);
+    bnExport = new QPushButton(u"Exportieren"_s, this);
+    bnExport->setObjectName(u"bnExport"_s);
+    bnExport->setAutoDefault(false);
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(u"Shape1"_s);
+    Shape1->setFrameShape(QFrame::HLine);
+    Shape1->setFrameShadow(QFrame::Sunken);
+    BitBtn1 = new QPushButton(u"&Schließen"_s, this);
+    BitBtn1->setObjectName(u"BitBtn1"_s);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(bnExport, &QPushButton::clicked, this, [this] { bnExportClick(); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    resize(kClientSize);
+    PlaceControls();
+    // FormCreate
+    edDir->setText(support::ReadSetting(settingsPath_, kSection, kKey, QDir::currentPath()));
+}
+
+TF_ShowImgList::~TF_ShowImgList() {
+    if (!support::WriteSetting(settingsPath_, kSection, kKey, edDir->text()))
+        support::ShowMessage(support::WriteFailureMessage(settingsPath_));
+}
+
+void TF_ShowImgList::PlaceControls() {
+    const std::array<Placement, 7> placements = {{
+        {lbImg, {16, 16, 596, 305}, Left | Top | Right | Bottom},
+        {Label1, {16, 332, 80, 16}, Left | Bottom},
+        {edDir, {16, 348, 465, 21}, Left | Right | Bottom},
+        {SpeedButton1, {484, 348, 27, 22}, Right | Bottom},
+        {bnExport, {517, 346, 95, 25}, Right | Bottom},
+        {Shape1, {16, 382, 593, 2}, Left | Right | Bottom},
+        {BitBtn1, {16, 387, 95, 25}, Left | Bottom},
+    }};
+    const int dx = width() - kClientSize.width();
+    const int dy = height() - kClientSize.height();
+    for (const Placement& p : placements) {
+        QRect r = p.designed;
+        // Kept to the right or bottom edge only: the control moves; kept to both: it stretches.
+        if (p.edges & Right)
+            (p.edges & Left) ? r.setWidth(r.width() + dx) : r.translate(dx, 0);
+        if (p.edges & Bottom)
+            (p.edges & Top) ? r.setHeight(r.height() + dy) : r.translate(0, dy);
+        p.control->setGeometry(r);
+    }
+}
+
+void TF_ShowImgList::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    PlaceControls();
+}
+
+void TF_ShowImgList::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!filled_)
+        FormShow();
+}
+
+void TF_ShowImgList::FormShow() {
+    filled_ = true;
+    if (parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
+    if (!IL)
+        return;
+    for (int i = 0; i < IL->Count(); ++i)
+        lbImg->addItem(QString::number(i));
+}
+
+void TF_ShowImgList::SpeedButton1Click() {
+    const QString folder = QFileDialog::getExistingDirectory(this, QString(), QDir::currentPath());
+    if (!folder.isEmpty())
+        edDir->setText(folder);
+}
+
+bool TF_ShowImgList::bnExportClick() {
+    int n = 0;
+    for (int i = 0; i < lbImg->count(); ++i) {
+        if (!lbImg->item(i)->isSelected() || !IL)
+            continue;
+        ++n;
+        const QString file = support::IncludeTrailingPathDelimiter(edDir->text()) + u"Image"_s +
+                             QString::number(i) + u".bmp"_s;
+        if (!ExportImage(*IL, i).save(file, "BMP")) {
+            support::ShowMessage(u"Die Datei "_s + file + u" kann nicht geschrieben werden."_s);
+            return false;
+        }
+    }
+    support::ShowMessage(QString::number(n) + u" Bilder wurden exportiert."_s);
+    return true;
+}
+
+} // namespace auxwin

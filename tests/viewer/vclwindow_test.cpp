@@ -1,0 +1,378 @@
+// The viewer window driven as a user drives it, on the example project, offscreen.
+
+#include "auxwin/showimglist.h"
+#include "classlib/vcl/control.h"
+#include "classlib/vcl/vcllibrary.h"
+#include "support/settings.h"
+#include "tests/testsupport/corpus.h"
+#include "tests/viewer/modalwatch.h"
+#include "viewer/vcl/vclwindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace viewer;
+using namespace Qt::Literals::StringLiterals;
+using testsupport::ModalWatch;
+
+namespace {
+
+constexpr int kWaitMs = 15000; // the first load waits a second after the window shows
+
+// A copy of the example project and a configuration folder of its own for each test.
+class VclWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vcl::InstallVclLibrary(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(project_.isValid() && config_.isValid());
+        const QDir source(testsupport::SourceDir() + u"/examples/vcl/Project"_s);
+        for (const QString& name : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(name), project_.filePath(name)));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+        support::InitSettings();
+    }
+
+    QString Project(const QString& name) const { return project_.filePath(name); }
+
+    // Opens the window on file and waits for the first load to have happened.
+    std::unique_ptr<TF_VCLWindowDisplay> Open(const QString& file) {
+        auto window = std::make_unique<TF_VCLWindowDisplay>(file);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Timer1.isActive(); }, kWaitMs));
+        return window;
+    }
+
+    static classlib::TComponent* Find(TF_VCLWindowDisplay& w, const QString& name) {
+        return TF_VCLWindowDisplay::FindFormComponent(w.DFMView.FormDyna, name);
+    }
+
+    // The first component of the shown form whose name begins with prefix (tiles are numbered).
+    static classlib::TComponent* FindPrefix(TF_VCLWindowDisplay& w, const QString& prefix) {
+        classlib::TComponent* form = w.DFMView.FormDyna;
+        for (int i = 0; form && i < form->ComponentCount(); ++i)
+            if (form->Components(i)->Name().startsWith(prefix))
+                return form->Components(i);
+        return nullptr;
+    }
+
+    static QWidget* WidgetOf(classlib::TComponent* component) {
+        auto* control = dynamic_cast<vcl::TControl*>(component);
+        return control ? control->Widget() : nullptr;
+    }
+
+    // A user's click on a control of the shown form.
+    static void ClickOn(TF_VCLWindowDisplay& w, classlib::TComponent* component) {
+        ASSERT_NE(component, nullptr);
+        QWidget* widget = WidgetOf(component);
+        ASSERT_NE(widget, nullptr);
+        w.pnDFMBack->ensureWidgetVisible(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
+    }
+
+    static int LineOf(const QString& file, const QString& text) {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(text))
+                return i;
+        return -1;
+    }
+
+    QTemporaryDir project_;
+    QTemporaryDir config_;
+};
+
+TEST_F(VclWindowTest, StartsWithTheFormAndListsItsPlaceholderClasses) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    EXPECT_EQ(w->windowTitle(), u"VCLWindowDisplay"_s);
+    EXPECT_EQ(w->ActivePage(), u"DFM"_s);
+    EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
+    EXPECT_TRUE(w->bnDFM->isChecked());
+    EXPECT_TRUE(w->rtButton->isChecked());
+    EXPECT_EQ(w->bnPas->toolTip(), u"Source zeigen"_s);
+    EXPECT_EQ(w->dtButton->toolTip(), u"Formular im Designtime-Modus zeigen"_s);
+
+    // The form sits at the scroll area's top-left corner with its own size.
+    QWidget* form = WidgetOf(w->DFMView.FormDyna);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(w->pnDFMBack->widget(), form);
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->width(), dynamic_cast<vcl::TControl*>(w->DFMView.FormDyna)->Width());
+
+    EXPECT_EQ(w->Panel2->text(), u" Unbekannte Klassen"_s);
+    QStringList missing;
+    for (int i = 0; i < w->lbMissing->count(); ++i)
+        missing.append(w->lbMissing->item(i)->text());
+    EXPECT_TRUE(missing.contains(u"TGaugeMeter"_s)) << missing.join(u',').toStdString();
+}
+
+TEST_F(VclWindowTest, AFormWithoutMissingClassesShrinksTheMissingPanelToItsInfoLabel) {
+    auto w = Open(Project(u"FrameAddress.dfm"_s));
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    EXPECT_EQ(w->lbMissing->count(), 0);
+    EXPECT_FALSE(w->lbMissing->isVisible());
+    EXPECT_TRUE(w->Panel2->text().isEmpty());
+    EXPECT_TRUE(w->Label1->isVisible());
+}
+
+TEST_F(VclWindowTest, HandlerPopupJumpsToTheMethodAndF12SwitchesBack) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    ClickOn(*w, Find(*w, u"ButtonOK"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    EXPECT_EQ(w->Label1->text(), u"ButtonOK (TButton)"_s);
+    const QList<QAction*> items = w->PopEvents->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), u"ButtonOK (TButton)"_s);
+    EXPECT_FALSE(items[0]->isEnabled());
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->text(), u"OnClick = ButtonOKClick"_s);
+
+    QTest::mouseClick(w->PopEvents, Qt::LeftButton, {}, w->PopEvents->actionGeometry(items[2]).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
+    EXPECT_TRUE(w->bnPas->isChecked());
+    EXPECT_EQ(w->pnFileName->text(), u"MainForm.pas"_s);
+    EXPECT_FALSE(w->pnDFMInfo->isVisible());
+    EXPECT_EQ(w->ActiveLine(), LineOf(Project(u"MainForm.pas"_s), u"procedure TFormMain.ButtonOKClick"_s));
+    EXPECT_FALSE(w->ActiveLineFollowsCaret());
+    // After the jump the highlighted line stays put while the caret moves.
+    const int active = w->ActiveLine();
+    w->AdvMemo1->setCursorPosition(2, 0);
+    EXPECT_EQ(w->ActiveLine(), active);
+
+    QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
+    EXPECT_EQ(w->ActivePage(), u"DFM"_s);
+    EXPECT_TRUE(w->bnDFM->isChecked());
+    QTest::keyClick(w->AdvMemo1, Qt::Key_F11);
+    EXPECT_EQ(w->ActivePage(), u"DFM"_s);
+    QTest::keyClick(w->pnDFMBack, Qt::Key_F12);
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+}
+
+TEST_F(VclWindowTest, PlaceholderClickAsksForItsRealClass) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    ClickOn(*w, Find(*w, u"GaugeStock"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    EXPECT_EQ(w->PopEvents->actions().value(0)->text(), u"GaugeStock (TGaugeMeter)"_s);
+    EXPECT_EQ(w->Label1->text(), u"GaugeStock (TPanel)"_s);
+    w->PopEvents->hide();
+}
+
+TEST_F(VclWindowTest, DesigntimeShowsTilesAndHiddenControlsRuntimeDoesNot) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    EXPECT_EQ(FindPrefix(*w, u"Du_"_s), nullptr);
+    QWidget* hidden = WidgetOf(Find(*w, u"CheckExpress"_s));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+
+    QTest::mouseClick(w->dtButton, Qt::LeftButton);
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    EXPECT_TRUE(w->dtButton->isChecked());
+    ASSERT_NE(FindPrefix(*w, u"Du_TTimer_"_s), nullptr);
+    EXPECT_TRUE(WidgetOf(FindPrefix(*w, u"Du_TTimer_"_s))->isVisible());
+    EXPECT_TRUE(WidgetOf(Find(*w, u"CheckExpress"_s))->isVisible());
+
+    QTest::mouseClick(w->rtButton, Qt::LeftButton);
+    EXPECT_EQ(FindPrefix(*w, u"Du_"_s), nullptr);
+    EXPECT_FALSE(WidgetOf(Find(*w, u"CheckExpress"_s))->isVisible());
+}
+
+TEST_F(VclWindowTest, TilesOfTimerMainMenuAndImageList) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    QTest::mouseClick(w->dtButton, Qt::LeftButton);
+
+    // A timer without handlers only names itself.
+    ClickOn(*w, FindPrefix(*w, u"Du_TTimer_"_s));
+    EXPECT_EQ(w->Label1->text(), u"TimerAutosave (TTimer)"_s);
+    EXPECT_FALSE(w->PopEvents->isVisible());
+
+    // The main menu moves into the viewer's menu bar.
+    ClickOn(*w, FindPrefix(*w, u"Du_TMainMenu_"_s));
+    EXPECT_EQ(w->Label1->text(), u"MainMenu1 (TMainMenu)"_s);
+    ASSERT_FALSE(w->menuBar()->actions().isEmpty());
+    EXPECT_EQ(w->menuBar()->actions().front()->text(), u"&File"_s);
+
+    // The image list opens its window; the selected images are exported.
+    QTemporaryDir exportDir;
+    int shown = -1;
+    ModalWatch watch([&](QDialog* dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+            auto* images = dynamic_cast<auxwin::TF_ShowImgList*>(dialog);
+            shown = images->lbImg->count();
+            EXPECT_EQ(images->windowTitle(), u"ImageList1"_s);
+            images->lbImg->selectAll();
+            images->edDir->setText(exportDir.path());
+            QTest::mouseClick(images->bnExport, Qt::LeftButton);
+            QTest::mouseClick(images->BitBtn1, Qt::LeftButton);
+        });
+    });
+    ClickOn(*w, FindPrefix(*w, u"Du_TImageList_"_s));
+    EXPECT_EQ(w->Label1->text(), u"ImageList1 (TImageList)"_s);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(watch.messages, QStringList{u"3 Bilder wurden exportiert."_s});
+    for (int i = 0; i < 3; ++i) {
+        QFile bmp(exportDir.filePath(u"Image%1.bmp"_s.arg(i)));
+        ASSERT_TRUE(bmp.open(QIODevice::ReadOnly)) << i;
+        const QByteArray header = bmp.read(30);
+        EXPECT_EQ(header.left(2), "BM");
+        EXPECT_EQ(quint8(header[28]), 24) << "bits per pixel";
+    }
+    // The folder is offered again next time.
+    EXPECT_EQ(support::ReadSetting(support::SettingsFilePath(), u"ImgDir"_s, u"Last"_s, {}),
+              exportDir.path());
+}
+
+TEST_F(VclWindowTest, SnippetOfTheMissingClassesReachesTheClipboard) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    QGuiApplication::clipboard()->clear();
+    auto* copy = w->PopupMissing->findChild<QAction*>(u"FehlendeKlasseninZwischenablagekopieren1"_s);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), u"Fehlende Klassen in Zwischenablage kopieren"_s);
+    copy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              u"  RegisterClass (TFrameAddress); slClasses.add ('TFrameAddress');\r\n"
+              u"  RegisterClass (TGaugeMeter); slClasses.add ('TGaugeMeter');\r\n"_s);
+}
+
+TEST_F(VclWindowTest, StartWithTheUnitShowsSourceFirstAndDfmLoadsTheForm) {
+    auto w = std::make_unique<TF_VCLWindowDisplay>(Project(u"MainForm.pas"_s));
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s); // chosen while the window is created
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer1.isActive(); }, kWaitMs));
+    EXPECT_EQ(w->DFMView.FormDyna, nullptr);
+    EXPECT_TRUE(w->bnPas->isChecked());
+    EXPECT_TRUE(w->AdvMemo1->text().contains(u"unit MainForm;"_s));
+    EXPECT_GT(w->cbProcs->count(), 10);
+    // Functions sort before procedures; the interface part's declarations are not listed.
+    EXPECT_EQ(w->cbProcs->itemText(0), u"function TFormMain.OrderText: string;"_s);
+
+    // Typing filters the list; an empty text brings every entry back.
+    const int all = w->cbProcs->count();
+    w->cbProcs->lineEdit()->setFocus();
+    QTest::keyClicks(w->cbProcs->lineEdit(), u"CLICK"_s);
+    EXPECT_EQ(w->cbProcs->lineEdit()->text(), u"CLICK"_s);
+    EXPECT_EQ(w->cbProcs->count(), 7);
+    w->cbProcs->lineEdit()->clear();
+    QTest::keyClick(w->cbProcs->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(w->cbProcs->count(), all);
+
+    QTest::mouseClick(w->bnDFM, Qt::LeftButton);
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    EXPECT_EQ(w->ActivePage(), u"DFM"_s);
+    EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
+}
+
+TEST_F(VclWindowTest, IniFileShownWithoutProcedureList) {
+    QFile ini(Project(u"Setup.ini"_s));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Window]\nWidth=640\n; comment\n");
+    ini.close();
+    auto w = Open(Project(u"Setup.ini"_s));
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_EQ(w->pnFileName->text(), u"Setup.ini"_s);
+    EXPECT_EQ(w->cbProcs->count(), 0);
+    EXPECT_EQ(w->AdvMemo1->lexer()->language(), std::string("INI"));
+}
+
+TEST_F(VclWindowTest, NoArgumentShowsTheMessageAndEndsWithZero) {
+    ModalWatch watch;
+    EXPECT_EQ(RunVclWindow(QString()), 0);
+    EXPECT_EQ(watch.messages, QStringList{NoFileMessage()});
+    EXPECT_EQ(NoFileMessage(),
+              u"Als Parameter wird eine Dateiname erwartet (\"Dateien mit Endung \".pas,.dfm,.fmx\")."_s);
+}
+
+TEST_F(VclWindowTest, PlacementStoredOnCloseAndRestoredAtTheNextStart) {
+    const QRect placed(60, 50, 640, 420);
+    {
+        auto w = Open(Project(u"MainForm.dfm"_s));
+        w->setGeometry(placed);
+        w->close();
+    }
+    QFile ini(support::SettingsFilePath());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly)) << support::SettingsFilePath().toStdString();
+    const QString text = QString::fromUtf8(ini.readAll());
+    EXPECT_TRUE(text.contains(u":WinPos]"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Main = 60^50^700^470^1^"_s) || text.contains(u"Main=60^50^700^470^1^"_s))
+        << text.toStdString();
+    EXPECT_TRUE(support::SettingsFilePath().startsWith(config_.path() + u"/quillbyte/"_s));
+
+    auto again = std::make_unique<TF_VCLWindowDisplay>(Project(u"MainForm.dfm"_s));
+    EXPECT_EQ(again->geometry(), placed);
+}
+
+TEST_F(VclWindowTest, UnwritableSettingsLocationIsReportedAndTheProgramGoesOn) {
+    QFile blocker(config_.filePath(u"blocker"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName()));
+    support::InitSettings();
+    ModalWatch watch;
+    {
+        auto w = Open(Project(u"MainForm.dfm"_s));
+        EXPECT_NE(w->DFMView.FormDyna, nullptr);
+        w->close();
+    }
+    ASSERT_FALSE(watch.messages.isEmpty());
+    EXPECT_EQ(watch.messages.front(),
+              u"Nach "_s + support::SettingsFilePath() +
+                  u" konnte nicht geschrieben werden!\r\rMöglicherweise bestehen keine "
+                  u"Schreibrechte des Anwenders."_s);
+}
+
+// Every file of the project, with its bytes and modification time.
+std::map<QString, std::pair<QByteArray, QDateTime>> Snapshot(const QString& folder) {
+    std::map<QString, std::pair<QByteArray, QDateTime>> files;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        file.open(QIODevice::ReadOnly);
+        files[file.fileName()] = {file.readAll(), QFileInfo(file).lastModified()};
+    }
+    return files;
+}
+
+TEST_F(VclWindowTest, NoOpenedFileIsEverWritten) {
+    const auto before = Snapshot(project_.path());
+    {
+        ModalWatch watch([](QDialog* dialog) { QTimer::singleShot(0, dialog, &QDialog::reject); });
+        auto w = Open(Project(u"MainForm.dfm"_s));
+        ClickOn(*w, Find(*w, u"ButtonCancel"_s));
+        if (QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs))
+            w->PopEvents->actions().last()->trigger();
+        QTest::keyClicks(w->AdvMemo1, u"edited but never saved"_s);
+        QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
+        QTest::mouseClick(w->dtButton, Qt::LeftButton);
+        ClickOn(*w, FindPrefix(*w, u"Du_TImageList_"_s));
+        QTest::mouseClick(w->rtButton, Qt::LeftButton);
+        QTest::mouseClick(w->bnPas, Qt::LeftButton);
+        QTest::keyClicks(w->AdvMemo1, u"more"_s);
+        QTest::mouseClick(w->bnDFM, Qt::LeftButton);
+        w->close();
+    }
+    EXPECT_EQ(Snapshot(project_.path()), before);
+}
+
+} // namespace

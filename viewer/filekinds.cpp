@@ -1,0 +1,50 @@
+#include "viewer/filekinds.h"
+
+namespace viewer {
+
+namespace {
+
+qsizetype NameStart(const QString& path) {
+    return path.lastIndexOf(u'/') + 1;
+}
+
+// Position of the extension's dot inside the file-name part, or -1.
+qsizetype ExtensionDot(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot >= NameStart(path) ? dot : -1;
+}
+
+QString AsciiLower(const QString& text) {
+    QString lower = text;
+    for (QChar& c : lower)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return lower;
+}
+
+} // namespace
+
+QString ExtensionOf(const QString& path) {
+    const qsizetype dot = ExtensionDot(path);
+    return dot < 0 ? QString() : path.mid(dot).toLower();
+}
+
+bool ExtensionIn(const QString& path, const QString& list) {
+    const QString extension = ExtensionOf(path);
+    return !extension.isEmpty() && list.contains(extension);
+}
+
+bool IsFormPath(const QString& path, const QString& formExtension) {
+    return AsciiLower(path).contains(formExtension);
+}
+
+QString ChangeFileExt(const QString& path, const QString& extension) {
+    const qsizetype dot = ExtensionDot(path);
+    return (dot < 0 ? path : path.left(dot)) + extension;
+}
+
+QString FileNameOf(const QString& path) {
+    return path.mid(NameStart(path));
+}
+
+} // namespace viewer
