@@ -5,8 +5,6 @@
 #include "engine/dfmview.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
-#include "viewer/formcheck.h"
-#include "viewer/render.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,7 +88,12 @@ int WriteBinaryForm(const QString& in, const QString& out) {
 
 } // namespace
 
-int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dialect) {
+bool IsConsoleCommand(const CommandLine& commandLine) {
+    return !commandLine.error.isEmpty() ||
+           (!commandLine.needsWidgets && commandLine.command != Command::Window);
+}
+
+int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, const CommandBody& body) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
@@ -101,12 +104,22 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
         return 2;
     }
     try {
+        return body(out, err);
+    } catch (const classlib::Exception& e) {
+        out.flush();
+        err << program << ": " << commandLine.file << ": " << e.message() << '\n';
+        return 1;
+    }
+}
+
+int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dialect) {
+    return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream&) {
         switch (commandLine.command) {
         case Command::Help:
-            out << Usage(program);
+            out << Usage(dialect.programName);
             return 0;
         case Command::Version:
-            out << program << ' ' << LOUPE_VERSION << '\n';
+            out << dialect.programName << ' ' << LOUPE_VERSION << '\n';
             return 0;
         case Command::Text:
             return PrintFormText(commandLine.file, out);
@@ -114,22 +127,15 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
             return PrintRewrittenText(commandLine.file, commandLine.designtime, dialect, out);
         case Command::Report:
             return PrintReport(commandLine.file, dialect, out);
-        case Command::Check:
-            return CheckForms(commandLine.files, commandLine.designtime, dialect, out, err).failed > 0 ? 1
-                                                                                                       : 0;
-        case Command::Render:
-            return RenderForm(commandLine, dialect, err);
         case Command::ToBinary:
             return WriteBinaryForm(commandLine.file, commandLine.output);
+        case Command::Check:
+        case Command::Render:
         case Command::Window:
-            break;
+            break; // they create forms: the window library runs them
         }
-    } catch (const classlib::Exception& e) {
-        out.flush();
-        err << program << ": " << commandLine.file << ": " << e.message() << '\n';
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }
 
 } // namespace viewer

@@ -1,11 +1,22 @@
 #pragma once
 // The console commands of both programs: they print to stdout and stderr and return the exit code.
+// They need no widgets, so the program file runs them without loading the window library.
 
 #include "engine/dialect.h"
 #include "viewer/commandline.h"
 
+#include <QTextStream>
+#include <functional>
+
 namespace viewer {
 
+// Commands that need nothing but Qt Core: the text commands, and any command line with an error.
+bool IsConsoleCommand(const CommandLine& commandLine);
 int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dialect);
+
+// Runs body with stdout and stderr; a usage error or a raised classlib::Exception becomes the
+// message on stderr and the exit code, in the same words for every command.
+using CommandBody = std::function<int(QTextStream& out, QTextStream& err)>;
+int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, const CommandBody& body);
 
 } // namespace viewer

@@ -1,15 +1,8 @@
-#include "classlib/vcl/vcllibrary.h"
 #include "engine/dialect.h"
-#include "plugins/pluginlist.h"
-#include "support/texthelpers.h"
-#include "viewer/programentry.h"
-#include "viewer/vcl/vclwindow.h"
+#include "viewer/launcher.h"
 
+// The program file loads Qt Core only; the window and the commands that create forms come from
+// the window library beside it.
 int main(int argc, char** argv) {
-    // Plug-ins come from the program's own folder only, never from the current one or a form's.
-    plugins::ProgramPlugIns().Load(support::ProgramFolder(), QStringLiteral("VCL"));
-    const int result =
-        viewer::RunProgram(argc, argv, engine::VclDialect(), vcl::InstallVclLibrary, viewer::RunVclWindow);
-    plugins::ProgramPlugIns().Unload();
-    return result;
+    return viewer::RunLauncher(argc, argv, engine::VclDialect(), LOUPE_WINDOW_LIBRARY);
 }

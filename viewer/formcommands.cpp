@@ -1,0 +1,23 @@
+#include "viewer/formcommands.h"
+
+#include "viewer/console.h"
+#include "viewer/formcheck.h"
+#include "viewer/render.h"
+
+namespace viewer {
+
+int RunFormCommand(const CommandLine& commandLine, const engine::Dialect& dialect) {
+    return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream& err) {
+        switch (commandLine.command) {
+        case Command::Check:
+            return CheckForms(commandLine.files, commandLine.designtime, dialect, out, err).failed > 0 ? 1
+                                                                                                       : 0;
+        case Command::Render:
+            return RenderForm(commandLine, dialect, err);
+        default:
+            return RunConsoleCommand(commandLine, dialect);
+        }
+    });
+}
+
+} // namespace viewer

@@ -1,0 +1,12 @@
+#pragma once
+// The console commands that create forms and so need widgets (on the offscreen platform):
+// --check and --render.
+
+#include "engine/dialect.h"
+#include "viewer/commandline.h"
+
+namespace viewer {
+
+int RunFormCommand(const CommandLine& commandLine, const engine::Dialect& dialect);
+
+} // namespace viewer
