@@ -14,10 +14,11 @@ namespace {
 
 int RunWindowLibrary(int argc, char** argv, const engine::Dialect& dialect, const char* library) {
     // Only the program's own folder: a library beside the current folder or a form is never loaded.
+    // Global, as if linked: plug-ins loaded later share its symbols and type information.
     const QByteArray path =
         (support::IncludeTrailingPathDelimiter(support::ProgramFolder()) + QString::fromUtf8(library))
             .toLocal8Bit();
-    void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_GLOBAL);
     auto entry = handle ? reinterpret_cast<WindowLibraryMain>(dlsym(handle, kWindowLibraryEntry)) : nullptr;
     if (!entry) {
         std::fprintf(stderr, "%s: cannot load %s: %s\n", qPrintable(dialect.programName), path.constData(),
