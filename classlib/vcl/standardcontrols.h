@@ -34,6 +34,11 @@ Qt::Alignment VerticalAlignment(const QString& layout);
 // A bitmap property's image (Glyph), with the bottom-left pixel's colour transparent as VCL draws
 // glyphs; numGlyphs > 1 keeps the first image of the strip.
 QImage GlyphImage(TControl& control, const char* name, int numGlyphs);
+// Text laid out as Windows' DrawText lays it out: lines LineHeight apart, broken at line breaks and,
+// with wrap, at the width; "&x" shows x (the underline stays hidden until Alt, as on Windows).
+QSize VclTextSize(const QFont& font, const QString& text, int width, bool wrap, bool mnemonics);
+void DrawVclText(QPainter& p, const QRect& r, Qt::Alignment alignment, const QString& text, const QFont& font,
+                 bool wrap, bool mnemonics);
 // A bevel of width w as VCL draws it: raised (light top-left) or lowered.
 void DrawBevel(QPainter& p, QRect r, bool raised, int width);
 
