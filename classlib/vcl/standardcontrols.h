@@ -295,13 +295,22 @@ protected:
     void Paint(QPainter&, const QRect&) override {}
 };
 
+// A splitter resizes the control aligned next to it when dragged.
 class TSplitter : public TPaintedControl {
 public:
     using TPaintedControl::TPaintedControl;
+    ~TSplitter() override;
     void Loaded() override;
+    // The control the splitter resizes: aligned to the same side, touching it; null when none.
+    TControl* Neighbour() const;
+    // Moves the splitter by delta pixels along its direction, resizing the neighbour (MinSize kept).
+    void DragBy(int delta);
 
 protected:
     void Paint(QPainter& p, const QRect& r) override;
+
+private:
+    std::unique_ptr<QObject> mouse_;
 };
 
 class TGauge : public TPaintedControl {
