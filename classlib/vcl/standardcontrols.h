@@ -143,6 +143,11 @@ protected:
     void UpdateWidget() override;
     // The caption shown: a bit button of a predefined kind has its kind's caption.
     QString Caption() const;
+    // The predefined kind whose caption and glyph the button shows (kept when it turns bkCustom).
+    QString KindShown() const;
+
+private:
+    QString keptKind_;
 };
 
 // Bit buttons and speed buttons: a glyph and a caption placed by Layout, Margin and Spacing.
