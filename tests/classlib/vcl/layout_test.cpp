@@ -213,3 +213,12 @@ TEST(VclLayout, DraggingASplitterResizesItsNeighbour) {
     splitter->DragBy(-100);
     EXPECT_EQ(ControlOf(form.get(), "L")->BoundsRect().width(), 30) << "MinSize keeps the neighbour";
 }
+
+TEST(VclLayout, AFrameWithoutSizeHasItsConstructorsSize) {
+    testsupport::RegisterVclClasses();
+    std::unique_ptr<vcl::TControl> frame(
+        static_cast<vcl::TControl*>(classlib::CreateComponent(QStringLiteral("TFrame"), nullptr)));
+    classlib::TReader(classlib::streaming::ObjectTextToBinary("object Frame1: TFrame\nend\n"))
+        .ReadRootComponent(frame.get());
+    EXPECT_EQ(frame->BoundsRect(), QRect(0, 0, 320, 240));
+}
