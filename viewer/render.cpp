@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 namespace viewer {
@@ -33,6 +34,8 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     }
     if (commandLine.width > 0)
         widget->resize(commandLine.width, commandLine.height);
+    else if (widget->width() < 1 || widget->height() < 1)
+        widget->resize(std::max(widget->width(), 1), std::max(widget->height(), 1)); // an image needs a pixel
     widget->setAttribute(Qt::WA_DontShowOnScreen); // never a window on a real display
     widget->show();
     view.SetMissingClasses(form.get(), !commandLine.designtime); // as the viewer does once the form shows

@@ -505,6 +505,13 @@ void TCustomForm::SetValue(const TPropInfo& prop, const TValue& value) {
 }
 
 void TCustomForm::Loaded() {
+    // A frame's constructor gives it 320 by 240; a text that inherits its size names none.
+    if (ClassInfo()->InheritsFrom(QStringLiteral("TCustomFrame"))) {
+        if (!HasStoredValue(QStringLiteral("Width")))
+            Store(QStringLiteral("Width"), TValue::Int(kFrameWidth));
+        if (!HasStoredValue(QStringLiteral("Height")))
+            Store(QStringLiteral("Height"), TValue::Int(kFrameHeight));
+    }
     // A form designed at another resolution is scaled to the screen's, as a Scaled form is in VCL.
     const int designed = int(IntValue(QStringLiteral("PixelsPerInch")));
     if (HasStoredValue(QStringLiteral("PixelsPerInch")) && designed >= kMinPixelsPerInch &&

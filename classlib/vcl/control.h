@@ -139,6 +139,7 @@ public:
     static constexpr int kScreenPixelsPerInch = 96;
     // Resolutions a form may be scaled from; other values are taken as damage and ignored.
     static constexpr int kMinPixelsPerInch = 24, kMaxPixelsPerInch = 1200;
+    static constexpr int kFrameWidth = 320, kFrameHeight = 240;
 
 protected:
     // With AutoSize the form wraps its controls (the carrier of a frame wraps the frame).

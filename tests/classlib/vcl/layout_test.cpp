@@ -1,5 +1,6 @@
 // Where VCL's layout rules put controls: alignment order and ties, margins, padding, anchors when
 // the form is resized, constraints, flow and grid panels, and scaling from the form's resolution.
+#include "classlib/vcl/standardcontrols.h"
 #include "tests/classlib/vcl/formreading.h"
 
 #include <gtest/gtest.h>
@@ -191,4 +192,33 @@ TEST(VclLayout, ResizingTheShownWidgetMovesAnchoredControls) {
     form->Widget()->show();
     form->Widget()->resize(260, 130);
     EXPECT_EQ(ControlOf(form.get(), "A")->Widget()->geometry(), QRect(210, 100, 40, 20));
+}
+
+TEST(VclLayout, DraggingASplitterResizesItsNeighbour) {
+    const auto form =
+        ReadVclForm(QStringLiteral("object Form1: TForm\n ClientWidth = 200\n ClientHeight = 100\n"
+                                   " object L: TPanel\n Width = 50\n Align = alLeft\n end\n"
+                                   " object S: TSplitter\n Left = 50\n end\n"
+                                   " object C: TPanel\n Align = alClient\n end\n"
+                                   "end\n"));
+    auto* splitter = dynamic_cast<vcl::TSplitter*>(ControlOf(form.get(), "S"));
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->BoundsRect(), QRect(50, 0, 3, 100))
+        << "a splitter is aligned left and 3 wide by default";
+    EXPECT_EQ(splitter->Neighbour(), ControlOf(form.get(), "L"));
+    splitter->DragBy(20);
+    EXPECT_EQ(ControlOf(form.get(), "L")->BoundsRect(), QRect(0, 0, 70, 100));
+    EXPECT_EQ(splitter->BoundsRect(), QRect(70, 0, 3, 100));
+    EXPECT_EQ(ControlOf(form.get(), "C")->BoundsRect(), QRect(73, 0, 127, 100));
+    splitter->DragBy(-100);
+    EXPECT_EQ(ControlOf(form.get(), "L")->BoundsRect().width(), 30) << "MinSize keeps the neighbour";
+}
+
+TEST(VclLayout, AFrameWithoutSizeHasItsConstructorsSize) {
+    testsupport::RegisterVclClasses();
+    std::unique_ptr<vcl::TControl> frame(
+        static_cast<vcl::TControl*>(classlib::CreateComponent(QStringLiteral("TFrame"), nullptr)));
+    classlib::TReader(classlib::streaming::ObjectTextToBinary("object Frame1: TFrame\nend\n"))
+        .ReadRootComponent(frame.get());
+    EXPECT_EQ(frame->BoundsRect(), QRect(0, 0, 320, 240));
 }
