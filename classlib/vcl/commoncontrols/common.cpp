@@ -40,12 +40,6 @@ QStringList StringsOf(classlib::TPersistent& p, const QString& prop) {
     return {};
 }
 
-void IgnoreChildrenAlign(const TControl& bar) {
-    for (TControl* child : bar.Controls())
-        if (child->Align() != TAlign::alNone)
-            child->SetValue(QStringLiteral("Align"), TValue::Id(QStringLiteral("alNone")));
-}
-
 int TabRowHeight(const QFont& font, int tabHeight) {
     if (tabHeight > 0)
         return tabHeight + 2;

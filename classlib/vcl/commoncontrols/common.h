@@ -29,9 +29,6 @@ classlib::TCollection* CollectionOf(classlib::TPersistent& p, const QString& pro
 // The lines of a string-list property.
 QStringList StringsOf(classlib::TPersistent& p, const QString& prop);
 
-// Bars place their children themselves: an Align the text gives a child has no effect there.
-void IgnoreChildrenAlign(const TControl& bar);
-
 // The height of a row of tabs for font as the Windows tab control makes it, or TabHeight when given.
 int TabRowHeight(const QFont& font, int tabHeight);
 

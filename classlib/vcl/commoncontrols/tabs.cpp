@@ -25,10 +25,8 @@ void TPageSheet::SetBoundsQuietly(const QRect& r) {
 
 void TPageSheet::UpdateWidget() {
     TControl::UpdateWidget();
-    if (TPagesControl* pages = Pages()) {
-        FillPageArea(pages->PageAreaRect());
+    if (TPagesControl* pages = Pages())
         Widget()->setVisible(pages->ShowsPage(this));
-    }
 }
 
 std::vector<TPageSheet*> TPagesControl::PageList() const {
@@ -153,7 +151,14 @@ void TPagesControl::AlignControls() {
     TControl::AlignControls();
     const QRect area = PageAreaRect();
     for (TPageSheet* page : PageList())
-        page->FillPageArea(area);
+        PlaceChild(page, area);
+}
+
+void TPagesControl::RealignChild(TControl* child) {
+    if (dynamic_cast<TPageSheet*>(child))
+        PlaceChild(child, PageAreaRect()); // a page fills the page area, whatever its bounds say
+    else
+        TControl::RealignChild(child);
 }
 
 TabPosition TPageControl::Position() const {

@@ -246,6 +246,17 @@ protected:
     }
 };
 
+// Rows as high as Windows makes them: the text's height and a few pixels, or the image's.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int minimum = 16;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return QSize(hint.width(), std::max(hint.height(), minimum));
+    }
+};
+
 void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<TreeNodeData>& nodes,
               const TImageList* images) {
     for (const TreeNodeData& node : nodes) {
@@ -265,6 +276,7 @@ QWidget* TTreeView::CreateWidget() {
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
     tree->setUniformRowHeights(true);
+    tree->setItemDelegate(new RowHeightDelegate(tree));
     return tree;
 }
 
@@ -293,6 +305,8 @@ void TTreeView::UpdateWidget() {
     const TImageList* images = ReferencedImages(*this, QStringLiteral("Images"));
     if (images)
         tree->setIconSize(QSize(images->ImageWidth(), images->ImageHeight()));
+    static_cast<RowHeightDelegate*>(tree->itemDelegate())->minimum =
+        std::max(QFontMetrics(Font().font).height() + 3, images ? images->ImageHeight() + 1 : 0);
     if (!filled_ && !IsLoading()) {
         // Filled once: later updates keep what the user expanded.
         filled_ = true;
