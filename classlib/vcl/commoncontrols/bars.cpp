@@ -274,6 +274,7 @@ protected:
 QWidget* TToolButton::CreateWidget() {
     auto* button = new ToolButtonWidget;
     button->setAutoRaise(true);
+    RefreshWhenShown(button, [this] { UpdateWidget(); });
     return button;
 }
 

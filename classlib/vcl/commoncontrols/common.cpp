@@ -1,7 +1,9 @@
 #include "classlib/vcl/commoncontrols/common.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QPixmap>
+#include <utility>
 
 namespace vcl {
 
@@ -21,6 +23,31 @@ TComponent* ReferencedComponent(const classlib::TPersistent& p, const QString& p
 
 TImageList* ReferencedImages(const TComponent& c, const QString& prop) {
     return dynamic_cast<TImageList*>(ReferencedComponent(c, prop));
+}
+
+namespace {
+
+class ShowWatch : public QObject {
+public:
+    ShowWatch(QWidget* w, std::function<void()> refresh) : QObject(w), refresh_(std::move(refresh)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && refresh_) {
+            watched->removeEventFilter(this);
+            std::exchange(refresh_, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> refresh_;
+};
+
+} // namespace
+
+void RefreshWhenShown(QWidget* w, std::function<void()> refresh) {
+    new ShowWatch(w, std::move(refresh));
 }
 
 QIcon ImageIcon(const TImageList* list, int index) {

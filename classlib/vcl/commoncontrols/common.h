@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QStringList>
+#include <functional>
 
 namespace vcl {
 
@@ -19,6 +20,10 @@ TComponent* ReferencedComponent(const classlib::TPersistent& p, const QString& p
 
 // The image list an Images-like property refers to; null when there is none.
 TImageList* ReferencedImages(const TComponent& c, const QString& prop);
+
+// Calls refresh once, when w is first shown. Controls that show images refresh then: an image list
+// read after them decodes its images in its own Loaded, after theirs.
+void RefreshWhenShown(QWidget* w, std::function<void()> refresh);
 
 // Image index of list as an icon; a null icon when the list or the index has no image.
 QIcon ImageIcon(const TImageList* list, int index);

@@ -75,6 +75,7 @@ QRect TPagesControl::PageAreaRect() const {
 QWidget* TPagesControl::CreateWidget() {
     view_ = new TabFrameWidget(HasTabs(), true);
     view_->onResize = [this] { Relayout(); };
+    RefreshWhenShown(view_, [this] { SyncTabs(); });
     if (VclTabBar* tabs = view_->Tabs())
         QObject::connect(tabs, &QTabBar::currentChanged, view_, [this](int index) {
             if (syncing_)
@@ -226,6 +227,7 @@ TabGeometry TTabControl::Geometry(QSize size) const {
 QWidget* TTabControl::CreateWidget() {
     view_ = new TabFrameWidget(true, false);
     view_->onResize = [this] { view_->SetGeometryOfParts(Geometry(view_->size())); };
+    RefreshWhenShown(view_, [this] { UpdateWidget(); });
     QObject::connect(view_->Tabs(), &QTabBar::currentChanged, view_, [this](int index) {
         if (!syncing_)
             Store(QStringLiteral("TabIndex"), TValue::Int(index));

@@ -100,7 +100,9 @@ public:
 // ---- list view -----------------------------------------------------------------------------------
 
 QWidget* TListView::CreateWidget() {
-    return new ListViewWidget;
+    auto* w = new ListViewWidget;
+    RefreshWhenShown(w, [this] { UpdateWidget(); });
+    return w;
 }
 
 void TListView::Loaded() {
@@ -257,11 +259,20 @@ public:
     }
 };
 
+constexpr int kImageIndexRole = Qt::UserRole + 1;
+
+void SetIcons(QTreeWidgetItem* item, const TImageList* images) {
+    item->setIcon(0, ImageIcon(images, item->data(0, kImageIndexRole).toInt()));
+    for (int i = 0; i < item->childCount(); ++i)
+        SetIcons(item->child(i), images);
+}
+
 void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<TreeNodeData>& nodes,
               const TImageList* images) {
     for (const TreeNodeData& node : nodes) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
         item->setText(0, node.text);
+        item->setData(0, kImageIndexRole, node.imageIndex);
         item->setIcon(0, ImageIcon(images, node.imageIndex));
         if (!node.enabled)
             item->setDisabled(true);
@@ -277,6 +288,7 @@ QWidget* TTreeView::CreateWidget() {
     tree->setColumnCount(1);
     tree->setUniformRowHeights(true);
     tree->setItemDelegate(new RowHeightDelegate(tree));
+    RefreshWhenShown(tree, [this] { UpdateWidget(); });
     return tree;
 }
 
@@ -312,6 +324,9 @@ void TTreeView::UpdateWidget() {
         filled_ = true;
         tree->clear();
         AddNodes(nullptr, tree, nodes_, images);
+    } else {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            SetIcons(tree->topLevelItem(i), images);
     }
     tree->viewport()->update();
 }
@@ -325,6 +340,7 @@ QWidget* THeaderControl::CreateWidget() {
     header->setStretchLastSection(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionsClickable(true);
+    RefreshWhenShown(header, [this] { UpdateWidget(); });
     return header;
 }
 

@@ -3,6 +3,7 @@
 #include "classlib/vcl/commoncontrols/bars.h"
 #include "classlib/vcl/commoncontrols/tabs.h"
 #include "classlib/vcl/commoncontrols/views.h"
+#include "classlib/vcl/imagelist.h"
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dfmview.h"
 #include "engine/knownclasses.h"
@@ -457,4 +458,51 @@ end
     EXPECT_EQ(header->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Second"));
     EXPECT_EQ(header->sectionSize(0), 90);
     EXPECT_EQ(WidgetOf("HeaderControl1")->geometry().top(), 0); // aligned to the top by default
+}
+
+TEST_F(CommonControls, ImagesOfAListReadAfterTheControlsShowOnceTheFormIsShown) {
+    Load(R"(object Form1: TForm1
+  Caption = 'x'
+  object PageControl1: TPageControl
+    Width = 200
+    Height = 100
+    Images = ImageList1
+    object TabSheet1: TTabSheet
+      Caption = 'One'
+      ImageIndex = 0
+    end
+  end
+  object ToolBar1: TToolBar
+    Images = ImageList1
+    object ToolButton1: TToolButton
+      ImageIndex = 0
+    end
+  end
+  object TreeView1: TTreeView
+    Top = 120
+    Images = ImageList1
+    Items.NodeData = {
+      01010000001B0000000000000000000000FFFFFFFFFFFFFFFF00000000000000
+      00016100}
+  end
+  object ImageList1: TImageList
+  end
+end
+)");
+    // The list's images exist only after its own Loaded, which comes after the controls'.
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    auto* list = dynamic_cast<TImageList*>(view.FormDyna->FindComponent(QStringLiteral("ImageList1")));
+    ASSERT_NE(list, nullptr);
+    list->SetImages({red});
+    QTreeWidget* tree = Find<TTreeView>("TreeView1")->Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_TRUE(tree->topLevelItem(0)->icon(0).isNull());
+
+    QWidget* form = static_cast<TControl*>(view.FormDyna)->Widget();
+    form->setAttribute(Qt::WA_DontShowOnScreen);
+    form->show();
+    EXPECT_FALSE(tree->topLevelItem(0)->icon(0).isNull());
+    EXPECT_FALSE(Child<QTabBar>("PageControl1")->tabIcon(0).isNull());
+    EXPECT_FALSE(qobject_cast<QToolButton*>(WidgetOf("ToolButton1"))->icon().isNull());
 }
