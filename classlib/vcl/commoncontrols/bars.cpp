@@ -356,9 +356,9 @@ std::vector<BandPlace> CoolBands(const TControl& bar, int width) {
             closeRow();
         const QString text = showText ? item->StrValue(QStringLiteral("Text")) : QString();
         const int textWidth = text.isEmpty() ? 0 : fm.horizontalAdvance(StripAccelerator(text)) + 6;
+        // A band is as high as its control or MinHeight (and its text).
         const int height = std::max({int(item->IntValue(QStringLiteral("MinHeight"), 25)),
-                                     control ? control->Height() : 0, fm.height() + 4}) +
-                           4;
+                                     control ? control->Height() : 0, text.isEmpty() ? 0 : fm.height() + 4});
         const int bandWidth =
             item->HasStoredValue(QStringLiteral("Width"))
                 ? int(item->IntValue(QStringLiteral("Width")))
