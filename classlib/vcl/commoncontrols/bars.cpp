@@ -63,21 +63,6 @@ int EdgeSize(const TControl& c) {
     return line("EdgeInner") + line("EdgeOuter");
 }
 
-// The caption and image index an assigned action gives a button that has none of its own.
-QString ActionCaption(const TControl& c) {
-    if (c.HasStoredValue(QStringLiteral("Caption")))
-        return c.StrValue(QStringLiteral("Caption"));
-    const TComponent* action = ReferencedComponent(c, QStringLiteral("Action"));
-    return action ? action->StrValue(QStringLiteral("Caption")) : QString();
-}
-
-int ActionImageIndex(const TControl& c) {
-    if (c.HasStoredValue(QStringLiteral("ImageIndex")))
-        return int(c.IntValue(QStringLiteral("ImageIndex")));
-    const TComponent* action = ReferencedComponent(c, QStringLiteral("Action"));
-    return action ? int(action->IntValue(QStringLiteral("ImageIndex"), -1)) : -1;
-}
-
 } // namespace
 
 // ---- status bar ----------------------------------------------------------------------------------
@@ -159,7 +144,7 @@ QSize TToolButton::ButtonSize() const {
             return QSize(designed, height);
         const TImageList* images = ReferencedImages(*bar, QStringLiteral("Images"));
         const QString caption =
-            bar->BoolValue(QStringLiteral("ShowCaptions")) ? ActionCaption(*this) : QString();
+            bar->BoolValue(QStringLiteral("ShowCaptions")) ? StrValue(QStringLiteral("Caption")) : QString();
         const int text = caption.isEmpty() ? 0 : QFontMetrics(Font().font).horizontalAdvance(caption) + 8;
         return QSize((images ? images->ImageWidth() : 16) + 10 + text + (dropDown ? 15 : 0), height);
     }
@@ -211,7 +196,6 @@ std::vector<std::pair<TControl*, QRect>> TToolBar::FlowLayout(int width) const {
 }
 
 void TToolBar::Loaded() {
-    IgnoreChildrenAlign(*this);
     const std::vector<TControl*> order = InFlowOrder();
     for (size_t i = 0; i + 1 < order.size(); ++i)
         if (order[i]->BoolValue(QStringLiteral("AutoSize")) && order[i + 1]->Top() == order[i]->Top() &&
@@ -238,12 +222,8 @@ void TToolBar::AlignControls() {
     if (!w)
         return;
     const QMargins m = ClientMargins();
-    for (const auto& [c, r] : FlowLayout(w->width() - m.left() - m.right())) {
-        const QRect at = r.translated(m.left(), m.top());
-        if (c->Left() != at.left() || c->Top() != at.top() || c->Width() != at.width() ||
-            c->Height() != at.height())
-            c->SetBounds(at.left(), at.top(), at.width(), at.height());
-    }
+    for (const auto& [c, r] : FlowLayout(w->width() - m.left() - m.right()))
+        PlaceChild(c, r.translated(m.left(), m.top()));
 }
 
 void TToolBar::UpdateWidget() {
@@ -294,6 +274,7 @@ protected:
 QWidget* TToolButton::CreateWidget() {
     auto* button = new ToolButtonWidget;
     button->setAutoRaise(true);
+    RefreshWhenShown(button, [this] { UpdateWidget(); });
     return button;
 }
 
@@ -310,12 +291,12 @@ void TToolButton::UpdateWidget() {
         return;
     }
     const TImageList* images = bar ? ReferencedImages(*bar, QStringLiteral("Images")) : nullptr;
-    const QIcon icon = ImageIcon(images, ActionImageIndex(*this));
+    const QIcon icon = ImageIcon(images, int(IntValue(QStringLiteral("ImageIndex"), -1)));
     const bool captions = bar && bar->BoolValue(QStringLiteral("ShowCaptions"));
     button->setIcon(icon);
     if (images)
         button->setIconSize(QSize(images->ImageWidth(), images->ImageHeight()));
-    button->setText(captions ? ActionCaption(*this) : QString());
+    button->setText(captions ? StrValue(QStringLiteral("Caption")) : QString());
     if (!captions)
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     else if (icon.isNull())
@@ -375,9 +356,9 @@ std::vector<BandPlace> CoolBands(const TControl& bar, int width) {
             closeRow();
         const QString text = showText ? item->StrValue(QStringLiteral("Text")) : QString();
         const int textWidth = text.isEmpty() ? 0 : fm.horizontalAdvance(StripAccelerator(text)) + 6;
+        // A band is as high as its control or MinHeight (and its text).
         const int height = std::max({int(item->IntValue(QStringLiteral("MinHeight"), 25)),
-                                     control ? control->Height() : 0, fm.height() + 4}) +
-                           4;
+                                     control ? control->Height() : 0, text.isEmpty() ? 0 : fm.height() + 4});
         const int bandWidth =
             item->HasStoredValue(QStringLiteral("Width"))
                 ? int(item->IntValue(QStringLiteral("Width")))
@@ -396,11 +377,6 @@ std::vector<BandPlace> CoolBands(const TControl& bar, int width) {
 
 } // namespace
 
-void TCoolBar::Loaded() {
-    IgnoreChildrenAlign(*this);
-    TControl::Loaded();
-}
-
 QWidget* TCoolBar::CreateWidget() {
     return new PaintedWidget;
 }
@@ -415,9 +391,7 @@ void TCoolBar::AlignControls() {
         const int left = place.text.right() + 1;
         const QRect r(left, place.band.top(), std::max(place.band.right() + 1 - left - kBandEndMargin, 0),
                       place.band.height());
-        if (place.control->Left() != r.left() || place.control->Top() != r.top() ||
-            place.control->Width() != r.width() || place.control->Height() != r.height())
-            place.control->SetBounds(r.left(), r.top(), r.width(), r.height());
+        PlaceChild(place.control, r);
     }
 }
 
@@ -452,9 +426,13 @@ void TCoolBar::UpdateWidget() {
 
 // ---- control bar ---------------------------------------------------------------------------------
 
-void TControlBar::Loaded() {
-    IgnoreChildrenAlign(*this);
-    TControl::Loaded();
+void TControlBar::AlignControls() {
+    for (TControl* c : Controls())
+        PlaceChild(c, AnchoredRect(c));
+}
+
+void TControlBar::RealignChild(TControl* child) {
+    PlaceChild(child, AnchoredRect(child));
 }
 
 QWidget* TControlBar::CreateWidget() {

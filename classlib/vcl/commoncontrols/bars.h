@@ -26,7 +26,8 @@ protected:
 class TToolButton;
 
 // Buttons and other controls flow from the left in the order of their stored positions, in rows of
-// ButtonHeight, wrapping where the next one does not fit or a button has Wrap.
+// ButtonHeight, wrapping where the next one does not fit or a button has Wrap. Bars place their
+// children themselves: an Align the text gives a child has no effect there.
 class TToolBar : public TControl {
 public:
     using TControl::TControl;
@@ -44,6 +45,7 @@ protected:
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
     QMargins ClientMargins() const override;
+    void RealignChild(TControl*) override { AlignControls(); }
 
 private:
     std::vector<TControl*> InFlowOrder() const;
@@ -71,7 +73,7 @@ public:
     void AlignControls() override;
 
 protected:
-    void Loaded() override;
+    void RealignChild(TControl*) override { AlignControls(); }
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
 };
@@ -80,9 +82,10 @@ protected:
 class TControlBar : public TControl {
 public:
     using TControl::TControl;
+    void AlignControls() override;
 
 protected:
-    void Loaded() override;
+    void RealignChild(TControl* child) override;
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
 };

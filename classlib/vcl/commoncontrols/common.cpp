@@ -1,7 +1,9 @@
 #include "classlib/vcl/commoncontrols/common.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QPixmap>
+#include <utility>
 
 namespace vcl {
 
@@ -23,6 +25,31 @@ TImageList* ReferencedImages(const TComponent& c, const QString& prop) {
     return dynamic_cast<TImageList*>(ReferencedComponent(c, prop));
 }
 
+namespace {
+
+class ShowWatch : public QObject {
+public:
+    ShowWatch(QWidget* w, std::function<void()> refresh) : QObject(w), refresh_(std::move(refresh)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && refresh_) {
+            watched->removeEventFilter(this);
+            std::exchange(refresh_, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> refresh_;
+};
+
+} // namespace
+
+void RefreshWhenShown(QWidget* w, std::function<void()> refresh) {
+    new ShowWatch(w, std::move(refresh));
+}
+
 QIcon ImageIcon(const TImageList* list, int index) {
     if (!list)
         return {};
@@ -38,12 +65,6 @@ QStringList StringsOf(classlib::TPersistent& p, const QString& prop) {
     if (auto* strings = dynamic_cast<classlib::TStrings*>(p.SubObject(prop)))
         return strings->Lines().ToStringList();
     return {};
-}
-
-void IgnoreChildrenAlign(const TControl& bar) {
-    for (TControl* child : bar.Controls())
-        if (child->Align() != TAlign::alNone)
-            child->SetValue(QStringLiteral("Align"), TValue::Id(QStringLiteral("alNone")));
 }
 
 int TabRowHeight(const QFont& font, int tabHeight) {

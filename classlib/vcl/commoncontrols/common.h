@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QStringList>
+#include <functional>
 
 namespace vcl {
 
@@ -20,6 +21,10 @@ TComponent* ReferencedComponent(const classlib::TPersistent& p, const QString& p
 // The image list an Images-like property refers to; null when there is none.
 TImageList* ReferencedImages(const TComponent& c, const QString& prop);
 
+// Calls refresh once, when w is first shown. Controls that show images refresh then: an image list
+// read after them decodes its images in its own Loaded, after theirs.
+void RefreshWhenShown(QWidget* w, std::function<void()> refresh);
+
 // Image index of list as an icon; a null icon when the list or the index has no image.
 QIcon ImageIcon(const TImageList* list, int index);
 
@@ -28,9 +33,6 @@ classlib::TCollection* CollectionOf(classlib::TPersistent& p, const QString& pro
 
 // The lines of a string-list property.
 QStringList StringsOf(classlib::TPersistent& p, const QString& prop);
-
-// Bars place their children themselves: an Align the text gives a child has no effect there.
-void IgnoreChildrenAlign(const TControl& bar);
 
 // The height of a row of tabs for font as the Windows tab control makes it, or TabHeight when given.
 int TabRowHeight(const QFont& font, int tabHeight);

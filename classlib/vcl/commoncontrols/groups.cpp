@@ -133,8 +133,12 @@ void TCategoryButtons::UpdateWidget() {
                 continue;
             }
             // The caption bar: a shaded strip with an arrow that shows whether it is open.
-            const bool collapsed = categories->Items(b.index)->BoolValue(QStringLiteral("Collapsed"));
-            p.fillRect(b.rect, QColor(0xE8, 0xE8, 0xE8));
+            const classlib::TCollectionItem* category = categories->Items(b.index);
+            const bool collapsed = category->BoolValue(QStringLiteral("Collapsed"));
+            const TValue* color = category->Value(QStringLiteral("Color"));
+            p.fillRect(b.rect, color && color->type == TValue::Type::Integer
+                                   ? ToQColor(color->integer, QColor(0xE8, 0xE8, 0xE8))
+                                   : QColor(0xE8, 0xE8, 0xE8));
             p.setPen(QColor(0xC0, 0xC0, 0xC0));
             p.drawLine(b.rect.bottomLeft(), b.rect.bottomRight());
             const int cy = b.rect.center().y(), cx = b.rect.left() + 8;

@@ -103,8 +103,7 @@ void TRelativePanel::AlignControls() {
         if (const QRect* o = ref(item, "AlignVerticalCenterWith"))
             r.moveTop(o->top() + (o->height() - h0) / 2);
         placed[control] = r;
-        if (r != QRect(control->Left(), control->Top(), control->Width(), control->Height()))
-            control->SetBounds(r.left(), r.top(), r.width(), r.height());
+        PlaceChild(control, r);
     }
 }
 

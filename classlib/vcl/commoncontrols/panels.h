@@ -23,6 +23,7 @@ public:
 
 protected:
     QWidget* CreateWidget() override;
+    void RealignChild(TControl*) override { AlignControls(); }
 };
 
 } // namespace vcl

@@ -25,10 +25,8 @@ void TPageSheet::SetBoundsQuietly(const QRect& r) {
 
 void TPageSheet::UpdateWidget() {
     TControl::UpdateWidget();
-    if (TPagesControl* pages = Pages()) {
-        FillPageArea(pages->PageAreaRect());
+    if (TPagesControl* pages = Pages())
         Widget()->setVisible(pages->ShowsPage(this));
-    }
 }
 
 std::vector<TPageSheet*> TPagesControl::PageList() const {
@@ -77,6 +75,7 @@ QRect TPagesControl::PageAreaRect() const {
 QWidget* TPagesControl::CreateWidget() {
     view_ = new TabFrameWidget(HasTabs(), true);
     view_->onResize = [this] { Relayout(); };
+    RefreshWhenShown(view_, [this] { SyncTabs(); });
     if (VclTabBar* tabs = view_->Tabs())
         QObject::connect(tabs, &QTabBar::currentChanged, view_, [this](int index) {
             if (syncing_)
@@ -153,7 +152,14 @@ void TPagesControl::AlignControls() {
     TControl::AlignControls();
     const QRect area = PageAreaRect();
     for (TPageSheet* page : PageList())
-        page->FillPageArea(area);
+        PlaceChild(page, area);
+}
+
+void TPagesControl::RealignChild(TControl* child) {
+    if (dynamic_cast<TPageSheet*>(child))
+        PlaceChild(child, PageAreaRect()); // a page fills the page area, whatever its bounds say
+    else
+        TControl::RealignChild(child);
 }
 
 TabPosition TPageControl::Position() const {
@@ -221,6 +227,7 @@ TabGeometry TTabControl::Geometry(QSize size) const {
 QWidget* TTabControl::CreateWidget() {
     view_ = new TabFrameWidget(true, false);
     view_->onResize = [this] { view_->SetGeometryOfParts(Geometry(view_->size())); };
+    RefreshWhenShown(view_, [this] { UpdateWidget(); });
     QObject::connect(view_->Tabs(), &QTabBar::currentChanged, view_, [this](int index) {
         if (!syncing_)
             Store(QStringLiteral("TabIndex"), TValue::Int(index));

@@ -21,7 +21,6 @@ public:
     bool TabVisible() const { return BoolValue(QStringLiteral("TabVisible"), true); }
     // The bounds VCL gives a page: its control's page area; the children anchor against them.
     void StorePageBounds(const QRect& r) { SetBoundsQuietly(r); }
-    void FillPageArea(const QRect& r) { PlaceWidget(r); }
 
 protected:
     void UpdateWidget() override;
@@ -46,6 +45,7 @@ protected:
     QWidget* ClientWidget() const override;
     void UpdateWidget() override;
     void Loaded() override;
+    void RealignChild(TControl* child) override;
 
     virtual bool HasTabs() const { return true; }
     virtual TabPosition Position() const { return TabPosition::Top; }

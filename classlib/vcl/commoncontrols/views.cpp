@@ -100,7 +100,9 @@ public:
 // ---- list view -----------------------------------------------------------------------------------
 
 QWidget* TListView::CreateWidget() {
-    return new ListViewWidget;
+    auto* w = new ListViewWidget;
+    RefreshWhenShown(w, [this] { UpdateWidget(); });
+    return w;
 }
 
 void TListView::Loaded() {
@@ -246,11 +248,31 @@ protected:
     }
 };
 
+// Rows as high as Windows makes them: the text's height and a few pixels, or the image's.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int minimum = 16;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return QSize(hint.width(), std::max(hint.height(), minimum));
+    }
+};
+
+constexpr int kImageIndexRole = Qt::UserRole + 1;
+
+void SetIcons(QTreeWidgetItem* item, const TImageList* images) {
+    item->setIcon(0, ImageIcon(images, item->data(0, kImageIndexRole).toInt()));
+    for (int i = 0; i < item->childCount(); ++i)
+        SetIcons(item->child(i), images);
+}
+
 void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<TreeNodeData>& nodes,
               const TImageList* images) {
     for (const TreeNodeData& node : nodes) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
         item->setText(0, node.text);
+        item->setData(0, kImageIndexRole, node.imageIndex);
         item->setIcon(0, ImageIcon(images, node.imageIndex));
         if (!node.enabled)
             item->setDisabled(true);
@@ -265,6 +287,8 @@ QWidget* TTreeView::CreateWidget() {
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
     tree->setUniformRowHeights(true);
+    tree->setItemDelegate(new RowHeightDelegate(tree));
+    RefreshWhenShown(tree, [this] { UpdateWidget(); });
     return tree;
 }
 
@@ -293,11 +317,16 @@ void TTreeView::UpdateWidget() {
     const TImageList* images = ReferencedImages(*this, QStringLiteral("Images"));
     if (images)
         tree->setIconSize(QSize(images->ImageWidth(), images->ImageHeight()));
+    static_cast<RowHeightDelegate*>(tree->itemDelegate())->minimum =
+        std::max(QFontMetrics(Font().font).height() + 3, images ? images->ImageHeight() + 1 : 0);
     if (!filled_ && !IsLoading()) {
         // Filled once: later updates keep what the user expanded.
         filled_ = true;
         tree->clear();
         AddNodes(nullptr, tree, nodes_, images);
+    } else {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            SetIcons(tree->topLevelItem(i), images);
     }
     tree->viewport()->update();
 }
@@ -311,6 +340,7 @@ QWidget* THeaderControl::CreateWidget() {
     header->setStretchLastSection(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionsClickable(true);
+    RefreshWhenShown(header, [this] { UpdateWidget(); });
     return header;
 }
 

@@ -3,6 +3,7 @@
 #include "classlib/vcl/commoncontrols/bars.h"
 #include "classlib/vcl/commoncontrols/tabs.h"
 #include "classlib/vcl/commoncontrols/views.h"
+#include "classlib/vcl/imagelist.h"
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dfmview.h"
 #include "engine/knownclasses.h"
@@ -11,6 +12,8 @@
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QToolButton>
@@ -457,4 +460,218 @@ end
     EXPECT_EQ(header->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Second"));
     EXPECT_EQ(header->sectionSize(0), 90);
     EXPECT_EQ(WidgetOf("HeaderControl1")->geometry().top(), 0); // aligned to the top by default
+}
+
+TEST_F(CommonControls, ImagesOfAListReadAfterTheControlsShowOnceTheFormIsShown) {
+    Load(R"(object Form1: TForm1
+  Caption = 'x'
+  object PageControl1: TPageControl
+    Width = 200
+    Height = 100
+    Images = ImageList1
+    object TabSheet1: TTabSheet
+      Caption = 'One'
+      ImageIndex = 0
+    end
+  end
+  object ToolBar1: TToolBar
+    Images = ImageList1
+    object ToolButton1: TToolButton
+      ImageIndex = 0
+    end
+  end
+  object TreeView1: TTreeView
+    Top = 120
+    Images = ImageList1
+    Items.NodeData = {
+      01010000001B0000000000000000000000FFFFFFFFFFFFFFFF00000000000000
+      00016100}
+  end
+  object ImageList1: TImageList
+  end
+end
+)");
+    // The list's images exist only after its own Loaded, which comes after the controls'.
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    auto* list = dynamic_cast<TImageList*>(view.FormDyna->FindComponent(QStringLiteral("ImageList1")));
+    ASSERT_NE(list, nullptr);
+    list->SetImages({red});
+    QTreeWidget* tree = Find<TTreeView>("TreeView1")->Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_TRUE(tree->topLevelItem(0)->icon(0).isNull());
+
+    QWidget* form = static_cast<TControl*>(view.FormDyna)->Widget();
+    form->setAttribute(Qt::WA_DontShowOnScreen);
+    form->show();
+    EXPECT_FALSE(tree->topLevelItem(0)->icon(0).isNull());
+    EXPECT_FALSE(Child<QTabBar>("PageControl1")->tabIcon(0).isNull());
+    EXPECT_FALSE(qobject_cast<QToolButton*>(WidgetOf("ToolButton1"))->icon().isNull());
+}
+
+TEST_F(CommonControls, RelativePanelPlacesChildrenByTheirRules) {
+    Load(R"(object Form1: TForm1
+  Caption = 'x'
+  object RelativePanel1: TRelativePanel
+    Width = 300
+    Height = 200
+    ControlCollection = <
+      item
+        Control = Button1
+        AlignRightWithPanel = True
+        AlignBottomWithPanel = True
+      end
+      item
+        Control = Button2
+        LeftOf = Button1
+        AlignTopWith = Button1
+      end
+      item
+        Control = Edit1
+        AlignLeftWithPanel = True
+        AlignRightWithPanel = True
+        AlignVerticalCenterWithPanel = True
+      end>
+    object Button1: TButton
+      Left = 10
+      Top = 10
+      Width = 75
+      Height = 25
+    end
+    object Button2: TButton
+      Left = 10
+      Top = 50
+      Width = 60
+      Height = 25
+    end
+    object Edit1: TEdit
+      Left = 0
+      Top = 0
+      Width = 100
+      Height = 21
+    end
+  end
+end
+)");
+    EXPECT_EQ(WidgetOf("Button1")->geometry(), QRect(225, 175, 75, 25));
+    EXPECT_EQ(WidgetOf("Button2")->geometry(), QRect(165, 175, 60, 25));
+    EXPECT_EQ(WidgetOf("Edit1")->geometry(), QRect(0, 89, 300, 21));
+}
+
+TEST_F(CommonControls, SplitViewWidthFollowsItsState) {
+    struct Case {
+        const char* props;
+        int width;
+    };
+    const Case cases[] = {
+        {"", 200},
+        {"    OpenedWidth = 150\n", 150},
+        {"    Opened = False\n", 0},
+        {"    Opened = False\n    CloseStyle = svcCompact\n", 50},
+        {"    Opened = False\n    CloseStyle = svcCompact\n    CompactWidth = 40\n", 40},
+    };
+    for (const Case& c : cases) {
+        Load(QByteArray("object Form1: TForm1\n  Caption = 'x'\n  ClientWidth = 500\n  ClientHeight = 300\n"
+                        "  object SplitView1: TSplitView\n    Width = 200\n    Height = 300\n") +
+             c.props + "  end\nend\n");
+        // Aligned to the left by default, over the whole height.
+        EXPECT_EQ(WidgetOf("SplitView1")->geometry(), QRect(0, 0, c.width, 310)) << c.props;
+    }
+}
+
+TEST_F(CommonControls, CoolBandsHoldTheirControlsAfterTheGripper) {
+    Load(R"(object Form1: TForm1
+  Caption = 'x'
+  ClientWidth = 400
+  ClientHeight = 300
+  object CoolBar1: TCoolBar
+    Width = 400
+    Height = 52
+    Bands = <
+      item
+        Control = Edit1
+        MinHeight = 21
+        Width = 200
+      end
+      item
+        Control = Edit2
+        MinHeight = 21
+        Text = 'Find'
+        Width = 200
+        Break = False
+      end
+      item
+        Control = Edit3
+        MinHeight = 25
+        Width = 400
+      end>
+    object Edit1: TEdit
+      Width = 100
+      Height = 21
+    end
+    object Edit2: TEdit
+      Width = 100
+      Height = 21
+    end
+    object Edit3: TEdit
+      Width = 100
+      Height = 21
+    end
+  end
+end
+)");
+    // A band's control starts after the gripper (and the text) and ends before the band does.
+    const QRect edit1 = WidgetOf("Edit1")->geometry();
+    EXPECT_EQ(edit1, QRect(9, 0, 200 - 9 - 4, 21));
+    const QRect edit2 = WidgetOf("Edit2")->geometry();
+    EXPECT_EQ(edit2.top(), 0);
+    EXPECT_GT(edit2.left(), 200 + 9);      // the band's text comes first
+    EXPECT_EQ(edit2.right(), 410 - 4 - 1); // the last band of a row reaches the bar's end
+    EXPECT_EQ(WidgetOf("Edit3")->geometry(), QRect(9, 21, 410 - 9 - 4, 25)); // a new row
+}
+
+TEST_F(CommonControls, ActionMainMenuBarShowsItsManagersItems) {
+    Load(R"(object Form1: TForm1
+  Caption = 'x'
+  object ActionMainMenuBar1: TActionMainMenuBar
+    Width = 300
+    Height = 24
+    ActionManager = ActionManager1
+  end
+  object ActionManager1: TActionManager
+    ActionBars = <
+      item
+        Items = <
+          item
+            Caption = '&File'
+            Items = <
+              item
+                Action = Action1
+              end
+              item
+                Caption = '-'
+              end>
+          end
+          item
+            Caption = '&Help'
+          end>
+        ActionBar = ActionMainMenuBar1
+      end>
+  end
+  object Action1: TAction
+    Caption = '&Open'
+  end
+end
+)");
+    auto* bar = qobject_cast<QMenuBar*>(WidgetOf("ActionMainMenuBar1"));
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> top = bar->actions();
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top[0]->text(), QStringLiteral("&File"));
+    EXPECT_EQ(top[1]->text(), QStringLiteral("&Help"));
+    ASSERT_NE(top[0]->menu(), nullptr);
+    const QList<QAction*> file = top[0]->menu()->actions();
+    ASSERT_EQ(file.size(), 2);
+    EXPECT_EQ(file[0]->text(), QStringLiteral("&Open")); // the caption of its action
+    EXPECT_TRUE(file[1]->isSeparator());
 }
