@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace vcl {
@@ -61,8 +62,16 @@ QMargins MarginsOf(const classlib::TPersistent* p) {
 }
 
 int MulDiv(qint64 value, int multiplier, int divider) {
-    return int(std::lround(double(value) * multiplier / divider));
+    const double result = std::round(double(value) * multiplier / divider);
+    return int(std::clamp(result, double(INT_MIN), double(INT_MAX)));
 }
+
+// Sizes a widget can take; form text may hold anything.
+constexpr int kMaxExtent = 32767;
+
+// What an action hands to the controls linked to it.
+constexpr const char* kActionLinked[] = {"Caption",    "Hint",       "Enabled",     "Visible",    "Checked",
+                                         "ImageIndex", "GroupIndex", "HelpContext", "HelpKeyword"};
 
 constexpr const char* kFontMembers[] = {"Name", "Height", "Size", "Style", "Color", "Charset"};
 
@@ -171,7 +180,24 @@ void TControl::UpdateChildrenLook() {
         }
 }
 
+void TControl::TakeFromAction() {
+    const TValue* ref = Value(QStringLiteral("Action"));
+    if (!ref || ref->type != TValue::Type::Ident || !Owner())
+        return;
+    const TComponent* action = Owner()->FindComponent(ref->text);
+    if (!action)
+        return;
+    // A linked action gives what the control's text leaves at its default, as the action link does
+    // when the form is read.
+    for (const char* name : kActionLinked) {
+        const QString prop = Str(name);
+        if (action->HasStoredValue(prop) && !HasStoredValue(prop) && ClassInfo()->FindProp(prop))
+            Store(prop, *action->Value(prop));
+    }
+}
+
 void TControl::Loaded() {
+    TakeFromAction();
     designedClient_ = DesignClientSize();
     loading_ = false;
     EnsureWidget();
@@ -324,7 +350,10 @@ void TControl::AlignControls() {
     aligning_ = false;
 }
 
-void TControl::PlaceWidget(const QRect& r) {
+void TControl::PlaceWidget(const QRect& wanted) {
+    const QRect r(std::clamp(wanted.left(), -kMaxExtent, kMaxExtent),
+                  std::clamp(wanted.top(), -kMaxExtent, kMaxExtent),
+                  std::clamp(wanted.width(), 0, kMaxExtent), std::clamp(wanted.height(), 0, kMaxExtent));
     bounds_ = r;
     if (!widget_)
         return;
@@ -443,7 +472,8 @@ void TControl::UpdateWidget() {
     ApplyLook(widget_);
     widget_->setEnabled(Enabled());
     if (!parent_) {
-        bounds_ = QRect(Left(), Top(), std::max(Width(), 0), std::max(Height(), 0));
+        bounds_ =
+            QRect(Left(), Top(), std::clamp(Width(), 0, kMaxExtent), std::clamp(Height(), 0, kMaxExtent));
         widget_->setGeometry(bounds_);
         AlignControls();
         return;
@@ -475,7 +505,8 @@ void TCustomForm::SetValue(const TPropInfo& prop, const TValue& value) {
 void TCustomForm::Loaded() {
     // A form designed at another resolution is scaled to the screen's, as a Scaled form is in VCL.
     const int designed = int(IntValue(QStringLiteral("PixelsPerInch")));
-    if (HasStoredValue(QStringLiteral("PixelsPerInch")) && designed > 0 && designed != kScreenPixelsPerInch &&
+    if (HasStoredValue(QStringLiteral("PixelsPerInch")) && designed >= kMinPixelsPerInch &&
+        designed <= kMaxPixelsPerInch && designed != kScreenPixelsPerInch &&
         BoolValue(QStringLiteral("Scaled"), true)) {
         ScaleBy(kScreenPixelsPerInch, designed);
         Store(QStringLiteral("PixelsPerInch"), TValue::Int(kScreenPixelsPerInch));

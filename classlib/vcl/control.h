@@ -95,7 +95,7 @@ protected:
     // Keeps a value without acting on it (what UpdateWidget itself derives, such as an AutoSize size).
     void Store(const QString& name, const TValue& value);
     // Moves the widget to r (in the parent's client widget) and lays out its children when it changed.
-    void PlaceWidget(const QRect& r);
+    void PlaceWidget(const QRect& wanted);
     // The client size the children's stored bounds refer to: DesignSize, else the stored size.
     QSize DesignClientSize() const;
     bool IsLoading() const { return loading_; }
@@ -111,6 +111,7 @@ protected:
 
 private:
     void EnsureWidget();
+    void TakeFromAction();
     void UpdateChildrenLook();
 
     QPointer<QWidget> widget_;
@@ -136,6 +137,8 @@ public:
 
     // The resolution of the screen forms are scaled to.
     static constexpr int kScreenPixelsPerInch = 96;
+    // Resolutions a form may be scaled from; other values are taken as damage and ignored.
+    static constexpr int kMinPixelsPerInch = 24, kMaxPixelsPerInch = 1200;
 
 protected:
     // With AutoSize the form wraps its controls (the carrier of a frame wraps the frame).

@@ -23,6 +23,10 @@ QString MapFontFamily(const QString& windowsName);
 // falls back to Size in points.
 int FontPixelSize(const QString& family, int height, int size);
 
+// The distance between lines of text as Windows sets them: the cell height of the Windows font
+// (the wine fonts keep Windows' widths but not all of its line heights), else Qt's line spacing.
+int LineHeight(const QFont& font);
+
 struct VclFont {
     QFont font;
     TColor color = clWindowText;

@@ -1,24 +1,60 @@
 #include "classlib/vcl/imagelist.h"
 
 #include "classlib/vcl/controlkinds.h"
+#include "classlib/vcl/imageliststream.h"
+#include "classlib/vcl/picture.h"
 
 #include <QPainter>
 
 namespace vcl {
+
+namespace {
+
+// A TColor that names a plain RGB colour ($00BBGGRR); clNone, clDefault and system colours do not.
+bool IsPlainColour(qint64 colour) {
+    return colour >= 0 && colour <= 0xFFFFFF;
+}
+
+QRgb FromColorRef(quint32 bgr) {
+    return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+} // namespace
 
 QImage TImageList::Image(int index) const {
     return index >= 0 && index < Count() ? images_[size_t(index)] : QImage();
 }
 
 void TImageList::Draw(QPainter& painter, int x, int y, int index, bool enabled) const {
-    Q_UNUSED(enabled);
     const QImage image = Image(index);
-    if (!image.isNull())
+    if (image.isNull())
+        return;
+    if (enabled)
         painter.drawImage(x, y, image);
+    else
+        painter.drawImage(
+            x, y, DisabledImage(image, greysAsGrayscale_ ? DisabledLook::Grayscale : DisabledLook::Embossed));
 }
 
 void TImageList::Loaded() {
     TComponent::Loaded();
+    const classlib::TValue* bitmap = Value(QStringLiteral("Bitmap"));
+    if (!bitmap || bitmap->type != classlib::TValue::Type::Binary)
+        return;
+    std::optional<ImageListData> list = DecodeImageListStream(bitmap->binary);
+    if (!list) {
+        loadError_ = QStringLiteral("%1.Bitmap: Failed to read ImageList data").arg(Name());
+        return;
+    }
+    width_ = list->width;
+    height_ = list->height;
+    greysAsGrayscale_ = list->colour32 || IdentValue(QStringLiteral("ColorDepth")) == u"cd32Bit";
+    // The stream's background colour; a list saved without one may still name it in BkColor.
+    if (list->bkColor != kClrNone)
+        FillImageBackground(list->images, FromColorRef(list->bkColor));
+    else if (const qint64 bk = IntValue(QStringLiteral("BkColor"), -1); IsPlainColour(bk))
+        FillImageBackground(list->images, FromColorRef(quint32(bk)));
+    images_ = std::move(list->images);
 }
 
 std::span<const ControlKind> ImageListKinds() {

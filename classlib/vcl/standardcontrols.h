@@ -34,6 +34,11 @@ Qt::Alignment VerticalAlignment(const QString& layout);
 // A bitmap property's image (Glyph), with the bottom-left pixel's colour transparent as VCL draws
 // glyphs; numGlyphs > 1 keeps the first image of the strip.
 QImage GlyphImage(TControl& control, const char* name, int numGlyphs);
+// Text laid out as Windows' DrawText lays it out: lines LineHeight apart, broken at line breaks and,
+// with wrap, at the width; "&x" shows x (the underline stays hidden until Alt, as on Windows).
+QSize VclTextSize(const QFont& font, const QString& text, int width, bool wrap, bool mnemonics);
+void DrawVclText(QPainter& p, const QRect& r, Qt::Alignment alignment, const QString& text, const QFont& font,
+                 bool wrap, bool mnemonics);
 // A bevel of width w as VCL draws it: raised (light top-left) or lowered.
 void DrawBevel(QPainter& p, QRect r, bool raised, int width);
 
@@ -138,6 +143,11 @@ protected:
     void UpdateWidget() override;
     // The caption shown: a bit button of a predefined kind has its kind's caption.
     QString Caption() const;
+    // The predefined kind whose caption and glyph the button shows (kept when it turns bkCustom).
+    QString KindShown() const;
+
+private:
+    QString keptKind_;
 };
 
 // Bit buttons and speed buttons: a glyph and a caption placed by Layout, Margin and Spacing.
@@ -290,13 +300,22 @@ protected:
     void Paint(QPainter&, const QRect&) override {}
 };
 
+// A splitter resizes the control aligned next to it when dragged.
 class TSplitter : public TPaintedControl {
 public:
     using TPaintedControl::TPaintedControl;
+    ~TSplitter() override;
     void Loaded() override;
+    // The control the splitter resizes: aligned to the same side, touching it; null when none.
+    TControl* Neighbour() const;
+    // Moves the splitter by delta pixels along its direction, resizing the neighbour (MinSize kept).
+    void DragBy(int delta);
 
 protected:
     void Paint(QPainter& p, const QRect& r) override;
+
+private:
+    std::unique_ptr<QObject> mouse_;
 };
 
 class TGauge : public TPaintedControl {

@@ -33,22 +33,100 @@ QString KindCaptionOf(const QString& kind) {
     return {};
 }
 
+enum class Symbol { Tick, DoubleTick, Cross, Question, NoEntry, Door, Retry, Exclamation };
+
+struct KindGlyph {
+    const char* kind;
+    Symbol symbol;
+    QRgb colour;
+};
+
+// The pictures VCL gives the predefined kinds, drawn as simple symbols in their colours.
+constexpr KindGlyph kKindGlyphs[] = {
+    {"bkOK", Symbol::Tick, 0x008000},        {"bkYes", Symbol::Tick, 0x008000},
+    {"bkAll", Symbol::DoubleTick, 0x008000}, {"bkCancel", Symbol::Cross, 0xC00000},
+    {"bkAbort", Symbol::Cross, 0xC00000},    {"bkNo", Symbol::NoEntry, 0xC00000},
+    {"bkHelp", Symbol::Question, 0x0000C0},  {"bkClose", Symbol::Door, 0x806000},
+    {"bkRetry", Symbol::Retry, 0x008000},    {"bkIgnore", Symbol::Exclamation, 0x404040},
+};
+
+QImage DrawKindGlyph(const QString& kind) {
+    const auto row = std::find_if(std::begin(kKindGlyphs), std::end(kKindGlyphs), [&](const KindGlyph& k) {
+        return kind.compare(QLatin1String(k.kind), Qt::CaseInsensitive) == 0;
+    });
+    if (row == std::end(kKindGlyphs))
+        return {};
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour(row->colour);
+    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    switch (row->symbol) {
+    case Symbol::Tick:
+        p.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(6.5, 12), QPointF(13, 3.5)}));
+        break;
+    case Symbol::DoubleTick:
+        p.drawPolyline(QPolygonF({QPointF(1, 8), QPointF(4, 11.5), QPointF(9, 3.5)}));
+        p.drawPolyline(QPolygonF({QPointF(6, 8), QPointF(9, 11.5), QPointF(15, 3.5)}));
+        break;
+    case Symbol::Cross:
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        break;
+    case Symbol::NoEntry:
+        p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+        p.drawLine(QPointF(4.5, 11.5), QPointF(11.5, 4.5));
+        break;
+    case Symbol::Question:
+    case Symbol::Exclamation: {
+        QFont font;
+        font.setPixelSize(14);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter,
+                   QLatin1String(row->symbol == Symbol::Question ? "?" : "!"));
+        break;
+    }
+    case Symbol::Door:
+        p.setPen(QPen(colour, 1.5));
+        p.drawRect(QRectF(4.5, 1.5, 8, 13));
+        p.drawPoint(QPointF(10.5, 8.5));
+        break;
+    case Symbol::Retry:
+        p.drawArc(QRectF(3, 3, 10, 10), 90 * 16, 270 * 16);
+        p.drawLine(QPointF(8, 3), QPointF(11, 1));
+        p.drawLine(QPointF(8, 3), QPointF(11, 5.5));
+        break;
+    }
+    return image;
+}
+
 } // namespace
 
 // ---- buttons -------------------------------------------------------------------------------------
 
 void TButton::SetValue(const TPropInfo& prop, const TValue& value) {
     // Turning a predefined kind into bkCustom keeps what the button showed, as VCL does.
-    if (prop.name.compare(QLatin1String("Kind"), Qt::CaseInsensitive) == 0 && !HasStoredValue(S("Caption")))
-        if (const QString caption = KindCaptionOf(IdentValue(S("Kind"))); !caption.isEmpty())
-            Store(S("Caption"), TValue::Str(caption));
+    if (prop.name.compare(QLatin1String("Kind"), Qt::CaseInsensitive) == 0) {
+        if (const QString kind = IdentValue(S("Kind")); !KindCaptionOf(kind).isEmpty()) {
+            keptKind_ = kind;
+            if (!HasStoredValue(S("Caption")))
+                Store(S("Caption"), TValue::Str(KindCaptionOf(kind)));
+        }
+    }
     TControl::SetValue(prop, value);
+}
+
+QString TButton::KindShown() const {
+    const QString kind = IdentValue(S("Kind"));
+    return KindCaptionOf(kind).isEmpty() ? keptKind_ : kind;
 }
 
 QString TButton::Caption() const {
     if (HasStoredValue(S("Caption")))
         return StrValue(S("Caption"));
-    return KindCaptionOf(IdentValue(S("Kind")));
+    return KindCaptionOf(KindShown());
 }
 
 QWidget* TButton::CreateWidget() {
@@ -72,6 +150,8 @@ QWidget* TGlyphButton::CreateWidget() {
 
 void TGlyphButton::UpdateWidget() {
     glyph_ = GlyphImage(*this, "Glyph", int(IntValue(S("NumGlyphs"), 1)));
+    if (glyph_.isNull() && !IsSpeedButton())
+        glyph_ = DrawKindGlyph(KindShown());
     TControl::UpdateWidget();
     Widget()->update();
 }

@@ -2,6 +2,7 @@
 #include "classlib/vcl/picture.h"
 #include "classlib/vcl/standardcontrols.h"
 
+#include <QMouseEvent>
 #include <QPainterPath>
 
 namespace vcl {
@@ -152,6 +153,71 @@ void TImage::Paint(QPainter& p, const QRect& r) {
 }
 
 // ---- splitters -----------------------------------------------------------------------------------
+
+namespace {
+
+// Turns mouse drags on a splitter into DragBy calls.
+class SplitterMouse : public QObject {
+public:
+    explicit SplitterMouse(TSplitter* splitter, bool vertical) : splitter_(splitter), vertical_(vertical) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (!mouse)
+            return false;
+        const int at = vertical_ ? int(mouse->globalPosition().y()) : int(mouse->globalPosition().x());
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            last_ = at, dragging_ = true;
+        else if (event->type() == QEvent::MouseMove && dragging_) {
+            splitter_->DragBy(at - last_);
+            last_ = at;
+        } else if (event->type() == QEvent::MouseButtonRelease)
+            dragging_ = false;
+        return false;
+    }
+
+private:
+    TSplitter* splitter_;
+    bool vertical_;
+    bool dragging_ = false;
+    int last_ = 0;
+};
+
+} // namespace
+
+TSplitter::~TSplitter() = default;
+
+TControl* TSplitter::Neighbour() const {
+    if (!Parent())
+        return nullptr;
+    const TAlign align = Align();
+    const QRect me = BoundsRect();
+    for (TControl* c : Parent()->Controls()) {
+        if (c == this || c->Align() != align || !c->Visible())
+            continue;
+        const QRect r = c->BoundsRect();
+        const bool touches = (align == TAlign::alLeft && r.right() + 1 == me.left()) ||
+                             (align == TAlign::alRight && r.left() == me.right() + 1) ||
+                             (align == TAlign::alTop && r.bottom() + 1 == me.top()) ||
+                             (align == TAlign::alBottom && r.top() == me.bottom() + 1);
+        if (touches)
+            return c;
+    }
+    return nullptr;
+}
+
+void TSplitter::DragBy(int delta) {
+    TControl* neighbour = Neighbour();
+    if (!neighbour || delta == 0)
+        return;
+    const TAlign align = Align();
+    const bool vertical = align == TAlign::alTop || align == TAlign::alBottom;
+    // Dragging away from the neighbour's side makes it larger.
+    const int grow = (align == TAlign::alLeft || align == TAlign::alTop) ? delta : -delta;
+    const int minSize = int(IntValue(S("MinSize"), 30));
+    const QString prop = vertical ? S("Height") : S("Width");
+    const int size = vertical ? neighbour->BoundsRect().height() : neighbour->BoundsRect().width();
+    neighbour->SetValue(prop, TValue::Int(std::max(minSize, size + grow)));
+}
 
 void TSplitter::Loaded() {
     // VCL's defaults, which the form text leaves out: a splitter on the left, 3 pixels wide.

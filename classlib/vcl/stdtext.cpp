@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <climits>
 
 namespace vcl {
@@ -52,19 +54,17 @@ int TCustomLabel::TextFlags() const {
 
 void TCustomLabel::PaintText(QPainter& p, const QRect& r) const {
     const VclFont font = Font();
-    p.setFont(font.font);
     p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
-    p.drawText(r, TextFlags(), Text());
+    const int flags = TextFlags();
+    DrawVclText(p, r, Qt::Alignment(flags), Text(), font.font, flags & Qt::TextWordWrap,
+                flags & Qt::TextHideMnemonic);
 }
 
 void TCustomLabel::UpdateWidget() {
     if (BoolValue(S("AutoSize"), true)) {
-        const QFontMetrics metrics(Font().font);
         const bool wrap = BoolValue(S("WordWrap"));
-        const QRect needed = metrics.boundingRect(
-            QRect(0, 0, wrap ? std::max(Width(), 1) : 0, 0),
-            TextFlags() & ~int(Qt::AlignRight | Qt::AlignHCenter | Qt::AlignBottom | Qt::AlignVCenter),
-            MeasuredText(Text()));
+        const QSize needed =
+            VclTextSize(Font().font, MeasuredText(Text()), Width(), wrap, TextFlags() & Qt::TextHideMnemonic);
         const int width = wrap ? Width() : needed.width();
         if (IdentValue(S("Alignment")) == QLatin1String("taRightJustify"))
             Store(S("Left"), TValue::Int(Left() + Width() - width)); // the right edge stays
@@ -162,16 +162,25 @@ void TCustomLabeledEdit::BoundsChanged() {
 // ---- memos ---------------------------------------------------------------------------------------
 
 QWidget* TCustomMemo::CreateWidget() {
-    return new QPlainTextEdit();
+    auto* memo = new QTextEdit();
+    memo->setAcceptRichText(false);
+    return memo;
 }
 
 void TCustomMemo::UpdateWidget() {
     TControl::UpdateWidget();
-    auto* memo = static_cast<QPlainTextEdit*>(Widget());
+    auto* memo = static_cast<QTextEdit*>(Widget());
     memo->setPlainText(LinesOf(*this, "Lines").join(QLatin1Char('\n')));
+    // Lines as far apart as Windows sets them.
+    QTextCursor all(memo->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(LineHeight(Font().font), QTextBlockFormat::FixedHeight);
+    spacing.setAlignment(HorizontalAlignment(IdentOr(*this, "Alignment", "taLeftJustify")));
+    all.mergeBlockFormat(spacing);
+    memo->document()->setDocumentMargin(2);
     memo->setReadOnly(BoolValue(S("ReadOnly")));
-    memo->setLineWrapMode(BoolValue(S("WordWrap"), true) ? QPlainTextEdit::WidgetWidth
-                                                         : QPlainTextEdit::NoWrap);
+    memo->setLineWrapMode(BoolValue(S("WordWrap"), true) ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     const QString bars = IdentOr(*this, "ScrollBars", "ssNone");
     const bool vertical = bars == QLatin1String("ssVertical") || bars == QLatin1String("ssBoth");
     const bool horizontal = bars == QLatin1String("ssHorizontal") || bars == QLatin1String("ssBoth");

@@ -6,6 +6,7 @@
 #include "engine/knownclasses.h"
 #include "tests/testsupport/corpus.h"
 
+#include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,4 +30,24 @@ TEST(Gallery, LoadsCleanlyWithEveryVisualClass) {
             EXPECT_TRUE(present.contains(QString(row.className))) << "no " << row.className.data();
         }
     }
+}
+
+TEST(Gallery, ABitButtonTurnedCustomKeepsItsKindsLook) {
+    vcl::InstallVclLibrary();
+    engine::TDFMView view(engine::VclDialect());
+    ASSERT_TRUE(
+        view.GetDynaForm(testsupport::SourceDir() + QStringLiteral("/examples/vcl/Gallery.dfm"), true));
+    const std::unique_ptr<classlib::TComponent> form(view.FormDyna);
+    auto* ok = dynamic_cast<vcl::TControl*>(form->FindComponent(QStringLiteral("BitBtn1")));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->IdentValue(QStringLiteral("Kind")), QStringLiteral("bkCustom"))
+        << "the load makes every kind custom";
+    EXPECT_EQ(ok->StrValue(QStringLiteral("Caption")), QStringLiteral("OK"));
+    const QImage image = ok->Widget()->grab().toImage();
+    int green = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb p = image.pixel(x, y); qGreen(p) > 90 && qRed(p) < 60 && qBlue(p) < 60)
+                ++green;
+    EXPECT_GT(green, 10) << "the OK tick shows";
 }

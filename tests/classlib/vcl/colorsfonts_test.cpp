@@ -135,3 +135,15 @@ TEST(VclFonts, HeightSizeStyleAndColour) {
     EXPECT_LT(em, 16);
     EXPECT_GT(em, 10);
 }
+
+TEST(VclFonts, LinesAsFarApartAsOnWindows) {
+    // 8 point Tahoma and MS Sans Serif set their lines 13 pixels apart on Windows.
+    for (const char* name : {"Tahoma", "MS Sans Serif"}) {
+        QFont font(MapFontFamily(QString::fromLatin1(name)));
+        font.setPixelSize(11);
+        EXPECT_EQ(LineHeight(font), 13) << name;
+    }
+    QFont arial(MapFontFamily(QStringLiteral("Arial")));
+    arial.setPixelSize(20);
+    EXPECT_GE(LineHeight(arial), 22);
+}

@@ -1,5 +1,6 @@
 // Where VCL's layout rules put controls: alignment order and ties, margins, padding, anchors when
 // the form is resized, constraints, flow and grid panels, and scaling from the form's resolution.
+#include "classlib/vcl/standardcontrols.h"
 #include "tests/classlib/vcl/formreading.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,11 @@ const LayoutCase kCases[] = {
      "object B: TPanel\n Left = 180\n Top = 60\n Width = 61\n Height = 31\n end\n",
      {},
      {{"Form1", {0, 0, 200, 100}}, {"A", {96, 48, 48, 24}}, {"B", {144, 48, 49, 25}}}},
+    {"damaged values: sizes are kept in range, a resolution of 0 scales nothing",
+     "ClientWidth = 200\nClientHeight = 100\nPixelsPerInch = 0\n",
+     "object A: TPanel\n Left = 10\n Top = 10\n Width = -50\n Height = 2000000\n end\n",
+     {},
+     {{"Form1", {0, 0, 200, 100}}, {"A", {10, 10, 0, 32767}}}},
     {"a flow panel wraps its controls in creation order",
      kSize200x100,
      "object P: TFlowPanel\n Width = 120\n Height = 100\n BevelOuter = bvNone\n"
@@ -186,4 +192,24 @@ TEST(VclLayout, ResizingTheShownWidgetMovesAnchoredControls) {
     form->Widget()->show();
     form->Widget()->resize(260, 130);
     EXPECT_EQ(ControlOf(form.get(), "A")->Widget()->geometry(), QRect(210, 100, 40, 20));
+}
+
+TEST(VclLayout, DraggingASplitterResizesItsNeighbour) {
+    const auto form =
+        ReadVclForm(QStringLiteral("object Form1: TForm\n ClientWidth = 200\n ClientHeight = 100\n"
+                                   " object L: TPanel\n Width = 50\n Align = alLeft\n end\n"
+                                   " object S: TSplitter\n Left = 50\n end\n"
+                                   " object C: TPanel\n Align = alClient\n end\n"
+                                   "end\n"));
+    auto* splitter = dynamic_cast<vcl::TSplitter*>(ControlOf(form.get(), "S"));
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->BoundsRect(), QRect(50, 0, 3, 100))
+        << "a splitter is aligned left and 3 wide by default";
+    EXPECT_EQ(splitter->Neighbour(), ControlOf(form.get(), "L"));
+    splitter->DragBy(20);
+    EXPECT_EQ(ControlOf(form.get(), "L")->BoundsRect(), QRect(0, 0, 70, 100));
+    EXPECT_EQ(splitter->BoundsRect(), QRect(70, 0, 3, 100));
+    EXPECT_EQ(ControlOf(form.get(), "C")->BoundsRect(), QRect(73, 0, 127, 100));
+    splitter->DragBy(-100);
+    EXPECT_EQ(ControlOf(form.get(), "L")->BoundsRect().width(), 30) << "MinSize keeps the neighbour";
 }

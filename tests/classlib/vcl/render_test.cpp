@@ -1,5 +1,4 @@
 // Rendered forms show what their properties say: colours, fonts, glyphs, shapes, gauges.
-#include "classlib/vcl/picture.h"
 #include "tests/classlib/vcl/formreading.h"
 
 #include <QBuffer>
@@ -62,6 +61,11 @@ QString GlyphData(const QImage& image) {
     return QString::fromLatin1((data + bmp).toHex().toUpper());
 }
 
+// Picture.Data of a bitmap: the graphic class's name, then the bitmap as Glyph.Data holds it.
+QString PictureData(const QImage& image) {
+    return QStringLiteral("07544269746D6170") + GlyphData(image);
+}
+
 } // namespace
 
 TEST(VclRender, ColoursShow) {
@@ -107,8 +111,6 @@ TEST(VclRender, GlyphPixelsAppearWithoutTheirTransparentColour) {
     for (int x = 0; x < 16; ++x)
         glyph.setPixel(x, 15, qRgb(255, 0, 255)); // the bottom line in the transparent colour
     const QString data = GlyphData(glyph);
-    if (vcl::DecodeBitmapData(QByteArray::fromHex(data.toLatin1())).isNull())
-        GTEST_SKIP() << "bitmap data as forms store it cannot be decoded yet";
     const Rendered form(
         QStringLiteral("object BitBtn1: TBitBtn\n Left = 0\n Top = 0\n Width = 100\n Height = 30\n"
                        " Caption = 'Go'\n Glyph.Data = {%1}\n end\n"
@@ -119,4 +121,22 @@ TEST(VclRender, GlyphPixelsAppearWithoutTheirTransparentColour) {
     EXPECT_EQ(form.Count("BitBtn1", 0xFF00FF), 0);
     EXPECT_GE(form.Count("SpeedButton1", 0x00C800), 15 * 8 - 10) << "two glyphs in the strip: half shows";
     EXPECT_LE(form.Count("SpeedButton1", 0x00C800), 15 * 8 + 10);
+}
+
+TEST(VclRender, PicturesFollowStretchAndCenter) {
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    const QString data = PictureData(picture);
+    Rendered form(QStringLiteral("object Stretched: TImage\n Left = 0\n Top = 0\n Width = 40\n Height = 40\n"
+                                 " Picture.Data = {%1}\n Stretch = True\n end\n"
+                                 "object Centred: TImage\n Left = 50\n Top = 0\n Width = 40\n Height = 40\n"
+                                 " Center = True\n Picture.Data = {%1}\n end\n"
+                                 "object Plain: TImage\n Left = 100\n Top = 0\n Width = 40\n Height = 40\n"
+                                 " Picture.Data = {%1}\n end\n")
+                      .arg(data));
+    EXPECT_EQ(form.Count("Stretched", 0x0000FF), 40 * 40);
+    EXPECT_EQ(form.Count("Centred", 0x0000FF), 10 * 10);
+    EXPECT_EQ(form.Centre("Centred"), 0x0000FFu);
+    EXPECT_EQ(form.Count("Plain", 0x0000FF), 10 * 10);
+    EXPECT_EQ(form.Centre("Plain"), 0xFFFFFFu) << "without Center the picture stays in the top left corner";
 }
