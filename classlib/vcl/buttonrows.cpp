@@ -3,6 +3,7 @@
 
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/extendedcontrols.h"
+#include "classlib/vcl/standardcontrols.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -190,7 +191,7 @@ protected:
         TControl::UpdateWidget();
         auto* row = static_cast<ButtonRowView*>(Widget());
         const QStringList visible = SetElements(*this, u"VisibleButtons"_s, DefaultVisible());
-        QStringList hints = Lines(*this, u"Hints"_s);
+        const QStringList hints = LinesOf(*this, "Hints");
         qDeleteAll(row->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly));
         int index = 0;
         for (const Glyph& g : Glyphs()) {

@@ -38,12 +38,6 @@ std::vector<int> IntList(const TPersistent& object, const QString& name) {
     return out;
 }
 
-QStringList Lines(TPersistent& object, const QString& name) {
-    if (auto* strings = dynamic_cast<classlib::TStrings*>(object.SubObject(name)))
-        return strings->Lines().ToStringList();
-    return {};
-}
-
 QColor ColorValue(const TPersistent& object, const QString& name, qint64 fallback) {
     return ToQColor(object.IntValue(name, fallback));
 }

@@ -38,8 +38,6 @@ QStringList SetElements(const TPersistent& object, const QString& name, const QS
 double FloatValue(const TPersistent& object, const QString& name, double fallback = 0);
 // The integers of a list value such as ColWidths = (64 30 30).
 std::vector<int> IntList(const TPersistent& object, const QString& name);
-// The lines of a string-list property (Items, Strings, TitleCaptions).
-QStringList Lines(TPersistent& object, const QString& name);
 // A Delphi TDateTime (days since 1899-12-30, the fraction the time of day); invalid when out of range.
 QDateTime FromDelphiDateTime(double value);
 // A colour property as shown on screen.

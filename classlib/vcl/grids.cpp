@@ -4,6 +4,7 @@
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/extendedcontrols.h"
 #include "classlib/vcl/gridview.h"
+#include "classlib/vcl/standardcontrols.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -207,9 +208,9 @@ protected:
         view.SetLook(look);
 
         const bool titles = display.contains("doColumnTitles"_L1);
-        const QStringList titleCaptions = Lines(*this, u"TitleCaptions"_s);
+        const QStringList titleCaptions = LinesOf(*this, "TitleCaptions");
         const QString captions[2] = {titleCaptions.value(0, u"Key"_s), titleCaptions.value(1, u"Value"_s)};
-        const QStringList strings = Lines(*this, u"Strings"_s);
+        const QStringList strings = LinesOf(*this, "Strings");
         const int firstRow = titles ? 1 : 0;
         const int rows = firstRow + int(std::max<qsizetype>(strings.size(), 1));
 

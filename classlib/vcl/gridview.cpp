@@ -149,7 +149,8 @@ void GridView::PaintCell(QPainter& p, const QRect& cell, int col, int row) {
                  : fixed && look_.fixedTextColor.isValid() ? look_.fixedTextColor
                                                            : pal.color(QPalette::Text));
         p.setFont(fixed && look_.fixedFont ? *look_.fixedFont : font());
-        p.drawText(cell.adjusted(2, 0, -2, 0), int(text->align | Qt::AlignVCenter) | Qt::TextSingleLine,
+        // VCL writes a cell's text two pixels in from its top left corner, whatever the row height.
+        p.drawText(cell.adjusted(2, 2, -2, 0), int(text->align | Qt::AlignTop) | Qt::TextSingleLine,
                    text->text);
     }
     if (focused) {

@@ -42,10 +42,13 @@ protected:
         QColor color = state == "pbsError"_L1    ? QColor(0xDA, 0x26, 0x26)
                        : state == "pbsPaused"_L1 ? QColor(0xDA, 0xCB, 0x26)
                                                  : QColor(0x06, 0xB0, 0x25);
-        if (const qint64 barColor = IntValue(u"BarColor"_s, 0x20000000); barColor != 0x20000000)
+        if (const TColor barColor = IntValue(u"BarColor"_s, clDefault); barColor != clDefault)
             color = ToQColor(barColor);
         QPalette pal = bar->palette();
         pal.setColor(QPalette::Highlight, color);
+        if (const TColor back = IntValue(u"BackgroundColor"_s, clDefault); back != clDefault)
+            for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+                pal.setColor(role, ToQColor(back));
         bar->setPalette(pal);
     }
 };
