@@ -30,8 +30,8 @@ std::vector<QImage> DecodeIconImages(const QByteArray& data);
 // Bytes of a BMP, PNG, JPEG, GIF or icon file, recognised by their signature.
 QImage DecodeImageFile(const QByteArray& data);
 
-// A button glyph as Delphi draws it: the colour of its bottom-left pixel is transparent. Glyphs
-// that already carry transparency keep it.
+// A button glyph as Delphi draws it (and a TImage's bitmap with Transparent set): the colour of its
+// bottom-left pixel is transparent. Images that already carry transparency keep it.
 QImage TransparentGlyph(const QImage& glyph);
 
 // How a disabled image looks: Embossed is the classic look of glyphs and of image lists below

@@ -4,7 +4,10 @@
 #include "classlib/vcl/imagelist.h"
 #include "classlib/vcl/imageliststream.h"
 #include "classlib/vcl/vcllibrary.h"
+#include "engine/dfmview.h"
+#include "engine/knownclasses.h"
 #include "tests/classlib/vcl/imagefixtures.h"
+#include "tests/testsupport/tempfiles.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -177,6 +180,28 @@ TEST_F(ImageListComponent, BrokenBitmapLeavesAnEmptyListAndSaysWhy) {
     const auto list = Loaded(QByteArray("IL\x01\x01garbage"));
     EXPECT_EQ(list->Count(), 0);
     EXPECT_EQ(list->LoadError(), QStringLiteral("ImageList1.Bitmap: Failed to read ImageList data"));
+}
+
+// The whole way: form text with the Bitmap block, read as the viewer reads forms.
+TEST_F(ImageListComponent, FormTextToDecodedImages) {
+    const QByteArray hex =
+        ImageListStream(2, 2, 2, vcl::kClrNone, kMaskedDdb, Strip24(), Mask()).toHex().toUpper();
+    QByteArray text = "object Form1: TForm1\n  Caption = 'x'\n  object ImageList1: TImageList\n    Height = "
+                      "2\n    Width = 2\n"
+                      "    Bitmap = {";
+    for (qsizetype at = 0; at < hex.size(); at += 64)
+        text += "\n      " + hex.mid(at, 64);
+    text += "}\n  end\nend\n";
+    testsupport::TempFiles files;
+    engine::TDFMView view{engine::VclDialect()};
+    ASSERT_TRUE(view.GetDynaForm(files.Write(QStringLiteral("Unit1.dfm"), text), true))
+        << view.slMissing.Text().toStdString();
+    std::unique_ptr<classlib::TComponent> form(view.FormDyna);
+    auto* list = dynamic_cast<vcl::TImageList*>(form->FindComponent(QStringLiteral("ImageList1")));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->Image(0).pixel(1, 1), kBlue);
+    EXPECT_EQ(list->Image(1).pixel(0, 0), kGreen);
 }
 
 } // namespace
