@@ -1,5 +1,7 @@
 // The class-supply step: a placeholder's object text goes to the plug-in that lists its class,
 // and the control it returns is fitted into the placeholder.
+#include "engine/classsupply.h"
+
 #include "classlib/errors.h"
 #include "classlib/textencoding.h"
 #include "classlib/uihooks.h"
@@ -21,34 +23,6 @@ int LeadingBlanks(const QString& line) {
     while (n < line.size() && line[n] == u' ')
         ++n;
     return n;
-}
-
-// The object's lines of the text as read, from its declaration on line `first` to its closing
-// line, moved left until the declaration has no indentation. Each line keeps its number in the
-// text as read, so placeholders made inside the block still lead back to their object's line.
-TStringList ObjectBlock(const TStringList& org, int first, const QString& className, const Dialect& dialect) {
-    TStringList block;
-    QString header = org[first];
-    if (const qsizetype at = header.indexOf(dialect.placeholderClass); at >= 0)
-        header.replace(at, dialect.placeholderClass.size(), className);
-    block.AddObject(header, org.Objects(first));
-    const int depth = LeadingBlanks(org[first]);
-    for (int i = first + 1; i < org.Count(); ++i) {
-        block.AddObject(org[i], org.Objects(i));
-        if (LeadingBlanks(org[i]) == depth)
-            break;
-    }
-    if (block[block.Count() - 1].trimmed().isEmpty())
-        block.Delete(block.Count() - 1);
-    for (int pass = 0; pass < 2; ++pass) {
-        if (!block[0].startsWith(u"  "_s))
-            break;
-        for (int i = 0; i < block.Count(); ++i)
-            if (block[i].startsWith(u"  "_s))
-                block.SetString(i, block[i].mid(2));
-    }
-    DeleteEventAssignments(block, dialect);
-    return block;
 }
 
 QByteArray BlockBytes(const TStringList& block) {
@@ -88,6 +62,31 @@ QString ExceptionText(std::exception_ptr error) {
 }
 
 } // namespace
+
+TStringList ObjectBlock(const TStringList& org, int first, const QString& className, const Dialect& dialect) {
+    TStringList block;
+    QString header = org[first];
+    if (const qsizetype at = header.indexOf(dialect.placeholderClass); at >= 0)
+        header.replace(at, dialect.placeholderClass.size(), className);
+    block.AddObject(header, org.Objects(first));
+    const int depth = LeadingBlanks(org[first]);
+    for (int i = first + 1; i < org.Count(); ++i) {
+        block.AddObject(org[i], org.Objects(i));
+        if (LeadingBlanks(org[i]) == depth)
+            break;
+    }
+    if (block[block.Count() - 1].trimmed().isEmpty())
+        block.Delete(block.Count() - 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (!block[0].startsWith(u"  "_s))
+            break;
+        for (int i = 0; i < block.Count(); ++i)
+            if (block[i].startsWith(u"  "_s))
+                block.SetString(i, block[i].mid(2));
+    }
+    DeleteEventAssignments(block, dialect);
+    return block;
+}
 
 void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const QString& className,
                            bool RuntimeView) {

@@ -11,6 +11,7 @@
 #include "plugins/pluginlist.h"
 
 #include <QString>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -123,6 +124,8 @@ private:
     QString PlaceholderClass(const classlib::TComponent* c) const;
 
     const Dialect& dialect_;
+    // The handlers MethodOnClick and MethodOnResize call; shared, so a copied view calls the same.
+    std::shared_ptr<TNotifyEvent> clickHandler_, resizeHandler_;
     // Placeholders offered to the plug-ins during this load: each is offered once, however often
     // a walk meets it.
     std::unordered_set<const classlib::TComponent*> offered_;

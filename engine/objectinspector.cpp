@@ -15,8 +15,8 @@ void CallNotifyEvent(void* data, classlib::TObject* sender) {
         (*event)(sender);
 }
 
-TMethod MethodOf(const TNotifyEvent& event) {
-    return TMethod{reinterpret_cast<void*>(&CallNotifyEvent), const_cast<TNotifyEvent*>(&event)};
+TMethod MethodOf(const std::shared_ptr<TNotifyEvent>& event) {
+    return TMethod{reinterpret_cast<void*>(&CallNotifyEvent), event.get()};
 }
 
 template <typename Visit> void ForEachFrameChild(TComponent* form, Visit&& visit) {
@@ -29,13 +29,19 @@ template <typename Visit> void ForEachFrameChild(TComponent* form, Visit&& visit
 } // namespace
 
 void TDFMView::SetClickHandler(TNotifyEvent handler) {
-    EventOnClick = std::move(handler);
-    MethodOnClick = MethodOf(EventOnClick);
+    EventOnClick = handler;
+    if (!clickHandler_) // made once: components keep pointing at it when the handler changes
+        clickHandler_ = std::make_shared<TNotifyEvent>();
+    *clickHandler_ = std::move(handler);
+    MethodOnClick = MethodOf(clickHandler_);
 }
 
 void TDFMView::SetResizeHandler(TNotifyEvent handler) {
-    EventOnResize = std::move(handler);
-    MethodOnResize = MethodOf(EventOnResize);
+    EventOnResize = handler;
+    if (!resizeHandler_) // made once: components keep pointing at it when the handler changes
+        resizeHandler_ = std::make_shared<TNotifyEvent>();
+    *resizeHandler_ = std::move(handler);
+    MethodOnResize = MethodOf(resizeHandler_);
 }
 
 void TDFMView::ObjectInspector(classlib::TObject* Obj, const QString& EventType, const TNotifyEvent& Event) {

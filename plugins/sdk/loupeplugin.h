@@ -16,7 +16,8 @@
 //       placeholder: the panel the control is to be placed in. errorBuffer: a short string of
 //       maxLength + 1 bytes, empty on entry; write a message into it when returning null.
 //       Return a control placed inside placeholder, or null. Its Tag names the object whose
-//       clicks the viewer receives (0: the control itself).
+//       clicks the viewer receives (0: the control itself). A control reports clicks once its
+//       Loaded() has run: the reader calls it; a control made in code must call it itself.
 //
 // No exception may leave an export: wrap the body in LOUPE_PLUGIN_GUARD.
 

@@ -160,6 +160,11 @@ TEST_F(Clicks, MenuItemsReportThemselves) {
       Caption = 'Kopieren'
     end
   end
+  object Button1: TButton
+    Left = 8
+    Top = 8
+    PopupMenu = PopupMenu1
+  end
 end
 )");
     auto* bar = Form()->Widget()->findChild<QMenuBar*>();
@@ -181,6 +186,16 @@ end
     std::unique_ptr<QMenu> menu(popup->CreateMenu(nullptr));
     menu->actions().at(0)->trigger();
     EXPECT_EQ(senders, (std::vector<TObject*>{Find("MenuOpen"), Find("MenuBig"), Find("PopCopy")}));
+
+    // A right click on a control opens its popup menu.
+    QWidget* button = WidgetOf(Find("Button1"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), button->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(button, &event);
+    auto* opened = button->findChild<QMenu*>();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->actions().at(0)->text(), QStringLiteral("Kopieren"));
+    opened->close();
 }
 
 TEST_F(Clicks, FrameChildrenReportButNotTheFrameOrItsCarrier) {
