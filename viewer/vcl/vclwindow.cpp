@@ -561,9 +561,14 @@ void TF_VCLWindowDisplay::AnKlickEventClick(classlib::TObject* sender) {
         QString className = s->ClassName();
         // A placeholder stands for the class its caption names after the "@".
         const QString caption = s->StrValue(u"Caption"_s);
-        if (className == "TPanel"_L1 && caption.startsWith(u'@'))
+        const bool placeholder = className == "TPanel"_L1 && caption.startsWith(u'@');
+        if (placeholder)
             className = caption.mid(1);
-        const auto items = DFMView.GetEventsForObject(name, className);
+        auto items = DFMView.GetEventsForObject(name, className);
+        // The class-supply step appended "2" to every placeholder's name; the form text's handlers
+        // are recorded under the name the object had there.
+        if (items.empty() && placeholder && name.endsWith(u'2'))
+            items = DFMView.GetEventsForObject(name.chopped(1), className);
         if (!items.empty())
             OpenEventsPopup(items);
     }
