@@ -15,6 +15,7 @@ struct OptionRow {
     bool takesLook; // may be followed by --designtime
     QLatin1StringView help;
     bool widgets = false; // creates forms, so it needs the widget platform (offscreen here)
+    bool flags = false;   // takes its operand among the flags -o OUT, --designtime and --size WxH
 };
 
 constexpr int kOneOrMore = -1;
@@ -35,6 +36,11 @@ constexpr std::array kOptions = {
         "                         load each form (folders: every form inside, recursively) as the viewer\n"
         "                         does, without a window; one line per form, then a summary"_L1,
         true},
+    OptionRow{"--render"_L1, Command::Render, 1, false,
+              "--render FILE -o OUT.png [--designtime] [--size WxH]\n"
+              "                         render the form as the viewer shows it (runtime look, or\n"
+              "                         designtime look; WxH: the form's size) into a PNG image"_L1,
+              true, true},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
 };
@@ -44,6 +50,44 @@ const OptionRow* FindOption(const QString& arg) {
         if (arg == row.name)
             return &row;
     return nullptr;
+}
+
+// "640x480" into width and height; false for anything else.
+bool ParseSize(const QString& text, int& width, int& height) {
+    const QStringList parts = text.split(u'x');
+    bool okW = false, okH = false;
+    if (parts.size() == 2) {
+        width = parts[0].toInt(&okW);
+        height = parts[1].toInt(&okH);
+    }
+    return okW && okH && width > 0 && height > 0 && width <= 32767 && height <= 32767;
+}
+
+// The operand and flags of an option that takes them in any order.
+void ParseFlags(const QStringList& args, CommandLine& result) {
+    for (qsizetype i = 1; i < args.size() && result.error.isEmpty(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == u"--designtime"_s) {
+            result.designtime = true;
+        } else if (arg == u"-o"_s && hasValue) {
+            result.output = args[++i];
+        } else if (arg == u"--size"_s && hasValue) {
+            if (!ParseSize(args[++i], result.width, result.height))
+                result.error = u"--size needs WIDTHxHEIGHT, for example 800x600, not "_s + args[i];
+        } else if (arg.startsWith(u'-') && arg.size() > 1) {
+            result.error = u"unexpected argument "_s + arg;
+        } else if (result.file.isEmpty()) {
+            result.file = arg;
+            result.files = {arg};
+        } else {
+            result.error = u"unexpected argument "_s + arg;
+        }
+    }
+    if (result.error.isEmpty() && result.file.isEmpty())
+        result.error = args.front() + u" needs a file"_s;
+    else if (result.error.isEmpty() && result.output.isEmpty())
+        result.error = args.front() + u" needs -o OUT"_s;
 }
 
 } // namespace
@@ -63,12 +107,16 @@ CommandLine ParseCommandLine(const QStringList& args) {
         return result;
     }
     result.command = option->command;
+    result.needsWidgets = option->widgets;
+    if (option->flags) {
+        ParseFlags(args, result);
+        return result;
+    }
     qsizetype next = 1;
     if (option->takesLook && next < args.size() && args[next] == u"--designtime"_s) {
         result.designtime = true;
         ++next;
     }
-    result.needsWidgets = option->widgets;
     const qsizetype wanted =
         option->operands == kOneOrMore ? std::max<qsizetype>(1, args.size() - next) : option->operands;
     if (args.size() - next < wanted) {

@@ -15,13 +15,15 @@ enum class Command {
     Report,    // --report FILE: the missing classes and the event index
     ToBinary,  // --to-binary IN OUT: write IN as a binary form file OUT
     Check,     // --check [--designtime] FILE|DIR...: load forms headless, report each
+    Render,    // --render FILE -o OUT.png [--designtime] [--size WxH]: the shown form as an image
 };
 
 struct CommandLine {
     Command command = Command::Window;
     QString file;              // the form or source file; empty when none was given
     QStringList files;         // every file operand (--check takes several)
-    QString output;            // the file a command writes (--to-binary OUT)
+    QString output;            // the file a command writes (--to-binary OUT, --render -o OUT)
+    int width = 0, height = 0; // --size WxH: the size the form is shown in; 0 keeps the form's own
     bool needsWidgets = false; // the command creates forms
     bool designtime = false;   // --designtime: the designtime look instead of the runtime look
     QString error;             // set when the arguments make no sense; the usage follows it

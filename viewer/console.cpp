@@ -6,6 +6,7 @@
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
 #include "viewer/formcheck.h"
+#include "viewer/render.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -116,6 +117,8 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
         case Command::Check:
             return CheckForms(commandLine.files, commandLine.designtime, dialect, out, err).failed > 0 ? 1
                                                                                                        : 0;
+        case Command::Render:
+            return RenderForm(commandLine, dialect, err);
         case Command::ToBinary:
             return WriteBinaryForm(commandLine.file, commandLine.output);
         case Command::Window:

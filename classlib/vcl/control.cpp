@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace vcl {
 
@@ -18,6 +20,80 @@ bool Is(const TPropInfo& prop, const char* name) {
 template <typename T> void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
+
+QString Str(const char* s) {
+    return QString::fromLatin1(s);
+}
+
+// In the order of the TAlign enumeration.
+constexpr const char* kAlignNames[] = {"alNone",  "alTop",    "alBottom", "alLeft",
+                                       "alRight", "alClient", "alCustom"};
+// The order VCL aligns in; alCustom controls are left where they are.
+constexpr TAlign kAlignOrder[] = {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight,
+                                  TAlign::alClient};
+
+// Whether a control enters its align list before another one already in it: by position along the
+// align direction; a tie keeps creation order for top and left, and puts the later one first
+// (further out) for bottom and right.
+bool InsertsBefore(const TControl* c, const TControl* other, TAlign align) {
+    switch (align) {
+    case TAlign::alTop:
+        return c->Top() < other->Top();
+    case TAlign::alBottom:
+        return c->Top() + c->Height() >= other->Top() + other->Height();
+    case TAlign::alLeft:
+        return c->Left() < other->Left();
+    case TAlign::alRight:
+        return c->Left() + c->Width() >= other->Left() + other->Width();
+    default:
+        return false;
+    }
+}
+
+// Sub-objects are made on first use, also when only read.
+classlib::TPersistent* Sub(const TControl* c, const char* name) {
+    return const_cast<TControl*>(c)->SubObject(Str(name));
+}
+
+QMargins MarginsOf(const classlib::TPersistent* p) {
+    if (!p)
+        return {};
+    const auto v = [&](const char* side) { return int(p->IntValue(Str(side))); };
+    return QMargins(v("Left"), v("Top"), v("Right"), v("Bottom"));
+}
+
+int MulDiv(qint64 value, int multiplier, int divider) {
+    const double result = std::round(double(value) * multiplier / divider);
+    return int(std::clamp(result, double(INT_MIN), double(INT_MAX)));
+}
+
+// Sizes a widget can take; form text may hold anything.
+constexpr int kMaxExtent = 32767;
+
+// What an action hands to the controls linked to it.
+constexpr const char* kActionLinked[] = {"Caption",    "Hint",       "Enabled",     "Visible",    "Checked",
+                                         "ImageIndex", "GroupIndex", "HelpContext", "HelpKeyword"};
+
+constexpr const char* kFontMembers[] = {"Name", "Height", "Size", "Style", "Color", "Charset"};
+
+bool HasOwnFontValues(const classlib::TPersistent* font) {
+    return font && std::any_of(std::begin(kFontMembers), std::end(kFontMembers),
+                               [&](const char* m) { return font->HasStoredValue(Str(m)); });
+}
+
+// Lays out a control's children again whenever its client widget changes size.
+class ResizeWatch : public QObject {
+public:
+    explicit ResizeWatch(TControl* control) : control_(control) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            control_->AlignControls();
+        return false;
+    }
+
+private:
+    TControl* control_;
+};
 
 } // namespace
 
@@ -32,9 +108,13 @@ TControl::~TControl() {
 }
 
 void TControl::EnsureWidget() {
-    if (!widget_) {
-        widget_ = CreateWidget();
-        widget_->setObjectName(Name());
+    if (widget_)
+        return;
+    widget_ = CreateWidget();
+    widget_->setObjectName(Name());
+    if (QWidget* client = ClientWidget()) {
+        resizeWatch_ = std::make_unique<ResizeWatch>(this);
+        client->installEventFilter(resizeWatch_.get());
     }
 }
 
@@ -52,7 +132,7 @@ void TControl::SetParent(TControl* parent) {
     if (parent_) {
         parent_->controls_.push_back(this);
         parent_->EnsureWidget();
-        widget_->setParent(parent_->widget_);
+        widget_->setParent(parent_->ClientWidget());
     } else {
         widget_->setParent(nullptr);
     }
@@ -83,24 +163,337 @@ void TControl::SetValue(const TPropInfo& prop, const TValue& value) {
     TComponent::SetValue(prop, value);
     if (Is(prop, "Name") && widget_)
         widget_->setObjectName(Name());
-    if (!loading_)
-        UpdateWidget();
+    if (Is(prop, "Color") && ClassInfo()->FindProp(QStringLiteral("ParentColor")))
+        Store(QStringLiteral("ParentColor"), TValue::Bool(false)); // a colour of its own, as VCL does
+    if (loading_)
+        return;
+    UpdateWidget();
+    if (Is(prop, "Color") || Is(prop, "Font") || Is(prop, "ParentColor") || Is(prop, "ParentFont") ||
+        Is(prop, "ShowHint") || Is(prop, "ParentShowHint") || Is(prop, "ParentBackground"))
+        UpdateChildrenLook();
+}
+
+void TControl::UpdateChildrenLook() {
+    for (TControl* child : controls_)
+        if (!child->loading_) {
+            child->UpdateWidget();
+            child->UpdateChildrenLook();
+        }
+}
+
+void TControl::TakeFromAction() {
+    const TValue* ref = Value(QStringLiteral("Action"));
+    if (!ref || ref->type != TValue::Type::Ident || !Owner())
+        return;
+    const TComponent* action = Owner()->FindComponent(ref->text);
+    if (!action)
+        return;
+    // A linked action gives what the control's text leaves at its default, as the action link does
+    // when the form is read.
+    for (const char* name : kActionLinked) {
+        const QString prop = Str(name);
+        if (action->HasStoredValue(prop) && !HasStoredValue(prop) && ClassInfo()->FindProp(prop))
+            Store(prop, *action->Value(prop));
+    }
 }
 
 void TControl::Loaded() {
+    TakeFromAction();
+    designedClient_ = DesignClientSize();
     loading_ = false;
     EnsureWidget();
     UpdateWidget();
     InstallClickReporting(this);
 }
 
+// ---- layout --------------------------------------------------------------------------------------
+
+TAlign TControl::Align() const {
+    const QString ident = IdentValue(QStringLiteral("Align"));
+    for (size_t i = 0; i < std::size(kAlignNames); ++i)
+        if (ident.compare(QLatin1String(kAlignNames[i]), Qt::CaseInsensitive) == 0)
+            return TAlign(i);
+    return TAlign::alNone;
+}
+
+TAnchors TControl::Anchors() const {
+    const TValue* v = Value(QStringLiteral("Anchors"));
+    if (!v || v->type != TValue::Type::Set)
+        return {};
+    const auto has = [&](const char* kind) { return v->set.contains(Str(kind), Qt::CaseInsensitive); };
+    return {has("akLeft"), has("akTop"), has("akRight"), has("akBottom")};
+}
+
+QMargins TControl::Margins() const {
+    if (!BoolValue(QStringLiteral("AlignWithMargins")))
+        return {};
+    return MarginsOf(Sub(this, "Margins"));
+}
+
+QMargins TControl::Padding() const {
+    return MarginsOf(Sub(this, "Padding"));
+}
+
+QSize TControl::ApplyConstraints(QSize size) const {
+    const classlib::TPersistent* c = Sub(this, "Constraints");
+    if (!c)
+        return size;
+    const auto limit = [&](int v, const char* minName, const char* maxName) {
+        const int lo = int(c->IntValue(Str(minName)));
+        const int hi = int(c->IntValue(Str(maxName)));
+        if (hi > 0)
+            v = std::min(v, hi);
+        return std::max(v, lo);
+    };
+    return {limit(size.width(), "MinWidth", "MaxWidth"), limit(size.height(), "MinHeight", "MaxHeight")};
+}
+
+QSize TControl::DesignClientSize() const {
+    if (const TValue* v = Value(QStringLiteral("DesignSize"));
+        v && v->type == TValue::Type::List && v->list.size() == 2)
+        return QSize(int(v->list[0].integer), int(v->list[1].integer));
+    return QSize(Width(), Height());
+}
+
+QRect TControl::AnchoredRect(const TControl* child) const {
+    const QSize size = child->ApplyConstraints(QSize(child->Width(), child->Height()));
+    QRect r(child->Left(), child->Top(), size.width(), size.height());
+    const QWidget* client = ClientWidget();
+    if (!client)
+        return r;
+    const QSize designed = designedClient_.isValid() ? designedClient_ : DesignClientSize();
+    const QSize now = client->size();
+    const TAnchors a = child->Anchors();
+    // Both anchors stretch; the far one alone keeps the distance to the far edge; neither keeps the
+    // centre at the same share of the parent.
+    const auto shift = [](bool nearSide, bool farSide, int pos, int& extent, int designedSize, int nowSize) {
+        const int delta = nowSize - designedSize;
+        if (nearSide && farSide) {
+            extent = std::max(0, extent + delta);
+            return pos;
+        }
+        if (farSide)
+            return pos + delta;
+        if (!nearSide && designedSize > 0)
+            return MulDiv(qint64(pos) * 2 + extent, nowSize, designedSize * 2) - extent / 2;
+        return pos;
+    };
+    int w = r.width(), h = r.height();
+    const int x = shift(a.left, a.right, r.left(), w, designed.width(), now.width());
+    const int y = shift(a.top, a.bottom, r.top(), h, designed.height(), now.height());
+    const QSize constrained = child->ApplyConstraints(QSize(w, h));
+    return QRect(x, y, constrained.width(), constrained.height());
+}
+
+void TControl::AlignControls() {
+    QWidget* client = ClientWidget();
+    if (aligning_ || !client)
+        return;
+    aligning_ = true;
+    const QRect whole =
+        QRect(QPoint(0, 0), client->size()).marginsRemoved(ClientMargins()).marginsRemoved(Padding());
+    int left = whole.left(), top = whole.top();
+    int right = left + whole.width(), bottom = top + whole.height(); // exclusive
+    std::vector<TControl*> list;
+    for (const TAlign align : kAlignOrder) {
+        list.clear();
+        for (TControl* c : controls_)
+            if (c->Align() == align && c->Visible()) {
+                auto at = list.begin();
+                while (at != list.end() && !InsertsBefore(c, *at, align))
+                    ++at;
+                list.insert(at, c);
+            }
+        for (TControl* c : list) {
+            const QMargins m = c->Margins();
+            const int spaceW = std::max(0, right - left - m.left() - m.right());
+            const int spaceH = std::max(0, bottom - top - m.top() - m.bottom());
+            QSize size;
+            switch (align) {
+            case TAlign::alTop:
+            case TAlign::alBottom:
+                size = c->ApplyConstraints(QSize(spaceW, c->Height()));
+                break;
+            case TAlign::alLeft:
+            case TAlign::alRight:
+                size = c->ApplyConstraints(QSize(c->Width(), spaceH));
+                break;
+            default:
+                size = c->ApplyConstraints(QSize(spaceW, spaceH));
+                break;
+            }
+            QPoint at(left + m.left(), top + m.top());
+            switch (align) {
+            case TAlign::alTop:
+                top += size.height() + m.top() + m.bottom();
+                break;
+            case TAlign::alBottom:
+                at.setY(bottom - m.bottom() - size.height());
+                bottom -= size.height() + m.top() + m.bottom();
+                break;
+            case TAlign::alLeft:
+                left += size.width() + m.left() + m.right();
+                break;
+            case TAlign::alRight:
+                at.setX(right - m.right() - size.width());
+                right -= size.width() + m.left() + m.right();
+                break;
+            default:
+                break;
+            }
+            c->PlaceWidget(QRect(at, size));
+        }
+    }
+    for (TControl* c : controls_) {
+        const TAlign align = c->Align();
+        if (align == TAlign::alNone || align == TAlign::alCustom || !c->Visible())
+            c->PlaceWidget(AnchoredRect(c));
+    }
+    aligning_ = false;
+}
+
+void TControl::PlaceWidget(const QRect& wanted) {
+    const QRect r(std::clamp(wanted.left(), -kMaxExtent, kMaxExtent),
+                  std::clamp(wanted.top(), -kMaxExtent, kMaxExtent),
+                  std::clamp(wanted.width(), 0, kMaxExtent), std::clamp(wanted.height(), 0, kMaxExtent));
+    bounds_ = r;
+    if (!widget_)
+        return;
+    const bool resized = widget_->size() != r.size();
+    widget_->setGeometry(r);
+    if (resized)
+        AlignControls();
+    BoundsChanged();
+}
+
+void TControl::ScaleBy(int multiplier, int divider) {
+    const auto scale = [&](const char* name, qint64 value) {
+        Store(Str(name), TValue::Int(MulDiv(value, multiplier, divider)));
+    };
+    if (parent_) {
+        // Right and bottom edges are scaled too, so neighbours keep touching.
+        const int left = Left(), top = Top(), width = Width(), height = Height();
+        const int newLeft = MulDiv(left, multiplier, divider), newTop = MulDiv(top, multiplier, divider);
+        Store(QStringLiteral("Left"), TValue::Int(newLeft));
+        Store(QStringLiteral("Top"), TValue::Int(newTop));
+        Store(QStringLiteral("Width"), TValue::Int(MulDiv(left + width, multiplier, divider) - newLeft));
+        Store(QStringLiteral("Height"), TValue::Int(MulDiv(top + height, multiplier, divider) - newTop));
+    } else {
+        scale("Width", Width());
+        scale("Height", Height());
+    }
+    if (const TValue* v = Value(QStringLiteral("DesignSize")); v && v->type == TValue::Type::List &&
+                                                               v->list.size() == 2 &&
+                                                               HasStoredValue(QStringLiteral("DesignSize"))) {
+        TValue scaled = *v;
+        for (TValue& item : scaled.list)
+            item.integer = MulDiv(item.integer, multiplier, divider);
+        Store(QStringLiteral("DesignSize"), scaled);
+    }
+    for (const char* objectName : {"Margins", "Padding", "Constraints"})
+        if (classlib::TPersistent* p = Sub(this, objectName))
+            for (const char* member :
+                 {"Left", "Top", "Right", "Bottom", "MinWidth", "MaxWidth", "MinHeight", "MaxHeight"})
+                if (p->HasStoredValue(Str(member)))
+                    p->SetValue(Str(member),
+                                TValue::Int(MulDiv(p->IntValue(Str(member)), multiplier, divider)));
+    if (classlib::TPersistent* font = Sub(this, "Font");
+        font && font->HasStoredValue(QStringLiteral("Height")))
+        font->SetValue(QStringLiteral("Height"),
+                       TValue::Int(MulDiv(font->IntValue(QStringLiteral("Height")), multiplier, divider)));
+    for (TControl* child : controls_)
+        child->ScaleBy(multiplier, divider);
+}
+
+// ---- look ----------------------------------------------------------------------------------------
+
+TColor TControl::Color() const {
+    if (!ClassInfo()->FindProp(QStringLiteral("Color")))
+        return DefaultColor();
+    const bool parentColor = HasStoredValue(QStringLiteral("ParentColor"))
+                                 ? BoolValue(QStringLiteral("ParentColor"))
+                                 : DefaultParentColor();
+    if (parentColor && parent_)
+        return parent_->Color();
+    const TValue* v = Value(QStringLiteral("Color"));
+    if (!v || v->type != TValue::Type::Integer || v->integer == clDefault)
+        return DefaultColor();
+    return v->integer;
+}
+
+bool TControl::PaintsBackground() const {
+    if (!parent_)
+        return true;
+    const bool parentColor = HasStoredValue(QStringLiteral("ParentColor"))
+                                 ? BoolValue(QStringLiteral("ParentColor"))
+                                 : DefaultParentColor();
+    if (parentColor || !ClassInfo()->FindProp(QStringLiteral("Color")))
+        return false;
+    // Themed VCL lets a control with ParentBackground show what lies behind it, whatever its Color.
+    return !(ClassInfo()->FindProp(QStringLiteral("ParentBackground")) &&
+             BoolValue(QStringLiteral("ParentBackground"), true));
+}
+
+VclFont TControl::Font() const {
+    const classlib::TPersistent* font = Sub(this, "Font");
+    const bool parentFont = HasStoredValue(QStringLiteral("ParentFont"))
+                                ? BoolValue(QStringLiteral("ParentFont"))
+                                : !HasOwnFontValues(font);
+    if ((parentFont || !font) && parent_)
+        return parent_->Font();
+    return font ? FontFromProperties(*font) : DefaultVclFont();
+}
+
+bool TControl::ShowHint() const {
+    if (HasStoredValue(QStringLiteral("ShowHint")) || !parent_ ||
+        !BoolValue(QStringLiteral("ParentShowHint"), true))
+        return BoolValue(QStringLiteral("ShowHint"));
+    return parent_->ShowHint();
+}
+
+void TControl::ApplyLook(QWidget* w) const {
+    const VclFont font = Font();
+    w->setFont(font.font);
+    QPalette pal = w->palette();
+    const QColor background = BackgroundColor();
+    const QColor text = ToQColor(font.color, Qt::black);
+    pal.setColor(QPalette::Window, background);
+    if (DefaultColor() != clBtnFace)
+        pal.setColor(QPalette::Base, background); // edits and lists fill their text area with Color
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Active, role, text), pal.setColor(QPalette::Inactive, role, text);
+    w->setPalette(pal);
+    w->setAutoFillBackground(PaintsBackground());
+    // The short part of a hint shows as the tooltip; the part after "|" is for status bars.
+    const QString hint = StrValue(QStringLiteral("Hint")).section(QLatin1Char('|'), 0, 0);
+    w->setToolTip(ShowHint() ? hint : QString());
+}
+
 void TControl::UpdateWidget() {
     EnsureWidget();
-    widget_->setGeometry(Left(), Top(), std::max(Width(), 0), std::max(Height(), 0));
+    ApplyLook(widget_);
     widget_->setEnabled(Enabled());
-    if (parent_)
-        widget_->setVisible(Visible());
+    if (!parent_) {
+        bounds_ =
+            QRect(Left(), Top(), std::clamp(Width(), 0, kMaxExtent), std::clamp(Height(), 0, kMaxExtent));
+        widget_->setGeometry(bounds_);
+        AlignControls();
+        return;
+    }
+    widget_->setVisible(Visible());
+    if (!parent_->loading_) // else the parent lays out all its children once it is loaded
+        parent_->RealignChild(this);
 }
+
+void TControl::RealignChild(TControl* child) {
+    const TAlign align = child->Align();
+    if (align == TAlign::alNone || align == TAlign::alCustom)
+        child->PlaceWidget(AnchoredRect(child));
+    else
+        AlignControls();
+}
+
+// ---- forms ---------------------------------------------------------------------------------------
 
 void TCustomForm::SetValue(const TPropInfo& prop, const TValue& value) {
     // The client size decides the form's size here: there is no frame around an embedded form.
@@ -109,6 +502,18 @@ void TCustomForm::SetValue(const TPropInfo& prop, const TValue& value) {
     else if (Is(prop, "ClientHeight") && value.type == TValue::Type::Integer)
         TControl::SetValue(QStringLiteral("Height"), value);
     TControl::SetValue(prop, value);
+}
+
+void TCustomForm::Loaded() {
+    // A form designed at another resolution is scaled to the screen's, as a Scaled form is in VCL.
+    const int designed = int(IntValue(QStringLiteral("PixelsPerInch")));
+    if (HasStoredValue(QStringLiteral("PixelsPerInch")) && designed >= kMinPixelsPerInch &&
+        designed <= kMaxPixelsPerInch && designed != kScreenPixelsPerInch &&
+        BoolValue(QStringLiteral("Scaled"), true)) {
+        ScaleBy(kScreenPixelsPerInch, designed);
+        Store(QStringLiteral("PixelsPerInch"), TValue::Int(kScreenPixelsPerInch));
+    }
+    TControl::Loaded();
 }
 
 void TCustomForm::UpdateWidget() {

@@ -1,13 +1,20 @@
 #pragma once
-// A VCL control: a component with a parent control and a Qt widget that shows it. The widget
-// follows the control's properties (position, size, visibility, enablement); drawing a class the
-// way VCL draws it is the widget's business.
+// A VCL control: a component with a parent control and a Qt widget that shows it. The control
+// keeps the bounds its form text gives; where the widget ends up follows VCL's layout rules (Align
+// with margins and padding, anchors against the parent's designed size, constraints), and its look
+// follows Color, Font and their Parent* switches up the parent chain. Drawing a class the way VCL
+// draws it is the widget's business.
 
 #include "classlib/component.h"
 #include "classlib/modal.h"
+#include "classlib/vcl/colors.h"
+#include "classlib/vcl/fonts.h"
 
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 namespace vcl {
@@ -16,6 +23,12 @@ using classlib::TClassInfo;
 using classlib::TComponent;
 using classlib::TPropInfo;
 using classlib::TValue;
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+
+struct TAnchors {
+    bool left = true, top = true, right = false, bottom = false;
+};
 
 class TControl : public TComponent {
 public:
@@ -27,6 +40,7 @@ public:
     void SetParent(TControl* parent);
     const std::vector<TControl*>& Controls() const { return controls_; }
 
+    // The stored bounds, as the form text gives them (after scaling to the screen).
     int Left() const { return int(IntValue(QStringLiteral("Left"))); }
     int Top() const { return int(IntValue(QStringLiteral("Top"))); }
     int Width() const { return int(IntValue(QStringLiteral("Width"))); }
@@ -34,6 +48,25 @@ public:
     bool Visible() const { return BoolValue(QStringLiteral("Visible"), true); }
     bool Enabled() const { return BoolValue(QStringLiteral("Enabled"), true); }
     void SetBounds(int left, int top, int width, int height);
+    // Where the layout put the control, in its parent's client widget.
+    QRect BoundsRect() const { return bounds_; }
+
+    TAlign Align() const;
+    TAnchors Anchors() const;
+    QMargins Margins() const; // Margins, when AlignWithMargins is on; else none
+    QMargins Padding() const; // room kept free inside for aligned children
+    QSize ApplyConstraints(QSize size) const;
+
+    // The look, following ParentColor, ParentFont and ParentShowHint up to the form.
+    TColor Color() const;
+    QColor BackgroundColor() const { return ToQColor(Color(), ToQColor(DefaultColor())); }
+    // False when the control shows its parent's background (ParentColor with ParentBackground).
+    virtual bool PaintsBackground() const;
+    VclFont Font() const;
+    bool ShowHint() const;
+
+    // Places the children (aligned ones in VCL's order, the others by their anchors).
+    virtual void AlignControls();
 
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override { return parent_; }
@@ -45,18 +78,50 @@ public:
 protected:
     // The widget that shows this class; parent is null for a form.
     virtual QWidget* CreateWidget();
-    // Puts position, size, visibility and enablement onto the widget.
+    // Puts look, enablement, visibility and the layout's bounds onto the widget.
     virtual void UpdateWidget();
+    // The widget the children's widgets live in (a scroll area's content, for example).
+    virtual QWidget* ClientWidget() const { return widget_; }
+    // Borders inside the client widget that aligned children leave free (bevels, a caption).
+    virtual QMargins ClientMargins() const { return {}; }
+    // The colour of the class when the text gives none (clWindow for edits and lists).
+    virtual TColor DefaultColor() const { return clBtnFace; }
+    // Whether ParentColor is on when the text does not say (off for panels, edits and lists).
+    virtual bool DefaultParentColor() const { return true; }
+    // Called once the layout has moved or sized the widget (a labeled edit moves its label along).
+    virtual void BoundsChanged() {}
+    // Puts the look onto w: font, colours (Window/Base roles and the text roles), tooltip.
+    void ApplyLook(QWidget* w) const;
     // Keeps a value without acting on it (what UpdateWidget itself derives, such as an AutoSize size).
     void Store(const QString& name, const TValue& value);
+    // Moves the widget to r (in the parent's client widget) and lays out its children when it changed.
+    void PlaceWidget(const QRect& wanted);
+    // The client size the children's stored bounds refer to: DesignSize, else the stored size.
+    QSize DesignClientSize() const;
+    bool IsLoading() const { return loading_; }
+    // Places one child again after it changed: by its anchors, or all aligned children anew.
+    // Panels with layouts of their own lay out all their children.
+    virtual void RealignChild(TControl* child);
+    // Where a child without alignment goes: its stored bounds moved by its anchors.
+    QRect AnchoredRect(const TControl* child) const;
+    // PlaceWidget for a child, for layouts of their own (flow and grid panels).
+    static void PlaceChild(TControl* child, const QRect& r) { child->PlaceWidget(r); }
+    // Scales the stored bounds, margins, constraints and own fonts of this control and its children.
+    void ScaleBy(int multiplier, int divider);
 
 private:
     void EnsureWidget();
+    void TakeFromAction();
+    void UpdateChildrenLook();
 
     QPointer<QWidget> widget_;
     TControl* parent_ = nullptr;
     std::vector<TControl*> controls_;
-    bool loading_ = true; // while the reader fills the control, the widget waits for Loaded
+    QRect bounds_;
+    QSize designedClient_; // the client size when loaded: what anchors keep distances to
+    bool loading_ = true;  // while the reader fills the control, the widget waits for Loaded
+    bool aligning_ = false;
+    std::unique_ptr<QObject> resizeWatch_;
 };
 
 // A form or frame. On top of a created form its widget has no parent and stays hidden until the
@@ -66,7 +131,14 @@ public:
     using TControl::TControl;
     void SetValue(const TPropInfo& prop, const TValue& value) override;
     using TControl::SetValue;
+    void Loaded() override;
     void ShowModal() override;
+    QWidget* FormWidget() override { return Widget(); }
+
+    // The resolution of the screen forms are scaled to.
+    static constexpr int kScreenPixelsPerInch = 96;
+    // Resolutions a form may be scaled from; other values are taken as damage and ignored.
+    static constexpr int kMinPixelsPerInch = 24, kMaxPixelsPerInch = 1200;
 
 protected:
     // With AutoSize the form wraps its controls (the carrier of a frame wraps the frame).

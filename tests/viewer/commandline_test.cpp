@@ -53,9 +53,50 @@ TEST(CommandLine, ToBinaryTakesInputAndOutput) {
     EXPECT_TRUE(cl.error.isEmpty());
 }
 
+TEST(CommandLine, RenderTakesItsFlagsInAnyOrder) {
+    const struct {
+        std::initializer_list<const char*> args;
+        const char* file;
+        const char* output;
+        bool designtime;
+        int width, height;
+        bool error;
+    } cases[] = {
+        {{"--render", "a.dfm", "-o", "a.png"}, "a.dfm", "a.png", false, 0, 0, false},
+        {{"--render", "-o", "a.png", "--designtime", "--size", "640x480", "a.dfm"},
+         "a.dfm",
+         "a.png",
+         true,
+         640,
+         480,
+         false},
+        {{"--render", "a.dfm"}, "a.dfm", "", false, 0, 0, true},
+        {{"--render", "-o", "a.png"}, "", "a.png", false, 0, 0, true},
+        {{"--render", "a.dfm", "-o", "a.png", "--size", "640"}, "a.dfm", "a.png", false, 0, 0, true},
+        {{"--render", "a.dfm", "-o", "a.png", "--size", "0x10"}, "a.dfm", "a.png", false, 0, 0, true},
+        {{"--render", "a.dfm", "b.dfm", "-o", "a.png"}, "a.dfm", "", false, 0, 0, true},
+        {{"--render", "a.dfm", "-o", "a.png", "--bogus"}, "a.dfm", "a.png", false, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        const QString where = QStringList(Args(c.args)).join(u' ');
+        EXPECT_EQ(cl.command, Command::Render) << where.toStdString();
+        EXPECT_TRUE(cl.needsWidgets);
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << where.toStdString();
+        if (c.error)
+            continue;
+        EXPECT_EQ(cl.file, QString::fromUtf8(c.file)) << where.toStdString();
+        EXPECT_EQ(cl.output, QString::fromUtf8(c.output)) << where.toStdString();
+        EXPECT_EQ(cl.designtime, c.designtime) << where.toStdString();
+        EXPECT_EQ(cl.width, c.width) << where.toStdString();
+        EXPECT_EQ(cl.height, c.height) << where.toStdString();
+    }
+}
+
 TEST(CommandLine, UsageListsEveryOption) {
     const QString usage = Usage(QStringLiteral("vclloupe"));
-    for (const char* option : {"--text FILE", "--to-binary IN OUT", "--help", "--version"})
+    for (const char* option :
+         {"--text FILE", "--to-binary IN OUT", "--render FILE -o OUT.png", "--help", "--version"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(option))) << option;
 }
 

@@ -1,0 +1,235 @@
+// Graphic controls drawn by hand: bevels, shapes, images, paint boxes, splitters and gauges.
+#include "classlib/vcl/picture.h"
+#include "classlib/vcl/standardcontrols.h"
+
+#include <QPainterPath>
+
+namespace vcl {
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromLatin1(s);
+}
+
+struct NamedPenStyle {
+    const char* name;
+    Qt::PenStyle style;
+};
+constexpr NamedPenStyle kPenStyles[] = {
+    {"psSolid", Qt::SolidLine},
+    {"psDash", Qt::DashLine},
+    {"psDot", Qt::DotLine},
+    {"psDashDot", Qt::DashDotLine},
+    {"psDashDotDot", Qt::DashDotDotLine},
+    {"psClear", Qt::NoPen},
+    {"psInsideFrame", Qt::SolidLine},
+};
+
+struct NamedBrushStyle {
+    const char* name;
+    Qt::BrushStyle style;
+};
+constexpr NamedBrushStyle kBrushStyles[] = {
+    {"bsSolid", Qt::SolidPattern},     {"bsClear", Qt::NoBrush},
+    {"bsHorizontal", Qt::HorPattern},  {"bsVertical", Qt::VerPattern},
+    {"bsFDiagonal", Qt::BDiagPattern}, {"bsBDiagonal", Qt::FDiagPattern},
+    {"bsCross", Qt::CrossPattern},     {"bsDiagCross", Qt::DiagCrossPattern},
+};
+
+template <typename Row, typename T, size_t N>
+T Lookup(const Row (&table)[N], const QString& name, T fallback) {
+    for (const Row& row : table)
+        if (name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0)
+            return row.style;
+    return fallback;
+}
+
+} // namespace
+
+QWidget* TPaintedControl::CreateWidget() {
+    return new PaintedWidget([this](QPainter& p, const QRect& r) { Paint(p, r); });
+}
+
+void TPaintedControl::UpdateWidget() {
+    TControl::UpdateWidget();
+    Widget()->update();
+}
+
+// ---- bevels --------------------------------------------------------------------------------------
+
+void TBevel::Paint(QPainter& p, const QRect& r) {
+    const bool raised = IdentValue(S("Style")) == QLatin1String("bsRaised");
+    const QColor first = ToQColor(raised ? clBtnHighlight : clBtnShadow);
+    const QColor second = ToQColor(raised ? clBtnShadow : clBtnHighlight);
+    const QString shape = IdentOr(*this, "Shape", "bsBox");
+    const int right = r.right(), bottom = r.bottom();
+    const auto line = [&](const QColor& c, int x1, int y1, int x2, int y2) {
+        p.setPen(c);
+        p.drawLine(x1, y1, x2, y2);
+    };
+    if (shape == QLatin1String("bsBox")) {
+        DrawBevel(p, r, raised, 1);
+    } else if (shape == QLatin1String("bsFrame")) {
+        p.setPen(first);
+        p.drawRect(r.adjusted(0, 0, -2, -2));
+        p.setPen(second);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+    } else if (shape == QLatin1String("bsTopLine")) {
+        line(first, 0, 0, right, 0);
+        line(second, 0, 1, right, 1);
+    } else if (shape == QLatin1String("bsBottomLine")) {
+        line(first, 0, bottom - 1, right, bottom - 1);
+        line(second, 0, bottom, right, bottom);
+    } else if (shape == QLatin1String("bsLeftLine")) {
+        line(first, 0, 0, 0, bottom);
+        line(second, 1, 0, 1, bottom);
+    } else if (shape == QLatin1String("bsRightLine")) {
+        line(first, right - 1, 0, right - 1, bottom);
+        line(second, right, 0, right, bottom);
+    }
+}
+
+// ---- shapes --------------------------------------------------------------------------------------
+
+void TShape::Paint(QPainter& p, const QRect& r) {
+    const classlib::TPersistent* pen = SubObject(S("Pen"));
+    const classlib::TPersistent* brush = SubObject(S("Brush"));
+    const int penWidth = pen ? std::max(1, int(pen->IntValue(S("Width"), 1))) : 1;
+    QPen qpen(ToQColor(pen ? pen->IntValue(S("Color"), clBlack) : clBlack), penWidth);
+    qpen.setStyle(Lookup(kPenStyles, pen ? pen->IdentValue(S("Style")) : QString(), Qt::SolidLine));
+    qpen.setJoinStyle(Qt::MiterJoin);
+    const QBrush qbrush(
+        ToQColor(brush ? brush->IntValue(S("Color"), clWhite) : clWhite),
+        Lookup(kBrushStyles, brush ? brush->IdentValue(S("Style")) : QString(), Qt::SolidPattern));
+    const QString shape = IdentOr(*this, "Shape", "stRectangle");
+    QRectF box = QRectF(r).adjusted(penWidth / 2.0, penWidth / 2.0, -penWidth / 2.0, -penWidth / 2.0);
+    if (shape == QLatin1String("stSquare") || shape == QLatin1String("stRoundSquare") ||
+        shape == QLatin1String("stCircle") || shape == QLatin1String("stSquareEllipse")) {
+        const double side = std::min(box.width(), box.height());
+        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    }
+    p.setRenderHint(QPainter::Antialiasing, shape.contains(QLatin1String("Circle")) ||
+                                                shape.contains(QLatin1String("Ellipse")) ||
+                                                shape.contains(QLatin1String("Round")));
+    p.setPen(qpen);
+    p.setBrush(qbrush);
+    if (shape == QLatin1String("stEllipse") || shape == QLatin1String("stCircle") ||
+        shape == QLatin1String("stSquareEllipse"))
+        p.drawEllipse(box);
+    else if (shape == QLatin1String("stRoundRect") || shape == QLatin1String("stRoundSquare")) {
+        const double radius = std::min(box.width(), box.height()) / 4;
+        p.drawRoundedRect(box, radius, radius);
+    } else
+        p.drawRect(box);
+}
+
+// ---- images --------------------------------------------------------------------------------------
+
+void TImage::UpdateWidget() {
+    if (!decoded_) {
+        decoded_ = true;
+        const classlib::TPersistent* picture = SubObject(S("Picture"));
+        const TValue* data = picture ? picture->Value(S("Data")) : nullptr;
+        if (data && data->type == TValue::Type::Binary && !data->binary.isEmpty())
+            picture_ = DecodePictureData(data->binary).image;
+    }
+    TPaintedControl::UpdateWidget();
+}
+
+void TImage::Paint(QPainter& p, const QRect& r) {
+    if (picture_.isNull())
+        return;
+    QSize size = picture_.size();
+    const bool proportional = BoolValue(S("Proportional"));
+    if (BoolValue(S("Stretch")) || (proportional && (size.width() > r.width() || size.height() > r.height())))
+        size = proportional ? size.scaled(r.size(), Qt::KeepAspectRatio) : r.size();
+    QPoint at(0, 0);
+    if (BoolValue(S("Center")))
+        at = QPoint((r.width() - size.width()) / 2, (r.height() - size.height()) / 2);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(at, size), picture_);
+}
+
+// ---- splitters -----------------------------------------------------------------------------------
+
+void TSplitter::Loaded() {
+    // VCL's defaults, which the form text leaves out: a splitter on the left, 3 pixels wide.
+    if (!HasStoredValue(S("Align")))
+        Store(S("Align"), TValue::Id(S("alLeft")));
+    if (!HasStoredValue(S("Width")))
+        Store(S("Width"), TValue::Int(3));
+    if (!HasStoredValue(S("Height")))
+        Store(S("Height"), TValue::Int(100));
+    TPaintedControl::Loaded();
+    const TAlign align = Align();
+    Widget()->setCursor(align == TAlign::alTop || align == TAlign::alBottom ? Qt::SplitVCursor
+                                                                            : Qt::SplitHCursor);
+}
+
+void TSplitter::Paint(QPainter& p, const QRect& r) {
+    if (BoolValue(S("Beveled")))
+        DrawBevel(p, r, true, 1);
+}
+
+// ---- gauges --------------------------------------------------------------------------------------
+
+void TGauge::Paint(QPainter& p, const QRect& whole) {
+    QRect r = whole;
+    if (IdentOr(*this, "BorderStyle", "bsSingle") == QLatin1String("bsSingle")) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    const QColor fore = ToQColor(IntValue(S("ForeColor"), clBlack));
+    const QColor back = ToQColor(IntValue(S("BackColor"), clWhite));
+    const qint64 minValue = IntValue(S("MinValue")), maxValue = IntValue(S("MaxValue"), 100);
+    const qint64 progress = std::clamp(IntValue(S("Progress")), minValue, std::max(minValue, maxValue));
+    const double share =
+        maxValue > minValue ? double(progress - minValue) / double(maxValue - minValue) : 0.0;
+    const QString kind = IdentOr(*this, "Kind", "gkHorizontalBar");
+    p.fillRect(r, back);
+    QRect filled;
+    if (kind == QLatin1String("gkHorizontalBar"))
+        filled = QRect(r.left(), r.top(), int(r.width() * share), r.height());
+    else if (kind == QLatin1String("gkVerticalBar"))
+        filled =
+            QRect(r.left(), r.bottom() + 1 - int(r.height() * share), r.width(), int(r.height() * share));
+    p.fillRect(filled, fore);
+    if (kind == QLatin1String("gkPie") || kind == QLatin1String("gkNeedle")) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::black);
+        p.setBrush(back);
+        const QRect box = kind == QLatin1String("gkPie")
+                              ? r.adjusted(1, 1, -2, -2)
+                              : QRect(r.left(), r.top(), r.width(), r.height() * 2);
+        if (kind == QLatin1String("gkPie")) {
+            p.drawEllipse(box);
+            p.setBrush(fore);
+            p.drawPie(box, 90 * 16, -int(360 * 16 * share));
+        } else {
+            p.drawPie(box.adjusted(1, 1, -1, -1), 0, 180 * 16);
+            const double angle = M_PI * (1.0 - share);
+            const QPointF centre(box.center());
+            p.drawLine(centre, centre + QPointF(std::cos(angle) * box.width() / 2,
+                                                -std::sin(angle) * box.height() / 2));
+        }
+    }
+    if (!BoolValue(S("ShowText"), true))
+        return;
+    // The percentage in the fore colour over the empty part and in the back colour over the filled one.
+    const QString text = QString::number(int(share * 100)) + QLatin1Char('%');
+    p.setFont(Font().font);
+    p.save();
+    p.setClipRect(r);
+    p.setPen(fore);
+    p.drawText(r, Qt::AlignCenter, text);
+    if (!filled.isEmpty()) {
+        p.setClipRect(filled);
+        p.setPen(back);
+        p.drawText(r, Qt::AlignCenter, text);
+    }
+    p.restore();
+}
+
+} // namespace vcl

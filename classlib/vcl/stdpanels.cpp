@@ -1,0 +1,353 @@
+// Panels (plain, flow and grid), group boxes, radio groups and scroll boxes.
+#include "classlib/vcl/standardcontrols.h"
+
+#include <QFontMetrics>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <cmath>
+
+namespace vcl {
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromLatin1(s);
+}
+
+double NumberOf(const classlib::TPersistent& p, const char* name) {
+    const TValue* v = p.Value(S(name));
+    if (!v)
+        return 0;
+    return v->type == TValue::Type::Float ? v->number : double(v->integer);
+}
+
+QRect InnerRect(const QRect& r, const QMargins& m) {
+    return r.marginsRemoved(m);
+}
+
+} // namespace
+
+// ---- panels --------------------------------------------------------------------------------------
+
+QWidget* TCustomPanel::CreateWidget() {
+    return new PaintedWidget([this](QPainter& p, const QRect& r) { Paint(p, r); });
+}
+
+QMargins TCustomPanel::ClientMargins() const {
+    int border = int(IntValue(S("BorderWidth")));
+    const int bevel = int(IntValue(S("BevelWidth"), 1));
+    if (IdentOr(*this, "BevelOuter", "bvRaised") != QLatin1String("bvNone"))
+        border += bevel;
+    if (IdentOr(*this, "BevelInner", "bvNone") != QLatin1String("bvNone"))
+        border += bevel;
+    if (IdentValue(S("BorderStyle")) == QLatin1String("bsSingle"))
+        border += 1;
+    return QMargins(border, border, border, border);
+}
+
+void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
+    QRect r = whole;
+    if (IdentValue(S("BorderStyle")) == QLatin1String("bsSingle")) {
+        p.setPen(ToQColor(clWindowText));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    const int bevel = int(IntValue(S("BevelWidth"), 1));
+    const QString outer = IdentOr(*this, "BevelOuter", "bvRaised");
+    const QString inner = IdentOr(*this, "BevelInner", "bvNone");
+    if (outer != QLatin1String("bvNone")) {
+        if (outer != QLatin1String("bvSpace"))
+            DrawBevel(p, r, outer == QLatin1String("bvRaised"), bevel);
+        r.adjust(bevel, bevel, -bevel, -bevel);
+    }
+    const int border = int(IntValue(S("BorderWidth")));
+    r.adjust(border, border, -border, -border);
+    if (inner != QLatin1String("bvNone")) {
+        if (inner != QLatin1String("bvSpace"))
+            DrawBevel(p, r, inner == QLatin1String("bvRaised"), bevel);
+        r.adjust(bevel, bevel, -bevel, -bevel);
+    }
+    if (!BoolValue(S("ShowCaption"), true))
+        return;
+    const VclFont font = Font();
+    p.setFont(font.font);
+    p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
+    const int flags = int(HorizontalAlignment(IdentOr(*this, "Alignment", "taCenter")) |
+                          VerticalAlignment(IdentOr(*this, "VerticalAlignment", "taVerticalCenter"))) |
+                      Qt::TextHideMnemonic | (BoolValue(S("WordWrap")) ? Qt::TextWordWrap : 0);
+    p.drawText(r, flags, StrValue(S("Caption")));
+}
+
+void TCustomPanel::UpdateWidget() {
+    if (BoolValue(S("AutoSize")) && !Controls().empty()) {
+        // Wraps the children: stacked aligned ones add up, the others reach their far edges.
+        const QMargins m = ClientMargins() + Padding();
+        int stacked = 0, bottom = 0, right = 0;
+        for (const TControl* c : Controls()) {
+            if (!c->Visible())
+                continue;
+            const QMargins cm = c->Margins();
+            if (c->Align() == TAlign::alTop || c->Align() == TAlign::alBottom)
+                stacked += c->Height() + cm.top() + cm.bottom();
+            else {
+                bottom = std::max(bottom, c->Top() + c->Height() + cm.bottom());
+                right = std::max(right, c->Left() + c->Width() + cm.right());
+            }
+        }
+        Store(S("Height"), TValue::Int(std::max(stacked + m.top() + m.bottom(), bottom + m.bottom())));
+        if (right > 0 && Align() != TAlign::alTop && Align() != TAlign::alBottom)
+            Store(S("Width"), TValue::Int(right + m.right()));
+    }
+    TControl::UpdateWidget();
+    Widget()->update();
+}
+
+void TCustomFlowPanel::AlignControls() {
+    QWidget* client = Widget();
+    if (!client)
+        return;
+    const QRect area = InnerRect(QRect(QPoint(0, 0), client->size()), ClientMargins() + Padding());
+    const QString style = IdentOr(*this, "FlowStyle", "fsLeftRightTopBottom");
+    const bool horizontal =
+        style.startsWith(QLatin1String("fsLeft")) || style.startsWith(QLatin1String("fsRight"));
+    const bool reverseX =
+        style.contains(QLatin1String("RightLeft")) || style.startsWith(QLatin1String("fsRight"));
+    const bool reverseY =
+        style.contains(QLatin1String("BottomTop")) || style.startsWith(QLatin1String("fsBottom"));
+    const bool wrap = BoolValue(S("AutoWrap"), true);
+    // Flows along the main axis (u) and wraps across it (v); mirrored at the end.
+    const int roomU = horizontal ? area.width() : area.height();
+    int u = 0, v = 0, line = 0;
+    for (TControl* c : Controls()) {
+        if (!c->Visible()) {
+            PlaceChild(c, AnchoredRect(c));
+            continue;
+        }
+        const QMargins m = c->Margins();
+        const QSize size = c->ApplyConstraints(QSize(c->Width(), c->Height()));
+        const QSize outer = size.grownBy(m);
+        const int lenU = horizontal ? outer.width() : outer.height();
+        const int lenV = horizontal ? outer.height() : outer.width();
+        if (wrap && u > 0 && u + lenU > roomU) {
+            u = 0;
+            v += line;
+            line = 0;
+        }
+        int x = horizontal ? u : v, y = horizontal ? v : u;
+        if (reverseX)
+            x = area.width() - x - outer.width();
+        if (reverseY)
+            y = area.height() - y - outer.height();
+        PlaceChild(c, QRect(area.topLeft() + QPoint(x + m.left(), y + m.top()), size));
+        u += lenU;
+        line = std::max(line, lenV);
+    }
+}
+
+void TCustomGridPanel::AlignControls() {
+    QWidget* client = Widget();
+    if (!client)
+        return;
+    const QRect area = InnerRect(QRect(QPoint(0, 0), client->size()), ClientMargins() + Padding());
+    auto* columns = dynamic_cast<classlib::TCollection*>(SubObject(S("ColumnCollection")));
+    auto* rows = dynamic_cast<classlib::TCollection*>(SubObject(S("RowCollection")));
+    auto* items = dynamic_cast<classlib::TCollection*>(SubObject(S("ControlCollection")));
+
+    struct Cell {
+        TControl* control;
+        int column, row, columnSpan, rowSpan;
+    };
+    std::vector<Cell> cells;
+    std::vector<TControl*> placed;
+    for (int i = 0; items && i < items->Count(); ++i) {
+        const classlib::TCollectionItem& item = *items->Items(i);
+        const QString name = item.StrValue(S("Control"));
+        const auto found = std::find_if(Controls().begin(), Controls().end(), [&](TControl* c) {
+            return c->Name().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == Controls().end())
+            continue;
+        cells.push_back({*found, int(item.IntValue(S("Column"))), int(item.IntValue(S("Row"))),
+                         std::max(1, int(item.IntValue(S("ColumnSpan"), 1))),
+                         std::max(1, int(item.IntValue(S("RowSpan"), 1)))});
+        placed.push_back(*found);
+    }
+
+    // Absolute sizes first, then auto sizes (the widest control), the rest shared by percent.
+    const auto sizes = [&](classlib::TCollection* collection, int room, bool across) {
+        const int count = collection && collection->Count() > 0 ? collection->Count() : 1;
+        std::vector<double> result(size_t(count), 0.0);
+        std::vector<double> percents(size_t(count), 0.0);
+        double fixed = 0, percentSum = 0;
+        for (int i = 0; i < count; ++i) {
+            const classlib::TPersistent* item =
+                collection && collection->Count() > 0 ? collection->Items(i) : nullptr;
+            const QString style = item ? IdentOr(*item, "SizeStyle", "ssPercent") : S("ssPercent");
+            if (style == QLatin1String("ssAbsolute")) {
+                result[size_t(i)] = NumberOf(*item, "Value");
+                fixed += result[size_t(i)];
+            } else if (style == QLatin1String("ssAuto")) {
+                for (const Cell& cell : cells)
+                    if ((across ? cell.column : cell.row) == i)
+                        result[size_t(i)] =
+                            std::max(result[size_t(i)],
+                                     double(across ? cell.control->Width() : cell.control->Height()));
+                fixed += result[size_t(i)];
+            } else {
+                percents[size_t(i)] = item ? NumberOf(*item, "Value") : 100.0;
+                percentSum += percents[size_t(i)];
+            }
+        }
+        const double rest = std::max(0.0, room - fixed);
+        std::vector<int> edges(size_t(count) + 1, 0);
+        double at = 0;
+        for (int i = 0; i < count; ++i) {
+            if (percentSum > 0 && percents[size_t(i)] > 0)
+                result[size_t(i)] = rest * percents[size_t(i)] / percentSum;
+            at += result[size_t(i)];
+            edges[size_t(i) + 1] = int(std::lround(at));
+        }
+        return edges;
+    };
+    const std::vector<int> xs = sizes(columns, area.width(), true);
+    const std::vector<int> ys = sizes(rows, area.height(), false);
+
+    for (const Cell& cell : cells) {
+        const int c0 = std::clamp(cell.column, 0, int(xs.size()) - 2);
+        const int r0 = std::clamp(cell.row, 0, int(ys.size()) - 2);
+        const int c1 = std::min(c0 + cell.columnSpan, int(xs.size()) - 1);
+        const int r1 = std::min(r0 + cell.rowSpan, int(ys.size()) - 1);
+        const QRect box = QRect(QPoint(area.left() + xs[size_t(c0)], area.top() + ys[size_t(r0)]),
+                                QPoint(area.left() + xs[size_t(c1)] - 1, area.top() + ys[size_t(r1)] - 1))
+                              .marginsRemoved(cell.control->Margins());
+        TControl* c = cell.control;
+        // In its cell a control stretches between two anchors, keeps to one, or sits in the middle.
+        const TAnchors a = c->Anchors();
+        const TAlign align = c->Align();
+        const bool fillX = align == TAlign::alClient || align == TAlign::alTop || align == TAlign::alBottom ||
+                           (a.left && a.right);
+        const bool fillY = align == TAlign::alClient || align == TAlign::alLeft || align == TAlign::alRight ||
+                           (a.top && a.bottom);
+        const QSize size =
+            c->ApplyConstraints(QSize(fillX ? box.width() : c->Width(), fillY ? box.height() : c->Height()));
+        const auto place = [](int start, int room, int len, bool nearSide, bool farSide) {
+            if (nearSide)
+                return start;
+            return farSide ? start + room - len : start + (room - len) / 2;
+        };
+        const bool leftSide = align == TAlign::alLeft || (align == TAlign::alNone && a.left);
+        const bool rightSide = align == TAlign::alRight || (align == TAlign::alNone && a.right && !a.left);
+        const bool topSide = align == TAlign::alTop || (align == TAlign::alNone && a.top);
+        const bool bottomSide = align == TAlign::alBottom || (align == TAlign::alNone && a.bottom && !a.top);
+        const int x = fillX ? box.left() : place(box.left(), box.width(), size.width(), leftSide, rightSide);
+        const int y = fillY ? box.top() : place(box.top(), box.height(), size.height(), topSide, bottomSide);
+        PlaceChild(c, QRect(QPoint(x, y), size));
+    }
+    for (TControl* c : Controls())
+        if (std::find(placed.begin(), placed.end(), c) == placed.end())
+            PlaceChild(c, AnchoredRect(c));
+}
+
+// ---- group boxes ---------------------------------------------------------------------------------
+
+QWidget* TCustomGroupBox::CreateWidget() {
+    // Drawn as Windows draws it: a thin frame from the middle of the caption down, the caption
+    // breaking the frame's top line.
+    return new PaintedWidget([this](QPainter& p, const QRect& r) {
+        const VclFont font = Font();
+        p.setFont(font.font);
+        const QString caption = StrValue(S("Caption"));
+        const QFontMetrics metrics(font.font);
+        const int half = metrics.height() / 2;
+        p.setPen(QColor(0xDC, 0xDC, 0xDC));
+        p.drawRect(QRect(r.left(), r.top() + half, r.width() - 1, r.height() - half - 1));
+        if (caption.isEmpty())
+            return;
+        const int textWidth = metrics.boundingRect(QRect(), Qt::TextHideMnemonic, caption).width();
+        const QRect textBox(8, 0, textWidth, metrics.height());
+        p.fillRect(textBox.adjusted(-2, 0, 2, 0), BackgroundColor());
+        p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
+        p.drawText(textBox, Qt::TextHideMnemonic | Qt::AlignLeft | Qt::AlignVCenter, caption);
+    });
+}
+
+QMargins TCustomGroupBox::ClientMargins() const {
+    // The caption's line on top, and the frame all round.
+    const int caption = QFontMetrics(Font().font).height();
+    return QMargins(2, caption + 2, 2, 2);
+}
+
+void TCustomGroupBox::UpdateWidget() {
+    TControl::UpdateWidget();
+    Widget()->update();
+}
+
+void TCustomRadioGroup::UpdateWidget() {
+    TCustomGroupBox::UpdateWidget();
+    const QStringList items = LinesOf(*this, "Items");
+    for (QPointer<QWidget>& button : buttons_)
+        delete button.data();
+    buttons_.clear();
+    const int checked = int(IntValue(S("ItemIndex"), -1));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], Widget());
+        button->setChecked(i == checked);
+        button->setEnabled(Enabled());
+        button->show();
+        buttons_.emplace_back(button);
+    }
+    AlignControls();
+}
+
+void TCustomRadioGroup::AlignControls() {
+    TCustomGroupBox::AlignControls();
+    QWidget* w = Widget();
+    if (!w || buttons_.empty())
+        return;
+    // Column by column, each button as high as the room below the caption allows.
+    const int count = int(buttons_.size());
+    const int columns = std::max(1, int(IntValue(S("Columns"), 1)));
+    const int perColumn = (count + columns - 1) / columns;
+    const int textHeight = QFontMetrics(Font().font).height();
+    const int buttonWidth = (w->width() - 10) / columns;
+    const int room = w->height() - textHeight - 5;
+    const int buttonHeight = room / perColumn;
+    const int topMargin = textHeight + 1 + (room % perColumn) / 2;
+    for (int i = 0; i < count; ++i)
+        if (buttons_[size_t(i)])
+            buttons_[size_t(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
+                                             (i % perColumn) * buttonHeight + topMargin, buttonWidth,
+                                             buttonHeight);
+}
+
+// ---- scroll boxes --------------------------------------------------------------------------------
+
+QWidget* TScrollBox::CreateWidget() {
+    auto* area = new QScrollArea();
+    content_ = new QWidget();
+    area->setWidget(content_);
+    area->setWidgetResizable(true); // the content fills the view and grows to hold every child
+    return area;
+}
+
+void TScrollBox::UpdateWidget() {
+    TControl::UpdateWidget();
+    auto* area = static_cast<QScrollArea*>(Widget());
+    area->setFrameShape(IdentOr(*this, "BorderStyle", "bsSingle") == QLatin1String("bsNone")
+                            ? QFrame::NoFrame
+                            : QFrame::StyledPanel);
+    content_->setAutoFillBackground(false);
+}
+
+void TScrollBox::AlignControls() {
+    TControl::AlignControls();
+    if (!content_)
+        return;
+    QSize extent;
+    for (const TControl* c : Controls())
+        if (c->Visible() && c->Align() == TAlign::alNone)
+            extent = extent.expandedTo(QSize(c->BoundsRect().right() + 1, c->BoundsRect().bottom() + 1));
+    content_->setMinimumSize(extent);
+}
+
+} // namespace vcl

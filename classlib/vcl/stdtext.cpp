@@ -1,0 +1,244 @@
+// Labels, static texts, edits, memos, list boxes and combo boxes.
+#include "classlib/vcl/standardcontrols.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <climits>
+
+namespace vcl {
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromLatin1(s);
+}
+
+// VCL measures an empty caption as one blank, so an empty auto-sized label keeps a height.
+QString MeasuredText(const QString& text) {
+    return text.isEmpty() || text == QLatin1String("&") ? text + QLatin1Char(' ') : text;
+}
+
+QString ApplyCharCase(const QString& text, const QString& charCase) {
+    if (charCase == QLatin1String("ecUpperCase"))
+        return text.toUpper();
+    if (charCase == QLatin1String("ecLowerCase"))
+        return text.toLower();
+    return text;
+}
+
+} // namespace
+
+// ---- labels --------------------------------------------------------------------------------------
+
+bool TCustomLabel::PaintsBackground() const {
+    return !BoolValue(S("Transparent")) && TControl::PaintsBackground();
+}
+
+QWidget* TCustomLabel::CreateWidget() {
+    return new PaintedWidget([this](QPainter& p, const QRect& r) { PaintText(p, r); });
+}
+
+int TCustomLabel::TextFlags() const {
+    int flags = int(HorizontalAlignment(IdentOr(*this, "Alignment", "taLeftJustify")) |
+                    VerticalAlignment(IdentOr(*this, "Layout", "tlTop")));
+    if (BoolValue(S("WordWrap")))
+        flags |= Qt::TextWordWrap;
+    flags |= BoolValue(S("ShowAccelChar"), true) ? Qt::TextHideMnemonic : Qt::TextDontClip;
+    return flags;
+}
+
+void TCustomLabel::PaintText(QPainter& p, const QRect& r) const {
+    const VclFont font = Font();
+    p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
+    const int flags = TextFlags();
+    DrawVclText(p, r, Qt::Alignment(flags), Text(), font.font, flags & Qt::TextWordWrap,
+                flags & Qt::TextHideMnemonic);
+}
+
+void TCustomLabel::UpdateWidget() {
+    if (BoolValue(S("AutoSize"), true)) {
+        const bool wrap = BoolValue(S("WordWrap"));
+        const QSize needed =
+            VclTextSize(Font().font, MeasuredText(Text()), Width(), wrap, TextFlags() & Qt::TextHideMnemonic);
+        const int width = wrap ? Width() : needed.width();
+        if (IdentValue(S("Alignment")) == QLatin1String("taRightJustify"))
+            Store(S("Left"), TValue::Int(Left() + Width() - width)); // the right edge stays
+        Store(S("Width"), TValue::Int(width));
+        Store(S("Height"), TValue::Int(needed.height()));
+    }
+    TControl::UpdateWidget();
+    Widget()->update();
+}
+
+QWidget* TCustomStaticText::CreateWidget() {
+    return new PaintedWidget([this](QPainter& p, const QRect& r) {
+        const QString border = IdentOr(*this, "BorderStyle", "sbsNone");
+        QRect inner = r;
+        if (border == QLatin1String("sbsSingle")) {
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            inner.adjust(1, 1, -1, -1);
+        } else if (border == QLatin1String("sbsSunken")) {
+            DrawBevel(p, r, false, 1);
+            inner.adjust(1, 1, -1, -1);
+        }
+        PaintText(p, inner);
+    });
+}
+
+// ---- edits ---------------------------------------------------------------------------------------
+
+QWidget* TCustomEdit::CreateWidget() {
+    return new QLineEdit();
+}
+
+void TCustomEdit::UpdateWidget() {
+    TControl::UpdateWidget();
+    auto* edit = static_cast<QLineEdit*>(Widget());
+    edit->setText(ApplyCharCase(StrValue(S("Text")), IdentValue(S("CharCase"))));
+    edit->setCursorPosition(0);
+    edit->setReadOnly(BoolValue(S("ReadOnly")));
+    edit->setPlaceholderText(StrValue(S("TextHint")));
+    const QString password = StrValue(S("PasswordChar"));
+    edit->setEchoMode(!password.isEmpty() && password != QLatin1String("#0") && password[0] != QChar(0)
+                          ? QLineEdit::Password
+                          : QLineEdit::Normal);
+    if (const int max = int(IntValue(S("MaxLength"))); max > 0)
+        edit->setMaxLength(max);
+    edit->setAlignment(HorizontalAlignment(IdentOr(*this, "Alignment", "taLeftJustify")) | Qt::AlignVCenter);
+    edit->setFrame(IdentOr(*this, "BorderStyle", "bsSingle") != QLatin1String("bsNone"));
+}
+
+TCustomLabeledEdit::~TCustomLabeledEdit() {
+    delete label_.data();
+}
+
+void TCustomLabeledEdit::UpdateWidget() {
+    TCustomEdit::UpdateWidget();
+    QWidget* parentWidget = Widget()->parentWidget();
+    if (!label_ && parentWidget) {
+        label_ = new PaintedWidget([this](QPainter& p, const QRect& r) {
+            const VclFont font = Font();
+            p.setFont(font.font);
+            p.setPen(ToQColor(font.color, Qt::black));
+            const classlib::TPersistent* sub = SubObject(S("EditLabel"));
+            p.drawText(r, Qt::TextHideMnemonic | Qt::AlignLeft | Qt::AlignVCenter,
+                       sub ? sub->StrValue(S("Caption")) : QString());
+        });
+    }
+    if (label_) {
+        label_->setParent(parentWidget);
+        label_->setFont(Font().font);
+        label_->setVisible(Visible() && parentWidget);
+        BoundsChanged();
+    }
+}
+
+void TCustomLabeledEdit::BoundsChanged() {
+    if (!label_)
+        return;
+    const classlib::TPersistent* sub = SubObject(S("EditLabel"));
+    const QString caption = sub ? sub->StrValue(S("Caption")) : QString();
+    const QSize size =
+        QFontMetrics(Font().font).boundingRect(QRect(), Qt::TextHideMnemonic, MeasuredText(caption)).size();
+    const QRect edit = BoundsRect();
+    const int spacing = int(IntValue(S("LabelSpacing"), 3));
+    const QString position = IdentOr(*this, "LabelPosition", "lpAbove");
+    QPoint at(edit.left(), edit.top() - size.height() - spacing);
+    if (position == QLatin1String("lpBelow"))
+        at = QPoint(edit.left(), edit.bottom() + 1 + spacing);
+    else if (position == QLatin1String("lpLeft"))
+        at = QPoint(edit.left() - size.width() - spacing, edit.top() + (edit.height() - size.height()) / 2);
+    else if (position == QLatin1String("lpRight"))
+        at = QPoint(edit.right() + 1 + spacing, edit.top() + (edit.height() - size.height()) / 2);
+    label_->setGeometry(QRect(at, size));
+}
+
+// ---- memos ---------------------------------------------------------------------------------------
+
+QWidget* TCustomMemo::CreateWidget() {
+    auto* memo = new QTextEdit();
+    memo->setAcceptRichText(false);
+    return memo;
+}
+
+void TCustomMemo::UpdateWidget() {
+    TControl::UpdateWidget();
+    auto* memo = static_cast<QTextEdit*>(Widget());
+    memo->setPlainText(LinesOf(*this, "Lines").join(QLatin1Char('\n')));
+    // Lines as far apart as Windows sets them.
+    QTextCursor all(memo->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(LineHeight(Font().font), QTextBlockFormat::FixedHeight);
+    spacing.setAlignment(HorizontalAlignment(IdentOr(*this, "Alignment", "taLeftJustify")));
+    all.mergeBlockFormat(spacing);
+    memo->document()->setDocumentMargin(2);
+    memo->setReadOnly(BoolValue(S("ReadOnly")));
+    memo->setLineWrapMode(BoolValue(S("WordWrap"), true) ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    const QString bars = IdentOr(*this, "ScrollBars", "ssNone");
+    const bool vertical = bars == QLatin1String("ssVertical") || bars == QLatin1String("ssBoth");
+    const bool horizontal = bars == QLatin1String("ssHorizontal") || bars == QLatin1String("ssBoth");
+    memo->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    memo->setFrameShape(IdentOr(*this, "BorderStyle", "bsSingle") == QLatin1String("bsNone")
+                            ? QFrame::NoFrame
+                            : QFrame::StyledPanel);
+}
+
+// ---- lists ---------------------------------------------------------------------------------------
+
+QWidget* TCustomListBox::CreateWidget() {
+    return new QListWidget();
+}
+
+void TCustomListBox::UpdateWidget() {
+    TControl::UpdateWidget();
+    auto* list = static_cast<QListWidget*>(Widget());
+    QStringList items = LinesOf(*this, "Items");
+    if (BoolValue(S("Sorted")))
+        items.sort(Qt::CaseInsensitive);
+    list->clear();
+    list->addItems(items);
+    if (Checkable())
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(Qt::Unchecked);
+    if (const int height = int(IntValue(S("ItemHeight")));
+        height > 0 && IdentValue(S("Style")) != QLatin1String("lbStandard"))
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setSizeHint(QSize(0, height));
+    list->setCurrentRow(int(IntValue(S("ItemIndex"), -1)));
+    list->setFrameShape(IdentOr(*this, "BorderStyle", "bsSingle") == QLatin1String("bsNone")
+                            ? QFrame::NoFrame
+                            : QFrame::StyledPanel);
+}
+
+QWidget* TCustomComboBox::CreateWidget() {
+    return new QComboBox();
+}
+
+void TCustomComboBox::UpdateWidget() {
+    TControl::UpdateWidget();
+    auto* combo = static_cast<QComboBox*>(Widget());
+    QStringList items = LinesOf(*this, "Items");
+    if (BoolValue(S("Sorted")))
+        items.sort(Qt::CaseInsensitive);
+    const bool list = IdentValue(S("Style")).startsWith(QLatin1String("csDropDownList")) ||
+                      IdentValue(S("Style")).startsWith(QLatin1String("csOwnerDraw"));
+    combo->clear();
+    combo->setEditable(!list);
+    combo->addItems(items);
+    combo->setCurrentIndex(int(IntValue(S("ItemIndex"), -1)));
+    if (!list) {
+        combo->lineEdit()->setText(StrValue(S("Text")));
+        combo->lineEdit()->setCursorPosition(0);
+        combo->lineEdit()->setPlaceholderText(StrValue(S("TextHint")));
+    }
+}
+
+} // namespace vcl

@@ -1,0 +1,194 @@
+// Where VCL's layout rules put controls: alignment order and ties, margins, padding, anchors when
+// the form is resized, constraints, flow and grid panels, and scaling from the form's resolution.
+#include "tests/classlib/vcl/formreading.h"
+
+#include <gtest/gtest.h>
+
+using testsupport::ControlOf;
+using testsupport::ReadVclForm;
+
+namespace {
+
+struct Expected {
+    const char* name;
+    QRect rect;
+};
+
+struct LayoutCase {
+    const char* title;
+    const char* form;     // properties of the form: its size and resolution
+    const char* children; // the objects inside it
+    QSize resizedTo;      // when valid, the form's client size is changed after loading
+    std::vector<Expected> expected;
+};
+
+constexpr const char* kSize200x100 = "ClientWidth = 200\nClientHeight = 100\n";
+
+QString FormText(const LayoutCase& c) {
+    return QStringLiteral("object Form1: TForm\n%1%2end\n")
+        .arg(QString::fromLatin1(c.form), QString::fromLatin1(c.children));
+}
+
+const LayoutCase kCases[] = {
+    {"top aligned go by their position, not by creation",
+     kSize200x100,
+     "object A: TPanel\n Top = 50\n Height = 20\n Align = alTop\n end\n"
+     "object B: TPanel\n Top = 0\n Height = 10\n Align = alTop\n end\n",
+     {},
+     {{"B", {0, 0, 200, 10}}, {"A", {0, 10, 200, 20}}}},
+    {"top aligned at the same position keep creation order",
+     kSize200x100,
+     "object A: TPanel\n Top = 0\n Height = 20\n Align = alTop\n end\n"
+     "object B: TPanel\n Top = 0\n Height = 10\n Align = alTop\n end\n",
+     {},
+     {{"A", {0, 0, 200, 20}}, {"B", {0, 20, 200, 10}}}},
+    {"bottom aligned: the lower one goes to the edge",
+     kSize200x100,
+     "object A: TPanel\n Top = 50\n Height = 10\n Align = alBottom\n end\n"
+     "object B: TPanel\n Top = 80\n Height = 20\n Align = alBottom\n end\n",
+     {},
+     {{"B", {0, 80, 200, 20}}, {"A", {0, 70, 200, 10}}}},
+    {"bottom aligned ties: the later one goes to the edge",
+     kSize200x100,
+     "object A: TPanel\n Top = 80\n Height = 20\n Align = alBottom\n end\n"
+     "object B: TPanel\n Top = 80\n Height = 20\n Align = alBottom\n end\n",
+     {},
+     {{"B", {0, 80, 200, 20}}, {"A", {0, 60, 200, 20}}}},
+    {"right aligned ties: the later one goes to the edge",
+     kSize200x100,
+     "object A: TPanel\n Left = 170\n Width = 30\n Align = alRight\n end\n"
+     "object B: TPanel\n Left = 170\n Width = 30\n Align = alRight\n end\n",
+     {},
+     {{"B", {170, 0, 30, 100}}, {"A", {140, 0, 30, 100}}}},
+    {"top, bottom, left, right, then client, whatever the creation order",
+     kSize200x100,
+     "object C: TPanel\n Align = alClient\n end\n"
+     "object R: TPanel\n Width = 40\n Align = alRight\n end\n"
+     "object L: TPanel\n Width = 30\n Align = alLeft\n end\n"
+     "object Bt: TPanel\n Height = 15\n Align = alBottom\n end\n"
+     "object T: TPanel\n Height = 10\n Align = alTop\n end\n",
+     {},
+     {{"T", {0, 0, 200, 10}},
+      {"Bt", {0, 85, 200, 15}},
+      {"L", {0, 10, 30, 75}},
+      {"R", {160, 10, 40, 75}},
+      {"C", {30, 10, 130, 75}}}},
+    {"margins take room around an aligned control",
+     kSize200x100,
+     "object A: TPanel\n Top = 0\n Height = 20\n Align = alTop\n AlignWithMargins = True\n end\n"
+     "object B: TPanel\n Top = 50\n Height = 10\n Align = alTop\n end\n"
+     "object C: TPanel\n Align = alClient\n AlignWithMargins = True\n Margins.Left = 10\n Margins.Top = 0\n "
+     "end\n",
+     {},
+     {{"A", {3, 3, 194, 20}}, {"B", {0, 26, 200, 10}}, {"C", {10, 36, 187, 61}}}},
+    {"margins count only with AlignWithMargins",
+     kSize200x100,
+     "object A: TPanel\n Align = alClient\n Margins.Left = 10\n end\n",
+     {},
+     {{"A", {0, 0, 200, 100}}}},
+    {"padding and bevels of the parent keep aligned children inside",
+     kSize200x100,
+     "object P: TPanel\n Width = 100\n Height = 50\n BevelOuter = bvNone\n Padding.Left = 5\n Padding.Top = "
+     "6\n"
+     " Padding.Right = 7\n Padding.Bottom = 8\n object Q: TPanel\n Align = alClient\n end\n end\n"
+     "object P2: TPanel\n Left = 100\n Width = 100\n Height = 50\n BorderWidth = 2\n"
+     " object Q2: TPanel\n Align = alClient\n end\n end\n",
+     {},
+     {{"Q", {5, 6, 88, 36}}, {"Q2", {3, 3, 94, 44}}}},
+    {"anchors when the form grows by 100 each way",
+     kSize200x100,
+     "object A: TPanel\n Left = 150\n Top = 70\n Width = 40\n Height = 20\n Anchors = [akRight, akBottom]\n "
+     "end\n"
+     "object B: TPanel\n Left = 10\n Top = 10\n Width = 100\n Height = 20\n Anchors = [akLeft, akTop, "
+     "akRight]\n end\n"
+     "object C: TPanel\n Left = 80\n Top = 40\n Width = 40\n Height = 20\n Anchors = []\n end\n"
+     "object D: TPanel\n Left = 5\n Top = 5\n Width = 10\n Height = 10\n end\n"
+     "object E: TPanel\n Left = 10\n Top = 40\n Width = 50\n Height = 50\n Anchors = [akLeft, akTop, "
+     "akBottom]\n end\n",
+     QSize(300, 200),
+     {{"A", {250, 170, 40, 20}},
+      {"B", {10, 10, 200, 20}},
+      {"C", {130, 90, 40, 20}},
+      {"D", {5, 5, 10, 10}},
+      {"E", {10, 40, 50, 150}}}},
+    {"anchored children of an aligned panel follow the panel's size",
+     kSize200x100,
+     "object P: TPanel\n Width = 120\n Height = 40\n Align = alTop\n"
+     " object A: TButton\n Left = 90\n Top = 10\n Width = 20\n Height = 20\n Anchors = [akTop, akRight]\n "
+     "end\n end\n",
+     {},
+     {{"P", {0, 0, 200, 40}}, {"A", {170, 10, 20, 20}}}},
+    {"constraints limit aligned and free controls",
+     kSize200x100,
+     "object T: TPanel\n Height = 10\n Align = alTop\n Constraints.MinHeight = 30\n end\n"
+     "object C: TPanel\n Align = alClient\n Constraints.MaxWidth = 50\n end\n"
+     "object F: TPanel\n Left = 100\n Top = 50\n Width = 10\n Height = 90\n Constraints.MinWidth = 20\n"
+     " Constraints.MaxHeight = 25\n end\n",
+     {},
+     {{"T", {0, 0, 200, 30}}, {"C", {0, 30, 50, 70}}, {"F", {100, 50, 20, 25}}}},
+    {"a form stored at 120 dpi is scaled to 96",
+     "ClientWidth = 250\nClientHeight = 125\nPixelsPerInch = 120\n",
+     "object A: TPanel\n Left = 120\n Top = 60\n Width = 60\n Height = 30\n end\n"
+     "object B: TPanel\n Left = 180\n Top = 60\n Width = 61\n Height = 31\n end\n",
+     {},
+     {{"Form1", {0, 0, 200, 100}}, {"A", {96, 48, 48, 24}}, {"B", {144, 48, 49, 25}}}},
+    {"damaged values: sizes are kept in range, a resolution of 0 scales nothing",
+     "ClientWidth = 200\nClientHeight = 100\nPixelsPerInch = 0\n",
+     "object A: TPanel\n Left = 10\n Top = 10\n Width = -50\n Height = 2000000\n end\n",
+     {},
+     {{"Form1", {0, 0, 200, 100}}, {"A", {10, 10, 0, 32767}}}},
+    {"a flow panel wraps its controls in creation order",
+     kSize200x100,
+     "object P: TFlowPanel\n Width = 120\n Height = 100\n BevelOuter = bvNone\n"
+     " object A: TButton\n Left = 70\n Width = 50\n Height = 20\n end\n"
+     " object B: TButton\n Width = 50\n Height = 20\n end\n"
+     " object C: TButton\n Width = 50\n Height = 30\n AlignWithMargins = True\n end\n end\n",
+     {},
+     {{"A", {0, 0, 50, 20}}, {"B", {50, 0, 50, 20}}, {"C", {3, 23, 50, 30}}}},
+    {"a grid panel puts controls into their cells",
+     kSize200x100,
+     "object P: TGridPanel\n Width = 200\n Height = 100\n BevelOuter = bvNone\n"
+     " ColumnCollection = <\n item\n SizeStyle = ssAbsolute\n Value = 60.000000000000000000\n end\n"
+     " item\n Value = 100.000000000000000000\n end>\n"
+     " ControlCollection = <\n item\n Column = 1\n Control = A\n Row = 0\n end\n"
+     " item\n Column = 0\n Control = B\n Row = 0\n end>\n"
+     " RowCollection = <\n item\n Value = 100.000000000000000000\n end>\n"
+     " object A: TButton\n Width = 40\n Height = 20\n Anchors = []\n end\n"
+     " object B: TButton\n Width = 40\n Height = 20\n Anchors = [akLeft, akTop, akRight, akBottom]\n end\n "
+     "end\n",
+     {},
+     {{"A", {110, 40, 40, 20}}, {"B", {0, 0, 60, 100}}}},
+};
+
+} // namespace
+
+TEST(VclLayout, RectanglesAsVclGivesThem) {
+    for (const LayoutCase& c : kCases) {
+        SCOPED_TRACE(c.title);
+        const auto form = ReadVclForm(FormText(c));
+        if (c.resizedTo.isValid()) {
+            form->SetValue(QStringLiteral("ClientWidth"), classlib::TValue::Int(c.resizedTo.width()));
+            form->SetValue(QStringLiteral("ClientHeight"), classlib::TValue::Int(c.resizedTo.height()));
+        }
+        for (const Expected& e : c.expected) {
+            const vcl::TControl* control = ControlOf(form.get(), e.name);
+            ASSERT_NE(control, nullptr) << e.name;
+            EXPECT_EQ(control->BoundsRect(), e.rect) << e.name;
+            if (control != form.get()) {
+                EXPECT_EQ(control->Widget()->geometry(), e.rect) << e.name;
+            }
+        }
+    }
+}
+
+TEST(VclLayout, ResizingTheShownWidgetMovesAnchoredControls) {
+    const auto form =
+        ReadVclForm(QStringLiteral("object Form1: TForm\n ClientWidth = 200\n ClientHeight = 100\n"
+                                   " object A: TButton\n Left = 150\n Top = 70\n Width = 40\n Height = 20\n "
+                                   "Anchors = [akRight, akBottom]\n end\n"
+                                   "end\n"));
+    form->Widget()->setAttribute(Qt::WA_DontShowOnScreen);
+    form->Widget()->show();
+    form->Widget()->resize(260, 130);
+    EXPECT_EQ(ControlOf(form.get(), "A")->Widget()->geometry(), QRect(210, 100, 40, 20));
+}

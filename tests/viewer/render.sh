@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# `vclloupe --render FILE -o OUT.png [--designtime] [--size WxH]`: a PNG of the form's size (the
+# text's client size plus the viewer's 10 pixels), or of the size asked for; errors on stderr with
+# exit code 1, wrong arguments with exit code 2.
+set -u
+vcl=$1 examples=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+fail() { echo "FAIL $*"; failed=$((failed + 1)); }
+# Width and height from a PNG header.
+size_of() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'; }
+
+"$vcl" --render "$examples/Gallery.dfm" -o "$tmp/gallery.png" || fail "gallery: exit $?"
+[ "$(head -c 4 "$tmp/gallery.png" | tail -c 3)" = PNG ] || fail "gallery: not a PNG"
+[ "$(size_of "$tmp/gallery.png")" = 1250x858 ] || fail "gallery: size $(size_of "$tmp/gallery.png")"
+
+"$vcl" --render "$examples/Hello.dfm" -o "$tmp/hello.png" --designtime --size 640x480 || fail "sized: exit $?"
+[ "$(size_of "$tmp/hello.png")" = 640x480 ] || fail "sized: size $(size_of "$tmp/hello.png")"
+
+"$vcl" --render "$tmp/none.dfm" -o "$tmp/none.png" 2>"$tmp/err"; rc=$?
+[ $rc -eq 1 ] && grep -q "none.dfm" "$tmp/err" || fail "missing file: exit $rc, $(cat "$tmp/err")"
+[ ! -e "$tmp/none.png" ] || fail "missing file: an image was written"
+
+printf 'object Form1: TForm1\n  object Button1: TButton\n    Bogus = 1\n  end\nend\n' >"$tmp/bad.dfm"
+"$vcl" --render "$tmp/bad.dfm" -o "$tmp/bad.png" 2>"$tmp/err"; rc=$?
+[ $rc -eq 1 ] && grep -q "Fehler: " "$tmp/err" || fail "unreadable form: exit $rc, $(cat "$tmp/err")"
+
+"$vcl" --render "$examples/Hello.dfm" -o "$tmp/no/such/folder/x.png" 2>"$tmp/err"; rc=$?
+[ $rc -eq 1 ] && grep -q "cannot write" "$tmp/err" || fail "unwritable output: exit $rc, $(cat "$tmp/err")"
+
+"$vcl" --render "$examples/Hello.dfm" >/dev/null 2>&1; rc=$?
+[ $rc -eq 2 ] || fail "missing -o: exit $rc"
+
+[ $failed -eq 0 ] && echo "render: all checks passed"
+exit $failed

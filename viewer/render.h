@@ -1,0 +1,15 @@
+#pragma once
+// Renders a form file as the viewer shows it, headless, into a PNG image.
+
+#include "engine/dialect.h"
+#include "viewer/commandline.h"
+
+#include <QTextStream>
+
+namespace viewer {
+
+// Loads commandLine.file in the chosen look, shows the form offscreen at its own size (or at
+// --size), and writes the image to commandLine.output. Errors go to err; the result is the exit code.
+int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& err);
+
+} // namespace viewer
