@@ -81,6 +81,14 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false) {
     return font;
 }
 
+// Scintilla sizes its fonts in points: pixels at 96 dots per inch.
+QFont ScintillaFont(const QString& family, int pixels) {
+    QFont font(family);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(pixels * 72.0 / 96.0);
+    return font;
+}
+
 // The raw code/data pair the engine writes into the components' click events.
 void ClickTrampoline(void* window, classlib::TObject* sender) {
     static_cast<TF_VCLWindowDisplay*>(window)->AnKlickEventClick(sender);
@@ -283,7 +291,7 @@ QWidget* TF_VCLWindowDisplay::BuildSourcePage() {
     AdvMemo1->setSelectionForegroundColor(Qt::white);
     AdvMemo1->setMarginType(0, QsciScintilla::NumberMargin);
     AdvMemo1->setMarginLineNumbers(0, true);
-    AdvMemo1->setMarginsFont(PixelFont(u"Courier New"_s, 13));
+    AdvMemo1->setMarginsFont(ScintillaFont(u"Courier New"_s, 13));
     AdvMemo1->setMarginWidth(0, u"000000"_s);
     AdvMemo1->setMarginType(1, QsciScintilla::SymbolMargin);
     AdvMemo1->setMarginWidth(1, 14);
@@ -629,7 +637,7 @@ bool TF_VCLWindowDisplay::LoadSource(const QString& path, bool ini) {
         return false;
     }
     AdvMemo1->setLexer(ini ? static_cast<QsciLexer*>(iniLexer_) : pascalLexer_);
-    AdvMemo1->setMarginsFont(PixelFont(u"Courier New"_s, 13));
+    AdvMemo1->setMarginsFont(ScintillaFont(u"Courier New"_s, 13));
     AdvMemo1->setText(classlib::DecodeText(file.readAll()));
     AdvMemo1->setModified(false);
     if (followsCaret_)
