@@ -136,8 +136,8 @@ CommandLine ParseCommandLine(const QStringList& args) {
 QString Usage(const QString& program) {
     QString text =
         u"Usage: "_s + program + u" FILE\n       "_s + program + u" OPTION\n\n"_s +
-        u"FILE is a form file, a unit (.pas), a project (.dpr), an include file (.inc) or an INI file.\n\n"_s +
-        u"Options:\n"_s;
+        u"FILE (a form file, a unit .pas, a project .dpr, an include file .inc or an INI file) is shown in\n"_s +
+        u"the viewer window.\n\n"_s + u"Options:\n"_s;
     for (const OptionRow& row : kOptions)
         text += u"  "_s + row.help + u'\n';
     return text;

@@ -13,20 +13,26 @@ namespace viewer {
 namespace {
 
 int RunWindowLibrary(int argc, char** argv, const engine::Dialect& dialect, const char* library) {
-    // Only the program's own folder: a library beside the current folder or a form is never loaded.
-    // Global, as if linked: plug-ins loaded later share its symbols and type information.
-    const QByteArray path =
-        (support::IncludeTrailingPathDelimiter(support::ProgramFolder()) + QString::fromUtf8(library))
-            .toLocal8Bit();
-    void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_GLOBAL);
-    auto entry = handle ? reinterpret_cast<WindowLibraryMain>(dlsym(handle, kWindowLibraryEntry)) : nullptr;
-    if (!entry) {
-        std::fprintf(stderr, "%s: cannot load %s: %s\n", qPrintable(dialect.programName), path.constData(),
-                     dlerror());
-        return 1;
+    // Only the program's own folder, or the library folder of an installed program: a library in the
+    // current folder or beside a form is never loaded. Global, as if linked: plug-ins loaded later
+    // share its symbols and type information.
+    const QString folder = support::IncludeTrailingPathDelimiter(support::ProgramFolder());
+    QByteArray tried;
+    for (const QString& candidate :
+         {folder + QString::fromUtf8(library),
+          folder + QStringLiteral(LOUPE_INSTALLED_LIBRARY_FOLDER "/") + QString::fromUtf8(library)}) {
+        const QByteArray path = candidate.toLocal8Bit();
+        if (void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_GLOBAL)) {
+            if (auto entry = reinterpret_cast<WindowLibraryMain>(dlsym(handle, kWindowLibraryEntry)))
+                return entry(argc, argv); // the library stays loaded: its objects may outlive the call
+            tried += "\n  " + path + ": no entry " + kWindowLibraryEntry;
+        } else {
+            tried += "\n  " + QByteArray(dlerror());
+        }
     }
-    // The library stays loaded until the process ends: its objects may outlive the entry's return.
-    return entry(argc, argv);
+    std::fprintf(stderr, "%s: cannot load the window library %s:%s\n", qPrintable(dialect.programName),
+                 library, tried.constData());
+    return 1;
 }
 
 } // namespace

@@ -173,10 +173,12 @@ TEST_F(VclWindowTest, HandlerPopupJumpsToTheMethodAndF12SwitchesBack) {
 
 TEST_F(VclWindowTest, PlaceholderClickAsksForItsRealClass) {
     auto w = Open(Project(u"MainForm.dfm"_s));
-    ClickOn(*w, Find(*w, u"GaugeStock"_s));
+    // The class-supply step renamed the placeholder; its handlers are still found.
+    ClickOn(*w, Find(*w, u"GaugeStock2"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
     EXPECT_EQ(w->PopEvents->actions().value(0)->text(), u"GaugeStock (TGaugeMeter)"_s);
-    EXPECT_EQ(w->Label1->text(), u"GaugeStock (TPanel)"_s);
+    EXPECT_EQ(w->PopEvents->actions().value(2)->text(), u"OnClick = GaugeStockClick"_s);
+    EXPECT_EQ(w->Label1->text(), u"GaugeStock2 (TPanel)"_s);
     w->PopEvents->hide();
 }
 

@@ -81,6 +81,14 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false) {
     return font;
 }
 
+// Scintilla sizes its fonts in points: pixels at 96 dots per inch.
+QFont ScintillaFont(const QString& family, int pixels) {
+    QFont font(family);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(pixels * 72.0 / 96.0);
+    return font;
+}
+
 // The raw code/data pair the engine writes into the components' click events.
 void ClickTrampoline(void* window, classlib::TObject* sender) {
     static_cast<TF_VCLWindowDisplay*>(window)->AnKlickEventClick(sender);
@@ -283,7 +291,7 @@ QWidget* TF_VCLWindowDisplay::BuildSourcePage() {
     AdvMemo1->setSelectionForegroundColor(Qt::white);
     AdvMemo1->setMarginType(0, QsciScintilla::NumberMargin);
     AdvMemo1->setMarginLineNumbers(0, true);
-    AdvMemo1->setMarginsFont(PixelFont(u"Courier New"_s, 13));
+    AdvMemo1->setMarginsFont(ScintillaFont(u"Courier New"_s, 13));
     AdvMemo1->setMarginWidth(0, u"000000"_s);
     AdvMemo1->setMarginType(1, QsciScintilla::SymbolMargin);
     AdvMemo1->setMarginWidth(1, 14);
@@ -561,9 +569,14 @@ void TF_VCLWindowDisplay::AnKlickEventClick(classlib::TObject* sender) {
         QString className = s->ClassName();
         // A placeholder stands for the class its caption names after the "@".
         const QString caption = s->StrValue(u"Caption"_s);
-        if (className == "TPanel"_L1 && caption.startsWith(u'@'))
+        const bool placeholder = className == "TPanel"_L1 && caption.startsWith(u'@');
+        if (placeholder)
             className = caption.mid(1);
-        const auto items = DFMView.GetEventsForObject(name, className);
+        auto items = DFMView.GetEventsForObject(name, className);
+        // The class-supply step appended "2" to every placeholder's name; the form text's handlers
+        // are recorded under the name the object had there.
+        if (items.empty() && placeholder && name.endsWith(u'2'))
+            items = DFMView.GetEventsForObject(name.chopped(1), className);
         if (!items.empty())
             OpenEventsPopup(items);
     }
@@ -624,7 +637,7 @@ bool TF_VCLWindowDisplay::LoadSource(const QString& path, bool ini) {
         return false;
     }
     AdvMemo1->setLexer(ini ? static_cast<QsciLexer*>(iniLexer_) : pascalLexer_);
-    AdvMemo1->setMarginsFont(PixelFont(u"Courier New"_s, 13));
+    AdvMemo1->setMarginsFont(ScintillaFont(u"Courier New"_s, 13));
     AdvMemo1->setText(classlib::DecodeText(file.readAll()));
     AdvMemo1->setModified(false);
     if (followsCaret_)

@@ -2,7 +2,7 @@ object FormMain: TFormMain
   Left = 240
   Top = 150
   Caption = 'Order entry'
-  ClientHeight = 330
+  ClientHeight = 380
   ClientWidth = 520
   Color = clBtnFace
   Font.Charset = DEFAULT_CHARSET
@@ -91,8 +91,8 @@ object FormMain: TFormMain
     TabOrder = 5
   end
   object ImageList1: TImageList
-    Left = 280
-    Top = 216
+    Left = 24
+    Top = 328
     Bitmap = {
       494C010103000400040010001000FFFFFFFF1800FFFFFFFFFFFFFFFF424D360C
       000000000000360000002800000040000000100000000100180000000000000C
@@ -196,12 +196,12 @@ object FormMain: TFormMain
   end
   object TimerAutosave: TTimer
     Interval = 30000
-    Left = 336
-    Top = 216
+    Left = 112
+    Top = 328
   end
   object MainMenu1: TMainMenu
-    Left = 392
-    Top = 216
+    Left = 200
+    Top = 328
     object MenuFile: TMenuItem
       Caption = '&File'
       object MenuNew: TMenuItem
@@ -215,8 +215,8 @@ object FormMain: TFormMain
     end
   end
   object PopupEdit: TPopupMenu
-    Left = 448
-    Top = 216
+    Left = 288
+    Top = 328
     object PopupClear: TMenuItem
       Caption = 'Clear'
       OnClick = PopupClearClick
