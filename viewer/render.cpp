@@ -1,6 +1,7 @@
 #include "viewer/render.h"
 
 #include "classlib/modal.h"
+#include "classlib/value.h"
 #include "engine/dfmview.h"
 
 #include <QApplication>
@@ -32,10 +33,13 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
         err << program << ": " << commandLine.file << ": this program cannot show its forms yet\n";
         return 1;
     }
-    if (commandLine.width > 0)
-        widget->resize(commandLine.width, commandLine.height);
-    else if (widget->width() < 1 || widget->height() < 1)
+    if (commandLine.width > 0) {
+        // Through the form's own size, so that a later relayout keeps it and anchored controls follow.
+        form->SetValue(u"Width"_s, classlib::TValue::Int(commandLine.width));
+        form->SetValue(u"Height"_s, classlib::TValue::Int(commandLine.height));
+    } else if (widget->width() < 1 || widget->height() < 1) {
         widget->resize(std::max(widget->width(), 1), std::max(widget->height(), 1)); // an image needs a pixel
+    }
     widget->setAttribute(Qt::WA_DontShowOnScreen); // never a window on a real display
     widget->show();
     view.SetMissingClasses(form.get(), !commandLine.designtime); // as the viewer does once the form shows

@@ -74,14 +74,14 @@ TEST_F(ClassSupply, SuppliedControlSitsInThePlaceholderInFrontAndReportsClicks) 
         "  object Panel1: TPanel\n    Left = 8\n    Top = 8\n    Width = 300\n    Height = 200\n"
         "    object Button1: TButton\n      Left = 0\n      Top = 0\n    end\n"
         "    object Gauge1: TSAMPLEGAUGE\n      Left = 20\n      Top = 30\n      Width = 150\n"
-        "      Height = 24\n      Align = alTop\n      Progress = 40\n      OnClick = Gauge1Click\n"
-        "      Tag = 7\n    end\n  end\n"));
+        "      Height = 24\n      Progress = 40\n      OnClick = Gauge1Click\n      Tag = 7\n    end\n"
+        "    object Gauge2: TSampleGauge\n      Width = 150\n      Height = 24\n      Align = alBottom\n"
+        "    end\n  end\n"));
     EXPECT_TRUE(view.slMissing.IsEmpty()) << view.slMissing.Text().toStdString(); // TSAMPLEGAUGE left
     EXPECT_FALSE(Find("Gauge1") && Find("Gauge1")->ClassName() == QLatin1String("TPanel"));
     TComponent* placeholder = Find("Gauge12");
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->StrValue(QStringLiteral("Caption")), QString());
-    EXPECT_EQ(placeholder->IdentValue(QStringLiteral("Align")), QStringLiteral("alTop"));
     vcl::TControl* gauge = Supplied(placeholder);
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->ClassName(), QStringLiteral("TSampleGauge"));
@@ -90,6 +90,10 @@ TEST_F(ClassSupply, SuppliedControlSitsInThePlaceholderInFrontAndReportsClicks) 
     EXPECT_EQ(gauge->Widget()->pos(), QPoint(0, 0));
     QWidget* holder = static_cast<vcl::TControl*>(placeholder)->Widget();
     EXPECT_EQ(holder->children().last(), gauge->Widget()); // in front of its siblings
+
+    // The placeholder takes the supplied control's alignment.
+    ASSERT_NE(Find("Gauge22"), nullptr);
+    EXPECT_EQ(Find("Gauge22")->IdentValue(QStringLiteral("Align")), QStringLiteral("alBottom"));
 
     QTest::mouseClick(gauge->Widget(), Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseClick(static_cast<vcl::TControl*>(Find("Button1"))->Widget(), Qt::LeftButton, {},
