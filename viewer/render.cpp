@@ -35,8 +35,10 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     }
     if (commandLine.width > 0) {
         // Through the form's own size, so that a later relayout keeps it and anchored controls follow.
+        // A menu bar lies outside the form's own height, as in VCL; the image takes it in.
+        const int menuBar = std::max(0, widget->height() - int(form->IntValue(u"Height"_s)));
         form->SetValue(u"Width"_s, classlib::TValue::Int(commandLine.width));
-        form->SetValue(u"Height"_s, classlib::TValue::Int(commandLine.height));
+        form->SetValue(u"Height"_s, classlib::TValue::Int(std::max(commandLine.height - menuBar, 0)));
     } else if (widget->width() < 1 || widget->height() < 1) {
         widget->resize(std::max(widget->width(), 1), std::max(widget->height(), 1)); // an image needs a pixel
     }

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QMenuBar>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -523,6 +524,45 @@ void TCustomForm::Loaded() {
     TControl::Loaded();
 }
 
+namespace {
+
+// A form's widget: the menu bar, when there is one, above the client area that holds the controls.
+// As in VCL the menu bar lies outside the client area, so controls at Top 0 stay visible.
+class FormFrame : public QWidget {
+public:
+    QWidget* client = new QWidget(this);
+    int menuBarHeight = 0;
+
+    void Arrange() {
+        client->setGeometry(0, menuBarHeight, width(), std::max(0, height() - menuBarHeight));
+        if (auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+            bar->resize(std::max(width(), bar->sizeHint().width()), bar->height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        Arrange();
+        QWidget::resizeEvent(event);
+    }
+};
+
+} // namespace
+
+QWidget* TCustomForm::CreateWidget() {
+    auto* widget = new FormFrame();
+    client_ = widget->client;
+    return widget;
+}
+
+void TCustomForm::SetMenuBarHeight(int height) {
+    menuBarHeight_ = std::max(0, height);
+    if (auto* widget = dynamic_cast<FormFrame*>(Widget())) {
+        widget->menuBarHeight = menuBarHeight_;
+        UpdateWidget();
+        widget->Arrange();
+    }
+}
+
 void TCustomForm::UpdateWidget() {
     if (BoolValue(QStringLiteral("AutoSize")) && !Controls().empty()) {
         int right = 0, bottom = 0;
@@ -534,7 +574,13 @@ void TCustomForm::UpdateWidget() {
         Store(QStringLiteral("Width"), TValue::Int(right));
         Store(QStringLiteral("Height"), TValue::Int(bottom));
     }
+    // The client area first: aligning the controls reads its size, and a hidden widget is not told
+    // of its own resizing until it shows.
+    if (client_)
+        client_->setGeometry(0, menuBarHeight_, std::max(Width(), 0), std::max(Height(), 0));
     TControl::UpdateWidget();
+    if (QWidget* widget = Widget(); widget && menuBarHeight_ > 0)
+        widget->resize(widget->width(), std::max(Height(), 0) + menuBarHeight_);
 }
 
 void TCustomForm::ShowModal() {

@@ -134,6 +134,10 @@ public:
     void Loaded() override;
     void ShowModal() override;
     QWidget* FormWidget() override { return Widget(); }
+    // Controls sit in the client area, below the menu bar when the form shows one.
+    QWidget* ClientWidget() const override { return client_; }
+    // The height the form's menu bar takes above the client area (0: no menu bar).
+    void SetMenuBarHeight(int height);
 
     // The resolution of the screen forms are scaled to.
     static constexpr int kScreenPixelsPerInch = 96;
@@ -142,8 +146,13 @@ public:
     static constexpr int kFrameWidth = 320, kFrameHeight = 240;
 
 protected:
+    QWidget* CreateWidget() override;
     // With AutoSize the form wraps its controls (the carrier of a frame wraps the frame).
     void UpdateWidget() override;
+
+private:
+    QPointer<QWidget> client_;
+    int menuBarHeight_ = 0;
 };
 
 // The library factory: the right base for every class the VCL schema declares.

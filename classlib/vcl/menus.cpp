@@ -158,6 +158,8 @@ void ShowMainMenu(TControl* form) {
     menu->FillMenuBar(bar);
     bar->setGeometry(0, 0, std::max(form->Width(), bar->sizeHint().width()), bar->sizeHint().height());
     bar->raise();
+    if (auto* customForm = dynamic_cast<TCustomForm*>(form))
+        customForm->SetMenuBarHeight(bar->height());
 }
 
 std::span<const ControlKind> MenuKinds() {

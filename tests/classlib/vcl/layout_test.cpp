@@ -3,6 +3,7 @@
 #include "classlib/vcl/standardcontrols.h"
 #include "tests/classlib/vcl/formreading.h"
 
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 using testsupport::ControlOf;
@@ -221,4 +222,20 @@ TEST(VclLayout, AFrameWithoutSizeHasItsConstructorsSize) {
     classlib::TReader(classlib::streaming::ObjectTextToBinary("object Frame1: TFrame\nend\n"))
         .ReadRootComponent(frame.get());
     EXPECT_EQ(frame->BoundsRect(), QRect(0, 0, 320, 240));
+}
+
+// As in VCL the menu bar lies outside the client area: a control at the top stays below it.
+TEST(VclLayout, MainMenuBarSitsAboveTheClientArea) {
+    const auto form = ReadVclForm(QStringLiteral(
+        "object Form1: TForm\n ClientWidth = 200\n ClientHeight = 100\n Menu = MainMenu1\n"
+        " object A: TButton\n Left = 0\n Top = 0\n Width = 40\n Height = 20\n end\n"
+        " object MainMenu1: TMainMenu\n object File1: TMenuItem\n Caption = 'File'\n end\n end\n"
+        "end\n"));
+    QWidget* formWidget = form->Widget();
+    const auto* bar = formWidget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->height(), 0);
+    QWidget* button = ControlOf(form.get(), "A")->Widget();
+    EXPECT_EQ(button->mapTo(formWidget, QPoint(0, 0)), QPoint(0, bar->height()));
+    EXPECT_EQ(formWidget->size(), QSize(200, 100 + bar->height()));
 }
