@@ -124,6 +124,16 @@ private:
     std::unique_ptr<QObject> resizeWatch_;
 };
 
+// Edits, lists, views and grids: they fill their area with clWindow unless the form gives a colour.
+class TWindowColoredControl : public TControl {
+public:
+    using TControl::TControl;
+
+protected:
+    TColor DefaultColor() const override { return clWindow; }
+    bool DefaultParentColor() const override { return false; }
+};
+
 // A form or frame. On top of a created form its widget has no parent and stays hidden until the
 // viewer shows it; ClientWidth and ClientHeight size it when the text gives them.
 class TCustomForm : public TControl, public classlib::IModalForm {

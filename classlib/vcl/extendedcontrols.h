@@ -14,16 +14,6 @@ namespace vcl {
 
 using classlib::TPersistent;
 
-// Edits, lists and grids: they fill their area with clWindow unless the form gives a colour.
-class TWindowColoredControl : public TControl {
-public:
-    using TControl::TControl;
-
-protected:
-    TColor DefaultColor() const override { return clWindow; }
-    bool DefaultParentColor() const override { return false; }
-};
-
 std::span<const ControlKind> GridKinds();
 std::span<const ControlKind> ButtonRowKinds();
 std::span<const ControlKind> RangeControlKinds();

@@ -64,15 +64,13 @@ protected:
     QWidget* CreateWidget() override;
 };
 
-class TCustomEdit : public TControl {
+class TCustomEdit : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
-    TColor DefaultColor() const override { return clWindow; }
-    bool DefaultParentColor() const override { return false; }
 };
 
 // The label of a labeled edit lives beside the edit, in the edit's parent.
@@ -89,26 +87,22 @@ private:
     QPointer<QWidget> label_;
 };
 
-class TCustomMemo : public TControl {
+class TCustomMemo : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
-    TColor DefaultColor() const override { return clWindow; }
-    bool DefaultParentColor() const override { return false; }
 };
 
-class TCustomListBox : public TControl {
+class TCustomListBox : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
-    TColor DefaultColor() const override { return clWindow; }
-    bool DefaultParentColor() const override { return false; }
     // Check list boxes show a check box before each item.
     virtual bool Checkable() const { return false; }
 };
@@ -121,15 +115,13 @@ protected:
     bool Checkable() const override { return true; }
 };
 
-class TCustomComboBox : public TControl {
+class TCustomComboBox : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
-    TColor DefaultColor() const override { return clWindow; }
-    bool DefaultParentColor() const override { return false; }
 };
 
 class TButton : public TControl {

@@ -6,26 +6,22 @@
 
 namespace vcl {
 
-class TCategoryButtons : public TControl {
+class TCategoryButtons : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
-    TColor DefaultColor() const override { return clWindow; }
-    bool DefaultParentColor() const override { return false; }
 };
 
-class TButtonGroup : public TControl {
+class TButtonGroup : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
 
 protected:
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
-    TColor DefaultColor() const override { return clWindow; }
-    bool DefaultParentColor() const override { return false; }
 };
 
 } // namespace vcl

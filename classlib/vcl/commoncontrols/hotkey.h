@@ -5,17 +5,15 @@
 
 namespace vcl {
 
-class THotKey : public TControl {
+class THotKey : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
     // The text Windows shows for the key combination value: modifiers, then the key.
     static QString ShortCutText(qint64 hotKey, const QStringList& modifiers);
 
 protected:
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
-    TColor DefaultColor() const override { return clWindow; }
-    bool DefaultParentColor() const override { return false; }
 };
 
 } // namespace vcl

@@ -10,9 +10,9 @@ class QTreeWidget;
 
 namespace vcl {
 
-class TListView : public TControl {
+class TListView : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
     // The items as decoded from Items.ItemData or Items.Data; empty when there are none or the data
     // is damaged (then ItemsError says why).
     const std::vector<ListItemData>& ItemList() const { return items_; }
@@ -22,17 +22,15 @@ protected:
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
     void Loaded() override;
-    TColor DefaultColor() const override { return clWindow; }
-    bool DefaultParentColor() const override { return false; }
 
 private:
     std::vector<ListItemData> items_;
     QString itemsError_;
 };
 
-class TTreeView : public TControl {
+class TTreeView : public TWindowColoredControl {
 public:
-    using TControl::TControl;
+    using TWindowColoredControl::TWindowColoredControl;
     const std::vector<TreeNodeData>& NodeList() const { return nodes_; }
     const QString& ItemsError() const { return itemsError_; }
     QTreeWidget* Tree() const;
@@ -41,8 +39,6 @@ protected:
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
     void Loaded() override;
-    TColor DefaultColor() const override { return clWindow; }
-    bool DefaultParentColor() const override { return false; }
 
 private:
     std::vector<TreeNodeData> nodes_;
