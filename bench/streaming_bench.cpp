@@ -6,6 +6,7 @@
 //   streaming_bench --to-text IN OUT               binary form file -> form text
 #include "bench/generatedform.h"
 #include "classlib/errors.h"
+#include "classlib/stdbytes.h"
 #include "classlib/streaming/formstream.h"
 #include "classlib/streaming/objectbinarytotext.h"
 #include "classlib/streaming/objecttexttobinary.h"
@@ -42,10 +43,10 @@ void Setup(benchmark::State& state, const QByteArray& text) {
 void TextToBinary(benchmark::State& state) {
     const QByteArray& text = Text(static_cast<int>(state.range(0)));
     Setup(state, text);
-    if (text.isEmpty() || ObjectBinaryToText(ObjectTextToBinary(text)).isEmpty())
+    if (text.isEmpty() || ObjectBinaryToText(ObjectTextToBinary(classlib::StdView(text))).empty())
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ObjectTextToBinary(text));
+        benchmark::DoNotOptimize(ObjectTextToBinary(classlib::StdView(text)));
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 
@@ -54,7 +55,7 @@ void BinaryToText(benchmark::State& state) {
     Setup(state, text);
     if (text.isEmpty())
         return;
-    const QByteArray binary = ObjectTextToBinary(text);
+    const std::string binary = ObjectTextToBinary(classlib::StdView(text));
     for (auto _ : state)
         benchmark::DoNotOptimize(ObjectBinaryToText(binary));
     state.SetBytesProcessed(state.iterations() * binary.size());
@@ -86,11 +87,11 @@ int Convert(const char* command, const char* in, const char* out) {
     bool written = true;
     try {
         if (std::strcmp(command, "--to-binary") == 0) {
-            const QByteArray binary = classlib::TextFileToResourceForm(bytes);
-            written = output.write(binary) == binary.size();
+            const std::string binary = classlib::TextFileToResourceForm(classlib::StdView(bytes));
+            written = output.write(binary.data(), qint64(binary.size())) == qint64(binary.size());
         } else {
-            classlib::ResourceFormToText(bytes, [&](QByteArrayView piece) {
-                written = written && output.write(piece.data(), piece.size()) == piece.size();
+            classlib::ResourceFormToText(classlib::StdView(bytes), [&](std::string_view piece) {
+                written = written && output.write(piece.data(), qint64(piece.size())) == qint64(piece.size());
             });
         }
     } catch (const classlib::Exception& e) {

@@ -26,11 +26,12 @@ struct PropertyError {
 
 class ComponentReader {
 public:
-    ComponentReader(QByteArrayView stream, TComponent* root) : in_(stream), root_(root) {}
+    ComponentReader(QByteArrayView stream, TComponent* root)
+        : in_(std::string_view(stream.data(), static_cast<std::size_t>(stream.size()))), root_(root) {}
 
     void Run() {
-        if (in_.Remaining() < 4 || in_.ReadBytes(4) != QByteArrayView(streaming::kFilerSignature, 4))
-            in_.FailAt(0, QStringLiteral("no \"TPF0\" signature"));
+        if (in_.Remaining() < 4 || in_.ReadBytes(4) != std::string_view(streaming::kFilerSignature, 4))
+            in_.FailAt(0, "no \"TPF0\" signature");
         try {
             ReadObject(nullptr, 0);
         } catch (...) {
@@ -60,7 +61,7 @@ private:
 
     void ReadObject(TComponent* parent, int depth) {
         if (depth > streaming::kMaxNesting)
-            in_.Fail(QStringLiteral("nesting deeper than %1 levels").arg(streaming::kMaxNesting));
+            in_.Fail("nesting deeper than " + std::to_string(streaming::kMaxNesting) + " levels");
         const Header h = ReadHeader();
         TComponent* component = root_;
         if (parent) {
@@ -228,7 +229,7 @@ private:
 
     TValue ReadValue(int depth) {
         if (depth > streaming::kMaxNesting)
-            in_.Fail(QStringLiteral("nesting deeper than %1 levels").arg(streaming::kMaxNesting));
+            in_.Fail("nesting deeper than " + std::to_string(streaming::kMaxNesting) + " levels");
         const qsizetype at = in_.Offset();
         const std::uint8_t type = in_.ReadByte();
         switch (ValueType(type)) {
@@ -257,7 +258,7 @@ private:
         case ValueType::UTF8String:
             return TValue::Str(QString::fromUtf8(in_.ReadLongString()));
         case ValueType::WString:
-            return TValue::Str(in_.ReadWideString());
+            return TValue::Str(QString::fromStdU16String(in_.ReadWideString()));
         case ValueType::Ident:
             return TValue::Id(QString::fromLatin1(in_.ReadShortString()));
         case ValueType::False:
@@ -267,10 +268,10 @@ private:
         case ValueType::Nil:
             return TValue::NilValue();
         case ValueType::Binary:
-            return TValue::Bin(in_.ReadLongString().toByteArray());
+            return TValue::Bin(QByteArrayView(in_.ReadLongString()).toByteArray());
         case ValueType::Set: {
             QStringList elements;
-            for (QByteArrayView e = in_.ReadShortString(); !e.isEmpty(); e = in_.ReadShortString())
+            for (std::string_view e = in_.ReadShortString(); !e.empty(); e = in_.ReadShortString())
                 elements.append(QString::fromLatin1(e));
             return TValue::SetOf(elements);
         }
@@ -291,7 +292,7 @@ private:
                 if (next == ValueType::Int8 || next == ValueType::Int16 || next == ValueType::Int32)
                     ReadValue(depth + 1);
                 if (ValueType(in_.ReadByte()) != ValueType::List)
-                    in_.Fail(QStringLiteral("collection item without its property list"));
+                    in_.Fail("collection item without its property list");
                 TCollectionItemValue item;
                 while (!EndOfList()) {
                     QString name = QString::fromLatin1(in_.ReadShortString());
@@ -306,7 +307,7 @@ private:
         case ValueType::Null:
             break;
         }
-        in_.FailAt(at, QStringLiteral("unknown value type %1").arg(type));
+        in_.FailAt(at, "unknown value type " + std::to_string(type));
     }
 
     BinaryReader in_;

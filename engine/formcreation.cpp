@@ -4,6 +4,7 @@
 #include "classlib/errors.h"
 #include "classlib/modal.h"
 #include "classlib/reader.h"
+#include "classlib/stdbytes.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "engine/dfmview.h"
 #include "engine/knownclasses.h"
@@ -35,7 +36,8 @@ void SetIfPublished(TComponent* c, const QString& name, const TValue& value) {
 } // namespace
 
 QByteArray FormTextToBinary(const classlib::TStringList& text) {
-    return classlib::streaming::ObjectTextToBinary(JoinLines(text));
+    return QByteArray::fromStdString(
+        classlib::streaming::ObjectTextToBinary(classlib::StdView(JoinLines(text))));
 }
 
 void CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,

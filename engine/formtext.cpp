@@ -1,6 +1,7 @@
 #include "engine/formtext.h"
 
 #include "classlib/errors.h"
+#include "classlib/stdbytes.h"
 #include "classlib/streaming/formstream.h"
 #include "classlib/textencoding.h"
 #include "support/texthelpers.h"
@@ -20,8 +21,9 @@ void ReadFormText(const QString& fileName, TStringList& text) {
         throw classlib::EFOpenError(QStringLiteral("Cannot read file \"%1\". %2")
                                         .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     text.Clear();
-    text.SetText(classlib::IsBinaryForm(bytes) ? classlib::ResourceFormToText(bytes)
-                                               : classlib::DecodeText(bytes));
+    text.SetText(classlib::IsBinaryForm(classlib::StdView(bytes))
+                     ? QString::fromStdString(classlib::ResourceFormToText(classlib::StdView(bytes)))
+                     : classlib::DecodeText(bytes));
 }
 
 bool IsHeaderLine(const QString& line, QLatin1StringView keyword) {

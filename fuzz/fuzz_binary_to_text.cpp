@@ -5,8 +5,8 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    QByteArray stream("TPF0");
-    stream.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    std::string stream("TPF0");
+    stream.append(reinterpret_cast<const char*>(data), size);
     try {
         classlib::streaming::ObjectBinaryToText(stream);
     } catch (const classlib::EReadError&) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::string_view file(reinterpret_cast<const char*>(data), size);
     try {
         classlib::streaming::ReadResHeader(file);
         classlib::ResourceFormToText(file);

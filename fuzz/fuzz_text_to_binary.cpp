@@ -11,17 +11,17 @@
 using namespace classlib::streaming;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArrayView text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QByteArray binary;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string binary;
     try {
         binary = ObjectTextToBinary(text);
     } catch (const classlib::EParserError&) {
         return 0;
     }
-    const QByteArray once = ObjectBinaryToText(binary); // throws (and so fails) if we wrote garbage
-    const QByteArray twice = ObjectBinaryToText(ObjectTextToBinary(once));
+    const std::string once = ObjectBinaryToText(binary); // throws (and so fails) if we wrote garbage
+    const std::string twice = ObjectBinaryToText(ObjectTextToBinary(once));
     if (once != twice) {
-        std::fprintf(stderr, "not a fixed point:\n%s\n----\n%s\n", once.constData(), twice.constData());
+        std::fprintf(stderr, "not a fixed point:\n%s\n----\n%s\n", once.c_str(), twice.c_str());
         std::abort();
     }
     return 0;

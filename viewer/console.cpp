@@ -1,14 +1,11 @@
 #include "viewer/console.h"
 
 #include "classlib/errors.h"
-#include "classlib/streaming/formstream.h"
 #include "engine/dfmview.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
+#include "viewer/tobinary.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -48,41 +45,6 @@ int PrintReport(const QString& file, const engine::Dialect& dialect, QTextStream
     out << "Event handlers:\n";
     for (int i = 0; i < view.slEventHandlers.Count(); ++i)
         out << "  " << view.slEventHandlers[i] << '\n';
-    return 0;
-}
-
-// Text or binary IN, written as a binary form with resource header. A text file goes to the converter
-// as it is (large forms convert without a detour through lines); a binary one is read as the engine
-// reads it. OUT is written whole or not at all, and never over IN.
-int WriteBinaryForm(const QString& in, const QString& out) {
-    if (QFileInfo(in).absoluteFilePath() == QFileInfo(out).absoluteFilePath() ||
-        (QFileInfo::exists(out) && QFileInfo(in).canonicalFilePath() == QFileInfo(out).canonicalFilePath()))
-        throw classlib::Exception(u"the output file must not be the input file"_s);
-    QFile input(in);
-    if (!input.open(QIODevice::ReadOnly))
-        throw classlib::EFOpenError(
-            u"Cannot open file \"%1\". %2"_s.arg(QDir::toNativeSeparators(in), input.errorString()));
-    // Mapped, not read: a large form is converted straight from the page cache.
-    const uchar* mapped = input.size() > 0 ? input.map(0, input.size()) : nullptr;
-    const QByteArray bytes =
-        mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), input.size())
-               : input.readAll();
-    QSaveFile file(out);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written && classlib::IsBinaryForm(bytes)) {
-        classlib::TStringList text;
-        engine::ReadFormText(in, text);
-        QString joined;
-        for (int i = 0; i < text.Count(); ++i)
-            joined += text[i] + u"\r\n"_s;
-        const QByteArray binary = classlib::TextToResourceForm(joined);
-        written = file.write(binary) == binary.size();
-    } else if (written) {
-        written = classlib::WriteTextFileAsResourceForm(bytes, file);
-    }
-    if (!written || !file.commit())
-        throw classlib::EFOpenError(
-            u"Cannot write file \"%1\". %2"_s.arg(QDir::toNativeSeparators(out), file.errorString()));
     return 0;
 }
 
@@ -128,7 +90,9 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
         case Command::Report:
             return PrintReport(commandLine.file, dialect, out);
         case Command::ToBinary:
-            return WriteBinaryForm(commandLine.file, commandLine.output);
+            WriteBinaryFormFile(commandLine.file.toLocal8Bit().toStdString(),
+                                commandLine.output.toLocal8Bit().toStdString());
+            return 0;
         case Command::Check:
         case Command::Render:
         case Command::Window:

@@ -1,50 +1,62 @@
 #include "viewer/launcher.h"
 
-#include "support/texthelpers.h"
-#include "viewer/commandline.h"
-#include "viewer/console.h"
+#include "classlib/errors.h"
+#include "viewer/tobinary.h"
 
-#include <QStringList>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
+#include <string>
+#include <unistd.h>
 
 namespace viewer {
 
 namespace {
 
-int RunWindowLibrary(int argc, char** argv, const engine::Dialect& dialect, const char* library) {
+// The folder of the running program file, with a trailing slash.
+std::string ProgramFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return "./";
+    const std::string file(path, static_cast<std::size_t>(length));
+    return file.substr(0, file.rfind('/') + 1);
+}
+
+int RunWindowLibrary(int argc, char** argv, const char* programName, const char* library) {
     // Only the program's own folder, or the library folder of an installed program: a library in the
     // current folder or beside a form is never loaded. Global, as if linked: plug-ins loaded later
     // share its symbols and type information.
-    const QString folder = support::IncludeTrailingPathDelimiter(support::ProgramFolder());
-    QByteArray tried;
-    for (const QString& candidate :
-         {folder + QString::fromUtf8(library),
-          folder + QStringLiteral(LOUPE_INSTALLED_LIBRARY_FOLDER "/") + QString::fromUtf8(library)}) {
-        const QByteArray path = candidate.toLocal8Bit();
-        if (void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_GLOBAL)) {
+    const std::string folder = ProgramFolder();
+    std::string tried;
+    for (const std::string& path :
+         {folder + library, folder + LOUPE_INSTALLED_LIBRARY_FOLDER "/" + library}) {
+        if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL)) {
             if (auto entry = reinterpret_cast<WindowLibraryMain>(dlsym(handle, kWindowLibraryEntry)))
                 return entry(argc, argv); // the library stays loaded: its objects may outlive the call
             tried += "\n  " + path + ": no entry " + kWindowLibraryEntry;
         } else {
-            tried += "\n  " + QByteArray(dlerror());
+            tried += std::string("\n  ") + dlerror();
         }
     }
-    std::fprintf(stderr, "%s: cannot load the window library %s:%s\n", qPrintable(dialect.programName),
-                 library, tried.constData());
+    std::fprintf(stderr, "%s: cannot load the window library %s:%s\n", programName, library, tried.c_str());
     return 1;
 }
 
 } // namespace
 
-int RunLauncher(int argc, char** argv, const engine::Dialect& dialect, const char* library) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine commandLine = ParseCommandLine(args);
-    if (IsConsoleCommand(commandLine))
-        return RunConsoleCommand(commandLine, dialect);
-    return RunWindowLibrary(argc, argv, dialect, library);
+int RunLauncher(int argc, char** argv, const char* programName, const char* library) {
+    if (argc == 4 && std::strcmp(argv[1], "--to-binary") == 0) {
+        try {
+            WriteBinaryFormFile(argv[2], argv[3]);
+            return 0;
+        } catch (const classlib::Exception& e) { // worded as every console command words it
+            std::fprintf(stderr, "%s: %s: %s\n", programName, argv[2], e.what());
+            return 1;
+        }
+    }
+    return RunWindowLibrary(argc, argv, programName, library);
 }
 
 } // namespace viewer

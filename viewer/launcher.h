@@ -1,9 +1,7 @@
 #pragma once
-// The program file itself: console commands run here with nothing but Qt Core loaded; commands that
-// create forms and the viewer window live in the program's window library, loaded only for them.
-// A conversion thus starts as fast as a plain console tool.
-
-#include "engine/dialect.h"
+// The program file itself: `--to-binary IN OUT` runs here with nothing loaded but the C++ library and
+// the form streams; every other command and the viewer window live in the program's window library,
+// loaded only for them. A conversion thus starts as fast as a plain console tool.
 
 namespace viewer {
 
@@ -11,8 +9,8 @@ namespace viewer {
 using WindowLibraryMain = int (*)(int argc, char** argv);
 inline constexpr char kWindowLibraryEntry[] = "LoupeWindowMain";
 
-// Runs argv's console command, or hands argv to the entry of library (a file name in the program's
-// folder) when the command needs widgets.
-int RunLauncher(int argc, char** argv, const engine::Dialect& dialect, const char* library);
+// Runs argv's conversion, or hands argv to the entry of library (a file name in the program's
+// folder). programName prefixes messages.
+int RunLauncher(int argc, char** argv, const char* programName, const char* library);
 
 } // namespace viewer

@@ -2,20 +2,21 @@
 // Bounds-checked reading of a binary component stream. Every read checks the bytes left first, so a
 // length field can never make us read or allocate past the end; failures name the stream offset.
 
-#include <QByteArrayView>
-#include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace classlib::streaming {
 
 class BinaryReader {
 public:
     // baseOffset: where bytes start in the file, so that messages give file offsets.
-    explicit BinaryReader(QByteArrayView bytes, qsizetype baseOffset = 0)
+    explicit BinaryReader(std::string_view bytes, std::ptrdiff_t baseOffset = 0)
         : begin_(bytes.data()), pos_(bytes.data()), end_(bytes.data() + bytes.size()), base_(baseOffset) {}
 
-    qsizetype Offset() const { return base_ + (pos_ - begin_); }
-    qsizetype Remaining() const { return end_ - pos_; }
+    std::ptrdiff_t Offset() const { return base_ + (pos_ - begin_); }
+    std::ptrdiff_t Remaining() const { return end_ - pos_; }
     bool AtEnd() const { return pos_ == end_; }
 
     std::uint8_t PeekByte() const;
@@ -26,17 +27,17 @@ public:
     std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadLE(4)); }
     std::uint32_t ReadUInt32() { return static_cast<std::uint32_t>(ReadLE(4)); }
     std::int64_t ReadInt64() { return static_cast<std::int64_t>(ReadLE(8)); }
-    QByteArrayView ReadBytes(qsizetype count);
+    std::string_view ReadBytes(std::ptrdiff_t count);
     // Length byte + bytes.
-    QByteArrayView ReadShortString() { return ReadBytes(ReadByte()); }
+    std::string_view ReadShortString() { return ReadBytes(ReadByte()); }
     // Dword length + bytes.
-    QByteArrayView ReadLongString() { return ReadBytes(static_cast<qsizetype>(ReadUInt32())); }
+    std::string_view ReadLongString() { return ReadBytes(static_cast<std::ptrdiff_t>(ReadUInt32())); }
     // Dword count of UTF-16 units + the units, little-endian.
-    QString ReadWideString();
+    std::u16string ReadWideString();
 
     // Raises EReadError: "Invalid stream format: <what> at offset N".
-    [[noreturn]] void Fail(const QString& what) const;
-    [[noreturn]] void FailAt(qsizetype offset, const QString& what) const;
+    [[noreturn]] void Fail(const std::string& what) const;
+    [[noreturn]] void FailAt(std::ptrdiff_t offset, const std::string& what) const;
 
 private:
     std::uint64_t ReadLE(int size);
@@ -44,7 +45,7 @@ private:
     const char* begin_;
     const char* pos_;
     const char* end_;
-    qsizetype base_;
+    std::ptrdiff_t base_;
 };
 
 } // namespace classlib::streaming

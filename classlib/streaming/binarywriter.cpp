@@ -1,24 +1,27 @@
 #include "classlib/streaming/binarywriter.h"
 
-#include "classlib/textencoding.h"
+#include "classlib/streaming/charsets.h"
 
-#include <QString>
 #include <algorithm>
 #include <limits>
 
 namespace classlib::streaming {
 
-void BinaryWriter::WriteInteger(qint64 value) {
+void BinaryWriter::WriteInteger(std::int64_t value) {
     struct Width {
         ValueType type;
         int size;
-        qint64 min, max;
+        std::int64_t min, max;
     };
     static constexpr Width kWidths[] = {
-        {ValueType::Int8, 1, std::numeric_limits<qint8>::min(), std::numeric_limits<qint8>::max()},
-        {ValueType::Int16, 2, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()},
-        {ValueType::Int32, 4, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()},
-        {ValueType::Int64, 8, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()},
+        {ValueType::Int8, 1, std::numeric_limits<std::int8_t>::min(),
+         std::numeric_limits<std::int8_t>::max()},
+        {ValueType::Int16, 2, std::numeric_limits<std::int16_t>::min(),
+         std::numeric_limits<std::int16_t>::max()},
+        {ValueType::Int32, 4, std::numeric_limits<std::int32_t>::min(),
+         std::numeric_limits<std::int32_t>::max()},
+        {ValueType::Int64, 8, std::numeric_limits<std::int64_t>::min(),
+         std::numeric_limits<std::int64_t>::max()},
     };
     for (const Width& width : kWidths) {
         if (value >= width.min && value <= width.max) {
@@ -44,26 +47,22 @@ void BinaryWriter::WriteSingle(float value) {
     WriteRaw(&value, 4);
 }
 
-void BinaryWriter::WriteCurrency(qint64 scaled) {
+void BinaryWriter::WriteCurrency(std::int64_t scaled) {
     WriteValueType(ValueType::Currency);
     WriteLE(static_cast<std::uint64_t>(scaled), 8);
 }
 
 void BinaryWriter::WriteString(std::u16string_view characters) {
-    const bool ascii = std::all_of(characters.begin(), characters.end(), [](char16_t c) { return c < 0x80; });
-    QByteArray ansi;
-    if (!ascii) {
-        const QStringView view(characters.data(), static_cast<qsizetype>(characters.size()));
-        ansi = EncodeAnsi(view);
-        if (DecodeAnsi(ansi) != view) { // not all in the code page: UTF-16
-            WriteValueType(ValueType::WString);
-            WriteLE(characters.size(), 4);
-            for (char16_t c : characters)
-                WriteLE(c, 2);
-            return;
-        }
+    const bool ansi = std::all_of(characters.begin(), characters.end(),
+                                  [](char16_t c) { return c < 0x80 || UnicodeToAnsi(c) >= 0; });
+    if (!ansi) { // not all in the code page: UTF-16
+        WriteValueType(ValueType::WString);
+        WriteLE(characters.size(), 4);
+        for (char16_t c : characters)
+            WriteLE(c, 2);
+        return;
     }
-    const qsizetype size = static_cast<qsizetype>(characters.size());
+    const auto size = static_cast<std::ptrdiff_t>(characters.size());
     if (size <= 255) {
         WriteValueType(ValueType::String);
         WriteByte(static_cast<std::uint8_t>(size));
@@ -71,17 +70,14 @@ void BinaryWriter::WriteString(std::u16string_view characters) {
         WriteValueType(ValueType::LString);
         WriteLE(static_cast<std::uint64_t>(size), 4);
     }
-    if (ascii)
-        std::transform(characters.begin(), characters.end(), Room(size),
-                       [](char16_t c) { return static_cast<char>(c); });
-    else
-        WriteRaw(ansi.constData(), ansi.size());
+    std::transform(characters.begin(), characters.end(), Room(size),
+                   [](char16_t c) { return static_cast<char>(c < 0x80 ? c : UnicodeToAnsi(c)); });
 }
 
-void BinaryWriter::WriteBinary(QByteArrayView bytes) {
+void BinaryWriter::WriteBinary(std::string_view bytes) {
     WriteValueType(ValueType::Binary);
-    WriteLE(static_cast<std::uint64_t>(bytes.size()), 4);
-    WriteRaw(bytes.data(), bytes.size());
+    WriteLE(bytes.size(), 4);
+    WriteRaw(bytes.data(), static_cast<std::ptrdiff_t>(bytes.size()));
 }
 
 } // namespace classlib::streaming

@@ -4,11 +4,10 @@
 #include "classlib/streaming/outputbuffer.h"
 #include "classlib/streaming/valuetype.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace classlib::streaming {
@@ -26,41 +25,38 @@ public:
         for (int i = 0; i < size; ++i)
             at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
     }
-    void WriteRaw(const void* data, qsizetype size) {
+    void WriteRaw(const void* data, std::ptrdiff_t size) {
         char* at = Room(size);
         if (size > 0) // an empty view may have no data pointer at all
             std::memcpy(at, data, static_cast<std::size_t>(size));
     }
     // Length byte + bytes; the caller has checked the length.
-    void WriteShortString(QByteArrayView bytes) {
-        char* at = Room(1 + bytes.size());
+    void WriteShortString(std::string_view bytes) {
+        char* at = Room(1 + static_cast<std::ptrdiff_t>(bytes.size()));
         *at = static_cast<char>(bytes.size());
-        if (!bytes.isEmpty())
+        if (!bytes.empty())
             std::memcpy(at + 1, bytes.data(), static_cast<std::size_t>(bytes.size()));
     }
 
     // The smallest of Int8, Int16, Int32, Int64 that holds value.
-    void WriteInteger(qint64 value);
+    void WriteInteger(std::int64_t value);
     void WriteExtended(long double value);
     void WriteDouble(ValueType type, double value); // Double or Date
     void WriteSingle(float value);
-    void WriteCurrency(qint64 scaled);
+    void WriteCurrency(std::int64_t scaled);
     // Characters as vaString/vaLString when every one is ASCII or a Windows-1252 character, as
     // vaWString otherwise (the choice of Delphi versions before Unicode strings; see formstream.h).
     void WriteString(std::u16string_view characters);
-    void WriteBinary(QByteArrayView bytes);
-    // vaBinary whose bytes fill(out) appends to the stream and counts, without a copy in between.
-    template <class Fill> void WriteBinaryFrom(Fill&& fill) {
+    void WriteBinary(std::string_view bytes);
+    // vaBinary of count bytes that decode(to, n) puts straight into the stream, n bytes at a time:
+    // a large block goes to the sink in pieces instead of growing the buffer to its size.
+    template <class Decode> void WriteBinaryFrom(std::ptrdiff_t count, Decode&& decode) {
         WriteValueType(ValueType::Binary);
-        WriteLE(0, 4);
-        const qsizetype at = size_ - 4; // after the write: making room may have passed a piece on
-        out_.truncate(size_);           // fill appends to out_ itself
-        const qsizetype count = fill(out_);
-        size_ = out_.size();
-        out_.resize(std::max(out_.size(), out_.capacity())); // room for what follows again
-        base_ = out_.data();
-        for (int i = 0; i < 4; ++i)
-            base_[at + i] = static_cast<char>((static_cast<std::uint64_t>(count) >> (8 * i)) & 0xFF);
+        WriteLE(static_cast<std::uint64_t>(count), 4);
+        for (std::ptrdiff_t left = count, granted = 0; left > 0; left -= granted) {
+            char* to = RoomUpTo(left, granted);
+            decode(to, granted);
+        }
     }
 };
 

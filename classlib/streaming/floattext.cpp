@@ -42,22 +42,22 @@ Decimal ToDecimal(long double value, int precision) {
     return d;
 }
 
-void AppendSpecial(QByteArray& out, long double value) {
+void AppendSpecial(std::string& out, long double value) {
     if (std::isnan(value))
         out += "NAN";
     else
         out += value < 0 ? "-INF" : "INF";
 }
 
-void AppendExponent(QByteArray& out, int exponent) {
+void AppendExponent(std::string& out, int exponent) {
     out += 'E';
     if (exponent < 0)
         out += '-';
-    out += QByteArray::number(std::abs(exponent));
+    out += std::to_string(std::abs(exponent));
 }
 
 // Mantissa digits with trailing zeros dropped, "d.ddd" then the exponent: 1.5E20, 1E-7.
-void AppendScientific(QByteArray& out, const Decimal& d) {
+void AppendScientific(std::string& out, const Decimal& d) {
     int last = d.count;
     while (last > 1 && d.digits[last - 1] == '0')
         --last;
@@ -71,7 +71,7 @@ void AppendScientific(QByteArray& out, const Decimal& d) {
 
 // Writes what needs no digits: infinities and NaN, the minus sign, zero as zeroText. Returns the
 // magnitude still to write, or nothing when the value is complete.
-std::optional<long double> AppendSignOrWhole(QByteArray& out, long double value, const char* zeroText) {
+std::optional<long double> AppendSignOrWhole(std::string& out, long double value, const char* zeroText) {
     if (!std::isfinite(value)) {
         AppendSpecial(out, value);
         return std::nullopt;
@@ -89,7 +89,7 @@ std::optional<long double> AppendSignOrWhole(QByteArray& out, long double value,
 
 } // namespace
 
-void AppendFixedFloat(QByteArray& out, long double signedValue) {
+void AppendFixedFloat(std::string& out, long double signedValue) {
     constexpr int kPrecision = 16, kDecimals = 18;
     const std::optional<long double> magnitude = AppendSignOrWhole(out, signedValue, "0.000000000000000000");
     if (!magnitude)
@@ -117,7 +117,7 @@ void AppendFixedFloat(QByteArray& out, long double signedValue) {
         out += digit(position);
 }
 
-void AppendGeneralFloat(QByteArray& out, long double signedValue) {
+void AppendGeneralFloat(std::string& out, long double signedValue) {
     constexpr int kPrecision = 15;
     const std::optional<long double> magnitude = AppendSignOrWhole(out, signedValue, "0");
     if (!magnitude)

@@ -5,14 +5,14 @@
 //   Extended 0.3f widened   -> 0.300000011920929000
 //   Single/Currency/Date    -> shortest of 15 significant digits: 0.5, 36230.685934838, 1E-7
 
-#include <QByteArray>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace classlib::streaming {
 
-void AppendFixedFloat(QByteArray& out, long double value);
-void AppendGeneralFloat(QByteArray& out, long double value);
+void AppendFixedFloat(std::string& out, long double value);
+void AppendGeneralFloat(std::string& out, long double value);
 
 // Decimal float text ("-1.5", "2E-3", "12."); nullopt when it is not one.
 std::optional<long double> ParseFloat(std::string_view text);

@@ -1,11 +1,11 @@
 #include "classlib/streaming/formstream.h"
 
 #include "classlib/streaming/binaryreader.h"
+#include "classlib/streaming/charsets.h"
 #include "classlib/streaming/objectbinarytotext.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/streaming/resourceheader.h"
 #include "classlib/streaming/valuetype.h"
-#include "classlib/textencoding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,8 +16,8 @@ using namespace streaming;
 
 namespace {
 
-// The root's class name, read back from a stream we have just written.
-QByteArray RootClassName(QByteArrayView stream) {
+// The root's class name, read back from a stream we have just written, upper-cased as the resource name.
+std::string ResourceName(std::string_view stream) {
     BinaryReader in(stream);
     in.ReadBytes(4);
     if ((in.PeekByte() & 0xF0) == 0xF0 && (in.ReadByte() & ffChildPos)) {
@@ -27,95 +27,77 @@ QByteArray RootClassName(QByteArrayView stream) {
                      : type == ValueType::Int32 ? 4
                                                 : 8);
     }
-    return in.ReadShortString().toByteArray();
+    std::string name(in.ReadShortString());
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return name;
 }
 
 // The stream converted from text, behind the resource header that names its root class. The stream
 // is written after room for the largest header; the header then goes right in front of it and the
-// room left over is dropped from the front, which moves no bytes.
-QByteArray ConvertWithResourceHeader(QByteArrayView text) {
-    constexpr qsizetype kRoom = 265; // a header with a name of 255 characters
-    QByteArray out(kRoom, '\0');
+// room left over is dropped from the front.
+std::string ConvertWithResourceHeader(std::string_view text) {
+    constexpr std::size_t kRoom = 265; // a header with a name of 255 characters
+    std::string out(kRoom, '\0');
     ObjectTextToBinary(text, out);
-    const QByteArrayView stream = QByteArrayView(out).sliced(kRoom);
-    const QByteArray header =
-        ResourceHeaderBytes(RootClassName(stream).toUpper(), static_cast<std::uint32_t>(stream.size()));
-    std::memcpy(out.data() + kRoom - header.size(), header.constData(),
-                static_cast<std::size_t>(header.size()));
-    out.remove(0, kRoom - header.size());
+    const std::string_view stream = std::string_view(out).substr(kRoom);
+    const std::string header =
+        ResourceHeaderBytes(ResourceName(stream), static_cast<std::uint32_t>(stream.size()));
+    std::memcpy(out.data() + kRoom - header.size(), header.data(), header.size());
+    out.erase(0, kRoom - header.size());
     return out;
 }
 
-// Word by word: large forms are mostly hex rows.
-bool IsAscii(QByteArrayView bytes) {
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        if (word & 0x8080808080808080u)
-            return false;
-    }
-    return std::all_of(p, end, [](char c) { return (c & 0x80) == 0; });
+std::string_view StreamOf(std::string_view fileBytes, const ResourceHeader& header) {
+    return fileBytes.substr(static_cast<std::size_t>(header.headerSize));
 }
 
 } // namespace
 
-QByteArray ResourceFormToTextBytes(QByteArrayView fileBytes) {
-    const ResourceHeader header = ReadResHeader(fileBytes);
-    return ObjectBinaryToText(fileBytes.sliced(header.headerSize), header.headerSize);
-}
-
-void ResourceFormToText(QByteArrayView fileBytes, const TextSink& sink) {
-    const ResourceHeader header = ReadResHeader(fileBytes);
-    ObjectBinaryToText(fileBytes.sliced(header.headerSize), header.headerSize, sink);
-}
-
-bool IsBinaryForm(QByteArrayView fileBytes) {
+bool IsBinaryForm(std::string_view fileBytes) {
     unsigned char head[4] = {0, 0, 0, 0};
-    std::copy_n(fileBytes.data(), std::min<qsizetype>(4, fileBytes.size()), head);
+    std::copy_n(fileBytes.data(), std::min<std::size_t>(4, fileBytes.size()), head);
     if (head[0] == 0xFF)
         return head[1] != 0xFE;
-    return QByteArrayView(head, 4) == "TPF0" ||
+    return std::memcmp(head, "TPF0", 4) == 0 ||
            (head[0] == 0 && head[1] == 0 && head[2] == 0 && head[3] == 0);
 }
 
-QString ResourceFormToText(const QByteArray& fileBytes) {
-    return QString::fromUtf8(ResourceFormToTextBytes(fileBytes));
+std::string ResourceFormToText(std::string_view fileBytes) {
+    const ResourceHeader header = ReadResHeader(fileBytes);
+    return ObjectBinaryToText(StreamOf(fileBytes, header), header.headerSize);
 }
 
-bool WriteTextFileAsResourceForm(QByteArrayView fileBytes, QIODevice& out) {
-    if (!IsAscii(fileBytes)) { // decoded first; such files are small
-        const QByteArray form = TextFileToResourceForm(fileBytes);
-        return out.write(form) == form.size();
-    }
-    bool ok = true;
-    qint64 sizeField = -1;
-    qint64 streamSize = 0;
-    ObjectTextToBinary(fileBytes, [&](QByteArrayView piece) {
-        if (sizeField < 0) { // the first piece names the root class
-            const QByteArray header = ResourceHeaderBytes(RootClassName(piece).toUpper(), 0);
-            ok = ok && out.write(header) == header.size();
-            sizeField = out.pos() - 4;
-        }
-        ok = ok && out.write(piece.data(), piece.size()) == piece.size();
-        streamSize += piece.size();
-    });
-    const qint64 end = out.pos();
-    char size[4];
-    for (int i = 0; i < 4; ++i)
-        size[i] = static_cast<char>((static_cast<quint64>(streamSize) >> (8 * i)) & 0xFF);
-    return ok && out.seek(sizeField) && out.write(size, 4) == 4 && out.seek(end);
+void ResourceFormToText(std::string_view fileBytes, const TextSink& sink) {
+    const ResourceHeader header = ReadResHeader(fileBytes);
+    ObjectBinaryToText(StreamOf(fileBytes, header), header.headerSize, sink);
 }
 
-QByteArray TextToResourceForm(const QString& text) {
-    return ConvertWithResourceHeader(text.toUtf8());
-}
-
-QByteArray TextFileToResourceForm(QByteArrayView fileBytes) {
+std::string TextFileToResourceForm(std::string_view fileBytes) {
     if (IsAscii(fileBytes)) // the common case: no decoding needed
         return ConvertWithResourceHeader(fileBytes);
-    return TextToResourceForm(DecodeText(fileBytes.toByteArray()));
+    return ConvertWithResourceHeader(TextFileToUtf8(fileBytes));
+}
+
+ResourceSizeField TextFileToResourceForm(std::string_view fileBytes, const OutputSink& sink) {
+    std::string decoded;
+    if (!IsAscii(fileBytes)) { // such files are small
+        decoded = TextFileToUtf8(fileBytes);
+        fileBytes = decoded;
+    }
+    ResourceSizeField field{-1, 0};
+    std::int64_t streamSize = 0;
+    ObjectTextToBinary(fileBytes, [&](std::string_view piece) {
+        if (field.offset < 0) { // the first piece names the root class
+            const std::string header = ResourceHeaderBytes(ResourceName(piece), 0);
+            sink(header);
+            field.offset = static_cast<std::int64_t>(header.size()) - 4;
+        }
+        sink(piece);
+        streamSize += static_cast<std::int64_t>(piece.size());
+    });
+    field.size = static_cast<std::uint32_t>(streamSize);
+    return field;
 }
 
 } // namespace classlib

@@ -8,33 +8,37 @@
 
 #include "classlib/streaming/formtextwriter.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QIODevice>
-#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace classlib {
 
 // Whether file bytes hold a binary form: byte 255 (a resource header), the filer signature "TPF0"
 // or four zero bytes. FF FE is the byte-order mark of UTF-16 LE text, never a resource header
 // (that continues with 0A 00).
-bool IsBinaryForm(QByteArrayView fileBytes);
+bool IsBinaryForm(std::string_view fileBytes);
 
-// A binary form file (resource header, then the "TPF0" stream) as form text with CR LF line ends.
-// Raises EReadError when the header or the stream is malformed.
-QString ResourceFormToText(const QByteArray& fileBytes);
-// The same as UTF-8 bytes (ASCII for all but Unicode identifiers), for writing to a file.
-QByteArray ResourceFormToTextBytes(QByteArrayView fileBytes);
+// A binary form file (resource header, then the "TPF0" stream) as form text with CR LF line ends,
+// in UTF-8 (ASCII for all but Unicode identifiers). Raises EReadError when the header or the stream
+// is malformed.
+std::string ResourceFormToText(std::string_view fileBytes);
 // The same handed to sink in pieces, for writing a large form to a file.
-void ResourceFormToText(QByteArrayView fileBytes, const streaming::TextSink& sink);
+void ResourceFormToText(std::string_view fileBytes, const streaming::TextSink& sink);
 
-// Form text as a binary form file whose resource is named after the root class, upper-cased
-// (TFORM1), as Delphi names it. Raises EParserError "Line N: ..." on malformed text.
-QByteArray TextToResourceForm(const QString& text);
-// The same for the bytes of a text form file (UTF-8 with or without byte-order mark, UTF-16 or ANSI).
-QByteArray TextFileToResourceForm(QByteArrayView fileBytes);
-// The same written to out, which must be able to seek: the stream goes out in pieces and the size in
-// the header is filled in at the end. Returns false when out fails to write.
-bool WriteTextFileAsResourceForm(QByteArrayView fileBytes, QIODevice& out);
+// The bytes of a text form file (UTF-8 with or without byte-order mark, UTF-16 or ANSI) as a binary
+// form file whose resource is named after the root class, upper-cased (TFORM1), as Delphi names it.
+// Raises EParserError "Line N: ..." on malformed text.
+std::string TextFileToResourceForm(std::string_view fileBytes);
+
+// Where the size of the component stream goes in a binary form file written in pieces.
+struct ResourceSizeField {
+    std::int64_t offset = 0; // of the 4 bytes, little-endian, from the start of the file
+    std::uint32_t size = 0;  // the value they must hold
+};
+// The same as TextFileToResourceForm, handed to sink in pieces for writing a large form to a file. The
+// header's size field is not known when the first piece goes and holds 0: the writer fills it in.
+ResourceSizeField TextFileToResourceForm(std::string_view fileBytes, const streaming::OutputSink& sink);
 
 } // namespace classlib

@@ -1,7 +1,7 @@
 #include "classlib/streaming/formtextwriter.h"
 
+#include "classlib/streaming/charsets.h"
 #include "classlib/streaming/floattext.h"
-#include "classlib/textencoding.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,8 +10,8 @@ namespace classlib::streaming {
 
 namespace {
 
-constexpr qsizetype kChunk = 64;     // characters of a string per line
-constexpr qsizetype kBinaryRow = 32; // bytes per hex row
+constexpr std::ptrdiff_t kChunk = 64;     // characters of a string per line
+constexpr std::ptrdiff_t kBinaryRow = 32; // bytes per hex row
 
 bool IsPlain(unsigned code) {
     return code >= ' ' && code <= '~' && code != '\'';
@@ -19,20 +19,20 @@ bool IsPlain(unsigned code) {
 
 } // namespace
 
-void FormTextWriter::AppendNumber(qint64 value) {
+void FormTextWriter::AppendNumber(std::int64_t value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    Append(QByteArrayView(digits, end - digits));
+    Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void FormTextWriter::AppendFixedFloat(long double value) {
-    QByteArray text;
+    std::string text;
     streaming::AppendFixedFloat(text, value);
     Append(text);
 }
 
 void FormTextWriter::AppendGeneralFloat(long double value) {
-    QByteArray text;
+    std::string text;
     streaming::AppendGeneralFloat(text, value);
     Append(text);
 }
@@ -43,9 +43,9 @@ void FormTextWriter::NewLine(int level) {
 }
 
 // Printable ASCII runs in quotes, everything else as #code: 'a'#13#10'b'.
-template <class Char> void FormTextWriter::WriteChunk(const Char* chars, qsizetype count) {
+template <class Char> void FormTextWriter::WriteChunk(const Char* chars, std::ptrdiff_t count) {
     bool quoted = false;
-    for (qsizetype i = 0; i < count; ++i) {
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
         const unsigned code = static_cast<unsigned>(chars[i]);
         if (IsPlain(code)) {
             if (!quoted) {
@@ -66,12 +66,12 @@ template <class Char> void FormTextWriter::WriteChunk(const Char* chars, qsizety
         Append('\'');
 }
 
-template <class Char> void FormTextWriter::WriteChars(const Char* chars, qsizetype count, int level) {
+template <class Char> void FormTextWriter::WriteChars(const Char* chars, std::ptrdiff_t count, int level) {
     if (count == 0)
         return Append("''");
     if (count <= kChunk)
         return WriteChunk(chars, count);
-    for (qsizetype at = 0; at < count; at += kChunk) {
+    for (std::ptrdiff_t at = 0; at < count; at += kChunk) {
         if (at > 0)
             Append(" +");
         NewLine(level + 1);
@@ -79,28 +79,32 @@ template <class Char> void FormTextWriter::WriteChars(const Char* chars, qsizety
     }
 }
 
-void FormTextWriter::WriteString(QStringView text, int level) {
-    WriteChars(text.utf16(), text.size(), level);
+void FormTextWriter::WriteString(std::u16string_view text, int level) {
+    WriteChars(text.data(), static_cast<std::ptrdiff_t>(text.size()), level);
 }
 
-void FormTextWriter::WriteAnsiString(QByteArrayView text, int level) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
-    if (ascii)
-        return WriteChars(reinterpret_cast<const unsigned char*>(text.data()), text.size(), level);
-    WriteString(DecodeAnsi(text), level);
+void FormTextWriter::WriteAnsiString(std::string_view text, int level) {
+    const auto size = static_cast<std::ptrdiff_t>(text.size());
+    if (IsAscii(text))
+        return WriteChars(reinterpret_cast<const unsigned char*>(text.data()), size, level);
+    std::u16string characters(text.size(), u'\0');
+    std::transform(text.begin(), text.end(), characters.begin(),
+                   [](char c) { return AnsiToUnicode(static_cast<unsigned char>(c)); });
+    WriteString(characters, level);
 }
 
-void FormTextWriter::WriteBinary(QByteArrayView bytes, int level) {
+void FormTextWriter::WriteBinary(std::string_view bytes, int level) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     Append('{');
-    const bool rows = bytes.size() >= kBinaryRow; // shorter data stays on the property's line
-    for (qsizetype at = 0; at < bytes.size(); at += kBinaryRow) {
+    const auto size = static_cast<std::ptrdiff_t>(bytes.size());
+    const bool rows = size >= kBinaryRow; // shorter data stays on the property's line
+    for (std::ptrdiff_t at = 0; at < size; at += kBinaryRow) {
         if (rows)
             NewLine(level + 1);
-        const qsizetype count = std::min(bytes.size() - at, kBinaryRow);
+        const std::ptrdiff_t count = std::min(size - at, kBinaryRow);
         char* hex = Room(2 * count);
-        for (qsizetype i = at; i < at + count; ++i) {
-            const auto b = static_cast<unsigned char>(bytes[i]);
+        for (std::ptrdiff_t i = at; i < at + count; ++i) {
+            const auto b = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
             *hex++ = kHex[b >> 4];
             *hex++ = kHex[b & 15];
         }

@@ -13,11 +13,10 @@
 
 #include "classlib/streaming/outputbuffer.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QStringView>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 namespace classlib::streaming {
 
@@ -29,13 +28,13 @@ public:
     FormTextWriter(const FormTextWriter&) = delete;
     FormTextWriter& operator=(const FormTextWriter&) = delete;
 
-    void Append(QByteArrayView text) {
-        char* at = Room(text.size());
-        if (!text.isEmpty()) // an empty view may have no data pointer at all
+    void Append(std::string_view text) {
+        char* at = Room(static_cast<std::ptrdiff_t>(text.size()));
+        if (!text.empty()) // an empty view may have no data pointer at all
             std::memcpy(at, text.data(), static_cast<std::size_t>(text.size()));
     }
     void Append(char c) { *Room(1) = c; }
-    void AppendNumber(qint64 value); // decimal, without a temporary string
+    void AppendNumber(std::int64_t value); // decimal, without a temporary string
     void AppendFixedFloat(long double value);
     void AppendGeneralFloat(long double value);
     // Ends the current line and indents the next one to level.
@@ -43,14 +42,14 @@ public:
     void Indent(int level) { std::memset(Room(2 * level), ' ', static_cast<std::size_t>(2 * level)); }
 
     // A string value whose continuation lines stand at level + 1.
-    void WriteString(QStringView text, int level);
+    void WriteString(std::u16string_view text, int level);
     // The same for single-byte text: bytes below 128 are ASCII, the rest Windows-1252.
-    void WriteAnsiString(QByteArrayView text, int level);
-    void WriteBinary(QByteArrayView bytes, int level);
+    void WriteAnsiString(std::string_view text, int level);
+    void WriteBinary(std::string_view bytes, int level);
 
 private:
-    template <class Char> void WriteChars(const Char* chars, qsizetype count, int level);
-    template <class Char> void WriteChunk(const Char* chars, qsizetype count);
+    template <class Char> void WriteChars(const Char* chars, std::ptrdiff_t count, int level);
+    template <class Char> void WriteChunk(const Char* chars, std::ptrdiff_t count);
 };
 
 } // namespace classlib::streaming

@@ -1,10 +1,12 @@
 #include "classlib/streaming/formtokenizer.h"
 
 #include "classlib/errors.h"
+#include "classlib/streaming/charsets.h"
 #include "classlib/streaming/floattext.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -41,24 +43,24 @@ int HexValue(char c) {
 
 } // namespace
 
-FormTokenizer::FormTokenizer(QByteArrayView text) : pos_(text.data()), end_(text.data() + text.size()) {
+FormTokenizer::FormTokenizer(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {
     Next();
 }
 
-bool FormTokenizer::IsKeyword(QByteArrayView keyword) const {
+bool FormTokenizer::IsKeyword(std::string_view keyword) const {
     if (token_.kind != TokenKind::Identifier || token_.text.size() != keyword.size())
         return false;
-    for (qsizetype i = 0; i < keyword.size(); ++i)
+    for (std::size_t i = 0; i < keyword.size(); ++i)
         if ((token_.text[i] | 0x20) != keyword[i])
             return false;
     return true;
 }
 
-void FormTokenizer::ErrorAt(int line, const QString& what) const {
-    throw EParserError(QStringLiteral("Line %1: %2").arg(line).arg(what), line);
+void FormTokenizer::ErrorAt(int line, const std::string& what) const {
+    throw EParserError("Line " + std::to_string(line) + ": " + what, line);
 }
 
-void FormTokenizer::Error(const QString& what) const {
+void FormTokenizer::Error(const std::string& what) const {
     ErrorAt(token_.line, what);
 }
 
@@ -103,7 +105,7 @@ void FormTokenizer::ReadIdentifier() {
     while (pos_ < end_ && (ClassOf(*pos_) == Letter || ClassOf(*pos_) == Digit))
         ++pos_;
     token_.kind = TokenKind::Identifier;
-    token_.text = QByteArrayView(start, pos_ - start);
+    token_.text = std::string_view(start, static_cast<std::size_t>(pos_ - start));
 }
 
 // -12, 3.5, 1E-7, 0.25s, 15000c
@@ -131,7 +133,7 @@ void FormTokenizer::ReadNumber() {
                 ++pos_;
         }
     }
-    token_.text = QByteArrayView(start, pos_ - start);
+    token_.text = std::string_view(start, static_cast<std::size_t>(pos_ - start));
     token_.suffix = 0;
     if (pos_ < end_ && ((*pos_ | 0x20) == 's' || (*pos_ | 0x20) == 'c' || (*pos_ | 0x20) == 'd')) {
         token_.suffix = static_cast<char>(*pos_ | 0x20);
@@ -139,31 +141,31 @@ void FormTokenizer::ReadNumber() {
         ++pos_;
     }
     if (isFloat) {
-        const auto value = ParseFloat(std::string_view(token_.text.data(), token_.text.size()));
+        const auto value = ParseFloat(token_.text);
         if (!value)
-            Error(QStringLiteral("Invalid floating point number"));
+            Error("Invalid floating point number");
         token_.kind = TokenKind::Float;
         token_.number = *value;
         return;
     }
-    bool ok = false;
-    token_.integer = token_.text.toLongLong(&ok);
-    if (!ok)
-        Error(QStringLiteral("Integer out of range"));
+    const char* last = token_.text.data() + token_.text.size();
+    const auto [end, error] = std::from_chars(token_.text.data(), last, token_.integer);
+    if (error != std::errc() || end != last)
+        Error("Integer out of range");
     token_.kind = TokenKind::Integer;
 }
 
 void FormTokenizer::ReadHexNumber() {
     const char* start = pos_++;
-    quint64 value = 0;
+    std::uint64_t value = 0;
     int digits = 0;
     for (; pos_ < end_ && IsHexDigit(*pos_); ++pos_, ++digits)
-        value = (value << 4) | static_cast<quint64>(HexValue(*pos_));
+        value = (value << 4) | static_cast<std::uint64_t>(HexValue(*pos_));
     if (digits == 0 || digits > 16)
-        Error(QStringLiteral("Invalid hexadecimal number"));
+        Error("Invalid hexadecimal number");
     token_.kind = TokenKind::Integer;
-    token_.integer = static_cast<qint64>(value);
-    token_.text = QByteArrayView(start, pos_ - start);
+    token_.integer = static_cast<std::int64_t>(value);
+    token_.text = std::string_view(start, static_cast<std::size_t>(pos_ - start));
 }
 
 // One string token: quoted runs and #nnn codes written side by side, as in 'a'#13#10'b'.
@@ -179,7 +181,7 @@ void FormTokenizer::ReadString() {
             ++pos_;
             for (;;) {
                 if (pos_ == end_ || *pos_ == '\r' || *pos_ == '\n')
-                    Error(QStringLiteral("Unterminated string"));
+                    Error("Unterminated string");
                 const char c = *pos_;
                 if (c == '\'') {
                     if (pos_ + 1 < end_ && pos_[1] == '\'') { // '' inside quotes
@@ -216,7 +218,7 @@ void FormTokenizer::AppendCharCode() {
             code = code * 10 + static_cast<unsigned>(*pos_ - '0');
     }
     if (digits == 0 || digits > 5 || code > 0xFFFF)
-        Error(QStringLiteral("Invalid character code"));
+        Error("Invalid character code");
     if (code > 0xFF)
         token_.wide = true;
     token_.characters.push_back(static_cast<char16_t>(code));
@@ -227,8 +229,7 @@ void FormTokenizer::AppendUtf8Sequence() {
     const char* start = pos_++;
     while (pos_ < end_ && (static_cast<unsigned char>(*pos_) & 0xC0) == 0x80 && pos_ - start < 4)
         ++pos_;
-    const QString decoded = QString::fromUtf8(start, pos_ - start);
-    token_.characters.append(reinterpret_cast<const char16_t*>(decoded.utf16()), decoded.size());
+    AppendUtf16(token_.characters, std::string_view(start, static_cast<std::size_t>(pos_ - start)));
 }
 
 namespace {
@@ -247,37 +248,49 @@ constexpr std::array<std::uint8_t, 256> kHexValue = MakeHexValues();
 
 } // namespace
 
-// Rows of hex digits make up most of a large form, so this loop decodes pairs straight into out.
-qsizetype FormTokenizer::ReadBinary(QByteArray& out) {
+std::ptrdiff_t FormTokenizer::BinarySize() const {
     const void* close = std::memchr(pos_, '}', static_cast<std::size_t>(end_ - pos_));
-    const qsizetype digits = close ? static_cast<const char*>(close) - pos_ : end_ - pos_;
-    const qsizetype start = out.size();
-    out.resize(start + digits / 2);
-    char* first = out.data() + start;
-    char* next = first;
-    for (;;) {
-        while (pos_ + 1 < end_) { // the common case: two hex digits
+    const char* last = close ? static_cast<const char*>(close) : end_;
+    std::ptrdiff_t digits = 0;
+    for (const char* p = pos_; p != last; ++p) // simple enough to be vectorised
+        digits += static_cast<unsigned char>(*p) > ' ';
+    return digits / 2;
+}
+
+void FormTokenizer::BinaryError() const {
+    if (pos_ == end_)
+        ErrorAt(line_, "'}' expected");
+    ErrorAt(line_, "Invalid binary value");
+}
+
+// Rows of hex digits make up most of a large form, so this loop decodes pairs straight into the
+// stream.
+void FormTokenizer::ReadBinary(char* to, std::ptrdiff_t count) {
+    char* const last = to + count;
+    while (to != last) {
+        while (to != last && pos_ + 1 < end_) { // the common case: two hex digits
             const std::uint8_t high = kHexValue[static_cast<unsigned char>(pos_[0])];
             const std::uint8_t low = kHexValue[static_cast<unsigned char>(pos_[1])];
             if ((high | low) == 255)
                 break;
-            *next++ = static_cast<char>(high << 4 | low);
+            *to++ = static_cast<char>(high << 4 | low);
             pos_ += 2;
         }
-        SkipBlanks();
-        if (pos_ == end_)
-            ErrorAt(line_, QStringLiteral("'}' expected"));
-        if (*pos_ == '}')
+        if (to == last)
             break;
-        if (kHexValue[static_cast<unsigned char>(*pos_)] == 255 || pos_ + 1 == end_ ||
+        SkipBlanks();
+        if (pos_ + 1 >= end_ || kHexValue[static_cast<unsigned char>(pos_[0])] == 255 ||
             kHexValue[static_cast<unsigned char>(pos_[1])] == 255)
-            ErrorAt(line_, QStringLiteral("Invalid binary value"));
+            BinaryError();
     }
+}
+
+void FormTokenizer::EndBinary() {
+    SkipBlanks();
+    if (pos_ == end_ || *pos_ != '}')
+        BinaryError();
     ++pos_;
-    const qsizetype count = next - first;
-    out.truncate(start + count);
     Next();
-    return count;
 }
 
 } // namespace classlib::streaming

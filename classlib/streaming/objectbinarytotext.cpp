@@ -1,10 +1,10 @@
 #include "classlib/streaming/objectbinarytotext.h"
 
 #include "classlib/streaming/binaryreader.h"
+#include "classlib/streaming/charsets.h"
 #include "classlib/streaming/formtextwriter.h"
 #include "classlib/streaming/valuetype.h"
 
-#include <QString>
 #include <cstring>
 
 namespace classlib::streaming {
@@ -13,15 +13,16 @@ namespace {
 
 class BinaryToText {
 public:
-    BinaryToText(QByteArrayView stream, qsizetype baseOffset, QByteArray& out)
+    BinaryToText(std::string_view stream, std::ptrdiff_t baseOffset, std::string& out)
         : in_(stream, baseOffset), text_(out) {}
-    BinaryToText(QByteArrayView stream, qsizetype baseOffset, QByteArray& buffer, const TextSink& sink)
+    BinaryToText(std::string_view stream, std::ptrdiff_t baseOffset, std::string& buffer,
+                 const TextSink& sink)
         : in_(stream, baseOffset), text_(buffer, sink) {}
 
     void Run() {
-        const qsizetype start = in_.Offset();
-        if (in_.Remaining() < 4 || in_.ReadBytes(4) != QByteArrayView(kFilerSignature, 4))
-            in_.FailAt(start, QStringLiteral("no \"TPF0\" signature"));
+        const std::ptrdiff_t start = in_.Offset();
+        if (in_.Remaining() < 4 || in_.ReadBytes(4) != std::string_view(kFilerSignature, 4))
+            in_.FailAt(start, "no \"TPF0\" signature");
         ConvertObject(0); // like Delphi, bytes after the root object are not looked at
         text_.Flush();
     }
@@ -30,7 +31,7 @@ private:
     struct Nesting { // counts the depth of objects, lists and collections together
         explicit Nesting(BinaryToText& c) : depth(c.depth_) {
             if (++depth > kMaxNesting)
-                c.in_.Fail(QStringLiteral("nesting deeper than %1 levels").arg(kMaxNesting));
+                c.in_.Fail("nesting deeper than " + std::to_string(kMaxNesting) + " levels");
         }
         ~Nesting() { --depth; }
         int& depth;
@@ -39,17 +40,17 @@ private:
     //   inherited Button1: TButton [2]      object TPage (no name)
     void ConvertHeader(int level) {
         std::uint8_t flags = 0;
-        qint64 position = 0;
+        std::int64_t position = 0;
         if ((in_.PeekByte() & 0xF0) == 0xF0) {
             flags = in_.ReadByte() & 0x0F;
             if (flags & ffChildPos)
                 position = ReadInteger();
         }
-        const QByteArrayView className = in_.ReadShortString();
-        const QByteArrayView objectName = in_.ReadShortString();
+        const std::string_view className = in_.ReadShortString();
+        const std::string_view objectName = in_.ReadShortString();
         text_.Indent(level);
         text_.Append(flags & ffInherited ? "inherited " : flags & ffInline ? "inline " : "object ");
-        if (!objectName.isEmpty()) {
+        if (!objectName.empty()) {
             text_.Append(objectName);
             text_.Append(": ");
         }
@@ -85,7 +86,7 @@ private:
 
     bool EndOfList() const { return in_.PeekByte() == 0; }
 
-    qint64 ReadInteger() {
+    std::int64_t ReadInteger() {
         const auto type = static_cast<ValueType>(in_.ReadByte());
         switch (type) {
         case ValueType::Int8:
@@ -97,20 +98,20 @@ private:
         case ValueType::Int64:
             return in_.ReadInt64();
         default:
-            in_.FailAt(in_.Offset() - 1, QStringLiteral("integer expected"));
+            in_.FailAt(in_.Offset() - 1, "integer expected");
         }
     }
 
-    template <class T> T ReadRaw(qsizetype size) {
+    template <class T> T ReadRaw(std::ptrdiff_t size) {
         T value{};
-        std::memcpy(&value, in_.ReadBytes(size).data(), size);
+        std::memcpy(&value, in_.ReadBytes(size).data(), static_cast<std::size_t>(size));
         return value;
     }
 
-    qsizetype ReadLength() { return static_cast<qsizetype>(in_.ReadUInt32()); }
+    std::ptrdiff_t ReadLength() { return static_cast<std::ptrdiff_t>(in_.ReadUInt32()); }
 
     void ConvertValue(int level) {
-        const qsizetype at = in_.Offset();
+        const std::ptrdiff_t at = in_.Offset();
         const std::uint8_t type = in_.ReadByte();
         switch (static_cast<ValueType>(type)) {
         case ValueType::List:
@@ -138,7 +139,7 @@ private:
         case ValueType::LString:
             return text_.WriteAnsiString(in_.ReadBytes(ReadLength()), level);
         case ValueType::UTF8String:
-            return text_.WriteString(QString::fromUtf8(in_.ReadBytes(ReadLength())), level);
+            return WriteUtf8String(in_.ReadBytes(ReadLength()), level);
         case ValueType::WString:
             return text_.WriteString(in_.ReadWideString(), level);
         case ValueType::Ident:
@@ -158,7 +159,13 @@ private:
         case ValueType::Null:
             break;
         }
-        in_.FailAt(at, QStringLiteral("unknown value type %1").arg(type));
+        in_.FailAt(at, "unknown value type " + std::to_string(type));
+    }
+
+    void WriteUtf8String(std::string_view utf8, int level) {
+        characters_.clear();
+        AppendUtf16(characters_, utf8);
+        text_.WriteString(characters_, level);
     }
 
     void AppendSuffixed(long double value, char suffix) {
@@ -184,8 +191,8 @@ private:
     void ConvertSet() {
         text_.Append('[');
         for (bool first = true;; first = false) {
-            const QByteArrayView name = in_.ReadShortString();
-            if (name.isEmpty())
+            const std::string_view name = in_.ReadShortString();
+            if (name.empty())
                 break;
             if (!first)
                 text_.Append(", ");
@@ -211,7 +218,7 @@ private:
                 text_.Append(']');
             }
             if (static_cast<ValueType>(in_.ReadByte()) != ValueType::List)
-                in_.FailAt(in_.Offset() - 1, QStringLiteral("collection item expected"));
+                in_.FailAt(in_.Offset() - 1, "collection item expected");
             text_.Append("\r\n");
             while (!EndOfList())
                 ConvertProperty(level + 2);
@@ -225,20 +232,21 @@ private:
 
     BinaryReader in_;
     FormTextWriter text_;
+    std::u16string characters_;
     int depth_ = 0;
 };
 
 } // namespace
 
-QByteArray ObjectBinaryToText(QByteArrayView stream, qsizetype baseOffset) {
-    QByteArray out;
+std::string ObjectBinaryToText(std::string_view stream, std::ptrdiff_t baseOffset) {
+    std::string out;
     out.reserve(stream.size() * 4 + 4096); // typical forms need 2 to 3 times; untouched room costs nothing
     BinaryToText(stream, baseOffset, out).Run();
     return out;
 }
 
-void ObjectBinaryToText(QByteArrayView stream, qsizetype baseOffset, const TextSink& sink) {
-    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+void ObjectBinaryToText(std::string_view stream, std::ptrdiff_t baseOffset, const TextSink& sink) {
+    std::string buffer(256 * 1024, '\0');
     BinaryToText(stream, baseOffset, buffer, sink).Run();
 }
 

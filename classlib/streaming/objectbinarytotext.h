@@ -3,16 +3,17 @@
 
 #include "classlib/streaming/formtextwriter.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace classlib::streaming {
 
 // stream starts with the "TPF0" signature; baseOffset is its offset in the file, for messages.
 // Raises EReadError (with the offset) on a malformed stream.
-QByteArray ObjectBinaryToText(QByteArrayView stream, qsizetype baseOffset = 0);
+std::string ObjectBinaryToText(std::string_view stream, std::ptrdiff_t baseOffset = 0);
 // The same, handing the text to sink in pieces of about 256 KB: a large form is written to a file
 // without being held whole in memory.
-void ObjectBinaryToText(QByteArrayView stream, qsizetype baseOffset, const TextSink& sink);
+void ObjectBinaryToText(std::string_view stream, std::ptrdiff_t baseOffset, const TextSink& sink);
 
 } // namespace classlib::streaming

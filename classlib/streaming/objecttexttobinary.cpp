@@ -3,7 +3,6 @@
 #include "classlib/streaming/binarywriter.h"
 #include "classlib/streaming/formtokenizer.h"
 
-#include <QString>
 #include <cmath>
 #include <limits>
 
@@ -11,12 +10,10 @@ namespace classlib::streaming {
 
 namespace {
 
-using namespace Qt::Literals::StringLiterals;
-
 class TextToBinary {
 public:
-    TextToBinary(QByteArrayView text, QByteArray& out) : in_(text), out_(out) {}
-    TextToBinary(QByteArrayView text, QByteArray& buffer, const StreamSink& sink)
+    TextToBinary(std::string_view text, std::string& out) : in_(text), out_(out) {}
+    TextToBinary(std::string_view text, std::string& buffer, const StreamSink& sink)
         : in_(text), out_(buffer, sink) {}
 
     void Run() {
@@ -29,7 +26,7 @@ private:
     struct Nesting { // objects, lists and collections together
         explicit Nesting(TextToBinary& c) : depth(c.depth_) {
             if (++depth > kMaxNesting)
-                c.in_.Error(u"Nesting deeper than %1 levels"_s.arg(kMaxNesting));
+                c.in_.Error("Nesting deeper than " + std::to_string(kMaxNesting) + " levels");
         }
         ~Nesting() { --depth; }
         int& depth;
@@ -42,52 +39,52 @@ private:
         return in_.IsKeyword("object") || in_.IsKeyword("inherited") || in_.IsKeyword("inline");
     }
 
-    QByteArrayView ExpectIdentifier() {
+    std::string_view ExpectIdentifier() {
         if (Current().kind != TokenKind::Identifier)
-            in_.Error(u"Identifier expected"_s);
-        const QByteArrayView text = Current().text;
+            in_.Error("Identifier expected");
+        const std::string_view text = Current().text;
         in_.Next();
         return text;
     }
 
     void Expect(char symbol) {
         if (!in_.IsSymbol(symbol))
-            in_.Error(u"'%1' expected"_s.arg(QLatin1Char(symbol)));
+            in_.Error(std::string("'") + symbol + "' expected");
         in_.Next();
     }
 
-    void ExpectKeyword(QByteArrayView keyword) {
+    void ExpectKeyword(std::string_view keyword) {
         if (!in_.IsKeyword(keyword))
-            in_.Error(u"'%1' expected"_s.arg(QString::fromLatin1(keyword)));
+            in_.Error("'" + std::string(keyword) + "' expected");
         in_.Next();
     }
 
     // Names, class names and property names are short strings in the stream.
-    void WriteName(QByteArrayView name, int line) {
+    void WriteName(std::string_view name, int line) {
         if (name.size() > 255)
-            in_.ErrorAt(line, u"Name longer than 255 characters"_s);
+            in_.ErrorAt(line, "Name longer than 255 characters");
         Out().WriteShortString(name);
     }
 
     // An identifier and ".identifier" parts: Font.Style, DataModule1.Table1. Written without blanks,
     // as always, the name is a view of the text; otherwise it is joined in a buffer of the converter.
-    QByteArrayView DottedName() {
-        const QByteArrayView first = ExpectIdentifier();
+    std::string_view DottedName() {
+        const std::string_view first = ExpectIdentifier();
         if (!in_.IsSymbol('.'))
             return first;
-        QByteArrayView whole = first;
-        dotted_ = first.toByteArray();
+        std::string_view whole = first;
+        dotted_ = first;
         while (in_.IsSymbol('.')) {
             in_.Next();
-            const QByteArrayView part = ExpectIdentifier();
+            const std::string_view part = ExpectIdentifier();
             dotted_ += '.';
             dotted_ += part;
-            if (!whole.isEmpty() && part.data() == whole.data() + whole.size() + 1)
-                whole = QByteArrayView(whole.data(), whole.size() + 1 + part.size());
+            if (!whole.empty() && part.data() == whole.data() + whole.size() + 1)
+                whole = std::string_view(whole.data(), whole.size() + 1 + part.size());
             else
                 whole = {};
         }
-        return whole.isEmpty() ? QByteArrayView(dotted_) : whole;
+        return whole.empty() ? std::string_view(dotted_) : whole;
     }
 
     //   inherited Button1: TButton [2]
@@ -99,21 +96,21 @@ private:
         else if (in_.IsKeyword("inline"))
             flags = ffInline;
         else if (!in_.IsKeyword("object"))
-            in_.Error(u"'object' expected"_s);
+            in_.Error("'object' expected");
         in_.Next();
-        QByteArrayView objectName;
-        QByteArrayView className = ExpectIdentifier();
+        std::string_view objectName;
+        std::string_view className = ExpectIdentifier();
         if (in_.IsSymbol(':')) {
             in_.Next();
             objectName = className;
             className = ExpectIdentifier();
         }
         bool hasPosition = false;
-        qint64 position = 0;
+        std::int64_t position = 0;
         if (in_.IsSymbol('[')) {
             in_.Next();
             if (Current().kind != TokenKind::Integer)
-                in_.Error(u"Integer expected"_s);
+                in_.Error("Integer expected");
             position = Current().integer;
             hasPosition = true;
             flags |= ffChildPos;
@@ -126,7 +123,7 @@ private:
             Out().WriteInteger(position);
         // A length byte of 240 or more at the start of an object reads back as a flags byte (0xF0 | flags).
         if (className.size() >= 0xF0)
-            in_.ErrorAt(line, u"Class name longer than 239 characters"_s);
+            in_.ErrorAt(line, "Class name longer than 239 characters");
         WriteName(className, line);
         WriteName(objectName, line);
     }
@@ -136,13 +133,13 @@ private:
         ConvertHeader();
         while (!in_.IsKeyword("end") && !AtObjectKeyword()) {
             if (Current().kind == TokenKind::End)
-                in_.Error(u"'end' expected"_s);
+                in_.Error("'end' expected");
             ConvertProperty();
         }
         Out().WriteByte(0);
         while (!in_.IsKeyword("end")) {
             if (Current().kind == TokenKind::End)
-                in_.Error(u"'end' expected"_s);
+                in_.Error("'end' expected");
             ConvertObject();
         }
         Out().WriteByte(0);
@@ -172,7 +169,7 @@ private:
         case TokenKind::Symbol:
             break;
         case TokenKind::End:
-            in_.Error(u"Property value expected"_s);
+            in_.Error("Property value expected");
         }
         switch (token.symbol) {
         case '[':
@@ -180,11 +177,13 @@ private:
         case '(':
             return ConvertList();
         case '{':
-            return Out().WriteBinaryFrom([this](QByteArray& out) { return in_.ReadBinary(out); });
+            Out().WriteBinaryFrom(in_.BinarySize(),
+                                  [this](char* to, std::ptrdiff_t count) { in_.ReadBinary(to, count); });
+            return in_.EndBinary();
         case '<':
             return ConvertCollection();
         default:
-            in_.Error(u"Invalid property value"_s);
+            in_.Error("Invalid property value");
         }
     }
 
@@ -192,15 +191,15 @@ private:
         switch (token.suffix) {
         case 's': // out of range would become infinity, which no form text can hold (text fuzzer finding)
             if (!(std::fabs(token.number) <= std::numeric_limits<float>::max()))
-                in_.Error(u"Single value out of range"_s);
+                in_.Error("Single value out of range");
             return Out().WriteSingle(static_cast<float>(token.number));
         case 'c': // the text holds the currency value times 10000
             if (!(std::fabs(token.number) < 9.2e18L))
-                in_.Error(u"Currency value out of range"_s);
+                in_.Error("Currency value out of range");
             return Out().WriteCurrency(std::llround(token.number));
         case 'd':
             if (!(std::fabs(token.number) <= std::numeric_limits<double>::max()))
-                in_.Error(u"Date value out of range"_s);
+                in_.Error("Date value out of range");
             return Out().WriteDouble(ValueType::Date, static_cast<double>(token.number));
         default:
             return Out().WriteExtended(token.number);
@@ -216,7 +215,7 @@ private:
         while (in_.IsSymbol('+')) {
             in_.Next();
             if (Current().kind != TokenKind::String)
-                in_.Error(u"String expected"_s);
+                in_.Error("String expected");
             joined_ += Current().characters;
             in_.Next();
         }
@@ -225,7 +224,7 @@ private:
 
     void ConvertIdentifier() {
         static constexpr struct {
-            QByteArrayView keyword;
+            std::string_view keyword;
             ValueType type;
         } kConstants[] = {{"true", ValueType::True}, {"false", ValueType::False}, {"nil", ValueType::Nil}};
         for (const auto& constant : kConstants) {
@@ -246,7 +245,7 @@ private:
         if (!in_.IsSymbol(']')) {
             for (;;) {
                 const int line = Current().line;
-                const QByteArrayView name = ExpectIdentifier();
+                const std::string_view name = ExpectIdentifier();
                 WriteName(name, line);
                 if (in_.IsSymbol(']'))
                     break;
@@ -264,7 +263,7 @@ private:
         Out().WriteValueType(ValueType::List);
         while (!in_.IsSymbol(')')) {
             if (Current().kind == TokenKind::End)
-                in_.Error(u"')' expected"_s);
+                in_.Error("')' expected");
             ConvertValue();
         }
         in_.Next();
@@ -278,12 +277,12 @@ private:
         Out().WriteValueType(ValueType::Collection);
         while (!in_.IsSymbol('>')) {
             if (Current().kind == TokenKind::End)
-                in_.Error(u"'>' expected"_s);
+                in_.Error("'>' expected");
             ExpectKeyword("item");
             if (in_.IsSymbol('[')) {
                 in_.Next();
                 if (Current().kind != TokenKind::Integer)
-                    in_.Error(u"Integer expected"_s);
+                    in_.Error("Integer expected");
                 Out().WriteInteger(Current().integer);
                 in_.Next();
                 Expect(']');
@@ -291,7 +290,7 @@ private:
             Out().WriteValueType(ValueType::List);
             while (!in_.IsKeyword("end")) {
                 if (Current().kind == TokenKind::End)
-                    in_.Error(u"'end' expected"_s);
+                    in_.Error("'end' expected");
                 ConvertProperty();
             }
             in_.Next();
@@ -303,27 +302,27 @@ private:
 
     FormTokenizer in_;
     BinaryWriter out_;
-    QByteArray dotted_;
+    std::string dotted_;
     std::u16string joined_;
     int depth_ = 0;
 };
 
 } // namespace
 
-QByteArray ObjectTextToBinary(QByteArrayView text) {
-    QByteArray out;
+std::string ObjectTextToBinary(std::string_view text) {
+    std::string out;
     ObjectTextToBinary(text, out);
     return out;
 }
 
-void ObjectTextToBinary(QByteArrayView text, QByteArray& out) {
-    // A stream is smaller than its text, hex rows by half; room reserved and not touched costs nothing.
+void ObjectTextToBinary(std::string_view text, std::string& out) {
+    // A stream is smaller than its text, hex rows by half: no reallocation on the way.
     out.reserve(out.size() + text.size() + 1024);
     TextToBinary(text, out).Run();
 }
 
-void ObjectTextToBinary(QByteArrayView text, const StreamSink& sink) {
-    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+void ObjectTextToBinary(std::string_view text, const StreamSink& sink) {
+    std::string buffer(256 * 1024, '\0');
     TextToBinary(text, buffer, sink).Run();
 }
 

@@ -4,18 +4,25 @@
 
 namespace classlib::streaming {
 
-void OutputBuffer::Grow(qsizetype count) {
+void OutputBuffer::Grow(std::ptrdiff_t count) {
     if (sink_) // pass the piece on and reuse the buffer, whose pages are already in memory
         Flush();
-    if (size_ + count > out_.size()) {
-        out_.resize(std::max({2 * out_.size(), size_ + count + 4096, out_.capacity()}));
+    if (size_ + count > Ssize(out_)) {
+        out_.resize(static_cast<std::size_t>(std::max(2 * Ssize(out_), size_ + count + 4096)));
         base_ = out_.data();
     }
 }
 
+char* OutputBuffer::RoomUpTo(std::ptrdiff_t wanted, std::ptrdiff_t& granted) {
+    if (sink_ && size_ == Ssize(out_))
+        Flush();
+    granted = sink_ ? std::min(wanted, Ssize(out_) - size_) : wanted;
+    return Room(granted);
+}
+
 void OutputBuffer::Flush() {
     if (sink_ && size_ > 0)
-        sink_(QByteArrayView(base_, size_));
+        sink_(std::string_view(base_, static_cast<std::size_t>(size_)));
     if (sink_)
         size_ = 0;
 }

@@ -1,47 +1,54 @@
 #pragma once
 // The output of both stream writers: bytes appended through a plain pointer into a buffer that
-// grows in large steps (appending byte by byte through QByteArray costs a call each time), either
-// collected in one array or handed to a sink in pieces.
+// grows in large steps (appending byte by byte through a string costs a call each time), either
+// collected in one string or handed to a sink in pieces.
 
-#include <QByteArray>
-#include <QByteArrayView>
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace classlib::streaming {
 
-// Receives output in pieces, in order, when it is not collected in one array.
-using OutputSink = std::function<void(QByteArrayView)>;
+// Receives output in pieces, in order, when it is not collected in one string.
+using OutputSink = std::function<void(std::string_view)>;
 
 class OutputBuffer {
 public:
     // Appends to out; out has its final size when the writer goes.
-    explicit OutputBuffer(QByteArray& out) : out_(out), size_(out.size()), base_(out.data()) {}
-    // Hands the output to sink in pieces, using buffer for one piece at a time; call Flush() at the end.
-    OutputBuffer(QByteArray& buffer, OutputSink sink)
+    explicit OutputBuffer(std::string& out) : out_(out), size_(Ssize(out)), base_(out.data()) {}
+    // Hands the output to sink in pieces, using buffer (not empty) for one piece at a time; call
+    // Flush() at the end.
+    OutputBuffer(std::string& buffer, OutputSink sink)
         : out_(buffer), size_(0), base_(buffer.data()), sink_(std::move(sink)) {}
-    ~OutputBuffer() { out_.truncate(size_); }
+    ~OutputBuffer() { out_.resize(static_cast<std::size_t>(size_)); }
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
     void Flush();
 
 protected:
+    static std::ptrdiff_t Ssize(const std::string& s) { return static_cast<std::ptrdiff_t>(s.size()); }
+
     // Room for count more bytes at the end.
-    char* Room(qsizetype count) {
-        if (size_ + count > out_.size())
+    char* Room(std::ptrdiff_t count) {
+        if (size_ + count > Ssize(out_))
             Grow(count);
         char* at = base_ + size_;
         size_ += count;
         return at;
     }
+    // Room for up to wanted more bytes: all of it when the output is collected, else what the
+    // buffer has left after passing a full piece on (never none). granted tells how much.
+    char* RoomUpTo(std::ptrdiff_t wanted, std::ptrdiff_t& granted);
 
-    QByteArray& out_;
-    qsizetype size_; // bytes written; out_ is larger until the end
+    std::string& out_;
+    std::ptrdiff_t size_; // bytes written; out_ is larger until the end
     char* base_;
     OutputSink sink_;
 
 private:
-    void Grow(qsizetype count);
+    void Grow(std::ptrdiff_t count);
 };
 
 } // namespace classlib::streaming

@@ -24,9 +24,9 @@ TEST(FloatText, FixedWithEighteenDecimals) {
         {-1e300L, "-1E300"},
     };
     for (const auto& c : cases) {
-        QByteArray text;
+        std::string text;
         AppendFixedFloat(text, c.value);
-        EXPECT_EQ(text.toStdString(), c.text);
+        EXPECT_EQ(text, c.text);
     }
 }
 
@@ -47,9 +47,9 @@ TEST(FloatText, GeneralWithFifteenDigits) {
         {123456789012345.0L, "123456789012345"},
     };
     for (const auto& c : cases) {
-        QByteArray text;
+        std::string text;
         AppendGeneralFloat(text, c.value);
-        EXPECT_EQ(text.toStdString(), c.text);
+        EXPECT_EQ(text, c.text);
     }
 }
 

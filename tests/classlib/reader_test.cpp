@@ -77,7 +77,7 @@ protected:
     // Reads text (converted to the binary stream) into a fresh root; the root is freed with the test.
     TestControl* Read(const char* text) {
         root_ = std::make_unique<TestControl>(Schema().FindClass(QStringLiteral("TRForm")), nullptr);
-        const QByteArray stream = streaming::ObjectTextToBinary(QByteArray(text));
+        const std::string stream = streaming::ObjectTextToBinary(text);
         TReader(stream).ReadRootComponent(root_.get());
         return root_.get();
     }
@@ -224,7 +224,8 @@ TEST_F(Reader, WhatWasReadBeforeAnErrorStaysWithTheRoot) {
 
 TEST_F(Reader, MalformedStreamsFailCleanly) {
     root_ = std::make_unique<TestControl>(Schema().FindClass(QStringLiteral("TRForm")), nullptr);
-    const QByteArray good = streaming::ObjectTextToBinary("object F: TRForm\n  Caption = 'abc'\nend\n");
+    const QByteArray good = QByteArray::fromStdString(
+        streaming::ObjectTextToBinary("object F: TRForm\n  Caption = 'abc'\nend\n"));
     for (qsizetype cut = 0; cut < good.size(); ++cut)
         EXPECT_THROW(TReader(QByteArrayView(good).first(cut)).ReadRootComponent(root_.get()), Exception)
             << cut;

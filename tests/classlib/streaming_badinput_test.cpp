@@ -21,7 +21,7 @@ void ExpectError(Fn&& convert, const std::string& message, const char* label) {
         convert();
         ADD_FAILURE() << label << ": no error";
     } catch (const Error& e) {
-        EXPECT_EQ(e.message().toStdString(), message) << label;
+        EXPECT_EQ(std::string(e.what()), message) << label;
     } catch (const std::exception& e) {
         ADD_FAILURE() << label << ": wrong error type: " << e.what();
     }
@@ -30,14 +30,14 @@ void ExpectError(Fn&& convert, const std::string& message, const char* label) {
 } // namespace
 
 TEST(StreamingBadInput, BinaryStreamsNameTheOffset) {
-    const QByteArray form = Bytes("TPF0\x02TA\x01"
-                                  "A");
+    const std::string form = Bytes("TPF0\x02TA\x01"
+                                   "A");
     const struct {
         const char* label;
-        QByteArray stream;
+        std::string stream;
         const char* message;
     } cases[] = {
-        {"empty", QByteArray(), "Invalid stream format: no \"TPF0\" signature at offset 0"},
+        {"empty", std::string(), "Invalid stream format: no \"TPF0\" signature at offset 0"},
         {"wrong signature",
          Bytes("TPF1\x02TA\x01"
                "A\0\0"),
@@ -71,9 +71,9 @@ TEST(StreamingBadInput, BinaryStreamsNameTheOffset) {
          "Invalid stream format: collection item expected at offset 14"},
         {"child position not an integer", Bytes("TPF0\xF2\x06\x00"),
          "Invalid stream format: integer expected at offset 5"},
-        {"deep lists", form + "\x01P" + QByteArray(100000, '\x01'),
+        {"deep lists", form + "\x01P" + std::string(100000, '\x01'),
          "Invalid stream format: nesting deeper than 256 levels at offset 267"},
-        {"deep objects", "TPF0" + Bytes("\x01T\0\0").repeated(1000), // class T, no name, no properties
+        {"deep objects", "TPF0" + Repeated(Bytes("\x01T\0\0"), 1000), // class T, no name, no properties
          "Invalid stream format: nesting deeper than 256 levels at offset 1028"},
     };
     for (const auto& c : cases)
@@ -83,10 +83,10 @@ TEST(StreamingBadInput, BinaryStreamsNameTheOffset) {
 TEST(StreamingBadInput, ResourceHeaders) {
     const struct {
         const char* label;
-        QByteArray file;
+        std::string file;
         const char* message;
     } cases[] = {
-        {"text", QByteArray("object A: TA end"), "Invalid stream format: no resource header at offset 0"},
+        {"text", std::string("object A: TA end"), "Invalid stream format: no resource header at offset 0"},
         {"stream without header",
          Bytes("TPF0\x02TA\x01"
                "A\0\0"),
@@ -148,26 +148,26 @@ TEST(StreamingBadInput, TextNamesTheLine) {
     };
     for (const auto& c : cases) {
         try {
-            ObjectTextToBinary(QByteArray(c.text));
+            ObjectTextToBinary(std::string(c.text));
             ADD_FAILURE() << c.text << ": no error";
         } catch (const EParserError& e) {
-            EXPECT_EQ(e.message().toStdString(), c.message) << c.text;
+            EXPECT_EQ(std::string(e.what()), c.message) << c.text;
             EXPECT_EQ(e.line(), c.line) << c.text;
         }
     }
 }
 
 TEST(StreamingBadInput, DeepTextNestingAndLongNames) {
-    ExpectError<EParserError>([] { ObjectTextToBinary("object A: TA\n  P = " + QByteArray(100000, '(')); },
+    ExpectError<EParserError>([] { ObjectTextToBinary("object A: TA\n  P = " + std::string(100000, '(')); },
                               "Line 2: Nesting deeper than 256 levels", "deep lists");
-    QByteArray objects;
+    std::string objects;
     for (int i = 0; i < 1000; ++i)
         objects += "object A: TA\n";
     ExpectError<EParserError>([&] { ObjectTextToBinary(objects); },
                               "Line 257: Nesting deeper than 256 levels", "deep objects");
-    ExpectError<EParserError>([] { ObjectTextToBinary("object A" + QByteArray(300, 'x') + ": T\nend"); },
+    ExpectError<EParserError>([] { ObjectTextToBinary("object A" + std::string(300, 'x') + ": T\nend"); },
                               "Line 1: Name longer than 255 characters", "long object name");
     // Found by the text fuzzer: a class name of 245 characters came back as flags byte 0xF5.
-    ExpectError<EParserError>([] { ObjectTextToBinary("object A: T" + QByteArray(239, 'x') + "\nend"); },
+    ExpectError<EParserError>([] { ObjectTextToBinary("object A: T" + std::string(239, 'x') + "\nend"); },
                               "Line 1: Class name longer than 239 characters", "long class name");
 }

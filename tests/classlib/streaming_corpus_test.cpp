@@ -2,6 +2,7 @@
 // forms from binary -> text -> binary, except the files listed with a reason in
 // data/roundtrip_expectations.tsv.
 #include "classlib/errors.h"
+#include "classlib/stdbytes.h"
 #include "classlib/streaming/formstream.h"
 #include "classlib/streaming/objectbinarytotext.h"
 #include "classlib/streaming/objecttexttobinary.h"
@@ -60,8 +61,8 @@ TEST(StreamingCorpus, TextFormsComeBackFromTheirBinaryForm) {
         const QString original = DecodeText(bytes);
         QString back;
         try {
-            back = QString::fromUtf8(
-                streaming::ObjectBinaryToText(streaming::ObjectTextToBinary(original.toUtf8())));
+            back = QString::fromStdString(
+                streaming::ObjectBinaryToText(streaming::ObjectTextToBinary(original.toStdString())));
         } catch (const Exception& e) {
             ADD_FAILURE() << f.name.toStdString() << ": " << e.what();
             continue;
@@ -84,8 +85,9 @@ TEST(StreamingCorpus, BinaryFormsComeBackByteForByte) {
             continue;
         ++checked;
         try {
-            const QString text = ResourceFormToText(bytes);
-            EXPECT_EQ(TextToResourceForm(text).toHex().toStdString(), bytes.toHex().toStdString())
+            const std::string text = ResourceFormToText(StdView(bytes));
+            EXPECT_EQ(QByteArray::fromStdString(TextFileToResourceForm(text)).toHex().toStdString(),
+                      bytes.toHex().toStdString())
                 << f.name.toStdString();
         } catch (const EReadError& e) {
             // One file of the corpus is damaged (Delphi and Free Pascal refuse it too): it must fail

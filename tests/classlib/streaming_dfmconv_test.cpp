@@ -11,6 +11,7 @@
 // Free Pascal cannot read Single, Currency, Date or QWord values at all, so there is no comparison in
 // the other direction.
 #include "classlib/errors.h"
+#include "classlib/stdbytes.h"
 #include "classlib/streaming/floattext.h"
 #include "classlib/streaming/formstream.h"
 #include "classlib/streaming/objectbinarytotext.h"
@@ -45,9 +46,9 @@ QByteArray AsExtended(const QByteArray& text) {
         long double value = *streaming::ParseFloat(m.captured(1).toStdString());
         if (m.captured(2) == QLatin1String("c"))
             value /= 10000;
-        QByteArray fixed;
+        std::string fixed;
         streaming::AppendFixedFloat(fixed, value);
-        out += QString::fromLatin1(fixed);
+        out += QString::fromStdString(fixed);
         at = m.capturedEnd();
     }
     return (out + s.mid(at)).toUtf8();
@@ -74,7 +75,7 @@ TEST(StreamingDfmconv, TextToBinaryMatchesFreePascal) {
             continue;
         }
         const QByteArray theirs = ReadFile(out);
-        const QByteArray ours = TextFileToResourceForm(bytes);
+        const QByteArray ours = QByteArray::fromStdString(TextFileToResourceForm(StdView(bytes)));
         if (ours == theirs) {
             ++identical;
             continue;
@@ -84,8 +85,10 @@ TEST(StreamingDfmconv, TextToBinaryMatchesFreePascal) {
         // The headers differ in the size field only, as the streams differ in size.
         EXPECT_EQ(ours.left(header - 4).toHex().toStdString(), theirs.left(header - 4).toHex().toStdString())
             << f.name.toStdString() << ": resource headers differ";
-        const QByteArray theirText = streaming::ObjectBinaryToText(QByteArrayView(theirs).sliced(header));
-        const QByteArray ourText = streaming::ObjectBinaryToText(QByteArrayView(ours).sliced(header));
+        const QByteArray theirText = QByteArray::fromStdString(
+            streaming::ObjectBinaryToText(StdView(QByteArrayView(theirs).sliced(header))));
+        const QByteArray ourText = QByteArray::fromStdString(
+            streaming::ObjectBinaryToText(StdView(QByteArrayView(ours).sliced(header))));
         EXPECT_EQ(AsExtended(ourText).toStdString(), theirText.toStdString()) << f.name.toStdString();
         ++explained;
     }

@@ -14,9 +14,9 @@ using namespace classlib::streaming;
 
 namespace {
 
-std::vector<std::pair<QString, QByteArray>> Inputs(const QString& target) {
+std::vector<std::pair<QString, std::string>> Inputs(const QString& target) {
     const QDir dir(testsupport::SourceDir() + QStringLiteral("/tests/classlib/data/fuzz/") + target);
-    std::vector<std::pair<QString, QByteArray>> inputs;
+    std::vector<std::pair<QString, std::string>> inputs;
     for (const QString& name : dir.entryList(QDir::Files)) {
         QFile file(dir.filePath(name));
         if (file.open(QIODevice::ReadOnly))
@@ -32,9 +32,8 @@ TEST(StreamingFuzzRegressions, TextToBinaryReachesAFixedPoint) {
     ASSERT_FALSE(inputs.empty());
     for (const auto& [name, text] : inputs) {
         try {
-            const QByteArray once = ObjectBinaryToText(ObjectTextToBinary(text));
-            EXPECT_EQ(ObjectBinaryToText(ObjectTextToBinary(once)).toStdString(), once.toStdString())
-                << name.toStdString();
+            const std::string once = ObjectBinaryToText(ObjectTextToBinary(text));
+            EXPECT_EQ(ObjectBinaryToText(ObjectTextToBinary(once)), once) << name.toStdString();
         } catch (const classlib::EParserError&) {
         }
     }
@@ -57,8 +56,8 @@ TEST(StreamingFuzzRegressions, FloatTextDoesNotDependOnEarlierCalls) {
     const std::string_view followed = "40d\r\n  th = 153";
     EXPECT_EQ(ParseFloat(followed.substr(0, 2)), 40.0L);
     for (long double value : {40.0L, 3.99e-16L, 1e-4000L, 1e4000L, 123.456L}) {
-        QByteArray text;
+        std::string text;
         AppendFixedFloat(text, value);
-        EXPECT_LE(text.size(), 40) << text.constData();
+        EXPECT_LE(text.size(), 40u) << text;
     }
 }

@@ -10,22 +10,39 @@ namespace streamingtest {
 
 using namespace classlib::streaming;
 
+std::string Repeated(const std::string& bytes, int count) {
+    std::string result;
+    for (int i = 0; i < count; ++i)
+        result += bytes;
+    return result;
+}
+
+std::string Hex(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (char c : bytes) {
+        if (!hex.empty())
+            hex += ' ';
+        hex += kDigits[static_cast<unsigned char>(c) >> 4];
+        hex += kDigits[static_cast<unsigned char>(c) & 15];
+    }
+    return hex;
+}
+
 void ExpectRoundTrip(std::string_view text, std::source_location where) {
     SCOPED_TRACE(testing::Message() << "round trip called from line " << where.line());
-    const QByteArrayView input(text.data(), static_cast<qsizetype>(text.size()));
     try {
-        EXPECT_EQ(ObjectBinaryToText(ObjectTextToBinary(input)).toStdString(), std::string(text));
+        EXPECT_EQ(ObjectBinaryToText(ObjectTextToBinary(text)), std::string(text));
     } catch (const classlib::Exception& e) {
         ADD_FAILURE() << e.what();
     }
 }
 
-QByteArray FormWithValue(std::string_view value) {
-    return "object A: TA\r\n  P = " + QByteArray(value.data(), static_cast<qsizetype>(value.size())) +
-           "\r\nend\r\n";
+std::string FormWithValue(std::string_view value) {
+    return "object A: TA\r\n  P = " + std::string(value) + "\r\nend\r\n";
 }
 
-QByteArray StreamWithValue(const QByteArray& valueBytes) {
+std::string StreamWithValue(const std::string& valueBytes) {
     return Bytes("TPF0\x02TA\x01"
                  "A\x01P") +
            valueBytes + Bytes("\0\0");

@@ -14,8 +14,8 @@ namespace {
 enum Direction { Both, BinaryToTextOnly, TextToBinaryOnly };
 
 struct ValueCase {
-    const char* text;  // the value as it stands after "P = "
-    QByteArray binary; // value type byte and data
+    const char* text;   // the value as it stands after "P = "
+    std::string binary; // value type byte and data
     Direction direction = Both;
 };
 
@@ -80,14 +80,14 @@ const ValueCase kValueCases[] = {
 TEST(StreamingValues, EveryValueTypeBothWays) {
     for (const ValueCase& c : kValueCases) {
         SCOPED_TRACE(c.text);
-        const QByteArray text = FormWithValue(c.text);
-        const QByteArray stream = StreamWithValue(c.binary);
+        const std::string text = FormWithValue(c.text);
+        const std::string stream = StreamWithValue(c.binary);
         try {
             if (c.direction != BinaryToTextOnly) {
-                EXPECT_EQ(ObjectTextToBinary(text).toHex(' ').toStdString(), stream.toHex(' ').toStdString());
+                EXPECT_EQ(Hex(ObjectTextToBinary(text)), Hex(stream));
             }
             if (c.direction != TextToBinaryOnly) {
-                EXPECT_EQ(ObjectBinaryToText(stream).toStdString(), text.toStdString());
+                EXPECT_EQ(ObjectBinaryToText(stream), text);
             }
         } catch (const classlib::Exception& e) {
             ADD_FAILURE() << e.what();
@@ -132,7 +132,7 @@ TEST(StreamingValues, LongStringsAreCutIntoChunksOf64Characters) {
                     "      'd'\r\n"
                     "    'short')\r\n"
                     "end\r\n");
-    const QByteArray lstring = Bytes("\x0C\x2C\x01\x00\x00") + QByteArray(300, 'z'); // vaLString
+    const std::string lstring = Bytes("\x0C\x2C\x01\x00\x00") + std::string(300, 'z'); // vaLString
     EXPECT_EQ(ObjectTextToBinary(ObjectBinaryToText(StreamWithValue(lstring))), StreamWithValue(lstring));
 }
 
@@ -154,14 +154,14 @@ TEST(StreamingValues, FloatsAsDelphiWritesThem) {
 }
 
 TEST(StreamingValues, TextHandedOverInPiecesIsTheSameText) {
-    QByteArray text = "object A: TA\r\n";
+    std::string text = "object A: TA\r\n";
     for (int i = 0; i < 20000; ++i) // about 600 KB: several pieces
-        text += "  object B" + QByteArray::number(i) + ": TB\r\n    Caption = 'some caption'\r\n  end\r\n";
+        text += "  object B" + std::to_string(i) + ": TB\r\n    Caption = 'some caption'\r\n  end\r\n";
     text += "end\r\n";
-    const QByteArray stream = ObjectTextToBinary(text);
-    QByteArray joined;
+    const std::string stream = ObjectTextToBinary(text);
+    std::string joined;
     int pieces = 0;
-    ObjectBinaryToText(stream, 0, [&](QByteArrayView piece) {
+    ObjectBinaryToText(stream, 0, [&](std::string_view piece) {
         joined += piece;
         ++pieces;
     });

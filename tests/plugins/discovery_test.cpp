@@ -3,6 +3,7 @@
 #include "tests/testsupport/tempfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,8 @@ TEST(PlugInDiscovery, ProgramStartsNormallyBesideBrokenPlugIns) {
     testsupport::TempFiles folder;
     const QString program = folder.Write(QStringLiteral("vclloupe"), ReadFile(LOUPE_VCLLOUPE));
     QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    // The window library loads the plug-ins beside the program, for every command it runs.
+    folder.Write(QFileInfo(QStringLiteral(LOUPE_VCLFRONT)).fileName(), ReadFile(LOUPE_VCLFRONT));
     folder.Write(QStringLiteral("VCLJunk.so"), "not a library");
     folder.Write(QStringLiteral("VCLNoExports.so"), ReadFile(LOUPE_NOEXPORTS_LIBRARY));
     folder.Write(QStringLiteral("VCLSampleGauges.so"), ReadFile(LOUPE_SAMPLE_PLUGIN));

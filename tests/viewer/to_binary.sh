@@ -16,6 +16,9 @@ binary="$corpus/cnpack__cnwizards/Test/Delphi/Program/FormParse/TestCases/ToPars
 [ "$(head -c 3 "$tmp/out.dfm" | od -An -tx1 | tr -d ' ')" = ff0a00 ] || fail "no resource header"
 cmp -s <("$vcl" --text "$text") <("$vcl" --text "$tmp/out.dfm") || fail "binary does not read back to the text"
 [ "$(ls "$tmp")" = out.dfm ] || fail "other files written: $(ls "$tmp")"
+[ "$(umask 022; "$vcl" --to-binary "$text" "$tmp/mode.dfm"; stat -c %a "$tmp/mode.dfm")" = 644 ] ||
+    fail "a new OUT does not get the permissions the umask leaves"
+rm -f "$tmp/mode.dfm"
 
 "$vcl" --to-binary "$binary" "$tmp/copy.dfm" || fail "binary input: exit $?"
 cmp -s "$binary" "$tmp/copy.dfm" || fail "binary input does not come back byte for byte"
@@ -31,6 +34,16 @@ cmp -s "$tmp/out.dfm" "$tmp/same.dfm" || fail "OUT = IN changed the file"
 printf 'object A: TA\n  Left = =\nend\n' >"$tmp/bad.dfm"
 "$vcl" --to-binary "$tmp/bad.dfm" "$tmp/bad.out" 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "Line 2: Invalid property value" "$tmp/err" && [ ! -e "$tmp/bad.out" ] || fail "malformed text: exit $rc, $(cat "$tmp/err")"
+
+# Files that cannot be read or written: a message naming the file, exit 1, nothing left behind.
+"$vcl" --to-binary "$tmp/none.dfm" "$tmp/none.out" 2>"$tmp/err"; rc=$?
+[ $rc -eq 1 ] && grep -q "Cannot open file \"$tmp/none.dfm\"" "$tmp/err" && [ ! -e "$tmp/none.out" ] ||
+    fail "missing IN: exit $rc, $(cat "$tmp/err")"
+"$vcl" --to-binary "$text" "$tmp/nofolder/out.dfm" 2>"$tmp/err"; rc=$?
+[ $rc -eq 1 ] && grep -q "Cannot write file \"$tmp/nofolder/out.dfm\"" "$tmp/err" ||
+    fail "OUT in a missing folder: exit $rc, $(cat "$tmp/err")"
+[ "$(ls "$tmp" | grep -v '^err$' | tr '\n' ' ')" = "bad.dfm copy.dfm out.dfm same.dfm " ] ||
+    fail "files left behind: $(ls "$tmp")"
 
 echo "$failed failures"
 [ $failed -eq 0 ]

@@ -3,6 +3,7 @@
 // another name. Both read their properties from the object text with the class library's reader.
 #include "classlib/classes.h"
 #include "classlib/reader.h"
+#include "classlib/stdbytes.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/vcl/control.h"
 #include "plugins/sdk/loupeplugin.h"
@@ -64,7 +65,7 @@ void RegisterSampleClasses() {
 // Creates the object the block declares, reads its properties and nested objects, and places it
 // inside the placeholder; it belongs to the placeholder's owner, so it goes with the form.
 TComponent* ReadObject(const QString& className, classlib::TMemoryStream& block, TComponent* placeholder) {
-    const QByteArray binary = classlib::streaming::ObjectTextToBinary(block.Bytes());
+    const std::string binary = classlib::streaming::ObjectTextToBinary(classlib::StdView(block.Bytes()));
     TComponent* control = classlib::CreateComponent(className, placeholder->Owner());
     try {
         classlib::TReader(binary).ReadRootComponent(control);

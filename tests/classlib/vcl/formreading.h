@@ -27,7 +27,8 @@ inline std::unique_ptr<vcl::TControl> ReadVclForm(const QString& text) {
     RegisterVclClasses();
     std::unique_ptr<vcl::TControl> form(
         static_cast<vcl::TControl*>(classlib::CreateComponent(QStringLiteral("TForm"), nullptr)));
-    classlib::TReader(classlib::streaming::ObjectTextToBinary(text.toUtf8())).ReadRootComponent(form.get());
+    classlib::TReader(classlib::streaming::ObjectTextToBinary(text.toStdString()))
+        .ReadRootComponent(form.get());
     return form;
 }
 

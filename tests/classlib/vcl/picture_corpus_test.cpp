@@ -1,4 +1,5 @@
 // Every picture, glyph, icon and image list the corpus forms store decodes.
+#include "classlib/stdbytes.h"
 #include "classlib/streaming/formstream.h"
 #include "classlib/vcl/imageliststream.h"
 #include "classlib/vcl/picture.h"
@@ -62,8 +63,8 @@ QString FormText(const testsupport::CorpusFile& file) {
     if (!f.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = f.readAll();
-    if (classlib::IsBinaryForm(bytes))
-        return classlib::ResourceFormToText(bytes);
+    if (classlib::IsBinaryForm(classlib::StdView(bytes)))
+        return QString::fromStdString(classlib::ResourceFormToText(classlib::StdView(bytes)));
     return QString::fromLatin1(bytes);
 }
 

@@ -1,0 +1,159 @@
+#include "viewer/tobinary.h"
+
+#include "classlib/errors.h"
+#include "classlib/streaming/formstream.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace viewer {
+
+namespace {
+
+std::string SystemError(int error) {
+    return std::strerror(error);
+}
+
+// IN, mapped read-only with its pages mapped in one go: a large form is converted straight from the
+// page cache without a fault per page.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& name) {
+        fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0)
+            Fail("Cannot open file", name, errno);
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0)
+            Fail("Cannot read file", name, errno);
+        if (S_ISDIR(info.st_mode))
+            Fail("Cannot open file", name, EISDIR);
+        size_ = static_cast<std::size_t>(info.st_size);
+        if (size_ == 0)
+            return;
+        data_ = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
+        if (data_ == MAP_FAILED) {
+            data_ = nullptr;
+            Fail("Cannot read file", name, errno);
+        }
+    }
+    ~MappedFile() {
+        if (data_)
+            ::munmap(data_, size_);
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view Bytes() const { return {static_cast<const char*>(data_), data_ ? size_ : 0}; }
+
+private:
+    [[noreturn]] void Fail(const char* what, const std::string& name, int error) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        throw classlib::EFOpenError(std::string(what) + " \"" + name + "\". " + SystemError(error));
+    }
+
+    int fd_ = -1;
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// OUT, written to a temporary file in its folder that replaces OUT only when complete. Not synced
+// to disk: like a compiler's output, the file is whole or absent for every reader.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(std::string name) : name_(std::move(name)), temporary_(name_ + ".XXXXXX") {
+        fd_ = ::mkstemp(temporary_.data());
+        if (fd_ < 0)
+            Fail(errno);
+        // The permissions a new file gets (or those of the file replaced), not mkstemp's 0600.
+        struct stat existing {};
+        mode_t mode;
+        if (::stat(name_.c_str(), &existing) == 0) {
+            mode = existing.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::fchmod(fd_, mode);
+    }
+    ~ReplacingFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            ::unlink(temporary_.c_str());
+        }
+    }
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    void Write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                Fail(written < 0 ? errno : EIO);
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+    void WriteAt(std::int64_t offset, const char* bytes, std::size_t count) {
+        if (::pwrite(fd_, bytes, count, offset) != static_cast<ssize_t>(count))
+            Fail(errno ? errno : EIO);
+    }
+    void Commit() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 || ::rename(temporary_.c_str(), name_.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(temporary_.c_str());
+            Fail(error);
+        }
+    }
+
+private:
+    [[noreturn]] void Fail(int error) const {
+        throw classlib::EFOpenError("Cannot write file \"" + name_ + "\". " + SystemError(error));
+    }
+
+    std::string name_;
+    std::string temporary_;
+    int fd_ = -1;
+};
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {
+    }, second{};
+    return a == b || (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+                      first.st_dev == second.st_dev && first.st_ino == second.st_ino);
+}
+
+} // namespace
+
+void WriteBinaryFormFile(const std::string& in, const std::string& out) {
+    if (SameFile(in, out))
+        throw classlib::Exception(std::string("the output file must not be the input file"));
+    const MappedFile input(in);
+    std::string_view text = input.Bytes();
+    std::string converted;
+    if (classlib::IsBinaryForm(text)) { // read back as text first, as the viewer reads it
+        converted = classlib::ResourceFormToText(text);
+        text = converted;
+    }
+    ReplacingFile output(out);
+    const classlib::ResourceSizeField field =
+        classlib::TextFileToResourceForm(text, [&](std::string_view piece) { output.Write(piece); });
+    char size[4];
+    for (int i = 0; i < 4; ++i)
+        size[i] = static_cast<char>((field.size >> (8 * i)) & 0xFF);
+    output.WriteAt(field.offset, size, 4);
+    output.Commit();
+}
+
+} // namespace viewer
