@@ -4,8 +4,10 @@
 #include "engine/dfmview.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
+#include "viewer/launcher.h"
 #include "viewer/tobinary.h"
 
+#include <QStringList>
 #include <QTextStream>
 #include <cstdio>
 
@@ -72,6 +74,17 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
         err << program << ": " << commandLine.file << ": " << e.message() << '\n';
         return 1;
     }
+}
+
+int RunConsoleProgram(int argc, char** argv, const engine::Dialect& dialect, const char* windowLibrary) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = ParseCommandLine(args);
+    if (IsConsoleCommand(commandLine))
+        return RunConsoleCommand(commandLine, dialect);
+    // Global, as if linked: plug-ins loaded later share its symbols and type information.
+    return RunLibrary(argc, argv, qPrintable(dialect.programName), windowLibrary, kWindowLibraryEntry, true);
 }
 
 int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dialect) {

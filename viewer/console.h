@@ -1,6 +1,6 @@
 #pragma once
 // The console commands of both programs: they print to stdout and stderr and return the exit code.
-// They need no widgets, so the program file runs them without loading the window library.
+// They need no widgets, so they run without loading the window library.
 
 #include "engine/dialect.h"
 #include "viewer/commandline.h"
@@ -13,6 +13,8 @@ namespace viewer {
 // Commands that need nothing but Qt Core: the text commands, and any command line with an error.
 bool IsConsoleCommand(const CommandLine& commandLine);
 int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dialect);
+// The console library's whole program: argv's console command, or the window library's entry.
+int RunConsoleProgram(int argc, char** argv, const engine::Dialect& dialect, const char* windowLibrary);
 
 // Runs body with stdout and stderr; a usage error or a raised classlib::Exception becomes the
 // message on stderr and the exit code, in the same words for every command.

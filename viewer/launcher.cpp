@@ -24,29 +24,29 @@ std::string ProgramFolder() {
     return file.substr(0, file.rfind('/') + 1);
 }
 
-int RunWindowLibrary(int argc, char** argv, const char* programName, const char* library) {
+} // namespace
+
+int RunLibrary(int argc, char** argv, const char* programName, const char* library, const char* entry,
+               bool global) {
     // Only the program's own folder, or the library folder of an installed program: a library in the
-    // current folder or beside a form is never loaded. Global, as if linked: plug-ins loaded later
-    // share its symbols and type information.
+    // current folder or beside a form is never loaded.
     const std::string folder = ProgramFolder();
     std::string tried;
     for (const std::string& path :
          {folder + library, folder + LOUPE_INSTALLED_LIBRARY_FOLDER "/" + library}) {
-        if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL)) {
-            if (auto entry = reinterpret_cast<WindowLibraryMain>(dlsym(handle, kWindowLibraryEntry)))
-                return entry(argc, argv); // the library stays loaded: its objects may outlive the call
-            tried += "\n  " + path + ": no entry " + kWindowLibraryEntry;
+        if (void* handle = dlopen(path.c_str(), RTLD_NOW | (global ? RTLD_GLOBAL : RTLD_LOCAL))) {
+            if (auto run = reinterpret_cast<LibraryMain>(dlsym(handle, entry)))
+                return run(argc, argv); // the library stays loaded: its objects may outlive the call
+            tried += "\n  " + path + ": no entry " + entry;
         } else {
             tried += std::string("\n  ") + dlerror();
         }
     }
-    std::fprintf(stderr, "%s: cannot load the window library %s:%s\n", programName, library, tried.c_str());
+    std::fprintf(stderr, "%s: cannot load the library %s:%s\n", programName, library, tried.c_str());
     return 1;
 }
 
-} // namespace
-
-int RunLauncher(int argc, char** argv, const char* programName, const char* library) {
+int RunLauncher(int argc, char** argv, const char* programName, const char* consoleLibrary) {
     if (argc == 4 && std::strcmp(argv[1], "--to-binary") == 0) {
         try {
             WriteBinaryFormFile(argv[2], argv[3]);
@@ -56,7 +56,8 @@ int RunLauncher(int argc, char** argv, const char* programName, const char* libr
             return 1;
         }
     }
-    return RunWindowLibrary(argc, argv, programName, library);
+    // Local: the window library, loaded from there, brings its own copy of what both link.
+    return RunLibrary(argc, argv, programName, consoleLibrary, kConsoleLibraryEntry, false);
 }
 
 } // namespace viewer

@@ -1,16 +1,24 @@
 #pragma once
-// The program file itself: `--to-binary IN OUT` runs here with nothing loaded but the C++ library and
-// the form streams; every other command and the viewer window live in the program's window library,
-// loaded only for them. A conversion thus starts as fast as a plain console tool.
+// The program file starts in stages, each loading only what its commands need:
+//   the program file itself: `--to-binary IN OUT`, with nothing but the C++ library and the form streams;
+//   the console library (Qt Core): the other console commands (text, report, help, usage errors);
+//   the window library (Qt Widgets): the commands that create forms, and the viewer window.
+// A conversion thus starts as fast as a plain console tool, a text command without the widget libraries.
 
 namespace viewer {
 
-// The entry every window library exports, with C linkage: it runs the whole program.
-using WindowLibraryMain = int (*)(int argc, char** argv);
+// The entries of the two libraries, with C linkage; each runs the whole program from there on.
+using LibraryMain = int (*)(int argc, char** argv);
+inline constexpr char kConsoleLibraryEntry[] = "LoupeConsoleMain";
 inline constexpr char kWindowLibraryEntry[] = "LoupeWindowMain";
 
-// Runs argv's conversion, or hands argv to the entry of library (a file name in the program's
-// folder). programName prefixes messages.
-int RunLauncher(int argc, char** argv, const char* programName, const char* library);
+// Hands argv to entry of library, a file name in the program's folder (or, installed, the library
+// folder beside it). global: the library's symbols serve libraries loaded later (plug-ins). Returns
+// the entry's exit code, or 1 with a message naming the folders tried.
+int RunLibrary(int argc, char** argv, const char* programName, const char* library, const char* entry,
+               bool global);
+
+// The program file's main: argv's conversion, or the console library's entry.
+int RunLauncher(int argc, char** argv, const char* programName, const char* consoleLibrary);
 
 } // namespace viewer

@@ -100,14 +100,16 @@ TEST(PlugInDiscovery, ProgramStartsNormallyBesideBrokenPlugIns) {
     const QString program = folder.Write(QStringLiteral("vclloupe"), ReadFile(LOUPE_VCLLOUPE));
     QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
     // The window library loads the plug-ins beside the program, for every command it runs.
-    folder.Write(QFileInfo(QStringLiteral(LOUPE_VCLFRONT)).fileName(), ReadFile(LOUPE_VCLFRONT));
+    for (const char* library : {LOUPE_VCLCONSOLE, LOUPE_VCLFRONT})
+        folder.Write(QFileInfo(QString::fromLocal8Bit(library)).fileName(), ReadFile(library));
     folder.Write(QStringLiteral("VCLJunk.so"), "not a library");
     folder.Write(QStringLiteral("VCLNoExports.so"), ReadFile(LOUPE_NOEXPORTS_LIBRARY));
     folder.Write(QStringLiteral("VCLSampleGauges.so"), ReadFile(LOUPE_SAMPLE_PLUGIN));
     QProcess process;
-    process.start(program, {QStringLiteral("--version")});
+    const QString form = folder.Write(QStringLiteral("Form1.dfm"), "object Form1: TForm\r\nend\r\n");
+    process.start(program, {QStringLiteral("--check"), form});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    EXPECT_TRUE(process.readAllStandardOutput().startsWith("vclloupe "));
+    EXPECT_TRUE(process.readAllStandardOutput().contains("Form1.dfm"));
 }

@@ -1,7 +1,7 @@
 #include "viewer/launcher.h"
 
-// The program file loads the form streams only; the window and every other command come from the
-// window library beside it.
+// The program file loads the form streams only; the other commands and the window come from the
+// console and window libraries beside it.
 int main(int argc, char** argv) {
-    return viewer::RunLauncher(argc, argv, "vclloupe", LOUPE_WINDOW_LIBRARY);
+    return viewer::RunLauncher(argc, argv, "vclloupe", LOUPE_CONSOLE_LIBRARY);
 }
