@@ -1,11 +1,12 @@
 #pragma once
 // The streaming layer of the class library, in the order its parts build on each other:
-// value types -> tokens of form text (with their lines) -> text layout and float text ->
+// value types and character sets -> tokens of form text (with their lines) -> text layout and float text ->
 // binary reader and writer (with stream offsets) -> the two converters -> resource header and
 // whole form files.
 
 #include "classlib/streaming/binaryreader.h"
 #include "classlib/streaming/binarywriter.h"
+#include "classlib/streaming/charsets.h"
 #include "classlib/streaming/floattext.h"
 #include "classlib/streaming/formstream.h"
 #include "classlib/streaming/formtextwriter.h"
