@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -251,8 +252,17 @@ constexpr std::array<std::uint8_t, 256> kHexValue = MakeHexValues();
 std::ptrdiff_t FormTokenizer::BinarySize() const {
     const void* close = std::memchr(pos_, '}', static_cast<std::size_t>(end_ - pos_));
     const char* last = close ? static_cast<const char*>(close) : end_;
+    // Bytes above blank, eight at a time: a byte's top bit is set after adding 0x5F to its low seven
+    // bits when they are 0x21 or more, or when it was set already.
+    constexpr std::uint64_t kHigh = 0x8080808080808080u, kLow = 0x7F7F7F7F7F7F7F7Fu;
     std::ptrdiff_t digits = 0;
-    for (const char* p = pos_; p != last; ++p) // simple enough to be vectorised
+    const char* p = pos_;
+    for (; last - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        digits += std::popcount((word | ((word & kLow) + 0x5F5F5F5F5F5F5F5Fu)) & kHigh);
+    }
+    for (; p != last; ++p)
         digits += static_cast<unsigned char>(*p) > ' ';
     return digits / 2;
 }
