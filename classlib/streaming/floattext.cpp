@@ -91,6 +91,7 @@ std::optional<long double> AppendSignOrWhole(std::string& out, long double value
 
 void AppendFixedFloat(std::string& out, long double signedValue) {
     constexpr int kPrecision = 16, kDecimals = 18;
+    const std::size_t start = out.size();
     const std::optional<long double> magnitude = AppendSignOrWhole(out, signedValue, "0.000000000000000000");
     if (!magnitude)
         return;
@@ -100,7 +101,8 @@ void AppendFixedFloat(std::string& out, long double signedValue) {
         return AppendScientific(out, d);
     // Digits that would fall behind the 18th decimal are rounded away first.
     const int keep = std::min(kPrecision, kDecimals + d.exponent + 1);
-    if (keep <= 0) {
+    if (keep <= 0) { // zero without a sign, as it reads back (text fuzzer finding: -1E-20 -> -0 -> 0)
+        out.resize(start);
         out += "0.000000000000000000";
         return;
     }

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Both directions of the form streams as whole processes, side by side with the reference converter
+# on the same files in one run: the largest text form of the corpus and a generated form of about
+# 130,000 lines. Prints the median wall time of each (runs taken in turns, ours then theirs) and the
+# peak memory of one more run of each, measured with /usr/bin/time (Debian package "time").
+#   text -> binary:  vclloupe --to-binary IN OUT     vs  dfmconv tobinary IN OUT -res
+#   binary -> text:  streaming_bench --to-text IN OUT vs  dfmconv totext IN OUT
+# Usage: bench/streams_vs_dfmconv.sh BUILD_BIN_DIR SHARED_DIR [RUNS]
+set -eu
+bin=$1 shared=$2 runs=${3:-11}
+dfmconv=$shared/tools/dfmconv
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+largest=$(find "$shared/corpus" \( -name '*.dfm' -o -name '*.fmx' \) -type f -printf '%s\t%p\n' | sort -rn |
+    while IFS="$(printf '\t')" read -r _ file; do
+        [ "$(head -c 1 "$file" | od -An -tx1 | tr -d ' ')" != ff ] && { echo "$file"; break; }
+    done)
+"$bin/streaming_bench" --write-generated-form "$tmp/generated.dfm"
+"$bin/vclloupe" --to-binary "$largest" "$tmp/largest.bin"
+"$bin/vclloupe" --to-binary "$tmp/generated.dfm" "$tmp/generated.bin"
+
+# Median of the wall milliseconds of the runs of a command (output thrown away).
+wall_ms() {
+    local -n times=$1
+    shift
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    times+=($(((end - start) / 1000)))
+}
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
+peak_mib() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n 1 | awk '{ printf "%.1f", $1 / 1024 }'; }
+
+printf '%-15s %-16s %10s %10s %9s %12s %12s\n' direction form ours_ms theirs_ms speedup ours_MiB theirs_MiB
+compare() { # direction, form label, our command..., --, their command...
+    local direction=$1 label=$2
+    shift 2
+    local ours=() theirs=()
+    while [ "$1" != -- ]; do ours+=("$1"); shift; done
+    shift
+    theirs=("$@")
+    "${ours[@]}" >/dev/null 2>&1; "${theirs[@]}" >/dev/null 2>&1 # warm-up
+    local a=() b=()
+    for ((i = 0; i < runs; i++)); do
+        wall_ms a "${ours[@]}"
+        wall_ms b "${theirs[@]}"
+    done
+    local ma mb
+    ma=$(median "${a[@]}")
+    mb=$(median "${b[@]}")
+    printf '%-15s %-16s %10s %10s %8.1fx %12s %12s\n' "$direction" "$label" "$ma" "$mb" \
+        "$(awk -v a="$ma" -v b="$mb" 'BEGIN { print (a > 0 ? b / a : 0) }')" \
+        "$(peak_mib "${ours[@]}")" "$(peak_mib "${theirs[@]}")"
+}
+
+for form in largest generated; do
+    if [ $form = largest ]; then text=$largest; else text=$tmp/generated.dfm; fi
+    compare "text->binary" $form "$bin/vclloupe" --to-binary "$text" "$tmp/ours.bin" -- \
+        "$dfmconv" tobinary "$text" "$tmp/theirs.bin" -res
+    compare "binary->text" $form "$bin/streaming_bench" --to-text "$tmp/$form.bin" "$tmp/ours.txt" -- \
+        "$dfmconv" totext "$tmp/$form.bin" "$tmp/theirs.txt"
+done
+echo "largest text form: $largest"
