@@ -4,7 +4,8 @@
 # 130,000 lines. Prints the median wall time of each (runs taken in turns, ours then theirs) and the
 # peak memory of one more run of each, measured with /usr/bin/time (Debian package "time").
 #   text -> binary:  vclloupe --to-binary IN OUT     vs  dfmconv tobinary IN OUT -res
-#   binary -> text:  streaming_bench --to-text IN OUT vs  dfmconv totext IN OUT
+#   binary -> text:  vclloupe --text IN > OUT        vs  dfmconv totext IN OUT
+# (our output goes to a file through a shell, as theirs goes to a file).
 # Usage: bench/streams_vs_dfmconv.sh BUILD_BIN_DIR SHARED_DIR [RUNS]
 set -eu
 bin=$1 shared=$2 runs=${3:-11}
@@ -20,15 +21,15 @@ largest=$(find "$shared/corpus" \( -name '*.dfm' -o -name '*.fmx' \) -type f -pr
 "$bin/vclloupe" --to-binary "$largest" "$tmp/largest.bin"
 "$bin/vclloupe" --to-binary "$tmp/generated.dfm" "$tmp/generated.bin"
 
-# Median of the wall milliseconds of the runs of a command (output thrown away).
-wall_ms() {
+# Appends the wall microseconds of one run of a command (output thrown away) to the named array.
+# Bash's own clock: starting a date process for it would be counted into the run.
+wall_us() {
     local -n times=$1
     shift
-    local start end
-    start=$(date +%s%N)
+    local start=${EPOCHREALTIME/./} end
     "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
+    end=${EPOCHREALTIME/./}
+    times+=($((end - start)))
 }
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'; }
 peak_mib() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n 1 | awk '{ printf "%.1f", $1 / 1024 }'; }
@@ -44,8 +45,8 @@ compare() { # direction, form label, our command..., --, their command...
     "${ours[@]}" >/dev/null 2>&1; "${theirs[@]}" >/dev/null 2>&1 # warm-up
     local a=() b=()
     for ((i = 0; i < runs; i++)); do
-        wall_ms a "${ours[@]}"
-        wall_ms b "${theirs[@]}"
+        wall_us a "${ours[@]}"
+        wall_us b "${theirs[@]}"
     done
     local ma mb
     ma=$(median "${a[@]}")
@@ -59,7 +60,7 @@ for form in largest generated; do
     if [ $form = largest ]; then text=$largest; else text=$tmp/generated.dfm; fi
     compare "text->binary" $form "$bin/vclloupe" --to-binary "$text" "$tmp/ours.bin" -- \
         "$dfmconv" tobinary "$text" "$tmp/theirs.bin" -res
-    compare "binary->text" $form "$bin/streaming_bench" --to-text "$tmp/$form.bin" "$tmp/ours.txt" -- \
+    compare "binary->text" $form sh -c 'exec "$1" --text "$2" >"$3"' sh "$bin/vclloupe" "$tmp/$form.bin" "$tmp/ours.txt" -- \
         "$dfmconv" totext "$tmp/$form.bin" "$tmp/theirs.txt"
 done
 echo "largest text form: $largest"

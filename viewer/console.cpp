@@ -5,7 +5,7 @@
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
 #include "viewer/launcher.h"
-#include "viewer/tobinary.h"
+#include "viewer/streamcommands.h"
 
 #include <QStringList>
 #include <QTextStream>

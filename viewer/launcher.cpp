@@ -1,7 +1,7 @@
 #include "viewer/launcher.h"
 
 #include "classlib/errors.h"
-#include "viewer/tobinary.h"
+#include "viewer/streamcommands.h"
 
 #include <climits>
 #include <cstdio>
@@ -47,9 +47,14 @@ int RunLibrary(int argc, char** argv, const char* programName, const char* libra
 }
 
 int RunLauncher(int argc, char** argv, const char* programName, const char* consoleLibrary) {
-    if (argc == 4 && std::strcmp(argv[1], "--to-binary") == 0) {
+    const bool toBinary = argc == 4 && std::strcmp(argv[1], "--to-binary") == 0;
+    const bool text = argc == 3 && std::strcmp(argv[1], "--text") == 0;
+    if (toBinary || text) {
         try {
-            WriteBinaryFormFile(argv[2], argv[3]);
+            if (toBinary)
+                WriteBinaryFormFile(argv[2], argv[3]);
+            else if (!PrintBinaryFormText(argv[2], stdout))
+                return RunLibrary(argc, argv, programName, consoleLibrary, kConsoleLibraryEntry, false);
             return 0;
         } catch (const classlib::Exception& e) { // worded as every console command words it
             std::fprintf(stderr, "%s: %s: %s\n", programName, argv[2], e.what());

@@ -1,6 +1,7 @@
 #pragma once
 // The program file starts in stages, each loading only what its commands need:
-//   the program file itself: `--to-binary IN OUT`, with nothing but the C++ library and the form streams;
+//   the program file itself: `--to-binary IN OUT` and `--text` of a binary form, with nothing but the
+//   C++ library and the form streams;
 //   the console library (Qt Core): the other console commands (text, report, help, usage errors);
 //   the window library (Qt Widgets): the commands that create forms, and the viewer window.
 // A conversion thus starts as fast as a plain console tool, a text command without the widget libraries.

@@ -4,21 +4,9 @@
 
 namespace classlib::streaming {
 
-std::uint8_t BinaryReader::PeekByte() const {
-    if (pos_ == end_)
-        Fail("unexpected end of stream");
-    return static_cast<std::uint8_t>(*pos_);
-}
-
-std::uint8_t BinaryReader::ReadByte() {
-    const std::uint8_t b = PeekByte();
-    ++pos_;
-    return b;
-}
-
 std::uint64_t BinaryReader::ReadLE(int size) {
     if (Remaining() < size)
-        Fail("unexpected end of stream");
+        FailAtEnd();
     std::uint64_t value = 0;
     for (int i = size - 1; i >= 0; --i)
         value = (value << 8) | static_cast<std::uint8_t>(pos_[i]);
@@ -26,18 +14,18 @@ std::uint64_t BinaryReader::ReadLE(int size) {
     return value;
 }
 
-std::string_view BinaryReader::ReadBytes(std::ptrdiff_t count) {
-    if (count < 0 || Remaining() < count)
-        Fail("length " + std::to_string(count) + " runs past the end of the stream");
-    const std::string_view bytes(pos_, static_cast<std::size_t>(count));
-    pos_ += count;
-    return bytes;
+void BinaryReader::FailAtEnd() const {
+    Fail("unexpected end of stream");
+}
+
+void BinaryReader::FailPastEnd(std::ptrdiff_t count) const {
+    Fail("length " + std::to_string(count) + " runs past the end of the stream");
 }
 
 std::u16string BinaryReader::ReadWideString() {
     const auto units = static_cast<std::ptrdiff_t>(ReadUInt32());
     if (units > Remaining() / 2)
-        Fail("length " + std::to_string(units) + " runs past the end of the stream");
+        FailPastEnd(units);
     const std::string_view bytes = ReadBytes(units * 2);
     std::u16string text(static_cast<std::size_t>(units), u'\0');
     for (std::size_t i = 0; i < text.size(); ++i)

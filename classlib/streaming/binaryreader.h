@@ -19,15 +19,30 @@ public:
     std::ptrdiff_t Remaining() const { return end_ - pos_; }
     bool AtEnd() const { return pos_ == end_; }
 
-    std::uint8_t PeekByte() const;
-    std::uint8_t ReadByte();
+    // Inline: a stream is read a byte or a short string at a time.
+    std::uint8_t PeekByte() const {
+        if (pos_ == end_)
+            FailAtEnd();
+        return static_cast<std::uint8_t>(*pos_);
+    }
+    std::uint8_t ReadByte() {
+        const std::uint8_t b = PeekByte();
+        ++pos_;
+        return b;
+    }
     std::int8_t ReadInt8() { return static_cast<std::int8_t>(ReadByte()); }
     std::int16_t ReadInt16() { return static_cast<std::int16_t>(ReadLE(2)); }
     std::uint16_t ReadUInt16() { return static_cast<std::uint16_t>(ReadLE(2)); }
     std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadLE(4)); }
     std::uint32_t ReadUInt32() { return static_cast<std::uint32_t>(ReadLE(4)); }
     std::int64_t ReadInt64() { return static_cast<std::int64_t>(ReadLE(8)); }
-    std::string_view ReadBytes(std::ptrdiff_t count);
+    std::string_view ReadBytes(std::ptrdiff_t count) {
+        if (count < 0 || Remaining() < count)
+            FailPastEnd(count);
+        const std::string_view bytes(pos_, static_cast<std::size_t>(count));
+        pos_ += count;
+        return bytes;
+    }
     // Length byte + bytes.
     std::string_view ReadShortString() { return ReadBytes(ReadByte()); }
     // Dword length + bytes.
@@ -41,6 +56,8 @@ public:
 
 private:
     std::uint64_t ReadLE(int size);
+    [[noreturn]] void FailAtEnd() const;
+    [[noreturn]] void FailPastEnd(std::ptrdiff_t count) const;
 
     const char* begin_;
     const char* pos_;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `vclloupe --to-binary IN OUT`: writes OUT only, as a binary form with resource header that reads
-# back to the same text; a binary IN comes back byte for byte; OUT may not be IN.
+# back to the same text; a binary IN comes back byte for byte; OUT may not be IN. `vclloupe --text`
+# of a binary form (read without Qt) prints what the engine's reading prints (fmxloupe reads it so).
 set -u
-vcl=$1 corpus=$2
+vcl=$1 fmx=$2 corpus=$3
 [ -f "$corpus/MANIFEST.tsv" ] || { echo "corpus not found: $corpus"; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -34,6 +35,17 @@ cmp -s "$tmp/out.dfm" "$tmp/same.dfm" || fail "OUT = IN changed the file"
 printf 'object A: TA\n  Left = =\nend\n' >"$tmp/bad.dfm"
 "$vcl" --to-binary "$tmp/bad.dfm" "$tmp/bad.out" 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "Line 2: Invalid property value" "$tmp/err" && [ ! -e "$tmp/bad.out" ] || fail "malformed text: exit $rc, $(cat "$tmp/err")"
+
+while IFS= read -r -d '' form; do
+    [ "$(head -c 1 "$form" | od -An -tx1 | tr -d ' ')" = ff ] || continue
+    cmp -s <("$vcl" --text "$form" 2>&1) <("$fmx" --text "$form" 2>&1 | sed 's/^fmxloupe: /vclloupe: /') ||
+        fail "--text of $form differs from the engine's reading"
+done < <(find "$corpus" -name '*.dfm' -print0)
+head -c 300 "$binary" >"$tmp/cut.dfm"
+"$vcl" --text "$tmp/cut.dfm" >"$tmp/cut.txt" 2>"$tmp/err"; rc=$?
+[ $rc -eq 1 ] && [ ! -s "$tmp/cut.txt" ] && grep -q "^vclloupe: $tmp/cut.dfm: Invalid stream format" "$tmp/err" ||
+    fail "truncated binary: exit $rc, $(cat "$tmp/err")"
+rm -f "$tmp/cut.dfm" "$tmp/cut.txt"
 
 # Files that cannot be read or written: a message naming the file, exit 1, nothing left behind.
 "$vcl" --to-binary "$tmp/none.dfm" "$tmp/none.out" 2>"$tmp/err"; rc=$?

@@ -1,12 +1,14 @@
-#include "viewer/tobinary.h"
+#include "viewer/streamcommands.h"
 
 #include "classlib/errors.h"
 #include "classlib/streaming/formstream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,6 +137,28 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 } // namespace
+
+bool PrintBinaryFormText(const std::string& file, std::FILE* out) {
+    std::optional<MappedFile> input;
+    try {
+        input.emplace(file);
+    } catch (const classlib::EFOpenError&) {
+        return false;
+    }
+    if (!classlib::IsBinaryForm(input->Bytes()))
+        return false;
+    // A dry run first, so that an error prints nothing, without holding the whole text of a large
+    // form: converting twice costs less than the memory.
+    classlib::ResourceFormToText(input->Bytes(), [](std::string_view) {});
+    // The converter ends every line with CR LF and escapes any other control character.
+    std::string lines;
+    classlib::ResourceFormToText(input->Bytes(), [&](std::string_view piece) {
+        lines.resize(piece.size());
+        const auto end = std::remove_copy(piece.begin(), piece.end(), lines.begin(), '\r');
+        std::fwrite(lines.data(), 1, static_cast<std::size_t>(end - lines.begin()), out);
+    });
+    return true;
+}
 
 void WriteBinaryFormFile(const std::string& in, const std::string& out) {
     if (SameFile(in, out))
