@@ -22,7 +22,7 @@ std::string SystemError(int error) {
 }
 
 // IN, mapped read-only with its pages mapped in one go: a large form is converted straight from the
-// page cache without a fault per page.
+// page cache without a fault per page. A pipe or device is read instead.
 class MappedFile {
 public:
     explicit MappedFile(const std::string& name) {
@@ -34,6 +34,10 @@ public:
             Fail("Cannot read file", name, errno);
         if (S_ISDIR(info.st_mode))
             Fail("Cannot open file", name, EISDIR);
+        if (!S_ISREG(info.st_mode)) { // a pipe or a device: read as it comes
+            ReadAll(name);
+            return;
+        }
         size_ = static_cast<std::size_t>(info.st_size);
         if (size_ == 0)
             return;
@@ -52,9 +56,25 @@ public:
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
 
-    std::string_view Bytes() const { return {static_cast<const char*>(data_), data_ ? size_ : 0}; }
+    std::string_view Bytes() const {
+        return data_ ? std::string_view(static_cast<const char*>(data_), size_) : std::string_view(read_);
+    }
 
 private:
+    void ReadAll(const std::string& name) {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t count = ::read(fd_, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0)
+                Fail("Cannot read file", name, errno);
+            if (count == 0)
+                return;
+            read_.append(buffer, static_cast<std::size_t>(count));
+        }
+    }
+
     [[noreturn]] void Fail(const char* what, const std::string& name, int error) {
         if (fd_ >= 0)
             ::close(fd_);
@@ -62,8 +82,9 @@ private:
     }
 
     int fd_ = -1;
-    void* data_ = nullptr;
+    void* data_ = nullptr; // mapped, or
     std::size_t size_ = 0;
+    std::string read_; // read when it cannot be mapped
 };
 
 // OUT, written to a temporary file in its folder that replaces OUT only when complete. Not synced
@@ -139,6 +160,10 @@ bool SameFile(const std::string& a, const std::string& b) {
 } // namespace
 
 bool PrintBinaryFormText(const std::string& file, std::FILE* out) {
+    // Only a file that can be read twice: a pipe read here would be gone for the engine's reading.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
     std::optional<MappedFile> input;
     try {
         input.emplace(file);

@@ -47,6 +47,13 @@ head -c 300 "$binary" >"$tmp/cut.dfm"
     fail "truncated binary: exit $rc, $(cat "$tmp/err")"
 rm -f "$tmp/cut.dfm" "$tmp/cut.txt"
 
+# IN from a pipe: read as it comes, for both commands (the text one reads it only once).
+cat "$text" | "$vcl" --to-binary /dev/stdin "$tmp/piped.dfm" && cmp -s "$tmp/piped.dfm" "$tmp/out.dfm" ||
+    fail "IN from a pipe"
+cmp -s <(cat "$text" | "$vcl" --text /dev/stdin) <("$vcl" --text "$text") || fail "--text of piped text"
+cmp -s <(cat "$binary" | "$vcl" --text /dev/stdin) <("$vcl" --text "$binary") || fail "--text of a piped binary"
+rm -f "$tmp/piped.dfm"
+
 # Files that cannot be read or written: a message naming the file, exit 1, nothing left behind.
 "$vcl" --to-binary "$tmp/none.dfm" "$tmp/none.out" 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "Cannot open file \"$tmp/none.dfm\"" "$tmp/err" && [ ! -e "$tmp/none.out" ] ||
