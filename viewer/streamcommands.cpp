@@ -17,10 +17,6 @@ namespace viewer {
 
 namespace {
 
-std::string SystemError(int error) {
-    return std::strerror(error);
-}
-
 // IN, mapped read-only with its pages mapped in one go: a large form is converted straight from the
 // page cache without a fault per page. A pipe or device is read instead.
 class MappedFile {
@@ -78,7 +74,7 @@ private:
     [[noreturn]] void Fail(const char* what, const std::string& name, int error) {
         if (fd_ >= 0)
             ::close(fd_);
-        throw classlib::EFOpenError(std::string(what) + " \"" + name + "\". " + SystemError(error));
+        throw classlib::EFOpenError(std::string(what) + " \"" + name + "\". " + std::strerror(error));
     }
 
     int fd_ = -1;
@@ -142,7 +138,7 @@ public:
 
 private:
     [[noreturn]] void Fail(int error) const {
-        throw classlib::EFOpenError("Cannot write file \"" + name_ + "\". " + SystemError(error));
+        throw classlib::EFOpenError("Cannot write file \"" + name_ + "\". " + std::strerror(error));
     }
 
     std::string name_;
