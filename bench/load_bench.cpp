@@ -65,6 +65,15 @@ void TextToBinary(benchmark::State& state, QString path) {
         benchmark::DoNotOptimize(FormTextToBinary(form.text).size());
 }
 
+// The same with the line marks a load keeps, so that a reader error names its line in the file.
+void TextToBinaryWithMarks(benchmark::State& state, QString path) {
+    const PreparedForm form = Prepared(path);
+    for (auto _ : state) {
+        std::vector<classlib::streaming::StreamLineMark> marks;
+        benchmark::DoNotOptimize(FormTextToBinary(form.text, marks).size());
+    }
+}
+
 // Reads the stream with the given factory: plain components, or the VCL controls with widgets.
 void ReadComponents(benchmark::State& state, QString path, bool widgets) {
     const PreparedForm form = Prepared(path);
@@ -111,6 +120,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((name + "/2 rewrite").c_str(), Rewrite, path)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/3 text to binary").c_str(), TextToBinary, path)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/3 text to binary, line marks").c_str(), TextToBinaryWithMarks,
+                                     path)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/4 read into components").c_str(), ReadComponents, path, false)
             ->Unit(benchmark::kMillisecond);

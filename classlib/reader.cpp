@@ -26,8 +26,9 @@ struct PropertyError {
 
 class ComponentReader {
 public:
-    ComponentReader(QByteArrayView stream, TComponent* root)
-        : in_(std::string_view(stream.data(), static_cast<std::size_t>(stream.size()))), root_(root) {}
+    ComponentReader(QByteArrayView stream, TComponent* root, qsizetype& itemOffset)
+        : in_(std::string_view(stream.data(), static_cast<std::size_t>(stream.size()))), root_(root),
+          itemOffset_(itemOffset) {}
 
     void Run() {
         if (in_.Remaining() < 4 || in_.ReadBytes(4) != std::string_view(streaming::kFilerSignature, 4))
@@ -38,6 +39,7 @@ public:
             LoadedAll(); // what was read before the error still shows as read
             throw;
         }
+        itemOffset_ = -1; // an error now belongs to no single item
         LoadedAll();
     }
 
@@ -62,6 +64,7 @@ private:
     void ReadObject(TComponent* parent, int depth) {
         if (depth > streaming::kMaxNesting)
             in_.Fail("nesting deeper than " + std::to_string(streaming::kMaxNesting) + " levels");
+        itemOffset_ = in_.Offset();
         const Header h = ReadHeader();
         TComponent* component = root_;
         if (parent) {
@@ -101,6 +104,7 @@ private:
 
     // "Font.Name" walks through the sub-object Font to its property Name.
     void ReadProperty(TPersistent* instance, const QString& instanceName) {
+        itemOffset_ = in_.Offset();
         const QString path = QString::fromLatin1(in_.ReadShortString());
         try {
             TPersistent* target = instance;
@@ -312,12 +316,13 @@ private:
 
     BinaryReader in_;
     TComponent* root_;
+    qsizetype& itemOffset_;
 };
 
 } // namespace
 
 TComponent* TReader::ReadRootComponent(TComponent* root) {
-    ComponentReader(stream_, root).Run();
+    ComponentReader(stream_, root, itemOffset_).Run();
     return root;
 }
 

@@ -19,9 +19,13 @@ public:
     // Reads the stream's root object into root and returns it. Components read so far stay with
     // root when an error ends the reading.
     TComponent* ReadRootComponent(TComponent* root);
+    // Where the object header or property being read begins in the stream: after an error, the
+    // item the error belongs to; negative when it came after every item was read.
+    qsizetype ItemOffset() const { return itemOffset_; }
 
 private:
     QByteArrayView stream_;
+    qsizetype itemOffset_ = -1;
 };
 
 } // namespace classlib

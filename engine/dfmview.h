@@ -11,11 +11,28 @@
 #include "plugins/pluginlist.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 namespace engine {
+
+// What one load as the viewer performs it (TDFMView::LoadForm) gave.
+struct FormLoad {
+    bool created = false; // FormDyna holds the form, read completely, placed and post-processed
+    // The error that ended the load before a form was read: the file cannot be read, or its text
+    // cannot be parsed ("Line 4: ..." with the line of the file). Empty otherwise.
+    QString failure;
+    QStringList errors;   // every "Fehler: " line of slMissing after the load, in its order
+    QStringList missing;  // the classes still missing (slMissing without its "Fehler: " lines)
+    QStringList supplied; // the classes a plug-in supplied, each once, in the order supplied
+};
+
+// Puts a created form where the viewer shows it (parents and shows it) before its placeholders
+// go to the plug-ins.
+using PlaceForm = std::function<void(classlib::TComponent* form)>;
 
 using classlib::TMethod;
 using classlib::TNotifyEvent;
@@ -79,6 +96,16 @@ public:
     bool ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView);
     // Measures a name under a designtime tile; the viewer sets its window font's metrics.
     TextWidthFn TextWidth = FixedWidthText;
+
+    // The load as the viewer performs it, the one sequence of the window and the console commands:
+    // GetDynaForm; a form read completely goes to place (none: it stays unplaced) and then through
+    // SetMissingClasses. Raises nothing: what ends the load early is its failure, and an error of
+    // the post-processing becomes a "Fehler: " line. The caller frees FormDyna, also after a failure.
+    FormLoad LoadForm(const QString& Filename, bool RunTimeView, const PlaceForm& place = {});
+    // Set: the next LoadForm adds a "Fehler: " line for each plug-in library skipped at start
+    // (PlugIns->Skipped()) and clears it. The window reports them so, once; the console commands
+    // print them themselves.
+    bool ReportSkippedPlugIns = false;
 
     // After a successful load, once the form is parented and shown: offers each missing-class
     // placeholder to the plug-ins, drops supplied classes from slMissing, and relays the form out.

@@ -7,6 +7,7 @@
 #include "classlib/stdbytes.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "engine/dfmview.h"
+#include "engine/errorlines.h"
 #include "engine/knownclasses.h"
 #include "engine/pipeline.h"
 
@@ -40,19 +41,31 @@ QByteArray FormTextToBinary(const classlib::TStringList& text) {
         classlib::streaming::ObjectTextToBinary(classlib::StdView(JoinLines(text))));
 }
 
+QByteArray FormTextToBinary(const classlib::TStringList& text,
+                            std::vector<classlib::streaming::StreamLineMark>& marks) {
+    return QByteArray::fromStdString(
+        classlib::streaming::ObjectTextToBinary(classlib::StdView(JoinLines(text)), marks));
+}
+
 void CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
-                          TComponent*& formDyna) {
+                          TComponent*& formDyna, qsizetype* itemOffset) {
     classlib::TReader reader(stream);
-    formDyna = classlib::CreateComponent(QString(dialect.formClass), nullptr);
-    if (!isFrame) {
-        reader.ReadRootComponent(formDyna);
-        return;
+    try {
+        formDyna = classlib::CreateComponent(QString(dialect.formClass), nullptr);
+        if (!isFrame) {
+            reader.ReadRootComponent(formDyna);
+            return;
+        }
+        TComponent* frame = classlib::CreateComponent(u"TFrame"_s, formDyna);
+        reader.ReadRootComponent(frame);
+        frame->SetParentComponent(formDyna);
+        frame->SetValue(u"Visible"_s, TValue::Bool(true));
+        formDyna->Loaded(); // the carrier was not read from the stream
+    } catch (...) {
+        if (itemOffset)
+            *itemOffset = reader.ItemOffset();
+        throw;
     }
-    TComponent* frame = classlib::CreateComponent(u"TFrame"_s, formDyna);
-    reader.ReadRootComponent(frame);
-    frame->SetParentComponent(formDyna);
-    frame->SetValue(u"Visible"_s, TValue::Bool(true));
-    formDyna->Loaded(); // the carrier was not read from the stream
 }
 
 void FinishForm(TComponent* form, const RewriteResult& rewrite, const QString& fileName,
@@ -113,11 +126,20 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     offered_.clear();
     FormDyna = nullptr; // the caller frees the previous form
     const PreparedForm prepared = PrepareFormText(*this, Filename, RewriteOptions{RuntimeView, TextWidth});
-    const QByteArray stream = FormTextToBinary(prepared.text); // a parse error reaches the caller
+    // Errors name the lines and objects of the file, not those of the rewritten text.
+    std::vector<classlib::streaming::StreamLineMark> marks;
+    QByteArray stream;
     try {
-        CreateFormFromStream(stream, prepared.result.isFrame, dialect_, FormDyna);
+        stream = FormTextToBinary(prepared.text, marks);
+    } catch (const classlib::EParserError& e) {
+        throw ParserErrorAsRead(e, prepared.text); // a parse error reaches the caller
+    }
+    qsizetype itemOffset = -1;
+    try {
+        CreateFormFromStream(stream, prepared.result.isFrame, dialect_, FormDyna, &itemOffset);
     } catch (const classlib::Exception& e) {
-        slMissing.Add(u"Fehler: "_s + e.message());
+        slMissing.Add(u"Fehler: "_s + ReadErrorAsRead(e.message(), itemOffset, marks,
+                                                      {prepared.text, slOrgDFM, prepared.result.rootName}));
         return false;
     }
     FinishForm(FormDyna, prepared.result, Filename, dialect_);

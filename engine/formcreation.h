@@ -3,20 +3,26 @@
 // created form receives. TDFMView::GetDynaForm runs the whole load.
 
 #include "classlib/component.h"
+#include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
 #include "engine/rewrite.h"
 
+#include <vector>
+
 namespace engine {
 
 // The rewritten lines as the binary component stream; raises EParserError "Line N: ..." on text
-// the parser cannot read.
+// the parser cannot read. The second records where each object and property begins (marks).
 QByteArray FormTextToBinary(const classlib::TStringList& text);
+QByteArray FormTextToBinary(const classlib::TStringList& text,
+                            std::vector<classlib::streaming::StreamLineMark>& marks);
 
 // Reads the stream into a new form stored in formDyna at once; a frame root is read into a frame
-// inside that form. A read error raises classlib::Exception with formDyna holding what was read.
+// inside that form. A read error raises classlib::Exception with formDyna holding what was read;
+// itemOffset, when given, then tells where in the stream the item the error belongs to begins.
 void CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
-                          classlib::TComponent*& formDyna);
+                          classlib::TComponent*& formDyna, qsizetype* itemOffset = nullptr);
 
 // Caption "Form : TForm1 in Unit1.dfm" (or "Frame : ..."), sizeable border, designed position,
 // bitmap buttons of custom kind, one blank item in empty lists, 800 x 600 for a form of height 0,

@@ -137,6 +137,13 @@ RewriteResult RewriteFormText(TDFMView& view, classlib::TStringList& text, const
     RewriteResult result;
     result.isFrame = IsFrameText(text);
     result.rootClass = RootClassText(text);
+    if (!text.IsEmpty()) { // "object Form1: TForm1" -> "Form1"
+        const QString& root = text[0];
+        const qsizetype blank = root.indexOf(u' ');
+        const qsizetype colon = root.indexOf(u':');
+        if (blank >= 0 && colon > blank)
+            result.rootName = root.mid(blank + 1, colon - blank - 1).trimmed();
+    }
     if (!result.isFrame)
         RenameRoot(text);
 

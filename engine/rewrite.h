@@ -20,6 +20,7 @@ struct RewriteOptions {
 struct RewriteResult {
     bool isFrame = false; // the text is read into a frame
     QString rootClass;    // "TForm1", for the created form's caption
+    QString rootName;     // "Form1", the root's name before a form's root is renamed
 };
 
 // Rewrites text in place and fills slOrgDFM, slEventHandlers, slMissing and slUnknownClassesOffset

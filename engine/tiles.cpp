@@ -134,8 +134,13 @@ void AddDesigntimeTiles(Lines& lines, const Dialect& dialect, const TextWidthFn&
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!IsObjectLine(lines[i].text))
             continue;
-        if (const TileRow* row = FindTileRow(dialect, TileClassText(lines[i].text)))
-            AddTile(lines, int(i), *row, dialect, textWidth);
+        if (const TileRow* row = FindTileRow(dialect, TileClassText(lines[i].text))) {
+            try {
+                AddTile(lines, int(i), *row, dialect, textWidth);
+            } catch (const EConvertError& e) { // named by the component's line in the file
+                throw EConvertError(u"Line "_s + QString::number(lines[i].value + 1) + u": "_s + e.message());
+            }
+        }
     }
 }
 

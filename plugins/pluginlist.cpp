@@ -14,6 +14,20 @@ constexpr QLatin1StringView kLibrarySuffix(".dll");
 constexpr QLatin1StringView kLibrarySuffix(".so");
 #endif
 
+using namespace Qt::Literals::StringLiterals;
+
+// Which of the two exports a loaded library lacks, as the reason it supplies nothing; empty when
+// it has both.
+QString MissingExports(const TDFMPlugin& record) {
+    if (!record.GetControlClassSupportList && !record.GetWinControlFromClass)
+        return u"it exports neither GetControlClassSupportList nor GetWinControlFromClass"_s;
+    if (!record.GetControlClassSupportList)
+        return u"it does not export GetControlClassSupportList"_s;
+    if (!record.GetWinControlFromClass)
+        return u"it does not export GetWinControlFromClass"_s;
+    return {};
+}
+
 QString DecodeClassList(const QByteArray& bytes) {
     switch (classlib::DetectTextEncoding(bytes, false)) {
     case classlib::TextEncoding::Utf8Bom:
@@ -61,24 +75,48 @@ void TPlugInList::Load(const QString& folder, const QString& prefix) {
         auto record = std::make_unique<TDFMPlugin>();
         record->ModuleName = name;
         record->DLLHandle = std::make_unique<QLibrary>(dir.absoluteFilePath(name));
-        if (!record->DLLHandle->load())
+        if (!record->DLLHandle->load()) {
+            Skip(name, u"it cannot be loaded ("_s + record->DLLHandle->errorString() + u')');
             continue;
+        }
         record->GetWinControlFromClass =
             reinterpret_cast<DEFGetWinControlFromClass>(record->DLLHandle->resolve("GetWinControlFromClass"));
         record->GetControlClassSupportList = reinterpret_cast<DEFGetControlClassSupportList>(
             record->DLLHandle->resolve("GetControlClassSupportList"));
-        if (record->GetControlClassSupportList) {
-            record->slExportedClasses = std::make_unique<classlib::TStringList>();
-            // The host destroys the stream; a library that returns none lists no class.
-            const std::unique_ptr<classlib::TMemoryStream> stream(record->GetControlClassSupportList());
-            if (stream) {
-                stream->SetPosition(0);
-                for (const QString& line : ReadClassList(stream->ReadAll()))
-                    record->slExportedClasses->Add(line);
-            }
-        }
+        QStringList reasons;
+        if (const QString missing = MissingExports(*record); !missing.isEmpty())
+            reasons.append(missing);
+        if (record->GetControlClassSupportList)
+            if (const QString failure = ReadClasses(*record); !failure.isEmpty())
+                reasons.append(failure);
+        if (!reasons.isEmpty())
+            Skip(name, reasons.join(u"; "_s));
         records_.push_back(std::move(record));
     }
+}
+
+QString TPlugInList::ReadClasses(TDFMPlugin& record) {
+    // The plug-in's code runs here: whatever it raises stays on this side, and the library is
+    // treated as one that lists no class.
+    try {
+        const std::unique_ptr<classlib::TMemoryStream> stream(record.GetControlClassSupportList());
+        if (!stream)
+            return u"GetControlClassSupportList returned no class list"_s;
+        stream->SetPosition(0);
+        auto classes = std::make_unique<classlib::TStringList>();
+        for (const QString& line : ReadClassList(stream->ReadAll()))
+            classes->Add(line);
+        record.slExportedClasses = std::move(classes);
+        return {};
+    } catch (const std::exception& e) {
+        return u"GetControlClassSupportList failed: "_s + QString::fromUtf8(e.what());
+    } catch (...) {
+        return u"GetControlClassSupportList failed with an unknown error"_s;
+    }
+}
+
+void TPlugInList::Skip(const QString& name, const QString& reason) {
+    skipped_.append(name + u": plug-in skipped: "_s + reason);
 }
 
 void TPlugInList::Unload() {
@@ -88,6 +126,7 @@ void TPlugInList::Unload() {
         record->slExportedClasses.reset();
     }
     records_.clear();
+    skipped_.clear();
 }
 
 const TDFMPlugin* TPlugInList::ForClass(const QString& className) const {

@@ -7,6 +7,7 @@
 
 #include <QLibrary>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -33,18 +34,29 @@ public:
     TPlugInList& operator=(const TPlugInList&) = delete;
 
     // Loads every file of folder (no subfolders) whose name is prefix + anything + the platform's
-    // library suffix, letter case ignored, in name order. Files that do not load are skipped.
+    // library suffix, letter case ignored, in name order, and asks each for its classes. A file that
+    // does not load is dropped; a library that lacks an export or fails to list its classes (its
+    // export raises an error or returns nothing) is kept but never asked for a class. Either way
+    // Skipped() names it, with the reason.
     void Load(const QString& folder, const QString& prefix);
     // Unloads the libraries; objects they made must be gone by then.
     void Unload();
 
     const std::vector<std::unique_ptr<TDFMPlugin>>& Records() const { return records_; }
+    // One line per matching file that supplies nothing, in load order: its file name and why.
+    //   "VCLJunk.so: plug-in skipped: it cannot be loaded (... file too short)"
+    const QStringList& Skipped() const { return skipped_; }
     // The first record whose class list holds className, without regard to case, and that can
     // supply a control (a library without GetWinControlFromClass supplies nothing); null when none.
     const TDFMPlugin* ForClass(const QString& className) const;
 
 private:
+    // Fills record's slExportedClasses from its class-list export; the reason when that fails.
+    static QString ReadClasses(TDFMPlugin& record);
+    void Skip(const QString& name, const QString& reason);
+
     std::vector<std::unique_ptr<TDFMPlugin>> records_;
+    QStringList skipped_;
 };
 
 // Whether a file name matches prefix + "*" + the library suffix, letter case ignored.

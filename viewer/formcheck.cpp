@@ -1,8 +1,8 @@
 #include "viewer/formcheck.h"
 
-#include "classlib/errors.h"
 #include "engine/dfmview.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -24,29 +24,28 @@ QStringList FormFilesIn(const QString& folder, const engine::Dialect& dialect) {
 
 enum class Outcome { Clean, Missing, Failed };
 
-// "OK      Unit1.dfm", "MISSING Unit1.dfm: TJvEdit, TAdvGrid", "FAILED  Unit1.dfm: Fehler: ..."
+// "OK      Unit1.dfm", "MISSING Unit1.dfm: TJvEdit, TAdvGrid", "FAILED  Unit1.dfm: Fehler: ...";
+// classes the plug-ins supplied follow as " (supplied by plug-ins: TSampleGauge)".
 Outcome CheckForm(const QString& file, bool designtime, const engine::Dialect& dialect, QTextStream& out) {
     engine::TDFMView view(dialect);
-    QStringList missing, errors;
-    try {
-        view.GetDynaForm(file, !designtime);
-    } catch (const classlib::Exception& e) {
-        errors.append(e.message());
-    } catch (const std::exception& e) {
-        errors.append(QString::fromUtf8(e.what()));
-    }
+    const engine::FormLoad load = view.LoadForm(file, !designtime);
     delete view.FormDyna;
-    for (int i = 0; i < view.slMissing.Count(); ++i)
-        (view.slMissing[i].startsWith(u"Fehler: "_s) ? errors : missing).append(view.slMissing[i]);
+    QCoreApplication::processEvents(); // the relayout the load queued finds its form gone
+    QStringList errors = load.errors;
+    if (!load.failure.isEmpty())
+        errors.prepend(load.failure);
+    const QString supplied = load.supplied.isEmpty()
+                                 ? QString()
+                                 : u" (supplied by plug-ins: "_s + load.supplied.join(u", "_s) + u')';
     if (!errors.isEmpty()) {
-        out << "FAILED  " << file << ": " << errors.join(u"; "_s) << '\n';
+        out << "FAILED  " << file << ": " << errors.join(u"; "_s) << supplied << '\n';
         return Outcome::Failed;
     }
-    if (!missing.isEmpty()) {
-        out << "MISSING " << file << ": " << missing.join(u", "_s) << '\n';
+    if (!load.missing.isEmpty()) {
+        out << "MISSING " << file << ": " << load.missing.join(u", "_s) << supplied << '\n';
         return Outcome::Missing;
     }
-    out << "OK      " << file << '\n';
+    out << "OK      " << file << supplied << '\n';
     return Outcome::Clean;
 }
 

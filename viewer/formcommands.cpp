@@ -1,5 +1,6 @@
 #include "viewer/formcommands.h"
 
+#include "plugins/pluginlist.h"
 #include "viewer/console.h"
 #include "viewer/formcheck.h"
 #include "viewer/render.h"
@@ -8,6 +9,10 @@ namespace viewer {
 
 int RunFormCommand(const CommandLine& commandLine, const engine::Dialect& dialect) {
     return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream& err) {
+        // Once per run, before any form: a library beside the program that supplies nothing.
+        for (const QString& skipped : plugins::ProgramPlugIns().Skipped())
+            err << dialect.programName << ": " << skipped << '\n';
+        err.flush();
         switch (commandLine.command) {
         case Command::Check:
             return CheckForms(commandLine.files, commandLine.designtime, dialect, out, err).failed > 0 ? 1

@@ -17,41 +17,49 @@ using namespace Qt::Literals::StringLiterals;
 int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& err) {
     const QString program = dialect.programName;
     engine::TDFMView view(dialect);
-    const bool loaded =
-        view.GetDynaForm(commandLine.file, !commandLine.designtime); // throws on unreadable files
+    QWidget* widget = nullptr;
+    // Shown as the window shows it, before the plug-ins fill its placeholders.
+    const engine::FormLoad load =
+        view.LoadForm(commandLine.file, !commandLine.designtime, [&](classlib::TComponent* form) {
+            auto* modal = dynamic_cast<classlib::IModalForm*>(form);
+            widget = modal ? modal->FormWidget() : nullptr;
+            if (!widget)
+                return;
+            if (commandLine.width > 0) {
+                // Through the form's own size, so that a later relayout keeps it and anchored controls
+                // follow. A menu bar lies outside the form's own height, as in VCL; the image takes it in.
+                const int menuBar = std::max(0, widget->height() - int(form->IntValue(u"Height"_s)));
+                form->SetValue(u"Width"_s, classlib::TValue::Int(commandLine.width));
+                form->SetValue(u"Height"_s, classlib::TValue::Int(std::max(commandLine.height - menuBar, 0)));
+            } else if (widget->width() < 1 || widget->height() < 1) {
+                widget->resize(std::max(widget->width(), 1),
+                               std::max(widget->height(), 1)); // an image needs a pixel
+            }
+            widget->setAttribute(Qt::WA_DontShowOnScreen); // never a window on a real display
+            widget->show();
+        });
     const std::unique_ptr<classlib::TComponent> form(view.FormDyna);
     view.FormDyna = nullptr;
-    if (!loaded) {
-        for (int i = 0; i < view.slMissing.Count(); ++i)
-            if (view.slMissing[i].startsWith(u"Fehler: "_s))
-                err << program << ": " << commandLine.file << ": " << view.slMissing[i] << '\n';
+    if (!load.failure.isEmpty()) {
+        err << program << ": " << commandLine.file << ": " << load.failure << '\n';
         return 1;
     }
-    auto* modal = dynamic_cast<classlib::IModalForm*>(form.get());
-    QWidget* widget = modal ? modal->FormWidget() : nullptr;
+    // Every error of the load; the image still shows what the viewer would show.
+    for (const QString& error : load.errors)
+        err << program << ": " << commandLine.file << ": " << error << '\n';
+    if (!load.created)
+        return 1;
     if (!widget) {
         err << program << ": " << commandLine.file << ": this program cannot show its forms yet\n";
         return 1;
     }
-    if (commandLine.width > 0) {
-        // Through the form's own size, so that a later relayout keeps it and anchored controls follow.
-        // A menu bar lies outside the form's own height, as in VCL; the image takes it in.
-        const int menuBar = std::max(0, widget->height() - int(form->IntValue(u"Height"_s)));
-        form->SetValue(u"Width"_s, classlib::TValue::Int(commandLine.width));
-        form->SetValue(u"Height"_s, classlib::TValue::Int(std::max(commandLine.height - menuBar, 0)));
-    } else if (widget->width() < 1 || widget->height() < 1) {
-        widget->resize(std::max(widget->width(), 1), std::max(widget->height(), 1)); // an image needs a pixel
-    }
-    widget->setAttribute(Qt::WA_DontShowOnScreen); // never a window on a real display
-    widget->show();
-    view.SetMissingClasses(form.get(), !commandLine.designtime); // as the viewer does once the form shows
     QApplication::processEvents();
     const QPixmap image = widget->grab();
     if (image.isNull() || !image.save(commandLine.output, "PNG")) {
         err << program << ": " << commandLine.output << ": cannot write the image\n";
         return 1;
     }
-    return 0;
+    return load.errors.isEmpty() ? 0 : 1;
 }
 
 } // namespace viewer

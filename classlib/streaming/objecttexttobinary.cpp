@@ -12,7 +12,8 @@ namespace {
 
 class TextToBinary {
 public:
-    TextToBinary(std::string_view text, std::string& out) : in_(text), out_(out) {}
+    TextToBinary(std::string_view text, std::string& out, std::vector<StreamLineMark>* marks = nullptr)
+        : in_(text), out_(out), marks_(marks), start_(std::ptrdiff_t(out.size())) {}
     TextToBinary(std::string_view text, std::string& buffer, const StreamSink& sink)
         : in_(text), out_(buffer, sink) {}
 
@@ -87,9 +88,15 @@ private:
         return whole.empty() ? std::string_view(dotted_) : whole;
     }
 
+    void Mark(int line, bool object) {
+        if (marks_)
+            marks_->push_back({out_.Written() - start_, line, object});
+    }
+
     //   inherited Button1: TButton [2]
     void ConvertHeader() {
         const int line = Current().line;
+        Mark(line, true);
         std::uint8_t flags = 0;
         if (in_.IsKeyword("inherited"))
             flags = ffInherited;
@@ -148,6 +155,7 @@ private:
 
     void ConvertProperty() {
         const int line = Current().line;
+        Mark(line, false);
         WriteName(DottedName(), line);
         Expect('=');
         ConvertValue();
@@ -302,6 +310,8 @@ private:
 
     FormTokenizer in_;
     BinaryWriter out_;
+    std::vector<StreamLineMark>* marks_ = nullptr;
+    std::ptrdiff_t start_ = 0; // where this stream begins in the output
     std::string dotted_;
     std::u16string joined_;
     int depth_ = 0;
@@ -319,6 +329,13 @@ void ObjectTextToBinary(std::string_view text, std::string& out) {
     // A stream is smaller than its text, hex rows by half: no reallocation on the way.
     out.reserve(out.size() + text.size() + 1024);
     TextToBinary(text, out).Run();
+}
+
+std::string ObjectTextToBinary(std::string_view text, std::vector<StreamLineMark>& marks) {
+    std::string out;
+    out.reserve(text.size() + 1024);
+    TextToBinary(text, out, &marks).Run();
+    return out;
 }
 
 void ObjectTextToBinary(std::string_view text, const StreamSink& sink) {

@@ -23,8 +23,10 @@ char* OutputBuffer::RoomUpTo(std::ptrdiff_t wanted, std::ptrdiff_t& granted) {
 void OutputBuffer::Flush() {
     if (sink_ && size_ > 0)
         sink_(std::string_view(base_, static_cast<std::size_t>(size_)));
-    if (sink_)
+    if (sink_) {
+        flushed_ += size_;
         size_ = 0;
+    }
 }
 
 } // namespace classlib::streaming

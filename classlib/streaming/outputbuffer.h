@@ -26,6 +26,8 @@ public:
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
     void Flush();
+    // Bytes written so far, those already handed to the sink included.
+    std::ptrdiff_t Written() const { return flushed_ + size_; }
 
 protected:
     static std::ptrdiff_t Ssize(const std::string& s) { return static_cast<std::ptrdiff_t>(s.size()); }
@@ -46,6 +48,7 @@ protected:
     std::ptrdiff_t size_; // bytes written; out_ is larger until the end
     char* base_;
     OutputSink sink_;
+    std::ptrdiff_t flushed_ = 0; // bytes handed to the sink
 
 private:
     void Grow(std::ptrdiff_t count);

@@ -104,8 +104,9 @@ TEST_F(FormCreation, ReadErrorsBecomeAFehlerLineAndThePartlyReadFormStays) {
                       "  object Button1: TButton\n    Colour = 3\n  end\nend\n"));
     EXPECT_EQ(
         view.slMissing.ToStringList(),
-        (QStringList{QStringLiteral("Fehler: Error reading Button1.Colour: Property Colour does not exist"),
-                     QStringLiteral("TSampleGrid")}));
+        (QStringList{
+            QStringLiteral("Fehler: Line 6: Error reading Button1.Colour: Property Colour does not exist"),
+            QStringLiteral("TSampleGrid")}));
     ASSERT_NE(view.FormDyna, nullptr);
     EXPECT_TRUE(Find("Button1"));
 }

@@ -3,6 +3,7 @@
 #include "auxwin/showimglist.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vcllibrary.h"
+#include "plugins/pluginlist.h"
 #include "support/settings.h"
 #include "tests/testsupport/corpus.h"
 #include "tests/viewer/modalwatch.h"
@@ -27,6 +28,7 @@
 #include <QToolButton>
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -54,9 +56,12 @@ protected:
 
     QString Project(const QString& name) const { return project_.filePath(name); }
 
-    // Opens the window on file and waits for the first load to have happened.
-    std::unique_ptr<TF_VCLWindowDisplay> Open(const QString& file) {
+    // Opens the window on file and waits for the first load to have happened; before runs first.
+    std::unique_ptr<TF_VCLWindowDisplay> Open(const QString& file,
+                                              const std::function<void(TF_VCLWindowDisplay&)>& before = {}) {
         auto window = std::make_unique<TF_VCLWindowDisplay>(file);
+        if (before)
+            before(*window);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Timer1.isActive(); }, kWaitMs));
@@ -136,6 +141,35 @@ TEST_F(VclWindowTest, AFormWithoutMissingClassesShrinksTheMissingPanelToItsInfoL
     EXPECT_FALSE(w->lbMissing->isVisible());
     EXPECT_TRUE(w->Panel2->text().isEmpty());
     EXPECT_TRUE(w->Label1->isVisible());
+}
+
+TEST_F(VclWindowTest, PlugInsThatSupplyNothingAreListedOnceAsErrors) {
+    QTemporaryDir folder;
+    QFile junk(folder.filePath(u"VCLJunk.so"_s));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly) && junk.write("not a library") > 0);
+    junk.close();
+    plugins::TPlugInList plugIns;
+    plugIns.Load(folder.path(), u"VCL"_s);
+    auto w = Open(Project(u"MainForm.dfm"_s),
+                  [&](TF_VCLWindowDisplay& window) { window.DFMView.PlugIns = &plugIns; });
+    ASSERT_NE(w->DFMView.FormDyna, nullptr); // the form loads all the same
+    const auto listed = [&] {
+        QStringList entries;
+        for (int i = 0; i < w->lbMissing->count(); ++i)
+            entries.append(w->lbMissing->item(i)->text());
+        return entries;
+    };
+    const QStringList first = listed();
+    EXPECT_EQ(first.filter(u"Fehler: VCLJunk.so: plug-in skipped: it cannot be loaded"_s).size(), 1)
+        << first.join(u'\n').toStdString();
+    EXPECT_TRUE(first.contains(u"TGaugeMeter"_s));
+    EXPECT_TRUE(w->lbMissing->isVisible());
+
+    // Reloading in the other look reports it no more.
+    QTest::mouseClick(w->dtButton, Qt::LeftButton);
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    EXPECT_EQ(w->DFMView.slMissing.ToStringList().filter(u"VCLJunk.so"_s).size(), 0);
+    EXPECT_EQ(listed().filter(u"VCLJunk.so"_s).size(), 1);
 }
 
 TEST_F(VclWindowTest, HandlerPopupJumpsToTheMethodAndF12SwitchesBack) {

@@ -111,6 +111,7 @@ TF_VCLWindowDisplay::TF_VCLWindowDisplay(const QString& file, QWidget* parent)
     DFMView.EventOnResize = [this](classlib::TObject* sender) { pnResizeResize(sender); };
     const QFontMetricsF metrics(font());
     DFMView.TextWidth = [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    DFMView.ReportSkippedPlugIns = true; // in the missing list of the first form
 
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &TF_VCLWindowDisplay::Timer1Timer);
@@ -390,15 +391,16 @@ int RunVclWindow(const QString& file) {
 
 // --- Form pane ---------------------------------------------------------------------------------
 
-bool TF_VCLWindowDisplay::LoadForm(const QString& path) {
-    try {
-        return DFMView.GetDynaForm(path, rtButton->isChecked());
-    } catch (const classlib::Exception& e) {
-        ShowError(e.message());
-    } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
-    return false;
+engine::FormLoad TF_VCLWindowDisplay::LoadForm(const QString& path) {
+    const engine::FormLoad load =
+        DFMView.LoadForm(path, rtButton->isChecked(), [this](classlib::TComponent*) {
+            bnDFM->setChecked(true);
+            ShowPage(pageDFM);
+            EmbedForm();
+        });
+    if (!load.failure.isEmpty())
+        ShowError(load.failure);
+    return load;
 }
 
 void TF_VCLWindowDisplay::FreeForm() {
@@ -422,18 +424,6 @@ void TF_VCLWindowDisplay::EmbedForm() {
     form->SetBounds(0, 0, form->Width(), form->Height());
 }
 
-bool TF_VCLWindowDisplay::RunMissingClasses() {
-    try {
-        DFMView.SetMissingClasses(DFMView.FormDyna, rtButton->isChecked());
-        return true;
-    } catch (const classlib::Exception& e) {
-        ShowError(e.message());
-    } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
-    return false;
-}
-
 void TF_VCLWindowDisplay::FillMissingList() {
     lbMissing->clear();
     lbMissing->addItems(DFMView.slMissing.ToStringList());
@@ -448,27 +438,21 @@ void TF_VCLWindowDisplay::UpdateMissingPanel() {
     Panel2->setText(any ? kMissingHeader : QString());
 }
 
+void TF_VCLWindowDisplay::ShowMissingList() {
+    pnMissing->setVisible(!DFMView.slMissing.IsEmpty());
+    if (pnMissing->isVisible())
+        FillMissingList();
+}
+
 void TF_VCLWindowDisplay::GetForm(const QString& path) {
     pnDFMInfo->setVisible(true);
     pnSrc->setVisible(true);
     pnFileName->setText(FileNameOf(path));
     pnFileName->setVisible(true);
     FreeForm();
-    const bool ok = LoadForm(path);
-    if (!ok) {
-        pnMissing->setVisible(!DFMView.slMissing.IsEmpty());
-        if (pnMissing->isVisible())
-            FillMissingList();
+    if (!LoadForm(path).created) {
+        ShowMissingList(); // with the engine's "Fehler: " line
         return;
-    }
-    if (!DFMView.FormDyna)
-        return;
-    bnDFM->setChecked(true);
-    ShowPage(pageDFM);
-    EmbedForm();
-    try {
-        DFMView.SetMissingClasses(DFMView.FormDyna, rtButton->isChecked());
-    } catch (...) { // the form stays as it is; its placeholders simply stay placeholders
     }
     UpdateMissingPanel();
 }
@@ -483,13 +467,8 @@ void TF_VCLWindowDisplay::bnDFMClick() {
         ShowPage(pageDFM);
         return;
     }
-    if (!LoadForm(path) || !DFMView.FormDyna)
-        return;
-    ShowPage(pageDFM);
-    EmbedForm();
-    RunMissingClasses();
-    pnMissing->setVisible(!DFMView.slMissing.IsEmpty());
-    FillMissingList();
+    LoadForm(path);
+    ShowMissingList();
 }
 
 void TF_VCLWindowDisplay::ReloadInLook() {
@@ -501,11 +480,9 @@ void TF_VCLWindowDisplay::ReloadInLook() {
     pnDFMInfo->setVisible(true);
     pnFileName->setText(FileNameOf(path));
     FreeForm();
-    if (!LoadForm(path) || !DFMView.FormDyna)
-        return;
-    ShowPage(pageDFM);
-    EmbedForm();
-    RunMissingClasses();
+    // The list keeps the classes of the first load; errors of this one are never left unseen.
+    if (!LoadForm(path).errors.isEmpty())
+        ShowMissingList();
 }
 
 void TF_VCLWindowDisplay::rtButtonClick() {

@@ -101,13 +101,16 @@ private:
     QWidget* BuildFormPage();
     QWidget* BuildSourcePage();
     void ShowPage(QWidget* page);
-    // Loads path in the look of the RT button; errors of the class library are shown to the user.
-    bool LoadForm(const QString& path);
+    // The engine's load of path in the look of the RT button: a form read completely is embedded
+    // on the DFM page before its placeholders go to the plug-ins. A file that cannot be read or
+    // parsed is shown to the user in a message.
+    engine::FormLoad LoadForm(const QString& path);
     void FreeForm();
     void EmbedForm();
-    bool RunMissingClasses();
     void FillMissingList();
     void UpdateMissingPanel();
+    // The missing panel shown with the list exactly when slMissing has entries.
+    void ShowMissingList();
     void ReloadInLook();
     void OpenEventsPopup(const std::vector<engine::EventMenuItem>& items);
     bool LoadSource(const QString& path, bool ini);
