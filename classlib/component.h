@@ -34,6 +34,9 @@ public:
     virtual bool HasParent() const { return false; }
     virtual TComponent* GetParentComponent() const { return nullptr; }
     virtual void SetParentComponent(TComponent*) {}
+    // Called once the whole stream is read, for every component before any Loaded: references to
+    // other components of the stream can be followed now (a control takes over its action's caption).
+    virtual void ResolveReferences() {}
     // Called once the whole stream is read and references are resolved.
     virtual void Loaded() {}
 

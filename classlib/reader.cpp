@@ -93,8 +93,12 @@ private:
         in_.ReadByte();
     }
 
-    // Components are complete once every one is read: the root first, then in creation order.
+    // Components are complete once every one is read: first every reference is followed, then each
+    // is loaded; the root first, then in creation order.
     void LoadedAll() {
+        root_->ResolveReferences();
+        for (int i = 0; i < root_->ComponentCount(); ++i)
+            root_->Components(i)->ResolveReferences();
         root_->Loaded();
         for (int i = 0; i < root_->ComponentCount(); ++i)
             root_->Components(i)->Loaded();

@@ -4,6 +4,8 @@
 #include "engine/formtext.h"
 #include "engine/textsearch.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,12 @@ using namespace Qt::Literals::StringLiterals;
 
 constexpr Needle kOn{" On"_L1};
 constexpr Needle kBeforeExecute{" BeforeExecute"_L1};
+
+// A control or menu item linked to an action runs the action's OnExecute when clicked (both
+// dialects): "    Action = actSave" among the object's own properties links it.
+constexpr QLatin1StringView kActionLink{"Action = "};
+constexpr QLatin1StringView kActionEvent{":OnExecute = "};
+constexpr QLatin1StringView kHeaderKeywords[] = {"object "_L1, "inherited "_L1, "inline "_L1};
 
 // 1-based position of " = " in line, 0 when it is not there. Lines of a form's data hold no "=" or
 // one; the vectorised search for it beats any search for the three characters.
@@ -76,12 +84,32 @@ void TDFMView::GetEventHandlers(const TStringList& SL) {
     // "  object Button1: TButton" then "    OnClick = Button1Click" -> "Button1:OnClick = Button1Click";
     // events before the first object line (the root's) get an empty name: ":OnCreate = FormCreate".
     QString objectName;
+    // The object whose own properties follow (any header line counts here) and their indentation,
+    // so that an "Action = " of a collection item, written deeper, links nothing.
+    QString linkName;
+    int ownIndent = -1;
     for (int i = 0; i < SL.Count(); ++i) {
         const QString& line = SL[i];
         if (IsObjectLine(line))
             objectName = ObjectLineName(line);
-        if (IsEventLine(line))
+        if (IsEventLine(line)) {
             slEventHandlers.Add(objectName + u':' + line.trimmed());
+            continue;
+        }
+        const int indent = LeadingBlanks(line);
+        const QStringView text = QStringView(line).sliced(indent);
+        if (indent > 0 && std::any_of(std::begin(kHeaderKeywords), std::end(kHeaderKeywords),
+                                      [&](QLatin1StringView k) { return text.startsWith(k); })) {
+            const qsizetype colon = line.indexOf(u':');
+            linkName =
+                colon < 0 ? QString() : line.left(colon).section(u' ', -1, -1, QString::SectionSkipEmpty);
+            ownIndent = -1;
+            continue;
+        }
+        if (ownIndent < 0)
+            ownIndent = indent;
+        if (indent == ownIndent && !linkName.isEmpty() && text.startsWith(kActionLink))
+            slActionLinks.Add(linkName + u'=' + text.sliced(kActionLink.size()).trimmed().toString());
     }
 }
 
@@ -96,12 +124,33 @@ std::vector<EventMenuItem> TDFMView::GetEventsForObject(const QString& AnObjName
         const QString caption = entry.mid(entry.indexOf(u':') + 1, 1255);
         items.push_back({EventMenuItem::Kind::Entry, caption, entry, true});
     }
+    // What runs in Delphi when the object is linked to an action: the action's OnExecute, shown
+    // with the action's name ("actSave:OnExecute = actSaveExecute").
+    for (const QString& action : LinkedActions(AnObjName))
+        for (int i = 0; i < slEventHandlers.Count(); ++i) {
+            const QString& entry = slEventHandlers[i];
+            if (entry.size() > action.size() && entry.startsWith(action, Qt::CaseInsensitive) &&
+                QStringView(entry).sliced(action.size()).startsWith(kActionEvent))
+                items.push_back({EventMenuItem::Kind::Entry, entry.left(1255), entry, true});
+        }
     if (items.empty())
         return items;
     items.insert(items.begin(),
                  {{EventMenuItem::Kind::Heading, AnObjName + " ("_L1 + AnObjClassName + u')', {}, false},
                   {EventMenuItem::Kind::Separator, u"-"_s, {}, true}});
     return items;
+}
+
+QStringList TDFMView::LinkedActions(const QString& AnObjName) const {
+    QStringList actions;
+    const QString prefix = AnObjName + u'=';
+    for (int i = 0; i < slActionLinks.Count(); ++i)
+        if (!AnObjName.isEmpty() && slActionLinks[i].startsWith(prefix)) {
+            const QString action = slActionLinks[i].mid(prefix.size());
+            if (!actions.contains(action, Qt::CaseInsensitive))
+                actions.append(action);
+        }
+    return actions;
 }
 
 } // namespace engine

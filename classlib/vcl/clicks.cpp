@@ -1,6 +1,7 @@
 #include "classlib/vcl/clicks.h"
 
 #include "classlib/uihooks.h"
+#include "classlib/vcl/commoncontrols/common.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/menus.h"
 
@@ -48,8 +49,10 @@ protected:
                 HandleMouse(static_cast<QWidget*>(receiver), static_cast<QMouseEvent*>(event));
             break;
         case QEvent::ContextMenu:
+            // The form's popup menu replaces the menu an edit's widget would open, as in VCL.
             if (receiver->isWidgetType())
-                HandleContextMenu(static_cast<QWidget*>(receiver), static_cast<QContextMenuEvent*>(event));
+                return HandleContextMenu(static_cast<QWidget*>(receiver),
+                                         static_cast<QContextMenuEvent*>(event));
             break;
         default:
             break;
@@ -77,10 +80,14 @@ private:
         return true;
     }
 
+    // A window that is no control's (a popup menu over an edit) belongs to no control.
     TControl* ControlOf(QWidget* w) const {
-        for (; w; w = w->parentWidget())
+        for (; w; w = w->parentWidget()) {
             if (TControl* c = controls_.value(w))
                 return c;
+            if (w->isWindow())
+                break;
+        }
         return nullptr;
     }
 
@@ -112,21 +119,23 @@ private:
         }
     }
 
-    void HandleContextMenu(QWidget* receiver, QContextMenuEvent* event) {
+    // True when the control's popup menu opened: the event then goes no further, so the widget
+    // does not open its own menu (Qt's edit menu) as well.
+    bool HandleContextMenu(QWidget* receiver, QContextMenuEvent* event) {
         if (!FirstSight(event, event->globalPos()))
-            return;
+            return false;
         TControl* control = ControlOf(receiver);
         if (!control || !control->ClassInfo()->FindProp(QStringLiteral("PopupMenu")))
-            return;
-        const QString name = control->IdentValue(QStringLiteral("PopupMenu"));
-        TComponent* owner = control->Owner();
-        auto* popup =
-            dynamic_cast<TPopupMenu*>(owner && !name.isEmpty() ? owner->FindComponent(name) : nullptr);
-        if (!popup)
-            return;
+            return false;
+        auto* popup = dynamic_cast<TPopupMenu*>(ReferencedComponent(*control, QStringLiteral("PopupMenu")));
+        // A popup menu without AutoPopup leaves the right click to the control, as VCL does.
+        if (!popup || !popup->BoolValue(QStringLiteral("AutoPopup"), true))
+            return false;
         QMenu* menu = popup->CreateMenu(control->Widget());
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
+        event->accept();
+        return true;
     }
 
     QHash<QWidget*, TControl*> controls_;

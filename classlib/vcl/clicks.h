@@ -2,7 +2,8 @@
 // Click reporting: a mouse press and release inside a control's widget, or inside any widget of
 // its own that is no other control's (a combo box's edit and list, a view's viewport), fires the
 // control's OnClick with the control as sender; a double click fires OnDblClick. A control whose
-// OnClick holds no method reports nothing. A right click opens the control's PopupMenu.
+// OnClick holds no method reports nothing. A right click opens the control's PopupMenu, instead of
+// the menu the widget would open itself (an edit's); without one the widget's own menu shows.
 
 namespace vcl {
 

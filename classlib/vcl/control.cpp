@@ -1,5 +1,6 @@
 #include "classlib/vcl/control.h"
 
+#include "classlib/vcl/actions.h"
 #include "classlib/vcl/clicks.h"
 #include "classlib/vcl/controlkinds.h"
 
@@ -70,10 +71,6 @@ int MulDiv(qint64 value, int multiplier, int divider) {
 
 // Sizes a widget can take; form text may hold anything.
 constexpr int kMaxExtent = 32767;
-
-// What an action hands to the controls linked to it.
-constexpr const char* kActionLinked[] = {"Caption",    "Hint",       "Enabled",     "Visible",    "Checked",
-                                         "ImageIndex", "GroupIndex", "HelpContext", "HelpKeyword"};
 
 constexpr const char* kFontMembers[] = {"Name", "Height", "Size", "Style", "Color", "Charset"};
 
@@ -182,24 +179,11 @@ void TControl::UpdateChildrenLook() {
         }
 }
 
-void TControl::TakeFromAction() {
-    const TValue* ref = Value(QStringLiteral("Action"));
-    if (!ref || ref->type != TValue::Type::Ident || !Owner())
-        return;
-    const TComponent* action = Owner()->FindComponent(ref->text);
-    if (!action)
-        return;
-    // A linked action gives what the control's text leaves at its default, as the action link does
-    // when the form is read.
-    for (const char* name : kActionLinked) {
-        const QString prop = Str(name);
-        if (action->HasStoredValue(prop) && !HasStoredValue(prop) && ClassInfo()->FindProp(prop))
-            Store(prop, *action->Value(prop));
-    }
+void TControl::ResolveReferences() {
+    TakeFromAction(*this);
 }
 
 void TControl::Loaded() {
-    TakeFromAction();
     designedClient_ = DesignClientSize();
     loading_ = false;
     EnsureWidget();

@@ -73,6 +73,8 @@ public:
     void SetParentComponent(TComponent* parent) override;
     void SetValue(const TPropInfo& prop, const TValue& value) override;
     using TComponent::SetValue;
+    // Takes over what a linked action gives (Action = actSave).
+    void ResolveReferences() override;
     void Loaded() override;
 
 protected:
@@ -111,7 +113,6 @@ protected:
 
 private:
     void EnsureWidget();
-    void TakeFromAction();
     void UpdateChildrenLook();
 
     QPointer<QWidget> widget_;

@@ -11,7 +11,7 @@ const QHash<QString, ControlCreator>& AllKinds() {
     static const QHash<QString, ControlCreator> kinds = [] {
         QHash<QString, ControlCreator> all;
         for (auto table : {BaseControlKinds(), StandardControlKinds(), CommonControlKinds(),
-                           ExtendedControlKinds(), ImageListKinds(), MenuKinds()})
+                           ExtendedControlKinds(), ImageListKinds(), MenuKinds(), ActionKinds()})
             for (const ControlKind& kind : table)
                 all.insert(QString::fromLatin1(kind.className).toLower(), kind.create);
         return all;

@@ -21,8 +21,28 @@ QRgb FromColorRef(quint32 bgr) {
 
 } // namespace
 
+int TImageList::ImageWidth() const {
+    Decode();
+    return width_ > 0 ? width_ : int(IntValue(QStringLiteral("Width"), 16));
+}
+
+int TImageList::ImageHeight() const {
+    Decode();
+    return height_ > 0 ? height_ : int(IntValue(QStringLiteral("Height"), 16));
+}
+
+int TImageList::Count() const {
+    Decode();
+    return int(images_.size());
+}
+
 QImage TImageList::Image(int index) const {
     return index >= 0 && index < Count() ? images_[size_t(index)] : QImage();
+}
+
+void TImageList::SetImages(std::vector<QImage> images) {
+    images_ = std::move(images);
+    decoded_ = true;
 }
 
 void TImageList::Draw(QPainter& painter, int x, int y, int index, bool enabled) const {
@@ -38,6 +58,14 @@ void TImageList::Draw(QPainter& painter, int x, int y, int index, bool enabled) 
 
 void TImageList::Loaded() {
     TComponent::Loaded();
+    read_ = true;
+    Decode();
+}
+
+void TImageList::Decode() const {
+    if (decoded_ || !read_)
+        return;
+    decoded_ = true;
     const classlib::TValue* bitmap = Value(QStringLiteral("Bitmap"));
     if (!bitmap || bitmap->type != classlib::TValue::Type::Binary)
         return;

@@ -1,5 +1,7 @@
 #include "classlib/vcl/menus.h"
 
+#include "classlib/vcl/actions.h"
+#include "classlib/vcl/commoncontrols/common.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/controlkinds.h"
 #include "classlib/vcl/imagelist.h"
@@ -8,7 +10,6 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <algorithm>
 
 namespace vcl {
@@ -43,16 +44,9 @@ int QtKeyOf(int vk) {
     return 0;
 }
 
-// The image list a menu's Images property names, found among its owner's components.
-const TImageList* ImagesOf(const TComponent* menu) {
-    const QString name = menu->IdentValue(QStringLiteral("Images"));
-    const TComponent* owner = menu->Owner();
-    return dynamic_cast<const TImageList*>(owner && !name.isEmpty() ? owner->FindComponent(name) : nullptr);
-}
-
 // Adds the actions of items to target (a menu bar or a menu); radio items of one parent and group
-// index are exclusive.
-void AddItems(QWidget* target, const std::vector<TMenuItem*>& items, const TImageList* images) {
+// index are exclusive. images: the list the items' image indexes refer to, when their menu has one.
+void AddItems(QWidget* target, const std::vector<TMenuItem*>& items, TImageList* images) {
     QHash<qint64, QActionGroup*> radioGroups;
     for (TMenuItem* item : items) {
         const QString caption = item->StrValue(QStringLiteral("Caption"));
@@ -62,7 +56,8 @@ void AddItems(QWidget* target, const std::vector<TMenuItem*>& items, const TImag
             action->setSeparator(true);
         } else if (!item->Items().empty()) {
             auto* sub = new QMenu(caption, target);
-            AddItems(sub, item->Items(), images);
+            TImageList* subImages = ReferencedImages(*item, QStringLiteral("SubMenuImages"));
+            AddItems(sub, item->Items(), subImages ? subImages : images);
             action = sub->menuAction();
         } else {
             action = new QAction(caption, target);
@@ -83,9 +78,10 @@ void AddItems(QWidget* target, const std::vector<TMenuItem*>& items, const TImag
             action->setShortcut(QKeySequence(key));
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut); // the viewer's own keys win
         }
-        const int imageIndex = int(item->IntValue(QStringLiteral("ImageIndex"), -1));
-        if (images && imageIndex >= 0 && imageIndex < images->Count())
-            action->setIcon(QIcon(QPixmap::fromImage(images->Image(imageIndex))));
+        if (const QString hint = item->StrValue(QStringLiteral("Hint")); !hint.isEmpty())
+            action->setStatusTip(hint.section(QLatin1Char('|'), -1)); // "short|long": the long one
+        action->setIcon(ImageIcon(ImagesOrActionImages(*item, images),
+                                  int(item->IntValue(QStringLiteral("ImageIndex"), -1))));
         if (item->Items().empty() && !action->isSeparator())
             QObject::connect(action, &QAction::triggered, action, [item, alive = item->AliveToken()] {
                 if (!alive.expired())
@@ -129,18 +125,22 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
         menu->AddItem(this);
 }
 
+void TMenuItem::ResolveReferences() {
+    TakeFromAction(*this);
+}
+
 void TMenu::RemoveItem(TMenuItem* item) {
     Erase(items_, item);
 }
 
 void TMainMenu::FillMenuBar(QMenuBar* bar) const {
     bar->clear();
-    AddItems(bar, Items(), ImagesOf(this));
+    AddItems(bar, Items(), ReferencedImages(*this, QStringLiteral("Images")));
 }
 
 QMenu* TPopupMenu::CreateMenu(QWidget* parent) const {
     auto* menu = new QMenu(parent);
-    AddItems(menu, Items(), ImagesOf(this));
+    AddItems(menu, Items(), ReferencedImages(*this, QStringLiteral("Images")));
     return menu;
 }
 

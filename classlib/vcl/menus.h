@@ -1,6 +1,7 @@
 #pragma once
 // Menus: items hang below their menu or parent item and have no widget of their own. A main menu
-// becomes a form's menu bar, a popup menu a QMenu; choosing an item reports its OnClick.
+// becomes a form's menu bar, a popup menu a QMenu; choosing an item reports its OnClick. An item's
+// image comes from its parent item's SubMenuImages, else its menu's Images, else its action's list.
 
 #include "classlib/component.h"
 
@@ -22,6 +23,9 @@ public:
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override { return parent_; }
     void SetParentComponent(TComponent* parent) override;
+    // Takes over what a linked action gives (Action = actSave): its caption above all, since an
+    // item linked to an action stores none of its own.
+    void ResolveReferences() override;
     const std::vector<TMenuItem*>& Items() const { return items_; }
 
 private:

@@ -11,6 +11,8 @@
 
 namespace vcl {
 
+class TImageList;
+
 // A widget drawn by its control; the paint function runs only while the widget lives.
 class PaintedWidget : public QWidget {
 public:
@@ -137,6 +139,8 @@ protected:
     QString Caption() const;
     // The predefined kind whose caption and glyph the button shows (kept when it turns bkCustom).
     QString KindShown() const;
+    // The list ImageIndex refers to: the button's Images, else its action's list's.
+    TImageList* ListImages() const;
 
 private:
     QString keptKind_;

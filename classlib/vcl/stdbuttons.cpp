@@ -1,4 +1,6 @@
 // Buttons, bit and speed buttons, check boxes and radio buttons.
+#include "classlib/vcl/actions.h"
+#include "classlib/vcl/commoncontrols/common.h"
 #include "classlib/vcl/standardcontrols.h"
 
 #include <QCheckBox>
@@ -138,6 +140,14 @@ void TButton::UpdateWidget() {
     auto* button = static_cast<QPushButton*>(Widget());
     button->setText(Caption());
     button->setDefault(BoolValue(S("Default")));
+    const TImageList* images = ListImages();
+    button->setIcon(ImageIcon(images, int(IntValue(S("ImageIndex"), -1))));
+    if (images)
+        button->setIconSize(QSize(images->ImageWidth(), images->ImageHeight()));
+}
+
+TImageList* TButton::ListImages() const {
+    return ImagesOrActionImages(*this, ReferencedImages(*this, S("Images")));
 }
 
 bool TGlyphButton::IsSpeedButton() const {
@@ -152,6 +162,9 @@ void TGlyphButton::UpdateWidget() {
     glyph_ = GlyphImage(*this, "Glyph", int(IntValue(S("NumGlyphs"), 1)));
     if (glyph_.isNull() && !IsSpeedButton())
         glyph_ = DrawKindGlyph(KindShown());
+    // Without a glyph of its own the button shows its image list's image, or its action's.
+    if (const TImageList* images = ListImages(); glyph_.isNull() && images)
+        glyph_ = images->Image(int(IntValue(S("ImageIndex"), -1)));
     TControl::UpdateWidget();
     Widget()->update();
 }

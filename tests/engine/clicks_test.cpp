@@ -198,6 +198,122 @@ end
     opened->close();
 }
 
+namespace {
+
+// Edits of every kind whose widget has a context menu of its own; all but Edit2 name the form's
+// popup menu.
+constexpr const char* kEdits = R"(object Form1: TForm1
+  Caption = 'x'
+  ClientWidth = 400
+  ClientHeight = 320
+  object Edit1: TEdit
+    Left = 8
+    Top = 8
+    Width = 150
+    Height = 21
+    PopupMenu = PopupMenu1
+  end
+  object Memo1: TMemo
+    Left = 8
+    Top = 40
+    Width = 150
+    Height = 60
+    PopupMenu = PopupMenu1
+  end
+  object RichEdit1: TRichEdit
+    Left = 8
+    Top = 110
+    Width = 150
+    Height = 60
+    PopupMenu = PopupMenu1
+  end
+  object ComboBox1: TComboBox
+    Left = 8
+    Top = 180
+    Width = 150
+    Height = 21
+    PopupMenu = PopupMenu1
+  end
+  object SpinEdit1: TSpinEdit
+    Left = 8
+    Top = 210
+    Width = 150
+    Height = 22
+    PopupMenu = PopupMenu1
+  end
+  object MaskEdit1: TMaskEdit
+    Left = 8
+    Top = 240
+    Width = 150
+    Height = 21
+    PopupMenu = PopupMenu1
+  end
+  object Edit2: TEdit
+    Left = 200
+    Top = 8
+    Width = 150
+    Height = 21
+  end
+  object Edit3: TEdit
+    Left = 200
+    Top = 40
+    Width = 150
+    Height = 21
+    PopupMenu = PopupManual
+  end
+  object PopupMenu1: TPopupMenu
+    object PopCopy: TMenuItem
+      Caption = 'Kopieren'
+    end
+  end
+  object PopupManual: TPopupMenu
+    AutoPopup = False
+    object PopPaste: TMenuItem
+      Caption = 'Einf'#252'gen'
+    end
+  end
+end
+)";
+
+QList<QMenu*> VisibleMenus() {
+    QList<QMenu*> menus;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible())
+            menus << menu;
+    return menus;
+}
+
+} // namespace
+
+TEST_F(Clicks, RightClickOnAnEditShowsOneMenuTheFormsWhenItNamesOne) {
+    Load(kEdits);
+    QWidget* window = Form()->Widget()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const struct {
+        const char* name;
+        bool formsMenu; // else the edit's own menu (VCL shows the system's edit menu there)
+    } cases[] = {
+        {"Edit1", true},     {"Memo1", true},     {"RichEdit1", true}, {"ComboBox1", true},
+        {"SpinEdit1", true}, {"MaskEdit1", true}, {"Edit2", false}, // no popup menu
+        {"Edit3", false},                                           // a popup menu without AutoPopup
+    };
+    for (const auto& c : cases) {
+        QWidget* control = WidgetOf(Find(c.name));
+        const QPoint at = control->mapTo(window, control->rect().center());
+        // The right click goes where a user's mouse goes: to the widget at that point.
+        QWidget* reached = window->childAt(at);
+        ASSERT_TRUE(reached == control || control->isAncestorOf(reached)) << c.name;
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+        QCoreApplication::processEvents();
+        const QList<QMenu*> menus = VisibleMenus();
+        ASSERT_EQ(menus.size(), 1) << c.name;
+        EXPECT_EQ(menus[0]->actions().value(0)->text() == QStringLiteral("Kopieren"), c.formsMenu) << c.name;
+        for (QMenu* menu : menus)
+            menu->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(Clicks, FrameChildrenReportButNotTheFrameOrItsCarrier) {
     Load("object Frame2: TFrame2\n  Left = 0\n  Top = 0\n  Width = 320\n  Height = 240\n"
          "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n  "

@@ -95,3 +95,70 @@ TEST(EventIndex, MenuEdgeCases) {
     EXPECT_TRUE(view.GetEventsForObject(S("Label9"), S("TLabel")).empty());
     EXPECT_EQ(view.GetEventsForObject(QString(), S("TForm")).size(), 2u + 6u); // every entry has ":On"
 }
+
+// In Delphi a click on a control linked to an action runs the action's OnExecute; the menu offers
+// it after the object's own entries. Only an object's own "Action = " links it: not one of a
+// collection item, written deeper, nor one that names another module's action.
+TEST(EventIndex, LinkedActionsOnExecuteFollowsTheObjectsEntries) {
+    TDFMView view(VclDialect());
+    view.GetEventHandlers(Text({"object Form1: TForm1",
+                                "  object Button1: TButton",
+                                "    Action = actSave",
+                                "    OnClick = Button1Click",
+                                "  end",
+                                "  object SaveItem: TMenuItem",
+                                "    Action = ACTSAVE",
+                                "  end",
+                                "  object ActionManager1: TActionManager",
+                                "    ActionBars = <",
+                                "      item",
+                                "        Items = <",
+                                "          item",
+                                "            Action = actOpen",
+                                "          end>",
+                                "      end>",
+                                "  end",
+                                "  object Panel1: TPanel",
+                                "  end",
+                                "  inherited Button3: TButton",
+                                "    Action = actOpen",
+                                "  end",
+                                "  object Remote: TButton",
+                                "    Action = DataModule1.actSave",
+                                "  end",
+                                "  object ActionList1: TActionList",
+                                "    object actSave: TAction",
+                                "      OnExecute = actSaveExecute",
+                                "      OnUpdate = actSaveUpdate",
+                                "    end",
+                                "    object actOpen: TAction",
+                                "      OnExecute = actOpenExecute",
+                                "    end",
+                                "  end",
+                                "end"}));
+    EXPECT_EQ(view.slActionLinks.ToStringList(), Strings({"Button1=actSave", "SaveItem=ACTSAVE",
+                                                          "Button3=actOpen", "Remote=DataModule1.actSave"}));
+    const struct {
+        const char* name;
+        QStringList entries; // captions after heading and separator
+    } cases[] = {
+        {"Button1", Strings({"OnClick = Button1Click", "actSave:OnExecute = actSaveExecute"})},
+        {"SaveItem", Strings({"actSave:OnExecute = actSaveExecute"})}, // names compare without case
+        {"Button3", Strings({"actOpen:OnExecute = actOpenExecute"})},
+        {"ActionManager1", {}},
+        {"Panel1", {}},
+        {"Remote", {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<EventMenuItem> menu = view.GetEventsForObject(S(c.name), S("TButton"));
+        QStringList entries;
+        for (size_t i = 2; i < menu.size(); ++i)
+            entries << menu[i].caption;
+        EXPECT_EQ(entries, c.entries) << c.name;
+        if (!menu.empty()) {
+            EXPECT_EQ(menu[0].caption, S(c.name) + S(" (TButton)"));
+        }
+    }
+    EXPECT_EQ(view.GetEventsForObject(S("SaveItem"), S("TMenuItem")).back().entry,
+              S("actSave:OnExecute = actSaveExecute"));
+}

@@ -10,6 +10,7 @@
 #include "viewer/vcl/vclwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
@@ -213,6 +214,128 @@ TEST_F(VclWindowTest, PlaceholderClickAsksForItsRealClass) {
     EXPECT_EQ(w->PopEvents->actions().value(0)->text(), u"GaugeStock (TGaugeMeter)"_s);
     EXPECT_EQ(w->PopEvents->actions().value(2)->text(), u"OnClick = GaugeStockClick"_s);
     EXPECT_EQ(w->Label1->text(), u"GaugeStock2 (TPanel)"_s);
+    w->PopEvents->hide();
+}
+
+TEST_F(VclWindowTest, RightClickOnAnEditShowsOnlyTheFormsPopupMenu) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    QWidget* edit = WidgetOf(Find(*w, u"EditCustomer"_s));
+    ASSERT_NE(edit, nullptr);
+    w->pnDFMBack->ensureWidgetVisible(edit);
+    const QPoint at = edit->mapTo(w.get(), edit->rect().center());
+    QWidget* reached = w->childAt(at); // the widget a user's mouse reaches there
+    ASSERT_TRUE(reached == edit || edit->isAncestorOf(reached));
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, at);
+    QList<QMenu*> menus;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible())
+            menus << menu;
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->actions().value(0)->text(), u"Clear"_s); // PopupEdit, not Qt's edit menu
+    menus[0]->close();
+}
+
+namespace {
+
+// A form whose button and menu item run an action, and its unit.
+constexpr const char* kActionsForm = R"(object FormActions: TFormActions
+  Caption = 'Actions'
+  ClientWidth = 300
+  ClientHeight = 200
+  Menu = MainMenu1
+  object ButtonSave: TButton
+    Left = 16
+    Top = 16
+    Width = 90
+    Height = 25
+    Action = actSave
+  end
+  object MainMenu1: TMainMenu
+    object MenuFile: TMenuItem
+      Caption = '&File'
+      object MenuSave: TMenuItem
+        Action = actSave
+      end
+    end
+  end
+  object ActionList1: TActionList
+    object actSave: TAction
+      Caption = '&Save'
+      OnExecute = actSaveExecute
+    end
+  end
+end
+)";
+
+constexpr const char* kActionsUnit = R"(unit Actions;
+
+interface
+
+uses Forms, ActnList, StdCtrls, Menus, Classes, Controls;
+
+type
+  TFormActions = class(TForm)
+    ButtonSave: TButton;
+    MainMenu1: TMainMenu;
+    MenuFile: TMenuItem;
+    MenuSave: TMenuItem;
+    ActionList1: TActionList;
+    actSave: TAction;
+    procedure actSaveExecute(Sender: TObject);
+  end;
+
+implementation
+
+{$R *.dfm}
+
+procedure TFormActions.actSaveExecute(Sender: TObject);
+begin
+end;
+
+end.
+)";
+
+} // namespace
+
+TEST_F(VclWindowTest, ControlsLinkedToAnActionOfferItsOnExecute) {
+    for (const auto& [name, text] :
+         {std::pair{"Actions.dfm", kActionsForm}, std::pair{"Actions.pas", kActionsUnit}}) {
+        QFile file(Project(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    auto w = Open(Project(u"Actions.dfm"_s));
+    auto* button = qobject_cast<QPushButton*>(WidgetOf(Find(*w, u"ButtonSave"_s)));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), u"&Save"_s);
+
+    ClickOn(*w, Find(*w, u"ButtonSave"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    QList<QAction*> items = w->PopEvents->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), u"ButtonSave (TButton)"_s);
+    EXPECT_EQ(items[2]->text(), u"actSave:OnExecute = actSaveExecute"_s);
+    QTest::mouseClick(w->PopEvents, Qt::LeftButton, {}, w->PopEvents->actionGeometry(items[2]).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
+    EXPECT_EQ(w->ActiveLine(), LineOf(Project(u"Actions.pas"_s), u"procedure TFormActions.actSaveExecute"_s));
+
+    // The menu item shows the action's caption and offers the same handler when chosen.
+    w->bnDFM->click();
+    ASSERT_EQ(w->ActivePage(), u"DFM"_s);
+    auto* bar = WidgetOf(w->DFMView.FormDyna)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* file = bar->actions().value(0) ? bar->actions()[0]->menu() : nullptr;
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->actions().size(), 1);
+    EXPECT_EQ(file->actions()[0]->text(), u"&Save"_s);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[0]).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, kWaitMs));
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(file->actions()[0]).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    items = w->PopEvents->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), u"MenuSave (TMenuItem)"_s);
+    EXPECT_EQ(items[2]->text(), u"actSave:OnExecute = actSaveExecute"_s);
     w->PopEvents->hide();
 }
 

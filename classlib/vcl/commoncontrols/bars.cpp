@@ -1,5 +1,6 @@
 #include "classlib/vcl/commoncontrols/bars.h"
 
+#include "classlib/vcl/actions.h"
 #include "classlib/vcl/commoncontrols/common.h"
 
 #include <QMenu>
@@ -290,7 +291,8 @@ void TToolButton::UpdateWidget() {
         button->update();
         return;
     }
-    const TImageList* images = bar ? ReferencedImages(*bar, QStringLiteral("Images")) : nullptr;
+    const TImageList* images =
+        ImagesOrActionImages(*this, bar ? ReferencedImages(*bar, QStringLiteral("Images")) : nullptr);
     const QIcon icon = ImageIcon(images, int(IntValue(QStringLiteral("ImageIndex"), -1)));
     const bool captions = bar && bar->BoolValue(QStringLiteral("ShowCaptions"));
     button->setIcon(icon);
