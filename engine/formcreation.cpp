@@ -112,7 +112,9 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     slFoundClasses.Clear();
     offered_.clear();
     FormDyna = nullptr; // the caller frees the previous form
+    RootClass.clear();
     const PreparedForm prepared = PrepareFormText(*this, Filename, RewriteOptions{RuntimeView, TextWidth});
+    RootClass = prepared.result.rootClass;
     const QByteArray stream = FormTextToBinary(prepared.text); // a parse error reaches the caller
     try {
         CreateFormFromStream(stream, prepared.result.isFrame, dialect_, FormDyna);
