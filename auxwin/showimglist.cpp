@@ -6,7 +6,9 @@
 #include "support/texthelpers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <array>
+#include <vector>
 
 namespace auxwin {
 
@@ -27,6 +30,7 @@ using namespace Qt::Literals::StringLiterals;
 const QString kSection = u"ImgDir"_s;
 const QString kKey = u"Last"_s;
 constexpr QSize kClientSize(631, 430);
+constexpr int kMaxNameSuffix = 9999; // "Image3_9999.bmp": a folder that full says no more
 
 // Which edges of the window a control keeps its distance to as the window grows.
 enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
@@ -69,6 +73,32 @@ private:
 
 } // namespace
 
+bool WriteNewBitmap(const QImage& image, const QString& folder, const QString& base, QString& name) {
+    for (int k = 0; k <= kMaxNameSuffix; ++k) {
+        name = base + (k == 0 ? QString() : u'_' + QString::number(k)) + u".bmp"_s;
+        QFile file(folder + name);
+        // Created only when no file of the name exists, checked and created in one step.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(file.fileName()) || QFileInfo(file.fileName()).isSymLink())
+                continue;
+            return false;
+        }
+        if (image.save(&file, "BMP") && file.flush())
+            return true;
+        file.remove(); // a half-written file of our own
+        return false;
+    }
+    return false;
+}
+
+QString ExportSummary(const QString& folder, const QStringList& names) {
+    QString text = QString::number(names.size()) + u" Bilder wurden exportiert."_s;
+    if (!names.isEmpty())
+        text += u"\n\nVerzeichnis: "_s + (folder.isEmpty() ? QDir::currentPath() : folder) +
+                u"\nDateien: "_s + names.join(u", "_s);
+    return text;
+}
+
 QImage ExportImage(const vcl::TImageList& list, int index) {
     QImage image(list.ImageWidth(), list.ImageHeight(), QImage::Format_RGB888);
     image.fill(QColor(255, 0, 255));
@@ -77,8 +107,9 @@ QImage ExportImage(const vcl::TImageList& list, int index) {
     return image;
 }
 
-TF_ShowImgList::TF_ShowImgList(QWidget* owner, const QString& settingsPath)
-    : QDialog(owner), settingsPath_(settingsPath) {
+TF_ShowImgList::TF_ShowImgList(QWidget* owner, const QString& settingsPath, const QString& formFolder)
+    : QDialog(owner), settingsPath_(settingsPath),
+      formFolder_(formFolder.isEmpty() ? QDir::currentPath() : formFolder) {
     setObjectName(u"F_ShowImgList"_s);
     setFont(QFont(u"Tahoma"_s));
     lbImg = new QListWidget(this);
@@ -111,7 +142,7 @@ TF_ShowImgList::TF_ShowImgList(QWidget* owner, const QString& settingsPath)
     resize(kClientSize);
     PlaceControls();
     // FormCreate
-    edDir->setText(support::ReadSetting(settingsPath_, kSection, kKey, QDir::currentPath()));
+    edDir->setText(support::ReadSetting(settingsPath_, kSection, kKey, formFolder_));
 }
 
 TF_ShowImgList::~TF_ShowImgList() {
@@ -164,25 +195,36 @@ void TF_ShowImgList::FormShow() {
 }
 
 void TF_ShowImgList::SpeedButton1Click() {
-    const QString folder = QFileDialog::getExistingDirectory(this, QString(), QDir::currentPath());
+    const QString typed = edDir->text();
+    const QString start = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : formFolder_;
+    const QString folder = QFileDialog::getExistingDirectory(this, QString(), start);
     if (!folder.isEmpty())
         edDir->setText(folder);
 }
 
 bool TF_ShowImgList::bnExportClick() {
-    int n = 0;
-    for (int i = 0; i < lbImg->count(); ++i) {
-        if (!lbImg->item(i)->isSelected() || !IL)
-            continue;
-        ++n;
-        const QString file = support::IncludeTrailingPathDelimiter(edDir->text()) + u"Image"_s +
-                             QString::number(i) + u".bmp"_s;
-        if (!ExportImage(*IL, i).save(file, "BMP")) {
-            support::ShowMessage(u"Die Datei "_s + file + u" kann nicht geschrieben werden."_s);
+    std::vector<int> indexes;
+    for (int i = 0; IL && i < lbImg->count(); ++i)
+        if (lbImg->item(i)->isSelected())
+            indexes.push_back(i);
+    if (indexes.empty()) // nothing chosen: the whole list
+        for (int i = 0; IL && i < lbImg->count(); ++i)
+            indexes.push_back(i);
+
+    const QString folder = support::IncludeTrailingPathDelimiter(edDir->text());
+    QStringList written;
+    for (const int i : indexes) {
+        QString name;
+        if (!WriteNewBitmap(ExportImage(*IL, i), folder, u"Image"_s + QString::number(i), name)) {
+            QString message = u"Die Datei "_s + folder + name + u" kann nicht geschrieben werden."_s;
+            if (!written.isEmpty())
+                message += u"\n\n"_s + ExportSummary(edDir->text(), written);
+            support::ShowMessage(message);
             return false;
         }
+        written.append(name);
     }
-    support::ShowMessage(QString::number(n) + u" Bilder wurden exportiert."_s);
+    support::ShowMessage(ExportSummary(edDir->text(), written));
     return true;
 }
 

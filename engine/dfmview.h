@@ -68,6 +68,9 @@ public:
     long double AScaleX = 1.0L;
     long double AScaleY = 1.0L;
 
+    // The root's class as the form text of the last load names it ("TForm1"): the class whose
+    // methods the form's handlers are.
+    QString RootClass;
     // The text as read, after the root line was rewritten; each line keeps its line number.
     TStringList slOrgDFM{classlib::dupAccept, false};
     // Missing class names and "Fehler: " lines, sorted, each once without regard to case.

@@ -126,7 +126,9 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     slFoundClasses.Clear();
     offered_.clear();
     FormDyna = nullptr; // the caller frees the previous form
+    RootClass.clear();
     const PreparedForm prepared = PrepareFormText(*this, Filename, RewriteOptions{RuntimeView, TextWidth});
+    RootClass = prepared.result.rootClass;
     // Errors name the lines and objects of the file, not those of the rewritten text.
     std::vector<classlib::streaming::StreamLineMark> marks;
     QByteArray stream;

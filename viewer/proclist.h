@@ -13,18 +13,31 @@ struct ProcEntry {
     int line;        // 0-based
 };
 
-// Headings after the first line that mentions "implementation": lines whose text before
-// "procedure" or "function" (any case) has no blank, cut before their first "(". Sorted without
-// regard to case; an entry equal to an earlier one goes before it.
+// Headings after the line that holds the keyword "implementation", up to the unit's "end.": lines
+// that begin with "procedure", "function", "constructor" or "destructor" (any case, as a whole word,
+// "class" before them allowed, also before "operator") followed by a name. Comments ({ }, (* *),
+// //) and strings are skipped, also where a comment spans lines. Each entry is the trimmed line
+// cut before its first "(". Sorted without regard to case; an entry equal to an earlier one goes
+// before it.
 std::vector<ProcEntry> BuildProcList(const QStringList& lines);
 
 // The entries whose heading contains filter, ASCII letters compared without case, in list order;
 // all entries for an empty filter.
 std::vector<ProcEntry> FilterProcList(const std::vector<ProcEntry>& list, const QString& filter);
 
-// The entry an events popup item ("OnClick = Button1Click") jumps to: the first whose heading
-// contains the handler name (exact case); null when none does.
-const ProcEntry* FindHandlerEntry(const std::vector<ProcEntry>& list, const QString& itemText);
+// "TForm1.Button1Click" of "procedure TForm1.Button1Click"; the heading's name without keywords.
+QString HeadingName(const QString& heading);
+
+// The entry an events popup item ("OnClick = Button1Click") jumps to, formClass being the class of
+// the form that assigns the handler. In this order, each time the first in list order: the method
+// formClass.Handler; a method whose own name (after the last ".") is the handler; an entry whose
+// heading contains the handler. Names compare as Pascal compares them, without case; the last
+// resort compares exactly. Null when nothing matches.
+const ProcEntry* FindHandlerEntry(const std::vector<ProcEntry>& list, const QString& itemText,
+                                  const QString& formClass);
+
+// The handler an events popup item names: the text after its first "=", trimmed.
+QString HandlerOfItem(const QString& itemText);
 
 // Delphi's Trim: blanks and control characters (every character up to the blank) off both ends.
 QString TrimControls(const QString& text);

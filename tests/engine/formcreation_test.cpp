@@ -42,6 +42,7 @@ TEST_F(FormCreation, ExampleFormWithPlaceholderAndEvents) {
         << view.slMissing.Text().toStdString();
     TComponent* form = view.FormDyna;
     EXPECT_EQ(form->StrValue(QStringLiteral("Caption")), QStringLiteral("Form : TFormHello in Hello.dfm"));
+    EXPECT_EQ(view.RootClass, QStringLiteral("TFormHello")); // the class of the unit's handlers
     EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TSparkleChart")});
     EXPECT_TRUE(view.slEventHandlers.IndexOf(QStringLiteral("ButtonGreet:OnClick = ButtonGreetClick")) >= 0);
     EXPECT_EQ(WidgetOf("ButtonGreet")->geometry(), QRect(312, 15, 89, 25));
@@ -137,6 +138,7 @@ TEST_F(FormCreation, ASecondLoadLeavesTheFirstFormToTheCaller) {
     ASSERT_TRUE(view.GetDynaForm(
         files.Write(QStringLiteral("Unit2.dfm"), "object Form2: TForm2\n  Caption = 'y'\nend\n"), true));
     EXPECT_NE(view.FormDyna, first);
+    EXPECT_EQ(view.RootClass, QStringLiteral("TForm2"));
     EXPECT_EQ(first->StrValue(QStringLiteral("Caption")),
               QStringLiteral("Form : TForm1 in Unit1.dfm")); // still alive
     delete first;

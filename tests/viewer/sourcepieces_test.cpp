@@ -4,6 +4,7 @@
 #include "viewer/proclist.h"
 #include "viewer/snippet.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace viewer;
@@ -70,29 +71,154 @@ std::string Headings(const std::vector<ProcEntry>& list) {
 
 TEST(ProcList, ImplementationHeadingsSortedWithLaterEqualsFirst) {
     EXPECT_EQ(Headings(BuildProcList(Unit())),
-              "function TForm1.GetTitle: string;@13|functionCount := 0;@10|procedure TForm1.Button1Click@7|"
-              "procedure TForm1.Button1ClickOld@6|procedure TForm1.Draw@15|procedure TForm1.Draw@14");
+              "class function TFoo.Create: TFoo;@12|function TForm1.GetTitle: string;@13|"
+              "procedure TForm1.Button1Click@7|procedure TForm1.Button1ClickOld@6|procedure TForm1.Draw@15|"
+              "procedure TForm1.Draw@14");
 }
 
-TEST(ProcList, ACommentMentioningImplementationStartsTheListEarly) {
-    QStringList unit = Unit();
-    unit.insert(1, u"// see the implementation below"_s);
-    EXPECT_NE(Headings(BuildProcList(unit)).find("procedure Button1Click@4"), std::string::npos);
+// Each case is the implementation part of a unit; its last line is listed or not. The lines before
+// it open or close comments and strings.
+TEST(ProcList, OnlyHeadingsOutsideCommentsAndStringsAreListed) {
+    const struct {
+        const char* text;
+        bool listed;
+    } cases[] = {
+        {"procedure TForm1.A;", true},
+        {"  procedure Local;", true}, // nested in a method
+        {"\t\tfunction TForm1.B: Integer;", true},
+        {"PROCEDURE TForm1.C;", true},
+        {"procedure TForm1.Größe;", true},
+        {"procedure TForm1.G; // reads (old) values", true},
+        {"constructor TFoo.Create(AOwner: TComponent);", true},
+        {"destructor TFoo.Destroy;", true},
+        {"class procedure TFoo.D;", true},
+        {"class function TFoo.Create: TFoo;", true},
+        {"class constructor TFoo.Create;", true},
+        {"class operator TVec.Add(const A, B: TVec): TVec;", true},
+        {"operator TVec.Add(const A, B: TVec): TVec;", false}, // not without "class"
+        {"class var Count: Integer;", false},
+        // Statements that mention the words.
+        {"  actCreateFunction.Enabled := True;", false},
+        {"  Delete(FunctionDeclaration, 1, 3);", false},
+        {"  functionCount := 0;", false},
+        {"  Result := MyFunction(x);", false},
+        {"  inherited Destroy; destructorCalled := True;", false},
+        // Anonymous methods and procedure types name nothing.
+        {"  TThread.Queue(nil,\n    procedure", false},
+        {"  List.Sort(\n    function(const A, B: Integer): Integer", false},
+        {"type\n  TCallback = reference to procedure(X: Integer);", false},
+        // Comments.
+        {"// procedure TForm1.Old;", false},
+        {"{ procedure TForm1.Old; }", false},
+        {"(* procedure TForm1.Old; *)", false},
+        {"{$IFDEF OLD} procedure TForm1.Old;", false},
+        {"{ an old version:\nprocedure TForm1.Old;", false},
+        {"(* an old version\n  { with a brace comment }\nprocedure TForm1.Old;", false},
+        {"{ an old version\n  (* with a paren comment *)\nprocedure TForm1.Old;", false},
+        {"{ an old version }\nprocedure TForm1.New;", true},
+        {"(* an old\n   version *)\nprocedure TForm1.New;", true},
+        {"{ (* }\nprocedure TForm1.New;", true},
+        {"// { \nprocedure TForm1.New;", true},
+        // Strings never open comments.
+        {"  S := '{';\nprocedure TForm1.E;", true},
+        {"  S := '(*' + '//';\nprocedure TForm1.E;", true},
+        {"  S := 'it''s {';\nprocedure TForm1.E;", true},
+        {"  'procedure TForm1.InString;'", false},
+        // Nothing after the unit's end.
+        {"end.\nprocedure TForm1.AfterTheEnd;", false},
+        {"  end;\nprocedure TForm1.AfterAnEnd;", true},
+    };
+    for (const auto& c : cases) {
+        QStringList unit = {u"unit Unit1;"_s, u"interface"_s, u"implementation"_s};
+        unit += QString::fromUtf8(c.text).split(u'\n');
+        const int last = int(unit.size()) - 1;
+        const auto list = BuildProcList(unit);
+        const bool listed =
+            std::any_of(list.begin(), list.end(), [&](const ProcEntry& e) { return e.line == last; });
+        EXPECT_EQ(listed, c.listed) << c.text;
+    }
 }
 
-TEST(ProcList, FilterAndHandlerLookup) {
+TEST(ProcList, OnlyTheImplementationKeywordStartsTheList) {
+    const struct {
+        const char* line;
+        bool starts;
+    } cases[] = {
+        {"implementation", true},
+        {"IMPLEMENTATION", true},
+        {"implementation // of the interface above", true},
+        {"// see the implementation below", false},
+        {"{ implementation }", false},
+        {"(* implementation *)", false},
+        {"  Msg = 'implementation';", false},
+        {"  Implementations: Integer;", false},
+    };
+    for (const auto& c : cases) {
+        const QStringList unit = {u"unit Unit1;"_s, u"interface"_s, u"  procedure Declared;"_s,
+                                  QString::fromUtf8(c.line), u"procedure Declared;"_s};
+        EXPECT_EQ(Headings(BuildProcList(unit)), c.starts ? "procedure Declared;@4" : "") << c.line;
+    }
+}
+
+TEST(ProcList, Filter) {
     const auto list = BuildProcList(Unit());
     EXPECT_EQ(Headings(FilterProcList(list, u"CLICK"_s)),
               "procedure TForm1.Button1Click@7|procedure TForm1.Button1ClickOld@6");
     EXPECT_EQ(FilterProcList(list, QString()).size(), list.size());
     EXPECT_TRUE(FilterProcList(list, u"nothing"_s).empty());
-
-    const ProcEntry* entry = FindHandlerEntry(list, u"OnClick = Button1Click"_s);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->line, 7);
-    EXPECT_EQ(FindHandlerEntry(list, u"OnPaint = Draw"_s)->line, 15);        // the later overload
-    EXPECT_EQ(FindHandlerEntry(list, u"OnClick = button1click"_s), nullptr); // exact case
     EXPECT_EQ(TrimControls(u"\t x \r\n"_s), u"x"_s);
+}
+
+// Each case: the implementation part of a unit of the form class TForm1, a popup item, and the
+// line (0-based, "implementation" being line 0) the jump reaches; -1: nowhere.
+TEST(ProcList, HandlerJumpPrefersTheExactMethod) {
+    const struct {
+        const char* unit;
+        const char* item;
+        int line;
+    } cases[] = {
+        // A longer name that contains the handler sorts first.
+        {"procedure TForm1.CancelButtonClick(Sender: TObject);\n"
+         "procedure TForm1.CallCancelButtonClick(Sender: TObject);",
+         "OnClick = CancelButtonClick", 1},
+        {"procedure TForm1.AfterFormCreate;\nprocedure TForm1.FormCreate(Sender: TObject);",
+         "OnCreate = FormCreate", 2},
+        {"procedure TForm1.Button1Click(Sender: TObject);\nprocedure TForm1.Button1ClickOld(Sender: "
+         "TObject);",
+         "OnClick = Button1Click", 1},
+        {"procedure TForm1.Button1ClickOld;\nprocedure TForm1.Button1Click(Sender: TObject);",
+         "OnClick = Button1Click", 2},
+        // The form's class before a class of the same method that sorts first.
+        {"procedure TForm1.Tick(Sender: TObject);\nprocedure TAudit.Tick(Sender: TObject);", "OnTimer = Tick",
+         1},
+        // Another class's method of that name, when the form's class has none.
+        {"procedure TAudit.Tick(Sender: TObject);\nprocedure TAudit.TickCount;", "OnTimer = Tick", 1},
+        // A function's result type, a class method, a local routine.
+        {"function TForm1.GetTitle: string;", "OnGetText = GetTitle", 1},
+        {"class procedure TForm1.Shared(Sender: TObject);", "OnClick = Shared", 1},
+        {"procedure TForm1.Outer;\n  procedure Inner;", "OnClick = Inner", 2},
+        // Pascal names do not know case.
+        {"procedure TForm1.Button1Click(Sender: TObject);", "OnClick = button1click", 1},
+        {"procedure tform1.BUTTON1CLICK(Sender: TObject);", "OnClick = Button1Click", 1},
+        // Overloads equal up to "(": the later one comes first in the list.
+        {"procedure TForm1.Draw(A: Integer);\nprocedure TForm1.Draw(A, B: Integer);", "OnPaint = Draw", 2},
+        // No method of that name: the entry that contains it, exact case.
+        {"procedure TForm1.PanelClickOld(Sender: TObject);", "OnClick = PanelClick", 1},
+        {"procedure TForm1.PanelClickOld(Sender: TObject);", "OnClick = panelclick", -1},
+        {"procedure TForm1.Other(Sender: TObject);", "OnClick = Missing", -1},
+        {"procedure TForm1.Other(Sender: TObject);", "OnClick = ", -1},
+    };
+    for (const auto& c : cases) {
+        QStringList unit = {u"implementation"_s};
+        unit += QString::fromUtf8(c.unit).split(u'\n');
+        const auto list = BuildProcList(unit);
+        const ProcEntry* entry = FindHandlerEntry(list, QString::fromUtf8(c.item), u"TForm1"_s);
+        EXPECT_EQ(entry ? entry->line : -1, c.line) << c.unit << " / " << c.item;
+    }
+    EXPECT_EQ(HandlerOfItem(u"OnClick = Button1Click"_s), u"Button1Click"_s);
+    EXPECT_EQ(HandlerOfItem(u" Button1Click "_s), u"Button1Click"_s);
+    EXPECT_EQ(HeadingName(u"function TForm1.GetTitle: string;"_s), u"TForm1.GetTitle"_s);
+    EXPECT_EQ(HeadingName(u"class operator TVec.Add"_s), u"TVec.Add"_s);
 }
 
 TEST(Snippet, RegistrationLines) {

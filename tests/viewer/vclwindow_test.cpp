@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -94,6 +95,78 @@ protected:
         ASSERT_NE(widget, nullptr);
         w.pnDFMBack->ensureWidgetVisible(widget);
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
+    }
+
+    // A user's choice of the item itemText in the events popup that a click on component opens.
+    static void ChooseHandler(TF_VCLWindowDisplay& w, const QString& component, const QString& itemText) {
+        ClickOn(w, Find(w, component));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.PopEvents->isVisible(); }, kWaitMs));
+        const QList<QAction*> items = w.PopEvents->actions();
+        const auto item =
+            std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == itemText; });
+        ASSERT_NE(item, items.end()) << itemText.toStdString();
+        QTest::mouseClick(w.PopEvents, Qt::LeftButton, {}, w.PopEvents->actionGeometry(*item).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.PopEvents->isVisible(); }, kWaitMs));
+    }
+
+    // Replaces the first occurrence of from in the project's unit.
+    void EditUnit(const QString& from, const QString& to) {
+        QFile file(Project(u"MainForm.pas"_s));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        const qsizetype at = text.indexOf(from);
+        ASSERT_GE(at, 0) << from.toStdString();
+        text.replace(at, from.size(), to);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+
+    // Where the keyboard's keys go: the focus widget of an open popup, else of the active window.
+    static QWidget* KeyTarget() {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        return QApplication::focusWidget();
+    }
+
+    // Shows the designtime look and opens the image list window by its tile; act does what the user
+    // does there, then the window is closed. The texts of the message boxes shown meanwhile.
+    QStringList InImageListWindow(TF_VCLWindowDisplay& w,
+                                  const std::function<void(auxwin::TF_ShowImgList&)>& act) {
+        QTest::mouseClick(w.dtButton, Qt::LeftButton);
+        bool shown = false;
+        ModalWatch watch([&](QDialog* dialog) {
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                auto* images = dynamic_cast<auxwin::TF_ShowImgList*>(dialog);
+                shown = images != nullptr;
+                if (images)
+                    act(*images);
+                QTest::mouseClick(dynamic_cast<auxwin::TF_ShowImgList*>(dialog)->BitBtn1, Qt::LeftButton);
+            });
+        });
+        ClickOn(w, FindPrefix(w, u"Du_TImageList_"_s));
+        EXPECT_TRUE(shown);
+        return watch.messages;
+    }
+
+    // Types folder into the export folder's edit, replacing its text, as a user does.
+    static void TypeFolder(auxwin::TF_ShowImgList& images, const QString& folder) {
+        QTest::mouseClick(images.edDir, Qt::LeftButton);
+        ASSERT_EQ(KeyTarget(), images.edDir);
+        QTest::keyClick(KeyTarget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(KeyTarget(), folder);
+        ASSERT_EQ(images.edDir->text(), folder);
+    }
+
+    static void ClickImage(auxwin::TF_ShowImgList& images, int index, Qt::KeyboardModifiers modifiers = {}) {
+        QListWidget* list = images.lbImg;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                          list->visualItemRect(list->item(index)).center());
+    }
+
+    static QString ExportMessage(const QString& folder, const QStringList& names) {
+        return QString::number(names.size()) + u" Bilder wurden exportiert.\n\nVerzeichnis: "_s + folder +
+               u"\nDateien: "_s + names.join(u", "_s);
     }
 
     static int LineOf(const QString& file, const QString& text) {
@@ -204,6 +277,40 @@ TEST_F(VclWindowTest, HandlerPopupJumpsToTheMethodAndF12SwitchesBack) {
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
     QTest::keyClick(w->pnDFMBack, Qt::Key_F12);
     EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+}
+
+TEST_F(VclWindowTest, HandlerJumpReachesTheMethodOfThatNameNotOneContainingIt) {
+    // Both sort before the handler's method, and one contains its name.
+    EditUnit(u"procedure TFormMain.ButtonCancelClick(Sender: TObject);"_s,
+             u"procedure TFormMain.AbortButtonCancelClick;\nbegin\nend;\n\n"
+             u"procedure TAuditLog.ButtonCancelClick(Sender: TObject);\nbegin\nend;\n\n"
+             u"procedure TFormMain.ButtonCancelClick(Sender: TObject);"_s);
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    ChooseHandler(*w, u"ButtonCancel"_s, u"OnClick = ButtonCancelClick"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
+    EXPECT_EQ(w->cbProcs->itemText(w->cbProcs->findData(w->ActiveLine())),
+              u"procedure TFormMain.ButtonCancelClick"_s);
+    EXPECT_EQ(w->ActiveLine(),
+              LineOf(Project(u"MainForm.pas"_s), u"procedure TFormMain.ButtonCancelClick(Sender"_s));
+}
+
+TEST_F(VclWindowTest, AHandlerWithoutMethodIsNamedInTheInfoLabelAndTheFormStays) {
+    EditUnit(u"procedure TFormMain.ButtonOKClick("_s, u"procedure TFormMain.PlaceOrder("_s);
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    ChooseHandler(*w, u"ButtonOK"_s, u"OnClick = ButtonOKClick"_s);
+    EXPECT_EQ(w->Label1->text(), u"ButtonOKClick nicht in MainForm.pas gefunden"_s);
+    EXPECT_TRUE(w->Label1->isVisible());
+    EXPECT_EQ(w->ActivePage(), u"DFM"_s);
+    EXPECT_TRUE(w->bnDFM->isChecked());
+    EXPECT_TRUE(w->pnDFMInfo->isVisible());
+    EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
+
+    // Without the unit, the same.
+    ASSERT_TRUE(QFile::remove(Project(u"MainForm.pas"_s)));
+    ChooseHandler(*w, u"ButtonCancel"_s, u"OnClick = ButtonCancelClick"_s);
+    EXPECT_EQ(w->Label1->text(), u"MainForm.pas nicht gefunden"_s);
+    EXPECT_EQ(w->ActivePage(), u"DFM"_s);
+    EXPECT_TRUE(w->bnDFM->isChecked());
 }
 
 TEST_F(VclWindowTest, PlaceholderClickAsksForItsRealClass) {
@@ -390,7 +497,8 @@ TEST_F(VclWindowTest, TilesOfTimerMainMenuAndImageList) {
     ClickOn(*w, FindPrefix(*w, u"Du_TImageList_"_s));
     EXPECT_EQ(w->Label1->text(), u"ImageList1 (TImageList)"_s);
     EXPECT_EQ(shown, 3);
-    EXPECT_EQ(watch.messages, QStringList{u"3 Bilder wurden exportiert."_s});
+    EXPECT_EQ(watch.messages, QStringList{ExportMessage(
+                                  exportDir.path(), {u"Image0.bmp"_s, u"Image1.bmp"_s, u"Image2.bmp"_s})});
     for (int i = 0; i < 3; ++i) {
         QFile bmp(exportDir.filePath(u"Image%1.bmp"_s.arg(i)));
         ASSERT_TRUE(bmp.open(QIODevice::ReadOnly)) << i;
@@ -401,6 +509,58 @@ TEST_F(VclWindowTest, TilesOfTimerMainMenuAndImageList) {
     // The folder is offered again next time.
     EXPECT_EQ(support::ReadSetting(support::SettingsFilePath(), u"ImgDir"_s, u"Last"_s, {}),
               exportDir.path());
+}
+
+TEST_F(VclWindowTest, ImageExportWithoutSelectionWritesEveryImageAndReplacesNoFile) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    QTemporaryDir exportDir;
+    QFile taken(exportDir.filePath(u"Image1.bmp"_s));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("the user's own file");
+    taken.close();
+    // A link that leads nowhere takes its name too; nothing is written through it.
+    ASSERT_TRUE(QFile::link(exportDir.filePath(u"elsewhere.bmp"_s), exportDir.filePath(u"Image2.bmp"_s)));
+
+    QString offered;
+    const QStringList messages = InImageListWindow(*w, [&](auxwin::TF_ShowImgList& images) {
+        offered = images.edDir->text();
+        TypeFolder(images, exportDir.path());
+        QTest::mouseClick(images.bnExport, Qt::LeftButton);
+        QTest::mouseClick(images.bnExport, Qt::LeftButton); // once more: new names again
+    });
+    EXPECT_EQ(offered, project_.path()); // no folder remembered yet: the form's folder
+    EXPECT_EQ(
+        messages,
+        QStringList(
+            {ExportMessage(exportDir.path(), {u"Image0.bmp"_s, u"Image1_1.bmp"_s, u"Image2_1.bmp"_s}),
+             ExportMessage(exportDir.path(), {u"Image0_1.bmp"_s, u"Image1_2.bmp"_s, u"Image2_2.bmp"_s})}));
+
+    ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(taken.readAll(), "the user's own file");
+    EXPECT_FALSE(QFileInfo::exists(exportDir.filePath(u"elsewhere.bmp"_s)));
+    QStringList written = QDir(exportDir.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(written, QStringList({u"Image0.bmp"_s, u"Image0_1.bmp"_s, u"Image1.bmp"_s, u"Image1_1.bmp"_s,
+                                    u"Image1_2.bmp"_s, u"Image2_1.bmp"_s, u"Image2_2.bmp"_s}));
+    written.removeOne(u"Image1.bmp"_s);
+    for (const QString& name : written) {
+        QFile bmp(exportDir.filePath(name));
+        ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bmp.read(2), "BM") << name.toStdString();
+    }
+}
+
+TEST_F(VclWindowTest, ImageExportWritesTheClickedImages) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    QTemporaryDir exportDir;
+    const QStringList messages = InImageListWindow(*w, [&](auxwin::TF_ShowImgList& images) {
+        TypeFolder(images, exportDir.path());
+        ClickImage(images, 0);
+        ClickImage(images, 2, Qt::ControlModifier);
+        QTest::mouseClick(images.bnExport, Qt::LeftButton);
+    });
+    EXPECT_EQ(messages, QStringList{ExportMessage(exportDir.path(), {u"Image0.bmp"_s, u"Image2.bmp"_s})});
+    EXPECT_EQ(QDir(exportDir.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({u"Image0.bmp"_s, u"Image2.bmp"_s}));
 }
 
 TEST_F(VclWindowTest, SnippetOfTheMissingClassesReachesTheClipboard) {
@@ -427,15 +587,41 @@ TEST_F(VclWindowTest, StartWithTheUnitShowsSourceFirstAndDfmLoadsTheForm) {
     // Functions sort before procedures; the interface part's declarations are not listed.
     EXPECT_EQ(w->cbProcs->itemText(0), u"function TFormMain.OrderText: string;"_s);
 
-    // Typing filters the list; an empty text brings every entry back.
+    // Typing into the combo filters the list; deleting the text brings every entry back.
     const int all = w->cbProcs->count();
-    w->cbProcs->lineEdit()->setFocus();
-    QTest::keyClicks(w->cbProcs->lineEdit(), u"CLICK"_s);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::mouseClick(w->cbProcs->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(KeyTarget(), w->cbProcs); // the combo takes the focus for its edit
+    QTest::keyClicks(KeyTarget(), u"CLICK"_s);
     EXPECT_EQ(w->cbProcs->lineEdit()->text(), u"CLICK"_s);
+    EXPECT_EQ(w->cbProcs->lineEdit()->cursorPosition(), 5);
     EXPECT_EQ(w->cbProcs->count(), 7);
-    w->cbProcs->lineEdit()->clear();
-    QTest::keyClick(w->cbProcs->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
+    QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
+    QTest::keyClicks(KeyTarget(), u"ck"_s);
+    EXPECT_EQ(w->cbProcs->lineEdit()->text(), u"CLIck"_s);
+    EXPECT_EQ(w->cbProcs->count(), 7);
+    QTest::keyClick(KeyTarget(), Qt::Key_Home); // typing goes on where the caret is
+    QTest::keyClick(KeyTarget(), Qt::Key_Right);
+    QTest::keyClick(KeyTarget(), Qt::Key_Delete);
+    QTest::keyClicks(KeyTarget(), u"l"_s);
+    EXPECT_EQ(w->cbProcs->lineEdit()->text(), u"ClIck"_s);
+    EXPECT_EQ(w->cbProcs->lineEdit()->cursorPosition(), 2);
+    QTest::keyClick(KeyTarget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
+    EXPECT_TRUE(w->cbProcs->lineEdit()->text().isEmpty());
     EXPECT_EQ(w->cbProcs->count(), all);
+
+    // The list opened on what the filter left; the entry chosen there becomes the active line.
+    QTest::keyClicks(KeyTarget(), u"buttonok"_s);
+    ASSERT_EQ(w->cbProcs->count(), 1);
+    QTest::keyClick(KeyTarget(), Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->cbProcs->view()->isVisible(); }, kWaitMs));
+    QTest::keyClick(KeyTarget(), Qt::Key_Down);
+    QTest::keyClick(KeyTarget(), Qt::Key_Return);
+    EXPECT_EQ(w->ActiveLine(), LineOf(Project(u"MainForm.pas"_s), u"procedure TFormMain.ButtonOKClick"_s));
+    EXPECT_EQ(KeyTarget(), w->AdvMemo1);
 
     QTest::mouseClick(w->bnDFM, Qt::LeftButton);
     ASSERT_NE(w->DFMView.FormDyna, nullptr);

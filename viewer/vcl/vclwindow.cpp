@@ -272,7 +272,9 @@ QWidget* TF_VCLWindowDisplay::BuildSourcePage() {
     tip.setColor(QPalette::Base, tip.color(QPalette::ToolTipBase));
     cbProcs->setPalette(tip);
     cbProcs->setCompleter(nullptr); // the filter decides what the list holds
-    cbProcs->lineEdit()->installEventFilter(this);
+    // The combo is its edit's focus proxy and hands typed keys to it past any event filter: the
+    // filter follows the text the user edits, which the filter's own text changes do not signal.
+    connect(cbProcs->lineEdit(), &QLineEdit::textEdited, this, &TF_VCLWindowDisplay::cbProcsChange);
     connect(cbProcs, &QComboBox::activated, this, &TF_VCLWindowDisplay::cbProcsSelect);
     barRow->addWidget(cbProcs, 1);
     layout->addWidget(bar);
@@ -360,8 +362,6 @@ void TF_VCLWindowDisplay::closeEvent(QCloseEvent* event) {
 }
 
 bool TF_VCLWindowDisplay::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease && watched == cbProcs->lineEdit())
-        cbProcsKeyUp();
     if (event->type() == QEvent::KeyRelease)
         lastF12_ = nullptr;
     if (event->type() == QEvent::KeyPress) {
@@ -519,7 +519,7 @@ void TF_VCLWindowDisplay::AnKlickEventClick(classlib::TObject* sender) {
         if (!found)
             return;
         Label1->setText(InfoText(found));
-        auxwin::TF_ShowImgList window(this, support::SettingsFilePath());
+        auxwin::TF_ShowImgList window(this, support::SettingsFilePath(), QFileInfo(AFile).absolutePath());
         window.IL = dynamic_cast<vcl::TImageList*>(found);
         window.setWindowTitle(found->Name());
         window.exec();
@@ -653,15 +653,16 @@ void TF_VCLWindowDisplay::FillCombo(const std::vector<ProcEntry>& entries) {
     cbProcs->setEditText(QString());
 }
 
-void TF_VCLWindowDisplay::cbProcsKeyUp() {
+void TF_VCLWindowDisplay::cbProcsChange() {
     const QString filter = cbProcs->currentText();
     if (filter.isEmpty()) {
         FillCombo(slProcList);
         return;
     }
+    const int caret = cbProcs->lineEdit()->cursorPosition(); // where the user types on
     FillCombo(FilterProcList(slProcList, filter));
     cbProcs->setEditText(filter);
-    cbProcs->lineEdit()->setCursorPosition(int(filter.size()));
+    cbProcs->lineEdit()->setCursorPosition(caret);
 }
 
 void TF_VCLWindowDisplay::cbProcsSelect(int index) {
@@ -692,9 +693,21 @@ void TF_VCLWindowDisplay::SetActiveLine(int line, bool scroll) {
 }
 
 void TF_VCLWindowDisplay::bnGotoProcClick(const QString& itemText) {
+    // Where there is no method to go to, the unit's first line would pass for it: the form stays
+    // and the info label says what is missing.
+    const QString unit = ChangeFileExt(AFile, u".pas"_s);
+    if (!QFileInfo::exists(unit)) {
+        Label1->setText(FileNameOf(unit) + u" nicht gefunden"_s);
+        return;
+    }
     bnPasClick();
-    if (const ProcEntry* entry = FindHandlerEntry(slProcList, itemText))
+    if (const ProcEntry* entry = FindHandlerEntry(slProcList, itemText, DFMView.RootClass)) {
         GoToLine(entry->line);
+        return;
+    }
+    Label1->setText(HandlerOfItem(itemText) + u" nicht in "_s + FileNameOf(unit) + u" gefunden"_s);
+    bnDFM->setChecked(true);
+    bnDFMClick();
 }
 
 void TF_VCLWindowDisplay::ZwischenSourceundDFMwechseln1Click() {

@@ -83,8 +83,11 @@ public:
     // Source pane.
     void bnPasClick();
     void FillPasProclist();
-    void cbProcsKeyUp();
+    // The filter, after each change of the text the user types into the combo.
+    void cbProcsChange();
     void cbProcsSelect(int index);
+    // The jump from an events popup item ("OnClick = Button1Click") to its method in the unit; when
+    // the unit or the method is missing, the form stays and the info label says so.
     void bnGotoProcClick(const QString& itemText);
     void ZwischenSourceundDFMwechseln1Click();
 
