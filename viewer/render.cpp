@@ -3,8 +3,10 @@
 #include "classlib/modal.h"
 #include "classlib/value.h"
 #include "engine/dfmview.h"
+#include "viewer/outputfile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPixmap>
 #include <QWidget>
 #include <algorithm>
@@ -16,6 +18,9 @@ using namespace Qt::Literals::StringLiterals;
 
 int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& err) {
     const QString program = dialect.programName;
+    // Before the form is loaded: an output that may not or cannot be written is reported at once.
+    OutputFile output(commandLine.file.toLocal8Bit().toStdString(),
+                      commandLine.output.toLocal8Bit().toStdString());
     engine::TDFMView view(dialect);
     const bool loaded =
         view.GetDynaForm(commandLine.file, !commandLine.designtime); // throws on unreadable files
@@ -47,10 +52,14 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     view.SetMissingClasses(form.get(), !commandLine.designtime); // as the viewer does once the form shows
     QApplication::processEvents();
     const QPixmap image = widget->grab();
-    if (image.isNull() || !image.save(commandLine.output, "PNG")) {
-        err << program << ": " << commandLine.output << ": cannot write the image\n";
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        err << program << ": " << commandLine.output << ": cannot make the image\n";
         return 1;
     }
+    output.Write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    output.Commit();
     return 0;
 }
 
