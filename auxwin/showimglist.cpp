@@ -147,7 +147,7 @@ TF_ShowImgList::TF_ShowImgList(QWidget* owner, const QString& settingsPath, cons
 
 TF_ShowImgList::~TF_ShowImgList() {
     if (!support::WriteSetting(settingsPath_, kSection, kKey, edDir->text()))
-        support::ShowMessage(support::WriteFailureMessage(settingsPath_));
+        support::ReportWriteFailure(settingsPath_);
 }
 
 void TF_ShowImgList::PlaceControls() {

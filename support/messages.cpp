@@ -1,7 +1,10 @@
 #include "support/messages.h"
 
+#include "support/settings.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QSet>
 
 namespace support {
 
@@ -10,6 +13,14 @@ void ShowMessage(const QString& text) {
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void ReportWriteFailure(const QString& path) {
+    static QSet<QString> reported; // user-interface thread only
+    if (!reported.contains(path)) {
+        reported.insert(path);
+        ShowMessage(WriteFailureMessage(path));
+    }
 }
 
 } // namespace support

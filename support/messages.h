@@ -7,4 +7,8 @@ namespace support {
 
 void ShowMessage(const QString& text);
 
+// Tells the user that the settings file at path cannot be written (WriteFailureMessage), once per
+// run and file: the viewer stores its placement on close and again on destruction, and says it once.
+void ReportWriteFailure(const QString& path);
+
 } // namespace support

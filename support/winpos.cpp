@@ -70,7 +70,7 @@ void StoreWindowPlacement(QWidget* window, const QString& settingsPath, const QS
         value += QString::number(field) + kSeparator;
     const QString section = Section(primary ? primary->size() : QSize());
     if (!WriteSetting(settingsPath, section, name, value))
-        ShowMessage(WriteFailureMessage(settingsPath));
+        ReportWriteFailure(settingsPath);
 }
 
 bool RestoreWindowPlacement(QWidget* window, const QString& settingsPath, const QString& name) {

@@ -11,7 +11,7 @@ class QWidget;
 namespace support {
 
 // Writes the placement of window under name; a file that cannot be written is reported to the
-// user in German and changes nothing else.
+// user in German (once per run, ReportWriteFailure) and changes nothing else.
 void StoreWindowPlacement(QWidget* window, const QString& settingsPath, const QString& name);
 
 // Applies the stored placement, moved back onto the screens when it lies off them. False when

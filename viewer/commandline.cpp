@@ -98,7 +98,12 @@ CommandLine ParseCommandLine(const QStringList& args) {
         return result;
     const QString& first = args.front();
     if (!first.startsWith(u"--")) {
-        result.file = first; // the window reads only the first argument
+        result.file = first; // the window reads only the first argument, but takes no option after it
+        for (const QString& arg : args.sliced(1))
+            if (arg.startsWith(u'-') && arg.size() > 1) {
+                result.error = (FindOption(arg) ? u"unexpected argument "_s : u"unknown option "_s) + arg;
+                break;
+            }
         return result;
     }
     const OptionRow* option = FindOption(first);

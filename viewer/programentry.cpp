@@ -6,8 +6,30 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <cstdio>
 
 namespace viewer {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Whether the window's platform finds a display: Qt ends the whole program when xcb or Wayland has
+// none. Another platform (offscreen, vnc, linuxfb, ...) needs none.
+bool HasDisplay() {
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    // QT_QPA_PLATFORM: "name:arguments", or alternatives separated by ";".
+    for (const QString& alternative :
+         qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts)) {
+        const QString name = alternative.section(u':', 0, 0);
+        if (name != u"xcb"_s && !name.startsWith(u"wayland"_s))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int RunProgram(int argc, char** argv, const engine::Dialect& dialect, void (*installLibrary)(),
                WindowRunner runWindow) {
@@ -22,6 +44,13 @@ int RunProgram(int argc, char** argv, const engine::Dialect& dialect, void (*ins
     // Commands that create forms need widgets, never a display: they run on the offscreen platform.
     if (commandLine.needsWidgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (commandLine.command == Command::Window && !HasDisplay()) {
+        std::fprintf(stderr,
+                     "%s: no display for the viewer window (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "--render and --check run without one\n",
+                     qPrintable(dialect.programName));
+        return 1;
+    }
     QApplication app(argc, argv);
     installLibrary(); // only what creates forms pays for reading the class schema
     if (commandLine.command == Command::Window)

@@ -3,8 +3,10 @@
 #include "classlib/modal.h"
 #include "classlib/value.h"
 #include "engine/dfmview.h"
+#include "viewer/outputfile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QPixmap>
 #include <QWidget>
 #include <algorithm>
@@ -16,6 +18,9 @@ using namespace Qt::Literals::StringLiterals;
 
 int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& err) {
     const QString program = dialect.programName;
+    // Before the form is loaded: an output that may not or cannot be written is reported at once.
+    OutputFile output(commandLine.file.toLocal8Bit().toStdString(),
+                      commandLine.output.toLocal8Bit().toStdString());
     engine::TDFMView view(dialect);
     QWidget* widget = nullptr;
     // Shown as the window shows it, before the plug-ins fill its placeholders.
@@ -55,10 +60,14 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     }
     QApplication::processEvents();
     const QPixmap image = widget->grab();
-    if (image.isNull() || !image.save(commandLine.output, "PNG")) {
-        err << program << ": " << commandLine.output << ": cannot write the image\n";
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        err << program << ": " << commandLine.output << ": cannot make the image\n";
         return 1;
     }
+    output.Write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    output.Commit();
     return load.errors.isEmpty() ? 0 : 1;
 }
 

@@ -9,7 +9,8 @@
 namespace viewer {
 
 // Loads commandLine.file in the chosen look, shows the form offscreen at its own size (or at
-// --size), and writes the image to commandLine.output. Errors go to err; the result is the exit code.
+// --size), and writes the image to commandLine.output as OutputFile writes (an output that cannot be
+// written raises classlib::EFOpenError). Errors go to err; the result is the exit code.
 int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& err);
 
 } // namespace viewer

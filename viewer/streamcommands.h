@@ -7,9 +7,9 @@
 
 namespace viewer {
 
-// Form IN (text in any encoding, or binary) written as a binary form file OUT with resource header.
-// OUT is written whole or not at all (a temporary file beside it, renamed at the end), never over
-// IN, and it is the only file written. Raises classlib::EFOpenError when a file cannot be read or
+// Form IN (text in any encoding, or binary) written as a binary form file OUT with resource header,
+// the only file written; OUT as OutputFile writes it (whole or not at all, never IN, a pipe or
+// device written into, never replaced). Raises classlib::EFOpenError when a file cannot be read or
 // written, EParserError or EReadError for a malformed form.
 void WriteBinaryFormFile(const std::string& in, const std::string& out);
 

@@ -37,6 +37,10 @@ TEST(CommandLine, Options) {
         {{"--help"}, Command::Help, "", false},
         {{"--version"}, Command::Version, "", false},
         {{"--bogus"}, Command::Window, "", true},
+        {{"a.dfm", "--bogus"}, Command::Window, "a.dfm", true},
+        {{"a.dfm", "--designtime"}, Command::Window, "a.dfm", true},
+        {{"a.dfm", "b.dfm", "-x"}, Command::Window, "a.dfm", true},
+        {{"a.dfm", "-"}, Command::Window, "a.dfm", false},
     };
     for (const auto& c : cases) {
         const CommandLine cl = ParseCommandLine(Args(c.args));

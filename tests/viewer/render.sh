@@ -27,7 +27,7 @@ printf 'object Form1: TForm1\n  object Button1: TButton\n    Bogus = 1\n  end\ne
 [ $rc -eq 1 ] && grep -q "Fehler: " "$tmp/err" || fail "unreadable form: exit $rc, $(cat "$tmp/err")"
 
 "$vcl" --render "$examples/Hello.dfm" -o "$tmp/no/such/folder/x.png" 2>"$tmp/err"; rc=$?
-[ $rc -eq 1 ] && grep -q "cannot write" "$tmp/err" || fail "unwritable output: exit $rc, $(cat "$tmp/err")"
+[ $rc -eq 1 ] && grep -q "Cannot write file" "$tmp/err" || fail "unwritable output: exit $rc, $(cat "$tmp/err")"
 
 "$vcl" --render "$examples/Hello.dfm" >/dev/null 2>&1; rc=$?
 [ $rc -eq 2 ] || fail "missing -o: exit $rc"

@@ -26,7 +26,7 @@ cmp -s "$binary" "$tmp/copy.dfm" || fail "binary input does not come back byte f
 
 cp "$tmp/out.dfm" "$tmp/same.dfm"
 "$vcl" --to-binary "$tmp/same.dfm" "$tmp/./same.dfm" 2>"$tmp/err"; rc=$?
-[ $rc -eq 1 ] && grep -q "must not be the input" "$tmp/err" || fail "OUT = IN: exit $rc, $(cat "$tmp/err")"
+[ $rc -eq 1 ] && grep -q "it is the input file" "$tmp/err" || fail "OUT = IN: exit $rc, $(cat "$tmp/err")"
 cmp -s "$tmp/out.dfm" "$tmp/same.dfm" || fail "OUT = IN changed the file"
 
 "$vcl" --to-binary "$text" >/dev/null 2>&1; rc=$?

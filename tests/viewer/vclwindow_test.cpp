@@ -680,11 +680,35 @@ TEST_F(VclWindowTest, UnwritableSettingsLocationIsReportedAndTheProgramGoesOn) {
         EXPECT_NE(w->DFMView.FormDyna, nullptr);
         w->close();
     }
-    ASSERT_FALSE(watch.messages.isEmpty());
-    EXPECT_EQ(watch.messages.front(),
-              u"Nach "_s + support::SettingsFilePath() +
-                  u" konnte nicht geschrieben werden!\r\rMöglicherweise bestehen keine "
-                  u"Schreibrechte des Anwenders."_s);
+    // Stored on close and again on destruction, reported once.
+    EXPECT_EQ(watch.messages,
+              QStringList{u"Nach "_s + support::SettingsFilePath() +
+                          u" konnte nicht geschrieben werden!\r\rMöglicherweise bestehen keine "
+                          u"Schreibrechte des Anwenders."_s});
+}
+
+TEST_F(VclWindowTest, FolderOrFileOfNoKnownKindGetsAMessageInsteadOfAnEmptyWindow) {
+    QDir(project_.path()).mkdir(u"Forms.dfm"_s);
+    const struct {
+        QString file;
+        const char* says;
+    } cases[] = {
+        {project_.path(), "ist ein Ordner"},
+        {Project(u"Forms.dfm"_s), "ist ein Ordner"},
+        {Project(u"MainForm.txt"_s), "kann nicht angezeigt werden"},
+        {Project(u"MainForm"_s), "kann nicht angezeigt werden"},
+    };
+    for (const auto& c : cases) {
+        ModalWatch watch; // the message is answered; a window would keep RunVclWindow running
+        EXPECT_EQ(RunVclWindow(c.file), 1) << c.file.toStdString();
+        ASSERT_EQ(watch.messages.size(), 1) << c.file.toStdString();
+        EXPECT_TRUE(watch.messages.front().startsWith(u'"' + c.file + u'"'))
+            << watch.messages.front().toStdString();
+        EXPECT_TRUE(watch.messages.front().contains(QString::fromUtf8(c.says)))
+            << watch.messages.front().toStdString();
+    }
+    for (const char* shown : {"MainForm.dfm", "MainForm.pas", "Setup.ini", "Missing.dfm"})
+        EXPECT_TRUE(UnshownFileMessage(Project(QString::fromUtf8(shown))).isEmpty()) << shown;
 }
 
 // Every file of the project, with its bytes and modification time.

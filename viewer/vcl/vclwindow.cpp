@@ -49,6 +49,8 @@ constexpr int kMissingPanelHeight = 81;
 constexpr int kMissingHeaderHeight = 16;
 constexpr int kActiveLineMarker = 0;
 constexpr int kActiveLineArrow = 1;
+const QString kFormExtension = u".dfm"_s;
+const QString kSourceExtensions = u".pas;.dpr;.ini;.inc"_s; // shown in the source view
 
 // What a tile stands for is named in its hint, "Timer1: TTimer".
 QString TileComponentName(const classlib::TComponent* tile) {
@@ -98,6 +100,16 @@ void ClickTrampoline(void* window, classlib::TObject* sender) {
 
 QString NoFileMessage() {
     return u"Als Parameter wird eine Dateiname erwartet (\"Dateien mit Endung \".pas,.dfm,.fmx\")."_s;
+}
+
+QString UnshownFileMessage(const QString& file) {
+    const QString kinds =
+        u"Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .inc oder .ini erwartet."_s;
+    if (QFileInfo(file).isDir())
+        return u"\""_s + file + u"\" ist ein Ordner. "_s + kinds;
+    if (!IsFormPath(file, kFormExtension) && !ExtensionIn(file, kSourceExtensions))
+        return u"\""_s + file + u"\" kann nicht angezeigt werden. "_s + kinds;
+    return {};
 }
 
 TF_VCLWindowDisplay::TF_VCLWindowDisplay(const QString& file, QWidget* parent)
@@ -337,9 +349,9 @@ void TF_VCLWindowDisplay::Timer1Timer() {
     Timer1.stop();
     if (AFile.isEmpty())
         return;
-    if (IsFormPath(AFile, u".dfm"_s))
+    if (IsFormPath(AFile, kFormExtension))
         GetForm(AFile);
-    if (ExtensionIn(AFile, u".pas;.dpr;.ini;.inc"_s)) {
+    if (ExtensionIn(AFile, kSourceExtensions)) {
         ShowPage(pagePAS);
         pnFileName->setText(FileNameOf(AFile));
         pnFileName->setVisible(true);
@@ -383,6 +395,10 @@ int RunVclWindow(const QString& file) {
     if (file.isEmpty()) {
         support::ShowMessage(NoFileMessage());
         return 0;
+    }
+    if (const QString message = UnshownFileMessage(file); !message.isEmpty()) {
+        support::ShowMessage(message);
+        return 1;
     }
     TF_VCLWindowDisplay window(file);
     window.show();

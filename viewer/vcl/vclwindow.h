@@ -130,11 +130,14 @@ private:
     const QEvent* lastF12_ = nullptr; // a key press reaches the filter once per widget it visits
 };
 
-// The program's window entry: settings, then the message for a missing file (exit code 0), else the
-// window until it closes.
+// The program's window entry: settings, then the message for a missing file (exit code 0) or for a
+// file the window cannot show (exit code 1), else the window until it closes.
 int RunVclWindow(const QString& file);
 
 // The message shown when no file was given.
 QString NoFileMessage();
+// The message shown instead of an empty window when file is a folder or of no kind the first load
+// shows; empty for a file it shows (or reports as unreadable itself).
+QString UnshownFileMessage(const QString& file);
 
 } // namespace viewer
