@@ -28,6 +28,19 @@ QString MissingExports(const TDFMPlugin& record) {
     return {};
 }
 
+// The loader's reason without the paths around it:
+//   "Cannot load library /opt/x/VCLJunk.so: (/opt/x/VCLJunk.so: file too short)" -> "file too short"
+QString LoadFailure(const QString& error, const QString& fileName) {
+    const QString marker = fileName + u": "_s;
+    const qsizetype at = error.lastIndexOf(marker);
+    if (at < 0)
+        return error;
+    QString reason = error.mid(at + marker.size());
+    if (reason.endsWith(u')') && !reason.contains(u'('))
+        reason.chop(1);
+    return reason;
+}
+
 QString DecodeClassList(const QByteArray& bytes) {
     switch (classlib::DetectTextEncoding(bytes, false)) {
     case classlib::TextEncoding::Utf8Bom:
@@ -76,7 +89,8 @@ void TPlugInList::Load(const QString& folder, const QString& prefix) {
         record->ModuleName = name;
         record->DLLHandle = std::make_unique<QLibrary>(dir.absoluteFilePath(name));
         if (!record->DLLHandle->load()) {
-            Skip(name, u"it cannot be loaded ("_s + record->DLLHandle->errorString() + u')');
+            Skip(name,
+                 u"it cannot be loaded ("_s + LoadFailure(record->DLLHandle->errorString(), name) + u')');
             continue;
         }
         record->GetWinControlFromClass =

@@ -44,7 +44,7 @@ public:
 
     const std::vector<std::unique_ptr<TDFMPlugin>>& Records() const { return records_; }
     // One line per matching file that supplies nothing, in load order: its file name and why.
-    //   "VCLJunk.so: plug-in skipped: it cannot be loaded (... file too short)"
+    //   "VCLJunk.so: plug-in skipped: it cannot be loaded (file too short)"
     const QStringList& Skipped() const { return skipped_; }
     // The first record whose class list holds className, without regard to case, and that can
     // supply a control (a library without GetWinControlFromClass supplies nothing); null when none.

@@ -112,7 +112,7 @@ TEST(PlugInDiscovery, EachLibraryThatSuppliesNothingIsReportedOnceWithItsReason)
         const char* start; // file name and verdict
         const char* reason;
     } expected[] = {
-        {"VCLJunk.so: plug-in skipped: it cannot be loaded (", "VCLJunk.so"},
+        {"VCLJunk.so: plug-in skipped: it cannot be loaded (", "file too short)"},
         {"VCLNoExports.so: plug-in skipped: ",
          "it exports neither GetControlClassSupportList nor GetWinControlFromClass"},
         {"VCLThrows.so: plug-in skipped: ", "GetControlClassSupportList failed: class list not ready"},
