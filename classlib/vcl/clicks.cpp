@@ -120,10 +120,10 @@ private:
     }
 
     // True when the control's popup menu opened: the event then goes no further, so the widget
-    // does not open its own menu (Qt's edit menu) as well.
+    // does not open its own menu (Qt's edit menu) as well. Unlike a click, a right click that a
+    // control leaves alone travels on to its parent control, whose popup menu then opens, as the
+    // parent window receives it in VCL.
     bool HandleContextMenu(QWidget* receiver, QContextMenuEvent* event) {
-        if (!FirstSight(event, event->globalPos()))
-            return false;
         TControl* control = ControlOf(receiver);
         if (!control || !control->ClassInfo()->FindProp(QStringLiteral("PopupMenu")))
             return false;

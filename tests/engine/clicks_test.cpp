@@ -200,8 +200,8 @@ end
 
 namespace {
 
-// Edits of every kind whose widget has a context menu of its own; all but Edit2 name the form's
-// popup menu.
+// Edits of every kind whose widget has a context menu of its own, most of them naming the form's
+// popup menu; a panel with that popup menu holds a button and an edit that name none.
 constexpr const char* kEdits = R"(object Form1: TForm1
   Caption = 'x'
   ClientWidth = 400
@@ -261,6 +261,25 @@ constexpr const char* kEdits = R"(object Form1: TForm1
     Height = 21
     PopupMenu = PopupManual
   end
+  object Panel1: TPanel
+    Left = 200
+    Top = 80
+    Width = 190
+    Height = 100
+    PopupMenu = PopupMenu1
+    object Button1: TButton
+      Left = 8
+      Top = 8
+      Width = 75
+      Height = 25
+    end
+    object Edit4: TEdit
+      Left = 8
+      Top = 50
+      Width = 150
+      Height = 21
+    end
+  end
   object PopupMenu1: TPopupMenu
     object PopCopy: TMenuItem
       Caption = 'Kopieren'
@@ -285,7 +304,7 @@ QList<QMenu*> VisibleMenus() {
 
 } // namespace
 
-TEST_F(Clicks, RightClickOnAnEditShowsOneMenuTheFormsWhenItNamesOne) {
+TEST_F(Clicks, RightClickShowsOneMenuThePopupMenuOfTheControlOrItsParent) {
     Load(kEdits);
     QWidget* window = Form()->Widget()->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -296,6 +315,8 @@ TEST_F(Clicks, RightClickOnAnEditShowsOneMenuTheFormsWhenItNamesOne) {
         {"Edit1", true},     {"Memo1", true},     {"RichEdit1", true}, {"ComboBox1", true},
         {"SpinEdit1", true}, {"MaskEdit1", true}, {"Edit2", false}, // no popup menu
         {"Edit3", false},                                           // a popup menu without AutoPopup
+        {"Button1", true}, // a control without a menu of its own shows its parent's popup menu
+        {"Edit4", false},  // an edit shows its own menu all the same
     };
     for (const auto& c : cases) {
         QWidget* control = WidgetOf(Find(c.name));
