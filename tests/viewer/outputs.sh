@@ -118,9 +118,9 @@ for command in to_binary render; do
         done
         [ -n "$(others in.fifo)" ] || fail "$command, SIG$signal: no temporary file while the input is read"
         kill -s "$signal" $pid
+        exec 3>&- # a program that went on would end with the input, not hang
         wait $pid
         rc=$?
-        exec 3>&-
         [ $rc -eq $((128 + $(kill -l "$signal"))) ] || fail "$command, SIG$signal: exit $rc"
         [ -z "$(others in.fifo)" ] || fail "$command, SIG$signal: left $(others in.fifo)"
         rm -f out
