@@ -99,27 +99,32 @@ for command in to_binary render; do
     rm -f stdout.out piped.out
 done
 
-# An interrupted --to-binary: IN is a FIFO held open with part of a form, so the program waits
-# inside the conversion, its output's temporary file already made; each signal removes it.
+# An interrupted write: IN is a FIFO held open with part of a form, so the program waits inside its
+# reading, its output's temporary file already made; each signal removes it.
 mkfifo in.fifo
 set -m # background jobs of a script ignore SIGINT otherwise
-for signal in TERM INT HUP; do
-    exec 3<>in.fifo
-    printf 'object Form1: TForm1\n  Left = 0\n' >&3
-    "$vcl" --to-binary in.fifo out.dfm 2>/dev/null &
-    pid=$!
-    for _ in $(seq 200); do
-        [ -n "$(others in.fifo)" ] && break
-        sleep 0.05
+for command in to_binary render; do
+    for signal in TERM INT HUP; do
+        exec 3<>in.fifo
+        printf 'object Form1: TForm1\n  Left = 0\n' >&3
+        case $command in # the program itself in the background, not a shell running it
+        to_binary) "$vcl" --to-binary in.fifo out 2>/dev/null & ;;
+        render) "$vcl" --render in.fifo -o out 2>/dev/null & ;;
+        esac
+        pid=$!
+        for _ in $(seq 200); do
+            [ -n "$(others in.fifo)" ] && break
+            sleep 0.05
+        done
+        [ -n "$(others in.fifo)" ] || fail "$command, SIG$signal: no temporary file while the input is read"
+        kill -s "$signal" $pid
+        exec 3>&- # a program that went on would end with the input, not hang
+        wait $pid
+        rc=$?
+        [ $rc -eq $((128 + $(kill -l "$signal"))) ] || fail "$command, SIG$signal: exit $rc"
+        [ -z "$(others in.fifo)" ] || fail "$command, SIG$signal: left $(others in.fifo)"
+        rm -f out
     done
-    [ -n "$(others in.fifo)" ] || fail "SIG$signal: no temporary file while the input is read"
-    kill -s "$signal" $pid
-    wait $pid
-    rc=$?
-    exec 3>&-
-    [ $rc -eq $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: exit $rc"
-    [ -z "$(others in.fifo)" ] || fail "SIG$signal: left $(others in.fifo)"
-    rm -f out.dfm
 done
 set +m
 
