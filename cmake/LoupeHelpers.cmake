@@ -8,10 +8,12 @@ function(loupe_setup_target target)
   endif()
 endfunction()
 
-# loupe_add_test(name [GUI] SOURCES a.cpp b.cpp LIBS x y): one test executable, registered with
-# CTest; GUI tests get a QApplication. Tests never need a display: Qt runs on its offscreen platform.
+# loupe_add_test(name [GUI] [CORPUS filter] SOURCES a.cpp b.cpp LIBS x y): one test executable,
+# registered with CTest; GUI tests get a QApplication. Tests never need a display: Qt runs on its
+# offscreen platform. CORPUS names (as a GoogleTest filter) the cases that read the corpus: they run
+# as a CTest test of their own, name_corpus, which CTest lists as skipped when there is no corpus.
 function(loupe_add_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   loupe_setup_target(${name})
   if(T_GUI)
@@ -21,8 +23,16 @@ function(loupe_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${main} loupe_testsupport ${T_LIBS} GTest::gtest)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
+  if(T_CORPUS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${T_CORPUS})
+    add_test(NAME ${name}_corpus COMMAND ${name} --gtest_filter=${T_CORPUS})
+    set(tests ${name} ${name}_corpus)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(tests ${name})
+  endif()
+  # 77: the test program's exit code when every case it ran was skipped (tests/testsupport/runtests.h).
+  set_tests_properties(${tests} PROPERTIES SKIP_RETURN_CODE 77
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOUPE_SOURCE_DIR=${PROJECT_SOURCE_DIR};LOUPE_BIN_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
@@ -44,3 +54,4 @@ function(loupe_embed_texts target)
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
