@@ -55,3 +55,30 @@ function(loupe_embed_texts target)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# loupe_install_binaries(DESTINATION dir RUNPATH path TARGETS a b ...): installs programs and shared
+# libraries with the given RUNPATH ($ORIGIN-relative). CMake's usual way would pad each one's build-tree
+# RUNPATH with empty entries, room for the installed one written in place; the loader takes an empty
+# entry for the current folder. Instead these link with the build tree's library folder written out
+# (repeated as long as the installed RUNPATH needs; the trailing slash keeps the linker from sharing
+# the string's tail with a symbol name), and the install writes the installed RUNPATH into that room.
+function(loupe_install_binaries)
+  cmake_parse_arguments(I "" "DESTINATION;RUNPATH" "TARGETS" ${ARGN})
+  set(folder "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/")
+  set(room "${folder}")
+  string(LENGTH "${I_RUNPATH}" needed)
+  string(LENGTH "${room}" length)
+  while(length LESS needed)
+    string(APPEND room ":${folder}")
+    string(LENGTH "${room}" length)
+  endwhile()
+  set_target_properties(${I_TARGETS} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${room}")
+  install(TARGETS ${I_TARGETS} RUNTIME DESTINATION ${I_DESTINATION} LIBRARY DESTINATION ${I_DESTINATION})
+  if(IS_ABSOLUTE "${I_DESTINATION}")
+    set(dir "\$ENV{DESTDIR}${I_DESTINATION}")
+  else()
+    set(dir "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${I_DESTINATION}")
+  endif()
+  foreach(target ${I_TARGETS})
+    install(CODE "file(RPATH_SET FILE \"${dir}/$<TARGET_FILE_NAME:${target}>\" NEW_RPATH \"${I_RUNPATH}\")")
+  endforeach()
+endfunction()
