@@ -1,6 +1,7 @@
-# Common properties of every target of ours: strict warnings, the source root on the include path.
+# Common properties of every target of ours: strict warnings, the source root on the include path
+# (in this build; installed, the SDK's include folder takes its place).
 function(loupe_setup_target target)
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual)
   if(LOUPE_WERROR)
@@ -55,14 +56,15 @@ function(loupe_embed_texts target)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
-# loupe_install_binaries(DESTINATION dir RUNPATH path TARGETS a b ...): installs programs and shared
-# libraries with the given RUNPATH ($ORIGIN-relative). CMake's usual way would pad each one's build-tree
+# loupe_install_binaries(DESTINATION dir RUNPATH path [EXPORT set INCLUDES dir] TARGETS a b ...):
+# installs programs and shared libraries with the given RUNPATH ($ORIGIN-relative), as members of the
+# export set (with the include folder) if one is named. CMake's usual way would pad each one's build-tree
 # RUNPATH with empty entries, room for the installed one written in place; the loader takes an empty
 # entry for the current folder. Instead these link with the build tree's library folder written out
 # (repeated as long as the installed RUNPATH needs; the trailing slash keeps the linker from sharing
 # the string's tail with a symbol name), and the install writes the installed RUNPATH into that room.
 function(loupe_install_binaries)
-  cmake_parse_arguments(I "" "DESTINATION;RUNPATH" "TARGETS" ${ARGN})
+  cmake_parse_arguments(I "" "DESTINATION;RUNPATH;EXPORT;INCLUDES" "TARGETS" ${ARGN})
   set(folder "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/")
   set(room "${folder}")
   string(LENGTH "${I_RUNPATH}" needed)
@@ -72,7 +74,10 @@ function(loupe_install_binaries)
     string(LENGTH "${room}" length)
   endwhile()
   set_target_properties(${I_TARGETS} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${room}")
-  install(TARGETS ${I_TARGETS} RUNTIME DESTINATION ${I_DESTINATION} LIBRARY DESTINATION ${I_DESTINATION})
+  if(I_EXPORT)
+    set(export EXPORT ${I_EXPORT} INCLUDES DESTINATION ${I_INCLUDES})
+  endif()
+  install(TARGETS ${I_TARGETS} ${export} RUNTIME DESTINATION ${I_DESTINATION} LIBRARY DESTINATION ${I_DESTINATION})
   if(IS_ABSOLUTE "${I_DESTINATION}")
     set(dir "\$ENV{DESTDIR}${I_DESTINATION}")
   else()
