@@ -31,7 +31,7 @@ const Block kPictures[] = {
 
 // The largest hex block of the property in the form.
 QByteArray LargestBlock(const Block& block) {
-    QFile file(QStringLiteral(LOUPE_SHARED_DIR "/corpus/") + QLatin1StringView(block.form));
+    QFile file(QStringLiteral(LOUPE_CORPUS_DIR "/") + QLatin1StringView(block.form));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QRegularExpression start(QStringLiteral("^\\s*%1 = \\{\\s*$")

@@ -30,7 +30,7 @@ const char* const kForms[] = {
 };
 
 QString PathOf(const char* form) {
-    return QStringLiteral(LOUPE_SHARED_DIR "/corpus/") + QString::fromLatin1(form);
+    return QStringLiteral(LOUPE_CORPUS_DIR "/") + QString::fromLatin1(form);
 }
 
 void ReadLines(benchmark::State& state, QString path) {

@@ -70,13 +70,11 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     std::vector<Input> inputs = {
         {"corpus JvHiddenGems.dfm",
-         QStringLiteral(LOUPE_SHARED_DIR
-                        "/corpus/project-jedi__jvcl/jvcl/examples/JVCLMegaDemo/JvHiddenGems.dfm"),
+         QStringLiteral(LOUPE_CORPUS_DIR "/project-jedi__jvcl/jvcl/examples/JVCLMegaDemo/JvHiddenGems.dfm"),
          &VclDialect(), true},
         {"corpus ufrmCentralStyleFormThree.fmx",
-         QStringLiteral(LOUPE_SHARED_DIR
-                        "/corpus/PacktPublishing__Fearless-Cross-Platform-Development-with-Delphi/"
-                        "Chapter07/07_04_CentralStyle/ufrmCentralStyleFormThree.fmx"),
+         QStringLiteral(LOUPE_CORPUS_DIR "/PacktPublishing__Fearless-Cross-Platform-Development-with-Delphi/"
+                                         "Chapter07/07_04_CentralStyle/ufrmCentralStyleFormThree.fmx"),
          &FmxDialect(), true},
     };
     for (const int lines : {10000, 100000, 1000000}) {

@@ -15,10 +15,10 @@ using namespace classlib::streaming;
 
 namespace {
 
-// The largest text form of the shared corpus (4 MB, mostly hex rows of a style's images).
+// The largest text form of the corpus (4 MB, mostly hex rows of a style's images).
 QByteArray LargestCorpusForm() {
-    QFile file(QStringLiteral(LOUPE_SHARED_DIR
-                              "/corpus/PacktPublishing__Fearless-Cross-Platform-Development-with-"
+    QFile file(QStringLiteral(LOUPE_CORPUS_DIR
+                              "/PacktPublishing__Fearless-Cross-Platform-Development-with-"
                               "Delphi/Chapter07/07_04_CentralStyle/ufrmCentralStyleFormThree.fmx"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -1,6 +1,7 @@
-# Common properties of every target of ours: strict warnings, the source root on the include path.
+# Common properties of every target of ours: strict warnings, the source root on the include path
+# (in this build; installed, the SDK's include folder takes its place).
 function(loupe_setup_target target)
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual)
   if(LOUPE_WERROR)
@@ -8,10 +9,12 @@ function(loupe_setup_target target)
   endif()
 endfunction()
 
-# loupe_add_test(name [GUI] SOURCES a.cpp b.cpp LIBS x y): one test executable, registered with
-# CTest; GUI tests get a QApplication. Tests never need a display: Qt runs on its offscreen platform.
+# loupe_add_test(name [GUI] [CORPUS filter] SOURCES a.cpp b.cpp LIBS x y): one test executable,
+# registered with CTest; GUI tests get a QApplication. Tests never need a display: Qt runs on its
+# offscreen platform. CORPUS names (as a GoogleTest filter) the cases that read the corpus: they run
+# as a CTest test of their own, name_corpus, which CTest lists as skipped when there is no corpus.
 function(loupe_add_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "CORPUS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   loupe_setup_target(${name})
   if(T_GUI)
@@ -21,8 +24,16 @@ function(loupe_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${main} loupe_testsupport ${T_LIBS} GTest::gtest)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
+  if(T_CORPUS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${T_CORPUS})
+    add_test(NAME ${name}_corpus COMMAND ${name} --gtest_filter=${T_CORPUS})
+    set(tests ${name} ${name}_corpus)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(tests ${name})
+  endif()
+  # 77: the test program's exit code when every case it ran was skipped (tests/testsupport/runtests.h).
+  set_tests_properties(${tests} PROPERTIES SKIP_RETURN_CODE 77
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LOUPE_SOURCE_DIR=${PROJECT_SOURCE_DIR};LOUPE_BIN_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
@@ -43,4 +54,36 @@ function(loupe_embed_texts target)
     COMMENT "Embedding texts for ${E_FUNCTION}"
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# loupe_install_binaries(DESTINATION dir RUNPATH path [EXPORT set INCLUDES dir] TARGETS a b ...):
+# installs programs and shared libraries with the given RUNPATH ($ORIGIN-relative), as members of the
+# export set (with the include folder) if one is named. CMake's usual way would pad each one's build-tree
+# RUNPATH with empty entries, room for the installed one written in place; the loader takes an empty
+# entry for the current folder. Instead these link with the build tree's library folder written out
+# (repeated as long as the installed RUNPATH needs; the trailing slash keeps the linker from sharing
+# the string's tail with a symbol name), and the install writes the installed RUNPATH into that room.
+function(loupe_install_binaries)
+  cmake_parse_arguments(I "" "DESTINATION;RUNPATH;EXPORT;INCLUDES" "TARGETS" ${ARGN})
+  set(folder "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/")
+  set(room "${folder}")
+  string(LENGTH "${I_RUNPATH}" needed)
+  string(LENGTH "${room}" length)
+  while(length LESS needed)
+    string(APPEND room ":${folder}")
+    string(LENGTH "${room}" length)
+  endwhile()
+  set_target_properties(${I_TARGETS} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "${room}")
+  if(I_EXPORT)
+    set(export EXPORT ${I_EXPORT} INCLUDES DESTINATION ${I_INCLUDES})
+  endif()
+  install(TARGETS ${I_TARGETS} ${export} RUNTIME DESTINATION ${I_DESTINATION} LIBRARY DESTINATION ${I_DESTINATION})
+  if(IS_ABSOLUTE "${I_DESTINATION}")
+    set(dir "\$ENV{DESTDIR}${I_DESTINATION}")
+  else()
+    set(dir "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${I_DESTINATION}")
+  endif()
+  foreach(target ${I_TARGETS})
+    install(CODE "file(RPATH_SET FILE \"${dir}/$<TARGET_FILE_NAME:${target}>\" NEW_RPATH \"${I_RUNPATH}\")")
+  endforeach()
 endfunction()

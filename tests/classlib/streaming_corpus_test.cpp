@@ -51,6 +51,7 @@ QString Normalized(const QString& text) {
 } // namespace
 
 TEST(StreamingCorpus, TextFormsComeBackFromTheirBinaryForm) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
     const QHash<QString, QString> expectations = Expectations();
     ASSERT_FALSE(expectations.isEmpty());
     int checked = 0;
@@ -74,10 +75,11 @@ TEST(StreamingCorpus, TextFormsComeBackFromTheirBinaryForm) {
         else
             EXPECT_TRUE(same) << f.name.toStdString() << " does not come back identical";
     }
-    EXPECT_GT(checked, 0) << "corpus not found under " << testsupport::SharedDir().toStdString();
+    EXPECT_GT(checked, 0);
 }
 
 TEST(StreamingCorpus, BinaryFormsComeBackByteForByte) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
     int checked = 0;
     for (const auto& f : testsupport::CorpusFiles()) {
         const QByteArray bytes = ReadFile(f.path);

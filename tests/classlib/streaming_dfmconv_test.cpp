@@ -1,5 +1,5 @@
 // Free Pascal's streaming routines as a second reference for text -> binary. The reference converter
-// (tools/dfmconv of the shared folder) compiles itself with fpc; without fpc the test is skipped.
+// (tools/dfmconv beside the corpus) compiles itself with fpc; without fpc the test is skipped.
 //
 // Where Free Pascal is known to write other bytes, both streams must still mean the same, checked by
 // reading each back to text:
@@ -57,9 +57,10 @@ QByteArray AsExtended(const QByteArray& text) {
 } // namespace
 
 TEST(StreamingDfmconv, TextToBinaryMatchesFreePascal) {
-    const QString dfmconv = testsupport::SharedDir() + QStringLiteral("/tools/dfmconv");
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    const QString dfmconv = testsupport::ReferenceConverter();
     if (QStandardPaths::findExecutable(QStringLiteral("fpc")).isEmpty() || !QFile::exists(dfmconv))
-        GTEST_SKIP() << "fpc or the reference converter is missing";
+        GTEST_SKIP() << "fpc or the reference converter " << dfmconv.toStdString() << " is missing";
     testsupport::TempFiles temp;
     const QString out = temp.Path(QStringLiteral("out.res"));
     int identical = 0, explained = 0;

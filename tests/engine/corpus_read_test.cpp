@@ -1,4 +1,4 @@
-// Every form of the shared corpus reads into a working text whose first line is the root header.
+// Every form of the corpus reads into a working text whose first line is the root header.
 #include "classlib/errors.h"
 #include "engine/formtext.h"
 #include "tests/testsupport/corpus.h"
@@ -8,10 +8,11 @@
 using namespace engine;
 
 TEST(CorpusRead, EveryTextFormReads) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
     std::vector<testsupport::CorpusFile> files = testsupport::CorpusFiles(QStringLiteral("dfm-text"));
     for (const auto& f : testsupport::CorpusFiles(QStringLiteral("fmx")))
         files.push_back(f);
-    ASSERT_FALSE(files.empty()) << "corpus not found under " << testsupport::SharedDir().toStdString();
+    ASSERT_FALSE(files.empty());
     for (const auto& f : files) {
         TStringList text;
         try {

@@ -95,8 +95,9 @@ TEST(RewriteDifferential, GeneratedForms) {
 }
 
 TEST(RewriteDifferential, CorpusTextForms) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
     const std::vector<testsupport::CorpusFile> files = testsupport::CorpusFiles();
-    ASSERT_FALSE(files.empty()) << "corpus not found under " << testsupport::SharedDir().toStdString();
+    ASSERT_FALSE(files.empty());
     for (const testsupport::CorpusFile& file : files) {
         const Dialect& dialect = file.kind.startsWith(QLatin1String("fmx")) ? FmxDialect() : VclDialect();
         TDFMView reader(dialect);

@@ -2,12 +2,26 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace testsupport {
 
-QString SharedDir() {
-    const QByteArray env = qgetenv("LOUPE_SHARED_DIR");
-    return QDir::cleanPath(env.isEmpty() ? QStringLiteral(LOUPE_SHARED_DIR) : QString::fromLocal8Bit(env));
+QString CorpusDir() {
+    const QByteArray env = qgetenv("LOUPE_CORPUS");
+    return QDir::cleanPath(env.isEmpty() ? QStringLiteral(LOUPE_CORPUS_DIR) : QString::fromLocal8Bit(env));
+}
+
+bool HaveCorpus() {
+    return QFileInfo::exists(CorpusDir() + QStringLiteral("/MANIFEST.tsv"));
+}
+
+std::string CorpusMissing() {
+    return "no corpus at " + CorpusDir().toStdString() +
+           " (no MANIFEST.tsv); LOUPE_CORPUS or the CMake variable LOUPE_CORPUS_DIR names one";
+}
+
+QString ReferenceConverter() {
+    return QDir::cleanPath(CorpusDir() + QStringLiteral("/../tools/dfmconv"));
 }
 
 QString SourceDir() {
@@ -15,7 +29,7 @@ QString SourceDir() {
 }
 
 std::vector<CorpusFile> CorpusFiles(const QString& kindPrefix) {
-    const QString corpus = SharedDir() + QStringLiteral("/corpus/");
+    const QString corpus = CorpusDir() + QLatin1Char('/');
     QFile manifest(corpus + QStringLiteral("MANIFEST.tsv"));
     std::vector<CorpusFile> files;
     if (!manifest.open(QIODevice::ReadOnly))
@@ -40,7 +54,7 @@ bool IsDamaged(const CorpusFile& file) {
         if (list.open(QIODevice::ReadOnly))
             for (const QByteArray& line : list.readAll().split('\n'))
                 if (!line.startsWith('#') && !line.trimmed().isEmpty())
-                    paths.append(SharedDir() + QStringLiteral("/corpus/") +
+                    paths.append(CorpusDir() + QLatin1Char('/') +
                                  QString::fromUtf8(line.split('\t').front()));
         return paths;
     }();

@@ -2,13 +2,15 @@
 # `vclloupe --check` over the whole corpus: every form loads, except the forms the expectations file
 # lists with their reason; a listed form that loads now must leave the list.
 set -u
-vcl=$1 corpus=$2 expected=$3
-[ -f "$corpus/MANIFEST.tsv" ] || { echo "corpus not found: $corpus"; exit 1; }
+vcl=$1 expected=$3
+. "$(dirname "$0")/../testsupport/corpus.sh" "$2"
 out=$("$vcl" --check "$corpus" 2>/dev/null)
 rc=$?
 printf '%s\n' "$out" | tail -n 1
 failed=$(printf '%s\n' "$out" | sed -n 's|^FAILED  '"$corpus"'/\([^:]*\): .*|\1|p' | sort)
-listed=$(grep -v '^#' "$expected" | cut -f1 | sort)
+# Only the listed forms this corpus holds: another corpus may lack some.
+listed=$(grep -v '^#' "$expected" | cut -f1 |
+    while IFS= read -r form; do [ -f "$corpus/$form" ] && echo "$form"; done | sort)
 status=0
 unexpected=$(comm -23 <(printf '%s\n' "$failed") <(printf '%s\n' "$listed") | grep -v '^$')
 stale=$(comm -13 <(printf '%s\n' "$failed") <(printf '%s\n' "$listed") | grep -v '^$')

@@ -3,10 +3,10 @@
 # same with `fmxloupe` on every .fmx, platform view files included. Each run must succeed and print
 # a root header first (a report its heading).
 set -u
-vcl=$1 fmx=$2 corpus=$3
+vcl=$1 fmx=$2
 # Damaged files must fail (cleanly); they are counted as skipped.
 damaged=$(dirname "$0")/../testsupport/damaged_forms.txt
-[ -f "$corpus/MANIFEST.tsv" ] || { echo "corpus not found: $corpus"; exit 1; }
+. "$(dirname "$0")/../testsupport/corpus.sh" "$3"
 failed=0 checked=0 skipped=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

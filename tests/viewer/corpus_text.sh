@@ -2,10 +2,10 @@
 # Runs `vclloupe --text` on every text .dfm of the corpus and `fmxloupe --text` on every .fmx;
 # each must succeed and print the root header first. Also checks the error path of a missing file.
 set -u
-vcl=$1 fmx=$2 corpus=$3
+vcl=$1 fmx=$2
 # Damaged files must fail (cleanly); they are counted as skipped.
 damaged=$(dirname "$0")/../testsupport/damaged_forms.txt
-[ -f "$corpus/MANIFEST.tsv" ] || { echo "corpus not found: $corpus"; exit 1; }
+. "$(dirname "$0")/../testsupport/corpus.sh" "$3"
 failed=0 checked=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

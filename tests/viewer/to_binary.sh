@@ -3,15 +3,17 @@
 # back to the same text; a binary IN comes back byte for byte; OUT may not be IN. `vclloupe --text`
 # of a binary form (read without Qt) prints what the engine's reading prints (fmxloupe reads it so).
 set -u
-vcl=$1 fmx=$2 corpus=$3
-[ -f "$corpus/MANIFEST.tsv" ] || { echo "corpus not found: $corpus"; exit 1; }
+vcl=$1 fmx=$2
+. "$(dirname "$0")/../testsupport/corpus.sh" "$3"
+cases=cnpack__cnwizards/Test/Delphi/Program/FormParse/TestCases
+require_corpus_files "$cases/ToParse_txt.fmx" "$cases/ToParse_bin.dfm"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 fail() { echo "FAIL $*"; failed=$((failed + 1)); }
 
-text="$corpus/cnpack__cnwizards/Test/Delphi/Program/FormParse/TestCases/ToParse_txt.fmx"
-binary="$corpus/cnpack__cnwizards/Test/Delphi/Program/FormParse/TestCases/ToParse_bin.dfm"
+text="$corpus/$cases/ToParse_txt.fmx"
+binary="$corpus/$cases/ToParse_bin.dfm"
 
 "$vcl" --to-binary "$text" "$tmp/out.dfm" || fail "text input: exit $?"
 [ "$(head -c 3 "$tmp/out.dfm" | od -An -tx1 | tr -d ' ')" = ff0a00 ] || fail "no resource header"

@@ -69,6 +69,7 @@ QString FormText(const testsupport::CorpusFile& file) {
 }
 
 TEST(PictureCorpus, EveryStoredImageDecodes) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
     static const QRegularExpression blockStart(QStringLiteral("^\\s*([\\w.]+) = \\{\\s*$"));
     int checked = 0;
     QStringList problems;
@@ -99,7 +100,7 @@ TEST(PictureCorpus, EveryStoredImageDecodes) {
         }
     }
     RecordProperty("blocks", checked);
-    EXPECT_GT(checked, 0) << "no corpus found";
+    EXPECT_GT(checked, 0);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
 }
 

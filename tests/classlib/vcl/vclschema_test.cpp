@@ -501,9 +501,8 @@ end
 }
 
 TEST(VclSchema, ResolvesEveryPropertyTheCorpusFormsUse) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
     const auto files = testsupport::CorpusFiles(QStringLiteral("dfm-text"));
-    if (files.empty())
-        GTEST_SKIP() << "no corpus";
     QStringList problems;
     for (const testsupport::CorpusFile& file : files) {
         QFile f(file.path);
