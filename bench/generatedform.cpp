@@ -154,8 +154,9 @@ QByteArray GeneratedControls(int controls, ControlShape shape) {
 }
 
 bool ControlShapeFromName(const QString& name, ControlShape& shape) {
-    static const std::pair<const char*, ControlShape> kNames[] = {
-        {"siblings", ControlShape::Siblings}, {"aligned", ControlShape::Aligned}, {"nested", ControlShape::Nested}};
+    static const std::pair<const char*, ControlShape> kNames[] = {{"siblings", ControlShape::Siblings},
+                                                                  {"aligned", ControlShape::Aligned},
+                                                                  {"nested", ControlShape::Nested}};
     for (const auto& [text, value] : kNames)
         if (name == QLatin1String(text)) {
             shape = value;

@@ -134,10 +134,12 @@ int main(int argc, char** argv) {
     for (const char* name : {"siblings", "aligned", "nested"}) {
         bench::ControlShapeFromName(QString::fromLatin1(name), shape);
         for (const int count : {1000, 10000, 100000}) {
-            const QString path = generated.filePath(QStringLiteral("%1-%2.dfm").arg(QLatin1String(name)).arg(count));
+            const QString path =
+                generated.filePath(QStringLiteral("%1-%2.dfm").arg(QLatin1String(name)).arg(count));
             if (!WriteFile(path, bench::GeneratedControls(count, shape)))
                 return 1;
-            benchmark::RegisterBenchmark((std::string("generated ") + name + "/whole load").c_str(), GeneratedLoad, path)
+            benchmark::RegisterBenchmark((std::string("generated ") + name + "/whole load").c_str(),
+                                         GeneratedLoad, path)
                 ->Arg(count)
                 ->Unit(benchmark::kMillisecond);
         }

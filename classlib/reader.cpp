@@ -90,11 +90,14 @@ private:
         in_.ReadByte();
     }
 
-    // Components are complete once every one is read: the root first, then in creation order.
+    // Components are complete once every one is read: the root first, then in creation order. What
+    // each would redo for its siblings (a parent's layout) runs once, after the last one.
     void LoadedAll() {
+        TLoadedBatch batch;
         root_->Loaded();
         for (int i = 0; i < root_->ComponentCount(); ++i)
             root_->Components(i)->Loaded();
+        batch.Run();
     }
 
     bool EndOfList() { return in_.PeekByte() == std::uint8_t(ValueType::Null); }
