@@ -1,5 +1,8 @@
 #include "bench/generatedform.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace bench {
 
 namespace {
@@ -87,6 +90,79 @@ QByteArray GeneratedForm(int panels) {
     }
     Line(out, 0, "end");
     return out;
+}
+
+namespace {
+
+void Control(QByteArray& out, int level, const QByteArray& cls, int i, int left, int top, bool aligned) {
+    Line(out, level, "object " + cls.mid(1) + N(i) + ": " + cls);
+    const int p = level + 1;
+    Line(out, p, "Left = " + N(left));
+    Line(out, p, "Top = " + N(top));
+    Line(out, p, "Width = 72");
+    Line(out, p, "Height = 14");
+    if (aligned)
+        Line(out, p, "Align = alTop");
+    Line(out, p, "Caption = '" + cls.mid(1) + " " + N(i) + "'");
+}
+
+// Panels of up to ten children each until `count` controls are made; the deepest level are labels.
+void Tree(QByteArray& out, int level, int& made, int count, int depth) {
+    for (int k = 0; k < 10 && made < count; ++k) {
+        const int i = ++made;
+        if (depth <= 1) {
+            Control(out, level, "TLabel", i, 4 + k * 8, 4 + k * 16, false);
+        } else {
+            Control(out, level, "TPanel", i, 4 + k * 8, 4 + k * 16, false);
+            Tree(out, level + 1, made, count, depth - 1);
+        }
+        Line(out, level, "end");
+    }
+}
+
+} // namespace
+
+QByteArray GeneratedControls(int controls, ControlShape shape) {
+    QByteArray out;
+    out.reserve(qsizetype(controls) * 130);
+    Line(out, 0, "object GeneratedForm: TGeneratedForm");
+    Line(out, 1, "Left = 0");
+    Line(out, 1, "Top = 0");
+    Line(out, 1, "Caption = 'Generated controls'");
+    Line(out, 1, "ClientHeight = 600");
+    Line(out, 1, "ClientWidth = 800");
+    switch (shape) {
+    case ControlShape::Siblings:
+    case ControlShape::Aligned:
+        for (int i = 1; i <= controls; ++i) {
+            const bool aligned = shape == ControlShape::Aligned;
+            Control(out, 1, aligned ? "TPanel" : "TLabel", i, (i % 10) * 80, (i / 10 % 40) * 15, aligned);
+            Line(out, 1, "end");
+        }
+        break;
+    case ControlShape::Nested: {
+        int depth = 1;
+        for (qint64 reach = 10; reach < controls; reach *= 10)
+            ++depth;
+        int made = 0; // ten to the depth is at least the count: one tree holds them all
+        Tree(out, 1, made, controls, depth);
+        break;
+    }
+    }
+    Line(out, 0, "end");
+    return out;
+}
+
+bool ControlShapeFromName(const QString& name, ControlShape& shape) {
+    static const std::pair<const char*, ControlShape> kNames[] = {{"siblings", ControlShape::Siblings},
+                                                                  {"aligned", ControlShape::Aligned},
+                                                                  {"nested", ControlShape::Nested}};
+    for (const auto& [text, value] : kNames)
+        if (name == QLatin1String(text)) {
+            shape = value;
+            return true;
+        }
+    return false;
 }
 
 } // namespace bench

@@ -6,6 +6,11 @@
 // rather than the page faults of a virtual machine, run with
 //   MALLOC_MMAP_THRESHOLD_=1000000000 MALLOC_TRIM_THRESHOLD_=1000000000
 // Inputs are read and checked once before timing.
+//
+// Generated forms of 1,000 to 100,000 controls (side by side, aligned, nested) time the whole load as
+// the number of controls grows; load_scaling.sh times them as whole processes and takes the forms from
+//   load_bench --write-controls-form SHAPE COUNT FILE      (SHAPE: siblings, aligned, nested)
+#include "bench/generatedform.h"
 #include "classlib/classes.h"
 #include "classlib/reader.h"
 #include "classlib/vcl/control.h"
@@ -17,7 +22,11 @@
 #include "engine/pipeline.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
 
 namespace {
 
@@ -106,12 +115,44 @@ void WholeLoad(benchmark::State& state, QString path) {
     }
 }
 
+bool WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The whole load of a generated form, the form freed outside the timing.
+void GeneratedLoad(benchmark::State& state, QString path) {
+    WholeLoad(state, path);
+    state.counters["controls"] = double(state.range(0));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    bench::ControlShape shape{};
+    if (argc == 5 && std::strcmp(argv[1], "--write-controls-form") == 0) {
+        const int count = QByteArray(argv[3]).toInt();
+        if (!bench::ControlShapeFromName(QString::fromLatin1(argv[2]), shape) || count < 1)
+            return 2;
+        return WriteFile(QString::fromLocal8Bit(argv[4]), bench::GeneratedControls(count, shape)) ? 0 : 1;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     vcl::InstallVclLibrary();
+    QTemporaryDir generated;
+    for (const char* name : {"siblings", "aligned", "nested"}) {
+        bench::ControlShapeFromName(QString::fromLatin1(name), shape);
+        for (const int count : {1000, 10000, 100000}) {
+            const QString path =
+                generated.filePath(QStringLiteral("%1-%2.dfm").arg(QLatin1String(name)).arg(count));
+            if (!WriteFile(path, bench::GeneratedControls(count, shape)))
+                return 1;
+            benchmark::RegisterBenchmark((std::string("generated ") + name + "/whole load").c_str(),
+                                         GeneratedLoad, path)
+                ->Arg(count)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
     for (const char* form : kForms) {
         const QString path = PathOf(form);
         const std::string name = QString::fromLatin1(form).section(QLatin1Char('/'), -1).toStdString();

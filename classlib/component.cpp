@@ -16,13 +16,52 @@ TComponent::~TComponent() {
         owner_->RemoveComponent(this);
 }
 
+void TComponent::SetName(const QString& name) {
+    if (!owner_ || name.toCaseFolded() == name_.toCaseFolded()) {
+        name_ = name;
+        return;
+    }
+    owner_->UnindexName(this);
+    name_ = name;
+    owner_->IndexName(this);
+}
+
 TComponent* TComponent::FindComponent(const QString& name) const {
     if (name.isEmpty())
         return nullptr;
+    return names_.value(name.toCaseFolded(), nullptr);
+}
+
+TComponent* TComponent::FirstNamed(const QString& key, const TComponent* except) const {
     for (TComponent* c : components_)
-        if (c->Name().compare(name, Qt::CaseInsensitive) == 0)
+        if (c != except && c->name_.toCaseFolded() == key)
             return c;
     return nullptr;
+}
+
+void TComponent::IndexName(TComponent* component) {
+    const QString key = component->name_.toCaseFolded();
+    if (key.isEmpty())
+        return;
+    const auto it = names_.find(key);
+    if (it == names_.end()) {
+        names_.insert(key, component);
+        return;
+    }
+    sharedNames_ = true;
+    if (*it != component && component != components_.back()) // a rename: it may come first
+        *it = FirstNamed(key, nullptr);
+}
+
+void TComponent::UnindexName(const TComponent* component) {
+    const QString key = component->name_.toCaseFolded();
+    const auto it = names_.find(key);
+    if (it == names_.end() || *it != component)
+        return;
+    if (TComponent* next = sharedNames_ ? FirstNamed(key, component) : nullptr)
+        *it = next;
+    else
+        names_.erase(it);
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -30,12 +69,16 @@ void TComponent::InsertComponent(TComponent* component) {
         component->owner_->RemoveComponent(component);
     components_.push_back(component);
     component->owner_ = this;
+    IndexName(component);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-    const auto it = std::find(components_.begin(), components_.end(), component);
-    if (it != components_.end())
-        components_.erase(it);
+    // From the back: an owner frees its components last first.
+    const auto it = std::find(components_.rbegin(), components_.rend(), component);
+    if (it != components_.rend()) {
+        components_.erase(std::next(it).base());
+        UnindexName(component);
+    }
     component->owner_ = nullptr;
 }
 
@@ -49,6 +92,50 @@ void TComponent::SetValue(const TPropInfo& prop, const TValue& value) {
         return;
     }
     TPersistent::SetValue(prop, value);
+}
+
+namespace {
+
+thread_local TLoadedBatch* currentBatch = nullptr;
+
+} // namespace
+
+TLoadedBatch::TLoadedBatch() : outer_(currentBatch) {
+    currentBatch = this;
+}
+
+TLoadedBatch::~TLoadedBatch() {
+    try {
+        Run();
+    } catch (...) { // the load already fails with the error that ended it early
+    }
+    currentBatch = outer_;
+}
+
+void TLoadedBatch::Run() {
+    const std::vector<Entry> queue = std::move(queue_);
+    queue_.clear();
+    queued_.clear();
+    // What the work itself would queue is done at once, as outside a batch.
+    currentBatch = outer_;
+    struct Reopen {
+        TLoadedBatch* batch;
+        ~Reopen() { currentBatch = batch; }
+    } reopen{this};
+    for (const Entry& entry : queue)
+        if (!entry.alive.expired())
+            entry.work(entry.component);
+}
+
+bool TLoadedBatch::Defer(TComponent* component, void (*work)(TComponent*)) {
+    TLoadedBatch* batch = currentBatch;
+    if (!batch)
+        return false;
+    if (!batch->queued_.contains(component)) {
+        batch->queued_.insert(component, true);
+        batch->queue_.push_back({component, component->AliveToken(), work});
+    }
+    return true;
 }
 
 std::weak_ptr<const void> TComponent::AliveToken() const {

@@ -5,6 +5,7 @@
 
 #include "classlib/persistent.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -17,7 +18,7 @@ public:
     ~TComponent() override;
 
     const QString& Name() const { return name_; }
-    virtual void SetName(const QString& name) { name_ = name; }
+    virtual void SetName(const QString& name);
     // An integer that may also hold an object reference (placeholders keep a line number in it).
     qintptr Tag() const { return tag_; }
     void SetTag(qintptr tag) { tag_ = tag; }
@@ -25,6 +26,8 @@ public:
     TComponent* Owner() const { return owner_; }
     int ComponentCount() const { return int(components_.size()); }
     TComponent* Components(int index) const { return components_[size_t(index)]; }
+    // The first owned component of that name, without regard to case (a hash lookup: forms own
+    // thousands of components, and the reader looks up every name it reads).
     TComponent* FindComponent(const QString& name) const;
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
@@ -47,11 +50,44 @@ public:
     using TPersistent::SetValue;
 
 private:
+    void IndexName(TComponent* component);
+    void UnindexName(const TComponent* component);
+    TComponent* FirstNamed(const QString& key, const TComponent* except) const;
+
     QString name_;
     qintptr tag_ = 0;
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
+    QHash<QString, TComponent*> names_;         // case-folded name -> first owned component of that name
+    bool sharedNames_ = false;                  // two owned components have had one name: removals look again
     mutable std::shared_ptr<const void> alive_; // made on first request
+};
+
+// The reader completes the components of a stream one by one (Loaded). Work that each one would
+// repeat for all its siblings, such as a parent laying out its children again, is queued instead
+// while a batch is open, once per component, and runs in the order queued when the batch ends.
+class TLoadedBatch {
+public:
+    TLoadedBatch();
+    ~TLoadedBatch(); // runs what is still queued; a failure there is dropped
+    TLoadedBatch(const TLoadedBatch&) = delete;
+    TLoadedBatch& operator=(const TLoadedBatch&) = delete;
+
+    // Runs the queued work; it may raise.
+    void Run();
+    // Inside a batch: queues work(component) unless work for component is queued already, and
+    // returns true. Outside any batch: returns false, and the caller does the work itself.
+    static bool Defer(TComponent* component, void (*work)(TComponent*));
+
+private:
+    struct Entry {
+        TComponent* component;
+        std::weak_ptr<const void> alive;
+        void (*work)(TComponent*);
+    };
+    std::vector<Entry> queue_;
+    QHash<const TComponent*, bool> queued_;
+    TLoadedBatch* outer_;
 };
 
 } // namespace classlib

@@ -2,7 +2,6 @@
 
 #include "classlib/errors.h"
 
-#include <QRegularExpression>
 #include <array>
 #include <limits>
 
@@ -81,6 +80,26 @@ extend TComponent
 extend TStrings
   stream Strings: any
 )";
+
+// The words of a text between ASCII white space, as a regular expression's \s+ splits it (cheaper:
+// every program that creates forms reads its schema at start).
+QStringList Words(QStringView text) {
+    QStringList words;
+    const auto isSpace = [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+    };
+    qsizetype i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isSpace(text[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < text.size() && !isSpace(text[i]))
+            ++i;
+        if (i > start)
+            words.append(text.sliced(start, i - start).toString());
+    }
+    return words;
+}
 
 [[noreturn]] void Fail(const QString& where, const QString& what) {
     throw Exception(where + QStringLiteral(": ") + what);
@@ -187,21 +206,20 @@ void TSchema::Add(const QString& source, const QString& text) {
         if (!logical.trimmed().isEmpty()) {
             if (!logical.startsWith(QLatin1Char(' ')))
                 current = nullptr;
-            ParseLine(logical, QStringLiteral("%1 line %2").arg(source).arg(start), current);
+            ParseLine(logical, source + QStringLiteral(" line ") + QString::number(start), current);
         }
         logical.clear();
     }
 }
 
 void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& current) {
-    static const QRegularExpression words(QStringLiteral("\\s+"));
     const QString trimmed = line.trimmed();
     const bool member = line.startsWith(QLatin1Char(' '));
     if (member) {
         if (!current)
             Fail(where, QStringLiteral("property outside a class: ") + trimmed);
         if (trimmed.startsWith(QLatin1String("events:"))) {
-            for (const QString& e : trimmed.mid(7).split(words, Qt::SkipEmptyParts))
+            for (const QString& e : Words(QStringView(trimmed).sliced(7)))
                 pendingProps_.push_back({current, e, QStringLiteral("event"), where, false, false});
             return;
         }
@@ -240,7 +258,7 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
     };
     if (keyword == QLatin1String("enum")) {
         const auto [name, ids] = nameAndValue(QLatin1Char('='));
-        NewType(name, TTypeKind::Enumeration, where).idents = ids.split(words, Qt::SkipEmptyParts);
+        NewType(name, TTypeKind::Enumeration, where).idents = Words(ids);
     } else if (keyword == QLatin1String("set")) {
         const auto [name, element] = nameAndValue(QLatin1Char('='));
         pendingElements_.emplace_back(&NewType(name, TTypeKind::Set, where), element, where);
@@ -253,7 +271,7 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
             Fail(where, QStringLiteral("expected 'min..max': ") + range);
     } else if (keyword == QLatin1String("consts")) {
         const auto [name, pairs] = nameAndValue(QLatin1Char(':'));
-        pendingConsts_.emplace_back(name, pairs.split(words, Qt::SkipEmptyParts), where);
+        pendingConsts_.emplace_back(name, Words(pairs), where);
     } else if (keyword == QLatin1String("alias")) {
         const auto [name, target] = nameAndValue(QLatin1Char('='));
         pendingAliases_.emplace_back(name, target, where);

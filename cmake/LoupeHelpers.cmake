@@ -7,6 +7,12 @@ function(loupe_setup_target target)
   if(LOUPE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # Shared libraries call their own functions directly, not through the symbol table: fewer symbols
+  # to look up when a program starts. Plug-ins still find every exported symbol.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+  endif()
 endfunction()
 
 # loupe_add_test(name [GUI] [CORPUS filter] SOURCES a.cpp b.cpp LIBS x y): one test executable,

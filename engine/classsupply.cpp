@@ -97,11 +97,10 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     // Line 0 is the root's and never an object's; a tag outside the text names no object.
     if (line <= 0 || line >= slOrgDFM.Count())
         return;
-    TStringList block = ObjectBlock(slOrgDFM, int(line), className, dialect_);
-
     const plugins::TDFMPlugin* plugin = GetPlugInForClass(className);
     if (!plugin)
         return;
+    TStringList block = ObjectBlock(slOrgDFM, int(line), className, dialect_);
     slFoundClasses.Add(className);
     bool hasUnknown = false;
     CheckForUnknownComponents(block, *plugin->slExportedClasses, hasUnknown);

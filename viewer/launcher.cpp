@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -47,6 +48,12 @@ int RunLibrary(int argc, char** argv, const char* programName, const char* libra
 }
 
 int RunLauncher(int argc, char** argv, const char* programName, const char* consoleLibrary) {
+    // A load passes a form through a few large buffers in turn (file, lines, text, stream, image).
+    // From the heap, and kept there when freed, the next one reuses pages already touched; mapped
+    // afresh each time, every page of every buffer would fault in again.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 4 << 20);
     const bool toBinary = argc == 4 && std::strcmp(argv[1], "--to-binary") == 0;
     const bool text = argc == 3 && std::strcmp(argv[1], "--text") == 0;
     if (toBinary || text) {

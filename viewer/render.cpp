@@ -7,14 +7,63 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace viewer {
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The same pixels with a colour table when the image has at most 256 colours, as a form mostly
+// has: PNG writes such an image unfiltered and a quarter the size, many times faster. Otherwise
+// the image as it is.
+QImage WithColorTable(const QImage& image) {
+    const QImage rgb =
+        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    if (indexed.isNull())
+        return image;
+    // Open addressing over 512 slots: colour, then its index in the table.
+    constexpr int kSlots = 512;
+    std::array<QRgb, kSlots> colors{};
+    std::array<int, kSlots> indexes;
+    indexes.fill(-1);
+    QList<QRgb> table;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        QRgb last = 0;
+        int lastIndex = -1;
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = in[x];
+            if (c != last || lastIndex < 0) {
+                unsigned slot = (c * 2654435761u) >> 23; // 9 bits
+                while (indexes[slot] >= 0 && colors[slot] != c)
+                    slot = (slot + 1) % kSlots;
+                if (indexes[slot] < 0) {
+                    if (table.size() == 256)
+                        return image;
+                    colors[slot] = c;
+                    indexes[slot] = int(table.size());
+                    table.append(c);
+                }
+                last = c;
+                lastIndex = indexes[slot];
+            }
+            out[x] = uchar(lastIndex);
+        }
+    }
+    indexed.setColorTable(table);
+    return indexed;
+}
+
+} // namespace
 
 int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& err) {
     const QString program = dialect.programName;
@@ -64,6 +113,8 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     QBuffer buffer(&png);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
         err << program << ": " << commandLine.output << ": cannot make the image\n";
+    if (image.isNull() || !WithColorTable(image.toImage()).save(commandLine.output, "PNG")) {
+        err << program << ": " << commandLine.output << ": cannot write the image\n";
         return 1;
     }
     output.Write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));

@@ -19,8 +19,11 @@ bool Is(const TPropInfo& prop, const char* name) {
     return prop.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
+// From the back: children leave their parent last first when a form is freed.
 template <typename T> void Erase(std::vector<T*>& list, T* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    const auto it = std::find(list.rbegin(), list.rend(), item);
+    if (it != list.rend())
+        list.erase(std::next(it).base());
 }
 
 QString Str(const char* s) {
@@ -34,22 +37,34 @@ constexpr const char* kAlignNames[] = {"alNone",  "alTop",    "alBottom", "alLef
 constexpr TAlign kAlignOrder[] = {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight,
                                   TAlign::alClient};
 
-// Whether a control enters its align list before another one already in it: by position along the
-// align direction; a tie keeps creation order for top and left, and puts the later one first
-// (further out) for bottom and right.
-bool InsertsBefore(const TControl* c, const TControl* other, TAlign align) {
-    switch (align) {
-    case TAlign::alTop:
-        return c->Top() < other->Top();
-    case TAlign::alBottom:
-        return c->Top() + c->Height() >= other->Top() + other->Height();
-    case TAlign::alLeft:
-        return c->Left() < other->Left();
-    case TAlign::alRight:
-        return c->Left() + c->Width() >= other->Left() + other->Width();
-    default:
-        return false;
-    }
+// The order in which the controls of one alignment (in creation order) take their places: by
+// position along the align direction; a tie keeps creation order for top and left, and puts the
+// later one first (further out) for bottom and right. Client controls keep creation order.
+void SortForAlign(std::vector<TControl*>& list, TAlign align) {
+    const auto key = [align](const TControl* c) -> qint64 {
+        switch (align) {
+        case TAlign::alTop:
+            return c->Top();
+        case TAlign::alBottom:
+            return -(qint64(c->Top()) + c->Height());
+        case TAlign::alLeft:
+            return c->Left();
+        case TAlign::alRight:
+            return -(qint64(c->Left()) + c->Width());
+        default:
+            return 0;
+        }
+    };
+    if (align == TAlign::alBottom || align == TAlign::alRight)
+        std::reverse(list.begin(), list.end());
+    std::vector<std::pair<qint64, TControl*>> keyed;
+    keyed.reserve(list.size());
+    for (TControl* c : list)
+        keyed.emplace_back(key(c), c);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        list[i] = keyed[i].second;
 }
 
 // Sub-objects are made on first use, also when only read.
@@ -93,6 +108,25 @@ private:
     TControl* control_;
 };
 
+// Qt paints the widgets of one parent recursively, a stack frame (and a region) for each sibling in
+// the way: the widgets of very many children go into bands of this many each, plain widgets that
+// cover their parent's client area and show what lies behind them.
+constexpr int kWidgetsPerBand = 256;
+
+class ChildBand : public QWidget {
+public:
+    explicit ChildBand(QWidget* client) : QWidget(client) {
+        setGeometry(client->rect());
+        client->installEventFilter(this);
+        setVisible(true);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == parentWidget())
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+};
+
 } // namespace
 
 TControl::TControl(const TClassInfo* classInfo, TComponent* owner) : TComponent(classInfo, owner) {}
@@ -130,12 +164,21 @@ void TControl::SetParent(TControl* parent) {
     if (parent_) {
         parent_->controls_.push_back(this);
         parent_->EnsureWidget();
-        widget_->setParent(parent_->ClientWidget());
+        widget_->setParent(parent_->ChildContainer());
     } else {
         widget_->setParent(nullptr);
     }
     if (!loading_)
         UpdateWidget();
+}
+
+QWidget* TControl::ChildContainer() {
+    QWidget* client = ClientWidget();
+    if (!client || controls_.size() <= size_t(kWidgetsPerBand))
+        return client;
+    if (!band_ || band_->parentWidget() != client || band_->children().size() >= kWidgetsPerBand)
+        band_ = new ChildBand(client);
+    return band_;
 }
 
 void TControl::SetParentComponent(TComponent* parent) {
@@ -279,16 +322,17 @@ void TControl::AlignControls() {
         QRect(QPoint(0, 0), client->size()).marginsRemoved(ClientMargins()).marginsRemoved(Padding());
     int left = whole.left(), top = whole.top();
     int right = left + whole.width(), bottom = top + whole.height(); // exclusive
+    std::vector<TAlign> aligns;
+    aligns.reserve(controls_.size());
+    for (const TControl* c : controls_)
+        aligns.push_back(c->Visible() ? c->Align() : TAlign::alNone);
     std::vector<TControl*> list;
     for (const TAlign align : kAlignOrder) {
         list.clear();
-        for (TControl* c : controls_)
-            if (c->Align() == align && c->Visible()) {
-                auto at = list.begin();
-                while (at != list.end() && !InsertsBefore(c, *at, align))
-                    ++at;
-                list.insert(at, c);
-            }
+        for (size_t i = 0; i < controls_.size(); ++i)
+            if (aligns[i] == align)
+                list.push_back(controls_[i]);
+        SortForAlign(list, align);
         for (TControl* c : list) {
             const QMargins m = c->Margins();
             const int spaceW = std::max(0, right - left - m.left() - m.right());
@@ -329,11 +373,9 @@ void TControl::AlignControls() {
             c->PlaceWidget(QRect(at, size));
         }
     }
-    for (TControl* c : controls_) {
-        const TAlign align = c->Align();
-        if (align == TAlign::alNone || align == TAlign::alCustom || !c->Visible())
-            c->PlaceWidget(AnchoredRect(c));
-    }
+    for (size_t i = 0; i < controls_.size() && i < aligns.size(); ++i)
+        if (aligns[i] == TAlign::alNone || aligns[i] == TAlign::alCustom)
+            controls_[i]->PlaceWidget(AnchoredRect(controls_[i]));
     aligning_ = false;
 }
 
@@ -466,7 +508,10 @@ void TControl::UpdateWidget() {
         return;
     }
     widget_->setVisible(Visible());
-    if (!parent_->loading_) // else the parent lays out all its children once it is loaded
+    // While the parent loads it lays out all its children once it is loaded; while the form's
+    // components complete one by one, once after the last one.
+    if (!parent_->loading_ && !classlib::TLoadedBatch::Defer(
+                                  parent_, [](TComponent* p) { static_cast<TControl*>(p)->AlignControls(); }))
         parent_->RealignChild(this);
 }
 

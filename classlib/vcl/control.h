@@ -113,6 +113,8 @@ protected:
 
 private:
     void EnsureWidget();
+    QWidget* ChildContainer();
+    void TakeFromAction();
     void UpdateChildrenLook();
 
     QPointer<QWidget> widget_;
@@ -123,6 +125,7 @@ private:
     bool loading_ = true;  // while the reader fills the control, the widget waits for Loaded
     bool aligning_ = false;
     std::unique_ptr<QObject> resizeWatch_;
+    QPointer<QWidget> band_; // the last band that children's widgets go into, see ChildContainer
 };
 
 // Edits, lists, views and grids: they fill their area with clWindow unless the form gives a colour.

@@ -3,6 +3,7 @@
 #include "classlib/vcl/standardcontrols.h"
 #include "tests/classlib/vcl/formreading.h"
 
+#include <QImage>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -238,4 +239,44 @@ TEST(VclLayout, MainMenuBarSitsAboveTheClientArea) {
     QWidget* button = ControlOf(form.get(), "A")->Widget();
     EXPECT_EQ(button->mapTo(formWidget, QPoint(0, 0)), QPoint(0, bar->height()));
     EXPECT_EQ(formWidget->size(), QSize(200, 100 + bar->height()));
+}
+
+// A parent of very many children keeps each one where its bounds say and paints the later ones
+// over the earlier ones, also when their widgets go into bands of their own; an anchored one still
+// follows the parent's size.
+TEST(VclLayout, ManySiblingsKeepTheirPlacesAndStacking) {
+    constexpr int kPanels = 1000;
+    QString text = QStringLiteral("object Form1: TForm\n ClientWidth = 200\n ClientHeight = 100\n");
+    for (int i = 0; i < kPanels; ++i)
+        text += QStringLiteral(" object P%1: TPanel\n Left = %2\n Top = %3\n Width = 10\n Height = 10\n"
+                               " Color = clRed\n ParentBackground = False\n end\n")
+                    .arg(i)
+                    .arg(i % 20 * 10)
+                    .arg(i / 20 % 10 * 10);
+    text += QStringLiteral(" object Last: TPanel\n Left = 0\n Top = 0\n Width = 10\n Height = 10\n"
+                           " Color = clLime\n ParentBackground = False\n end\n"
+                           " object Anchored: TPanel\n Left = 180\n Top = 90\n Width = 10\n Height = 10\n"
+                           " Anchors = [akTop, akRight]\n Color = clBlue\n ParentBackground = False\n end\n"
+                           "end\n");
+    const auto form = ReadVclForm(text);
+    for (const char* name : {"P0", "P500", "P999", "Last", "Anchored"}) {
+        SCOPED_TRACE(name);
+        const vcl::TControl* c = ControlOf(form.get(), name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(QRect(c->Widget()->mapTo(form->Widget(), QPoint()), c->Widget()->size()), c->BoundsRect());
+    }
+    // A few hundred widgets to a parent at most (256 and the bands), never all thousand.
+    for (const vcl::TControl* c : form->Controls())
+        EXPECT_LE(c->Widget()->parentWidget()->children().size(), 300) << c->Name().toStdString();
+
+    form->Widget()->setAttribute(Qt::WA_DontShowOnScreen);
+    form->Widget()->show();
+    const QImage image = form->Widget()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::green)) << "the last panel lies on top";
+    EXPECT_EQ(image.pixelColor(105, 55), QColor(Qt::red));
+    form->Widget()->resize(260, 100);
+    const vcl::TControl* anchored = ControlOf(form.get(), "Anchored");
+    EXPECT_EQ(QRect(anchored->Widget()->mapTo(form->Widget(), QPoint()), anchored->Widget()->size()),
+              QRect(240, 90, 10, 10));
+    EXPECT_EQ(form->Widget()->grab().toImage().pixelColor(245, 95), QColor(Qt::blue)) << "bands grow along";
 }
