@@ -44,15 +44,15 @@ public:
 
     const Dialect& dialect() const { return dialect_; }
 
-    // Appends one entry per event line of SL to slEventHandlers: "Button1:OnClick = Button1Click",
-    // and one per object linked to an action to slActionLinks: "Button1=actSave".
+    // Appends one entry per event line of SL to slEventHandlers: "Button1:OnClick = Button1Click".
     void GetEventHandlers(const TStringList& SL);
     // The event menu of one object: empty, or heading "Button1 (TButton)", separator, and one entry
     // per index entry that contains AnObjName + ":On", in index order; then, for an object linked
     // to an action, the action's OnExecute entry in full ("actSave:OnExecute = actSaveExecute").
     std::vector<EventMenuItem> GetEventsForObject(const QString& AnObjName,
                                                   const QString& AnObjClassName) const;
-    // The actions the object named AnObjName is linked to, as the form text names them.
+    // The actions that the objects named AnObjName in slOrgDFM are linked to ("Action = actSave"
+    // among an object's own properties), as the form text names them.
     QStringList LinkedActions(const QString& AnObjName) const;
 
     // Rewrites every object of sl whose class neither slExportedClasses nor the known-class list has
@@ -77,8 +77,6 @@ public:
     TStringList slMissing{classlib::dupIgnore, true};
     // The event index of the last load, in text order ("Button1:OnClick = Button1Click").
     TStringList slEventHandlers{classlib::dupIgnore, false};
-    // The objects of the last load linked to an action, in text order ("Button1=actSave").
-    TStringList slActionLinks{classlib::dupIgnore, false};
     // Each unknown object the rewriting replaced: class name, object's line number as value.
     TStringList slUnknownClassesOffset;
     // Unknown classes a plug-in supplied after the load.

@@ -19,7 +19,26 @@ constexpr Needle kBeforeExecute{" BeforeExecute"_L1};
 // dialects): "    Action = actSave" among the object's own properties links it.
 constexpr QLatin1StringView kActionLink{"Action = "};
 constexpr QLatin1StringView kActionEvent{":OnExecute = "};
-constexpr QLatin1StringView kHeaderKeywords[] = {"object "_L1, "inherited "_L1, "inline "_L1};
+constexpr QLatin1StringView kHeaderKeywords[] = {"object"_L1, "inherited"_L1, "inline"_L1};
+
+// "  object Button1: TButton", "  inherited Button3: TButton [2]", "  inline Frame1: TFrame1".
+bool IsHeader(const QString& line) {
+    return std::any_of(std::begin(kHeaderKeywords), std::end(kHeaderKeywords),
+                       [&](QLatin1StringView keyword) { return IsHeaderLine(line, keyword); });
+}
+
+// The name a header line declares, the word before its colon: "  inherited Button3: TButton [2]"
+// -> "Button3"; empty for an unnamed object ("      object TPage").
+QString HeaderName(QStringView line) {
+    const qsizetype colon = line.indexOf(u':');
+    qsizetype end = colon;
+    while (end > 0 && line[end - 1] == u' ')
+        --end;
+    qsizetype start = end;
+    while (start > 0 && line[start - 1] != u' ')
+        --start;
+    return colon < 0 ? QString() : line.sliced(start, end - start).toString();
+}
 
 // 1-based position of " = " in line, 0 when it is not there. Lines of a form's data hold no "=" or
 // one; the vectorised search for it beats any search for the three characters.
@@ -84,32 +103,12 @@ void TDFMView::GetEventHandlers(const TStringList& SL) {
     // "  object Button1: TButton" then "    OnClick = Button1Click" -> "Button1:OnClick = Button1Click";
     // events before the first object line (the root's) get an empty name: ":OnCreate = FormCreate".
     QString objectName;
-    // The object whose own properties follow (any header line counts here) and their indentation,
-    // so that an "Action = " of a collection item, written deeper, links nothing.
-    QString linkName;
-    int ownIndent = -1;
     for (int i = 0; i < SL.Count(); ++i) {
         const QString& line = SL[i];
         if (IsObjectLine(line))
             objectName = ObjectLineName(line);
-        if (IsEventLine(line)) {
+        if (IsEventLine(line))
             slEventHandlers.Add(objectName + u':' + line.trimmed());
-            continue;
-        }
-        const int indent = LeadingBlanks(line);
-        const QStringView text = QStringView(line).sliced(indent);
-        if (indent > 0 && std::any_of(std::begin(kHeaderKeywords), std::end(kHeaderKeywords),
-                                      [&](QLatin1StringView k) { return text.startsWith(k); })) {
-            const qsizetype colon = line.indexOf(u':');
-            linkName =
-                colon < 0 ? QString() : line.left(colon).section(u' ', -1, -1, QString::SectionSkipEmpty);
-            ownIndent = -1;
-            continue;
-        }
-        if (ownIndent < 0)
-            ownIndent = indent;
-        if (indent == ownIndent && !linkName.isEmpty() && text.startsWith(kActionLink))
-            slActionLinks.Add(linkName + u'=' + text.sliced(kActionLink.size()).trimmed().toString());
     }
 }
 
@@ -142,14 +141,32 @@ std::vector<EventMenuItem> TDFMView::GetEventsForObject(const QString& AnObjName
 }
 
 QStringList TDFMView::LinkedActions(const QString& AnObjName) const {
+    // Looked up in the text as read when asked, so that loading a form pays nothing for it.
     QStringList actions;
-    const QString prefix = AnObjName + u'=';
-    for (int i = 0; i < slActionLinks.Count(); ++i)
-        if (!AnObjName.isEmpty() && slActionLinks[i].startsWith(prefix)) {
-            const QString action = slActionLinks[i].mid(prefix.size());
-            if (!actions.contains(action, Qt::CaseInsensitive))
-                actions.append(action);
+    if (AnObjName.isEmpty())
+        return actions;
+    for (int i = 0; i < slOrgDFM.Count(); ++i) {
+        const QString& line = slOrgDFM[i];
+        if (!line.contains(AnObjName) || !IsHeader(line) || HeaderName(line) != AnObjName)
+            continue;
+        // The object's own properties come first, at one indentation; an "Action = " written
+        // deeper belongs to a collection item, and the first nested object ends them.
+        int ownIndent = -1;
+        for (int j = i + 1; j < slOrgDFM.Count(); ++j) {
+            const QString& property = slOrgDFM[j];
+            const int indent = LeadingBlanks(property);
+            if (ownIndent < 0)
+                ownIndent = indent;
+            if (indent < ownIndent || IsHeader(property))
+                break;
+            const QStringView text = QStringView(property).sliced(indent);
+            if (indent == ownIndent && text.startsWith(kActionLink)) {
+                const QString action = text.sliced(kActionLink.size()).trimmed().toString();
+                if (!actions.contains(action, Qt::CaseInsensitive))
+                    actions.append(action);
+            }
         }
+    }
     return actions;
 }
 

@@ -122,7 +122,6 @@ bool TDFMView::ShowDynaFormModal(const QString& Filename, bool RuntimeView) {
 bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) {
     slMissing.Clear();
     slEventHandlers.Clear();
-    slActionLinks.Clear();
     slFoundClasses.Clear();
     offered_.clear();
     FormDyna = nullptr; // the caller frees the previous form

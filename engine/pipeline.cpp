@@ -24,8 +24,8 @@ void ReadDialectFormText(TDFMView& view, const QString& fileName, classlib::TStr
 }
 
 PreparedForm PrepareFormText(TDFMView& view, const QString& fileName, const RewriteOptions& options) {
-    for (TStringList* list : {&view.slMissing, &view.slEventHandlers, &view.slActionLinks,
-                              &view.slFoundClasses, &view.slOrgDFM, &view.slUnknownClassesOffset})
+    for (TStringList* list : {&view.slMissing, &view.slEventHandlers, &view.slFoundClasses, &view.slOrgDFM,
+                              &view.slUnknownClassesOffset})
         list->Clear();
     if (view.dialect().mergesPlatformViews)
         view.APlatform = QStringLiteral("Windows");
