@@ -9,6 +9,7 @@
 #include "classlib/component.h"
 
 #include <QByteArrayView>
+#include <QStringList>
 
 namespace classlib {
 
@@ -19,9 +20,13 @@ public:
     // Reads the stream's root object into root and returns it. Components read so far stay with
     // root when an error ends the reading.
     TComponent* ReadRootComponent(TComponent* root);
+    // What the last reading cut at the limits of classlib/limits.h (components, list items,
+    // positions and sizes), one message each, naming the limit and what was kept.
+    const QStringList& LimitNotices() const { return notices_; }
 
 private:
     QByteArrayView stream_;
+    QStringList notices_;
 };
 
 } // namespace classlib

@@ -33,6 +33,21 @@ void SetIfPublished(TComponent* c, const QString& name, const TValue& value) {
         c->SetValue(name, value);
 }
 
+// A parse error of the rewritten text, with its line number turned into the line of the file as read:
+// the rewriting drops event lines and adds lines of its own, each line keeps its number as read.
+classlib::EParserError InFileLines(const classlib::EParserError& e, const classlib::TStringList& text) {
+    const int index = e.line() - 1;
+    if (index < 0 || text.IsEmpty())
+        return e;
+    // An error at the end of the text (a missing "end") is given at the last line.
+    const int line = int(text.Objects(std::min(index, text.Count() - 1))) + 1;
+    const QString prefix = u"Line %1: "_s.arg(e.line());
+    const QString message = e.message();
+    if (!message.startsWith(prefix))
+        return e;
+    return classlib::EParserError(u"Line %1: "_s.arg(line) + message.mid(prefix.size()), line);
+}
+
 } // namespace
 
 QByteArray FormTextToBinary(const classlib::TStringList& text) {
@@ -40,19 +55,20 @@ QByteArray FormTextToBinary(const classlib::TStringList& text) {
         classlib::streaming::ObjectTextToBinary(classlib::StdView(JoinLines(text))));
 }
 
-void CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
-                          TComponent*& formDyna) {
+QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
+                                 TComponent*& formDyna) {
     classlib::TReader reader(stream);
     formDyna = classlib::CreateComponent(QString(dialect.formClass), nullptr);
     if (!isFrame) {
         reader.ReadRootComponent(formDyna);
-        return;
+        return reader.LimitNotices();
     }
     TComponent* frame = classlib::CreateComponent(u"TFrame"_s, formDyna);
     reader.ReadRootComponent(frame);
     frame->SetParentComponent(formDyna);
     frame->SetValue(u"Visible"_s, TValue::Bool(true));
     formDyna->Loaded(); // the carrier was not read from the stream
+    return reader.LimitNotices();
 }
 
 void FinishForm(TComponent* form, const RewriteResult& rewrite, const QString& fileName,
@@ -113,9 +129,17 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     offered_.clear();
     FormDyna = nullptr; // the caller frees the previous form
     const PreparedForm prepared = PrepareFormText(*this, Filename, RewriteOptions{RuntimeView, TextWidth});
-    const QByteArray stream = FormTextToBinary(prepared.text); // a parse error reaches the caller
+    QByteArray stream;
     try {
-        CreateFormFromStream(stream, prepared.result.isFrame, dialect_, FormDyna);
+        stream = FormTextToBinary(prepared.text); // a parse error reaches the caller
+    } catch (const classlib::EParserError& e) {
+        throw InFileLines(e, prepared.text);
+    }
+    try {
+        // A form cut at a limit still shows what fits; the missing list says what was cut.
+        for (const QString& notice :
+             CreateFormFromStream(stream, prepared.result.isFrame, dialect_, FormDyna))
+            slMissing.Add(u"Fehler: "_s + notice);
     } catch (const classlib::Exception& e) {
         slMissing.Add(u"Fehler: "_s + e.message());
         return false;
