@@ -15,6 +15,9 @@ namespace classlib {
 // it and no further, so input without end is refused instead of filling the memory.
 inline constexpr std::int64_t kMaxFormBytes = std::int64_t(64) << 20;
 inline constexpr int kMaxFormMegabytes = int(kMaxFormBytes >> 20); // for messages
+// Seconds a pipe or a device may stay silent while it is read: a writer that holds it open without
+// writing ends the reading too.
+inline constexpr int kMaxInputIdleSeconds = 30;
 // Lines of form text: each line costs the engine a list entry, so a file of line breaks is refused.
 inline constexpr int kMaxFormLines = 2'000'000;
 

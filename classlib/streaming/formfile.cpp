@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +14,8 @@
 namespace classlib {
 
 FormFile::FormFile(const std::string& name) {
-    // Not blocking in open: a FIFO nobody writes to would hold the program there for ever.
+    // Not blocking in open: a FIFO nobody writes to would hold the program there for ever. The
+    // reading waits for its writer instead, for a bounded time.
     fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
         Fail("Cannot open file", name, errno);
@@ -51,6 +53,12 @@ FormFile::~FormFile() {
 void FormFile::ReadAll(const std::string& name) {
     char buffer[65536];
     for (;;) {
+        pollfd ready{fd_, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, kMaxInputIdleSeconds * 1000);
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled == 0)
+            Refuse(name, "No data came for " + std::to_string(kMaxInputIdleSeconds) + " seconds");
         const ssize_t count = ::read(fd_, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;
@@ -71,12 +79,15 @@ void FormFile::Fail(const char* what, const std::string& name, int error) {
     throw EFOpenError(std::string(what) + " \"" + name + "\". " + std::strerror(error));
 }
 
-void FormFile::FailTooLarge(const std::string& name) {
+void FormFile::Refuse(const std::string& name, const std::string& reason) {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
-    throw EFOpenError("Cannot read file \"" + name + "\". It is larger than " +
-                      std::to_string(kMaxFormMegabytes) + " MB, the limit for a form file");
+    throw EFOpenError("Cannot read file \"" + name + "\". " + reason);
+}
+
+void FormFile::FailTooLarge(const std::string& name) {
+    Refuse(name, "It is larger than " + std::to_string(kMaxFormMegabytes) + " MB, the limit for a form file");
 }
 
 } // namespace classlib

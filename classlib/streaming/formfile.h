@@ -2,7 +2,8 @@
 // The bytes of a form file, read whole and bounded. A regular file is mapped (its size checked
 // first); a pipe or a device is read as it comes, up to the limit of a form's size and no further,
 // so input without end (a FIFO that is fed for ever, a link to /dev/zero) is refused instead of
-// filling the memory. A FIFO without a writer reads as empty instead of waiting for one.
+// filling the memory. Opening never blocks; a FIFO is waited for (its writer, then each piece of
+// data) for at most kMaxInputIdleSeconds.
 
 #include <cstddef>
 #include <string>
@@ -26,6 +27,7 @@ public:
 private:
     void ReadAll(const std::string& name);
     [[noreturn]] void Fail(const char* what, const std::string& name, int error);
+    [[noreturn]] void Refuse(const std::string& name, const std::string& reason);
     [[noreturn]] void FailTooLarge(const std::string& name);
 
     int fd_ = -1;

@@ -235,7 +235,7 @@ std::vector<Input> Inputs() {
              const QString path = files.Path(QStringLiteral("fifo.dfm"));
              ::mkfifo(path.toLocal8Bit().constData(), 0600);
              return path; },
-         "--check", 1, "no resource header at offset 0"},
+         "--check", 1, "\". No data came for 30 seconds"},
         {"link to /dev/zero", Link("zero.dfm", "/dev/zero"),
          "--check", 1, "It is larger than 64 MB, the limit for a form file"},
         {"link to /dev/urandom", Link("random.dfm", "/dev/urandom"),
