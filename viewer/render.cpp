@@ -22,8 +22,8 @@ namespace {
 QSize ImageSizeWithinLimits(QSize size) {
     int width = std::clamp(size.width(), 1, classlib::kMaxImageSide);
     int height = std::clamp(size.height(), 1, classlib::kMaxImageSide);
-    if (qint64(width) * height >
-        classlib::kMaxImagePixels) { // a wide form keeps its width, a tall one its height
+    // Too many pixels in all: a wide form keeps its width, a tall one its height.
+    if (qint64(width) * height > classlib::kMaxImagePixels) {
         if (width >= height)
             height = int(classlib::kMaxImagePixels / width);
         else
