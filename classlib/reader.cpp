@@ -2,10 +2,12 @@
 
 #include "classlib/classes.h"
 #include "classlib/errors.h"
+#include "classlib/limits.h"
 #include "classlib/streaming/binaryreader.h"
 #include "classlib/streaming/valuetype.h"
 #include "classlib/textencoding.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace classlib {
@@ -19,6 +21,18 @@ QString InvalidValue() {
     return QStringLiteral("Invalid property value");
 }
 
+// Integer properties that hold a position or a size: values beyond kMaxCoordinate are cut to it.
+constexpr const char* kCoordinateProperties[] = {
+    "Left",   "Top",      "Width",    "Height",    "ClientWidth", "ClientHeight", "Right",
+    "Bottom", "MinWidth", "MaxWidth", "MinHeight", "MaxHeight",   "DesignSize",
+};
+
+bool IsCoordinate(const QString& name) {
+    return std::any_of(
+        std::begin(kCoordinateProperties), std::end(kCoordinateProperties),
+        [&](const char* c) { return name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0; });
+}
+
 // An error inside one property; the reader adds which component and property it was reading.
 struct PropertyError {
     QString message;
@@ -26,9 +40,9 @@ struct PropertyError {
 
 class ComponentReader {
 public:
-    ComponentReader(QByteArrayView stream, TComponent* root, qsizetype& itemOffset)
+    ComponentReader(QByteArrayView stream, TComponent* root, qsizetype& itemOffset, QStringList& notices)
         : in_(std::string_view(stream.data(), static_cast<std::size_t>(stream.size()))), root_(root),
-          itemOffset_(itemOffset) {}
+          itemOffset_(itemOffset), notices_(notices) {}
 
     void Run() {
         if (in_.Remaining() < 4 || in_.ReadBytes(4) != std::string_view(streaming::kFilerSignature, 4))
@@ -66,6 +80,16 @@ private:
             in_.Fail("nesting deeper than " + std::to_string(streaming::kMaxNesting) + " levels");
         itemOffset_ = in_.Offset();
         const Header h = ReadHeader();
+        if (parent && !(h.flags & streaming::ffInherited) && created_ == kMaxComponents) {
+            notices_.append(QStringLiteral("The form has more than %1 components, the limit: the first %1 "
+                                           "are created")
+                                .arg(kMaxComponents));
+            ++created_;
+        }
+        if (created_ > kMaxComponents) { // what lies beyond is read, not created
+            SkipObject(depth);
+            return;
+        }
         TComponent* component = root_;
         if (parent) {
             if (h.flags & streaming::ffInherited) {
@@ -74,6 +98,7 @@ private:
                     throw Exception(QStringLiteral("Ancestor for '%1' not found").arg(h.name));
             } else {
                 component = CreateComponent(h.className, root_);
+                ++created_;
                 if (!h.name.isEmpty()) {
                     if (root_->FindComponent(h.name))
                         throw Exception(QStringLiteral("A component named %1 already exists").arg(h.name));
@@ -90,6 +115,21 @@ private:
         in_.ReadByte();
         while (!EndOfList())
             ReadObject(component, depth + 1);
+        in_.ReadByte();
+    }
+
+    void SkipObject(int depth) {
+        while (!EndOfList()) {
+            property_ = QString::fromLatin1(in_.ReadShortString());
+            ReadValue(0);
+        }
+        in_.ReadByte();
+        while (!EndOfList()) {
+            if (depth + 1 > streaming::kMaxNesting)
+                in_.Fail("nesting deeper than " + std::to_string(streaming::kMaxNesting) + " levels");
+            ReadHeader();
+            SkipObject(depth + 1);
+        }
         in_.ReadByte();
     }
 
@@ -126,7 +166,8 @@ private:
             const TPropInfo* prop = target->ClassInfo()->FindProp(steps.back());
             if (!prop)
                 throw PropertyError{QStringLiteral("Property %1 does not exist").arg(steps.back())};
-            ReadPropValue(target, *prop, instanceName.isEmpty() ? path : instanceName + u'.' + path);
+            property_ = instanceName.isEmpty() ? path : instanceName + u'.' + path;
+            ReadPropValue(target, *prop, property_);
         } catch (const PropertyError& e) {
             throw Exception(QStringLiteral("Error reading %1%2%3: %4")
                                 .arg(instanceName, instanceName.isEmpty() ? QString() : QStringLiteral("."),
@@ -153,7 +194,51 @@ private:
         std::optional<TValue> fitted = Fit(*type, value);
         if (!fitted)
             throw PropertyError{InvalidValue()};
+        if (IsCoordinate(prop.name))
+            CutCoordinate(*fitted, qualifiedName);
         target->SetValue(prop, *fitted);
+    }
+
+    // A position or size beyond the limit (DesignSize: each of its integers) is cut to the limit.
+    void CutCoordinate(TValue& value, const QString& name) {
+        const auto cut = [&](TValue& v) {
+            if (v.type != TValue::Type::Integer ||
+                (v.integer >= -kMaxCoordinate && v.integer <= kMaxCoordinate))
+                return;
+            const qint64 limited = std::clamp<qint64>(v.integer, -kMaxCoordinate, kMaxCoordinate);
+            if (cutCoordinates_ < kCoordinateNotices)
+                notices_.append(
+                    QStringLiteral("%1 = %2 lies beyond %3, the limit for positions and sizes: %4 is used")
+                        .arg(name)
+                        .arg(v.integer)
+                        .arg(kMaxCoordinate)
+                        .arg(limited));
+            else if (cutCoordinates_ == kCoordinateNotices)
+                notices_.append(QStringLiteral("Further positions and sizes beyond %1 are cut to it as well")
+                                    .arg(kMaxCoordinate));
+            ++cutCoordinates_;
+            v.integer = limited;
+        };
+        cut(value);
+        for (TValue& item : value.list)
+            cut(item);
+    }
+
+    // Counts one item of a list, set or collection; false once the form holds more than the limit.
+    bool KeepItem() {
+        if (items_ < kMaxListItems) {
+            ++items_;
+            return true;
+        }
+        if (items_ == kMaxListItems) {
+            notices_.append(
+                QStringLiteral("%1: the form has more than %2 items in its lists, the limit: the items "
+                               "beyond are left out")
+                    .arg(property_)
+                    .arg(kMaxListItems));
+            ++items_;
+        }
+        return false;
     }
 
     // The value as the property's type takes it, or nothing when it does not fit.
@@ -223,6 +308,14 @@ private:
                 ReadValue(0);
             if (ValueType(in_.ReadByte()) != ValueType::List)
                 throw PropertyError{InvalidValue()};
+            if (!KeepItem()) {
+                while (!EndOfList()) {
+                    in_.ReadShortString();
+                    ReadValue(0);
+                }
+                in_.ReadByte();
+                continue;
+            }
             TCollectionItem* item = collection->Add();
             const QString itemName = QStringLiteral("%1[%2]").arg(name).arg(collection->Count() - 1);
             while (!EndOfList())
@@ -283,14 +376,18 @@ private:
         case ValueType::Set: {
             QStringList elements;
             for (std::string_view e = in_.ReadShortString(); !e.empty(); e = in_.ReadShortString())
-                elements.append(QString::fromLatin1(e));
+                if (KeepItem())
+                    elements.append(QString::fromLatin1(e));
             return TValue::SetOf(elements);
         }
         case ValueType::List: {
             TValue list;
             list.type = TValue::Type::List;
-            while (!EndOfList())
-                list.list.push_back(ReadValue(depth + 1));
+            while (!EndOfList()) {
+                TValue item = ReadValue(depth + 1);
+                if (KeepItem())
+                    list.list.push_back(std::move(item));
+            }
             in_.ReadByte();
             return list;
         }
@@ -305,12 +402,16 @@ private:
                 if (ValueType(in_.ReadByte()) != ValueType::List)
                     in_.Fail("collection item without its property list");
                 TCollectionItemValue item;
+                const bool keep = KeepItem();
                 while (!EndOfList()) {
                     QString name = QString::fromLatin1(in_.ReadShortString());
-                    item.properties.emplace_back(std::move(name), ReadValue(depth + 1));
+                    TValue value = ReadValue(depth + 1);
+                    if (keep)
+                        item.properties.emplace_back(std::move(name), std::move(value));
                 }
                 in_.ReadByte();
-                collection.items.push_back(std::move(item));
+                if (keep)
+                    collection.items.push_back(std::move(item));
             }
             in_.ReadByte();
             return collection;
@@ -324,12 +425,19 @@ private:
     BinaryReader in_;
     TComponent* root_;
     qsizetype& itemOffset_;
+    QStringList& notices_;
+    static constexpr int kCoordinateNotices = 20; // a message each, then one for all the rest
+    int cutCoordinates_ = 0;
+    int created_ = 0;  // components created so far
+    int items_ = 0;    // items of lists, sets and collections kept so far
+    QString property_; // the property being read, for notices
 };
 
 } // namespace
 
 TComponent* TReader::ReadRootComponent(TComponent* root) {
-    ComponentReader(stream_, root, itemOffset_).Run();
+    notices_.clear();
+    ComponentReader(stream_, root, itemOffset_, notices_).Run();
     return root;
 }
 

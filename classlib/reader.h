@@ -9,6 +9,7 @@
 #include "classlib/component.h"
 
 #include <QByteArrayView>
+#include <QStringList>
 
 namespace classlib {
 
@@ -22,10 +23,14 @@ public:
     // Where the object header or property being read begins in the stream: after an error, the
     // item the error belongs to; negative when it came after every item was read.
     qsizetype ItemOffset() const { return itemOffset_; }
+    // What the last reading cut at the limits of classlib/limits.h (components, list items,
+    // positions and sizes), one message each, naming the limit and what was kept.
+    const QStringList& LimitNotices() const { return notices_; }
 
 private:
     QByteArrayView stream_;
     qsizetype itemOffset_ = -1;
+    QStringList notices_;
 };
 
 } // namespace classlib

@@ -47,20 +47,21 @@ QByteArray FormTextToBinary(const classlib::TStringList& text,
         classlib::streaming::ObjectTextToBinary(classlib::StdView(JoinLines(text)), marks));
 }
 
-void CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
-                          TComponent*& formDyna, qsizetype* itemOffset) {
+QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
+                                 TComponent*& formDyna, qsizetype* itemOffset) {
     classlib::TReader reader(stream);
     try {
         formDyna = classlib::CreateComponent(QString(dialect.formClass), nullptr);
         if (!isFrame) {
             reader.ReadRootComponent(formDyna);
-            return;
+            return reader.LimitNotices();
         }
         TComponent* frame = classlib::CreateComponent(u"TFrame"_s, formDyna);
         reader.ReadRootComponent(frame);
         frame->SetParentComponent(formDyna);
         frame->SetValue(u"Visible"_s, TValue::Bool(true));
         formDyna->Loaded(); // the carrier was not read from the stream
+        return reader.LimitNotices();
     } catch (...) {
         if (itemOffset)
             *itemOffset = reader.ItemOffset();
@@ -138,7 +139,10 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     }
     qsizetype itemOffset = -1;
     try {
-        CreateFormFromStream(stream, prepared.result.isFrame, dialect_, FormDyna, &itemOffset);
+        // A form cut at a limit still shows what fits; the missing list says what was cut.
+        for (const QString& notice :
+             CreateFormFromStream(stream, prepared.result.isFrame, dialect_, FormDyna, &itemOffset))
+            slMissing.Add(u"Fehler: "_s + notice);
     } catch (const classlib::Exception& e) {
         slMissing.Add(u"Fehler: "_s + ReadErrorAsRead(e.message(), itemOffset, marks,
                                                       {prepared.text, slOrgDFM, prepared.result.rootName}));

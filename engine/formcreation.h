@@ -21,8 +21,9 @@ QByteArray FormTextToBinary(const classlib::TStringList& text,
 // Reads the stream into a new form stored in formDyna at once; a frame root is read into a frame
 // inside that form. A read error raises classlib::Exception with formDyna holding what was read;
 // itemOffset, when given, then tells where in the stream the item the error belongs to begins.
-void CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
-                          classlib::TComponent*& formDyna, qsizetype* itemOffset = nullptr);
+// Returns what the reading cut at the limits of classlib/limits.h, one message each.
+QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
+                                 classlib::TComponent*& formDyna, qsizetype* itemOffset = nullptr);
 
 // Caption "Form : TForm1 in Unit1.dfm" (or "Frame : ..."), sizeable border, designed position,
 // bitmap buttons of custom kind, one blank item in empty lists, 800 x 600 for a form of height 0,

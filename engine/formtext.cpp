@@ -1,7 +1,8 @@
 #include "engine/formtext.h"
 
 #include "classlib/errors.h"
-#include "classlib/stdbytes.h"
+#include "classlib/limits.h"
+#include "classlib/streaming/formfile.h"
 #include "classlib/streaming/formstream.h"
 #include "classlib/textencoding.h"
 #include "support/texthelpers.h"
@@ -11,19 +12,34 @@
 
 namespace engine {
 
+namespace {
+
+// Line breaks as TStringList::SetText counts them (CR LF, CR or LF), counted before the lines are made.
+qsizetype LineBreaks(QStringView text) {
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n')))
+            ++breaks;
+    return breaks;
+}
+
+} // namespace
+
 void ReadFormText(const QString& fileName, TStringList& text) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw classlib::EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
-                                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw classlib::EFOpenError(QStringLiteral("Cannot read file \"%1\". %2")
-                                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    const classlib::FormFile file(QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString());
+    const std::string_view bytes = file.Bytes();
+    const QString decoded =
+        classlib::IsBinaryForm(bytes)
+            ? QString::fromStdString(classlib::ResourceFormToText(bytes))
+            : classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    if (LineBreaks(decoded) > classlib::kMaxFormLines)
+        throw classlib::EFOpenError(
+            QStringLiteral("Cannot read file \"%1\". It has more than %2 lines, the limit "
+                           "for a form file")
+                .arg(QDir::toNativeSeparators(fileName))
+                .arg(classlib::kMaxFormLines));
     text.Clear();
-    text.SetText(classlib::IsBinaryForm(classlib::StdView(bytes))
-                     ? QString::fromStdString(classlib::ResourceFormToText(classlib::StdView(bytes)))
-                     : classlib::DecodeText(bytes));
+    text.SetText(decoded);
 }
 
 bool IsHeaderLine(const QString& line, QLatin1StringView keyword) {

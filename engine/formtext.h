@@ -13,8 +13,8 @@ namespace engine {
 using classlib::TStringList;
 
 // Fills text with the lines of a form file, text or binary (binary goes through the converter).
-// Raises classlib::EFOpenError when the file cannot be read and classlib::EReadError when a binary
-// form is malformed.
+// Raises classlib::EFOpenError when the file cannot be read or exceeds the size or line limits of
+// classlib/limits.h, and classlib::EReadError when a binary form is malformed.
 void ReadFormText(const QString& fileName, TStringList& text);
 
 // Blanks (code 32) at the start of line; a tab ends the run.  "    Left = 8" -> 4, "\tx" -> 0.

@@ -1,5 +1,6 @@
 #include "viewer/render.h"
 
+#include "classlib/limits.h"
 #include "classlib/modal.h"
 #include "classlib/value.h"
 #include "engine/dfmview.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPixmap>
 #include <QWidget>
 #include <algorithm>
@@ -63,6 +65,20 @@ QImage WithColorTable(const QImage& image) {
     return indexed;
 }
 
+// The part of a form's widget an image takes: its top left, within the image limits.
+QSize ImageSizeWithinLimits(QSize size) {
+    int width = std::clamp(size.width(), 1, classlib::kMaxImageSide);
+    int height = std::clamp(size.height(), 1, classlib::kMaxImageSide);
+    // Too many pixels in all: a wide form keeps its width, a tall one its height.
+    if (qint64(width) * height > classlib::kMaxImagePixels) {
+        if (width >= height)
+            height = int(classlib::kMaxImagePixels / width);
+        else
+            width = int(classlib::kMaxImagePixels / height);
+    }
+    return {width, height};
+}
+
 } // namespace
 
 int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& err) {
@@ -98,7 +114,8 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
         err << program << ": " << commandLine.file << ": " << load.failure << '\n';
         return 1;
     }
-    // Every error of the load; the image still shows what the viewer would show.
+    // Every error of the load (also what was cut at a limit); the image still shows what the viewer
+    // would show.
     for (const QString& error : load.errors)
         err << program << ": " << commandLine.file << ": " << error << '\n';
     if (!load.created)
@@ -108,13 +125,27 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
         return 1;
     }
     QApplication::processEvents();
-    const QPixmap image = widget->grab();
+    const QSize whole = widget->size();
+    const QSize fits = ImageSizeWithinLimits(whole);
+    if (fits != whole)
+        err << program << ": " << commandLine.file << ": the form is " << whole.width() << " x "
+            << whole.height() << " pixels, beyond the limit of " << classlib::kMaxImageSide
+            << " pixels a side and " << classlib::kMaxImagePixels
+            << " pixels in all: the image shows its top left " << fits.width() << " x " << fits.height()
+            << '\n';
+    const QPixmap image = widget->grab(QRect(QPoint(0, 0), fits));
+    if (image.isNull()) {
+        err << program << ": " << commandLine.output << ": cannot make the image: no memory for "
+            << fits.width() << " x " << fits.height() << " pixels\n";
+        return 1;
+    }
     QByteArray png;
     QBuffer buffer(&png);
-    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-        err << program << ": " << commandLine.output << ": cannot make the image\n";
-    if (image.isNull() || !WithColorTable(image.toImage()).save(commandLine.output, "PNG")) {
-        err << program << ": " << commandLine.output << ": cannot write the image\n";
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(WithColorTable(image.toImage()))) {
+        err << program << ": " << commandLine.output << ": cannot make the image: " << writer.errorString()
+            << '\n';
         return 1;
     }
     output.Write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));

@@ -1,6 +1,7 @@
 #include "viewer/streamcommands.h"
 
 #include "classlib/errors.h"
+#include "classlib/streaming/formfile.h"
 #include "classlib/streaming/formstream.h"
 #include "viewer/outputfile.h"
 
@@ -10,79 +11,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace viewer {
 
 namespace {
-
-// IN, mapped read-only with its pages mapped in one go: a large form is converted straight from the
-// page cache without a fault per page. A pipe or device is read instead.
-class MappedFile {
-public:
-    explicit MappedFile(const std::string& name) {
-        fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0)
-            Fail("Cannot open file", name, errno);
-        struct stat info {};
-        if (::fstat(fd_, &info) != 0)
-            Fail("Cannot read file", name, errno);
-        if (S_ISDIR(info.st_mode))
-            Fail("Cannot open file", name, EISDIR);
-        if (!S_ISREG(info.st_mode)) { // a pipe or a device: read as it comes
-            ReadAll(name);
-            return;
-        }
-        size_ = static_cast<std::size_t>(info.st_size);
-        if (size_ == 0)
-            return;
-        data_ = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd_, 0);
-        if (data_ == MAP_FAILED) {
-            data_ = nullptr;
-            Fail("Cannot read file", name, errno);
-        }
-    }
-    ~MappedFile() {
-        if (data_)
-            ::munmap(data_, size_);
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    std::string_view Bytes() const {
-        return data_ ? std::string_view(static_cast<const char*>(data_), size_) : std::string_view(read_);
-    }
-
-private:
-    void ReadAll(const std::string& name) {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t count = ::read(fd_, buffer, sizeof buffer);
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count < 0)
-                Fail("Cannot read file", name, errno);
-            if (count == 0)
-                return;
-            read_.append(buffer, static_cast<std::size_t>(count));
-        }
-    }
-
-    [[noreturn]] void Fail(const char* what, const std::string& name, int error) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        throw classlib::EFOpenError(std::string(what) + " \"" + name + "\". " + std::strerror(error));
-    }
-
-    int fd_ = -1;
-    void* data_ = nullptr; // mapped, or
-    std::size_t size_ = 0;
-    std::string read_; // read when it cannot be mapped
-};
 
 } // namespace
 
@@ -91,7 +25,7 @@ bool PrintBinaryFormText(const std::string& file, std::FILE* out) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    std::optional<MappedFile> input;
+    std::optional<classlib::FormFile> input;
     try {
         input.emplace(file);
     } catch (const classlib::EFOpenError&) {
@@ -115,7 +49,7 @@ bool PrintBinaryFormText(const std::string& file, std::FILE* out) {
 void WriteBinaryFormFile(const std::string& in, const std::string& out) {
     // OUT first: one that cannot be written is reported before a large IN is read.
     OutputFile output(in, out);
-    const MappedFile input(in);
+    const classlib::FormFile input(in);
     std::string_view text = input.Bytes();
     std::string converted;
     if (classlib::IsBinaryForm(text)) { // read back as text first, as the viewer reads it

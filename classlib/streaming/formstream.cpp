@@ -1,5 +1,7 @@
 #include "classlib/streaming/formstream.h"
 
+#include "classlib/errors.h"
+#include "classlib/limits.h"
 #include "classlib/streaming/binaryreader.h"
 #include "classlib/streaming/charsets.h"
 #include "classlib/streaming/objectbinarytotext.h"
@@ -64,8 +66,16 @@ bool IsBinaryForm(std::string_view fileBytes) {
 }
 
 std::string ResourceFormToText(std::string_view fileBytes) {
-    const ResourceHeader header = ReadResHeader(fileBytes);
-    return ObjectBinaryToText(StreamOf(fileBytes, header), header.headerSize);
+    // Binary values double as hex and short values grow into whole lines: the text is held to the
+    // limit of a form's size, so a small hostile stream cannot expand without end.
+    std::string text;
+    ResourceFormToText(fileBytes, [&](std::string_view piece) {
+        if (static_cast<std::int64_t>(text.size() + piece.size()) > kMaxFormBytes)
+            throw EReadError("The form's text is larger than " + std::to_string(kMaxFormMegabytes) +
+                             " MB, the limit for a form");
+        text += piece;
+    });
+    return text;
 }
 
 void ResourceFormToText(std::string_view fileBytes, const TextSink& sink) {

@@ -1,6 +1,8 @@
 #pragma once
 // The value types of the binary component stream, numbered as Delphi numbers them.
 
+#include "classlib/limits.h"
+
 #include <cstdint>
 
 namespace classlib::streaming {
@@ -36,6 +38,6 @@ enum FilerFlag : std::uint8_t { ffInherited = 1, ffChildPos = 2, ffInline = 4 };
 constexpr char kFilerSignature[] = "TPF0";
 
 // Objects, lists and collections nest; beyond this depth a stream is taken as hostile, not as a form.
-constexpr int kMaxNesting = 256;
+using classlib::kMaxNesting;
 
 } // namespace classlib::streaming

@@ -4,14 +4,16 @@
 // Our own decoder, because image lists and icons need the alpha channel, the byte length a bitmap
 // takes inside a larger stream, and a hard cap on the size a header may claim.
 
+#include "classlib/limits.h"
+
 #include <QByteArrayView>
 #include <QImage>
 
 namespace vcl {
 
 // Larger bitmaps are refused before any pixel memory is taken.
-inline constexpr int kMaxBitmapSide = 16384;
-inline constexpr qint64 kMaxBitmapPixels = 16 * 1024 * 1024;
+using classlib::kMaxBitmapPixels;
+using classlib::kMaxBitmapSide;
 
 struct DecodedBitmap {
     QImage image;          // ARGB32 when the bitmap carries alpha, else RGB32; null on failure

@@ -87,6 +87,17 @@ int MulDiv(qint64 value, int multiplier, int divider) {
 // Sizes a widget can take; form text may hold anything.
 constexpr int kMaxExtent = 32767;
 
+// A widget's place from positions and sizes added up in 64 bits, so that no sum overflows: the far
+// positions and the sizes no widget can take are cut to those it can.
+QRect WidgetRect(qint64 left, qint64 top, qint64 width, qint64 height) {
+    const auto cut = [](qint64 v, qint64 lo) { return int(std::clamp<qint64>(v, lo, kMaxExtent)); };
+    return QRect(cut(left, -kMaxExtent), cut(top, -kMaxExtent), cut(width, 0), cut(height, 0));
+}
+
+// What an action hands to the controls linked to it.
+constexpr const char* kActionLinked[] = {"Caption",    "Hint",       "Enabled",     "Visible",    "Checked",
+                                         "ImageIndex", "GroupIndex", "HelpContext", "HelpKeyword"};
+
 constexpr const char* kFontMembers[] = {"Name", "Height", "Size", "Style", "Color", "Charset"};
 
 bool HasOwnFontValues(const classlib::TPersistent* font) {
@@ -285,32 +296,33 @@ QSize TControl::DesignClientSize() const {
 
 QRect TControl::AnchoredRect(const TControl* child) const {
     const QSize size = child->ApplyConstraints(QSize(child->Width(), child->Height()));
-    QRect r(child->Left(), child->Top(), size.width(), size.height());
     const QWidget* client = ClientWidget();
     if (!client)
-        return r;
+        return WidgetRect(child->Left(), child->Top(), size.width(), size.height());
     const QSize designed = designedClient_.isValid() ? designedClient_ : DesignClientSize();
     const QSize now = client->size();
     const TAnchors a = child->Anchors();
     // Both anchors stretch; the far one alone keeps the distance to the far edge; neither keeps the
     // centre at the same share of the parent.
-    const auto shift = [](bool nearSide, bool farSide, int pos, int& extent, int designedSize, int nowSize) {
-        const int delta = nowSize - designedSize;
+    const auto shift = [](bool nearSide, bool farSide, qint64 pos, int& extent, qint64 designedSize,
+                          qint64 nowSize) -> qint64 {
+        const qint64 delta = nowSize - designedSize;
         if (nearSide && farSide) {
-            extent = std::max(0, extent + delta);
+            extent = int(std::clamp<qint64>(extent + delta, 0, kMaxExtent));
             return pos;
         }
         if (farSide)
             return pos + delta;
         if (!nearSide && designedSize > 0)
-            return MulDiv(qint64(pos) * 2 + extent, nowSize, designedSize * 2) - extent / 2;
+            return qint64(std::round(double(pos * 2 + extent) * double(nowSize) / double(designedSize * 2))) -
+                   extent / 2;
         return pos;
     };
-    int w = r.width(), h = r.height();
-    const int x = shift(a.left, a.right, r.left(), w, designed.width(), now.width());
-    const int y = shift(a.top, a.bottom, r.top(), h, designed.height(), now.height());
+    int w = size.width(), h = size.height();
+    const qint64 x = shift(a.left, a.right, child->Left(), w, designed.width(), now.width());
+    const qint64 y = shift(a.top, a.bottom, child->Top(), h, designed.height(), now.height());
     const QSize constrained = child->ApplyConstraints(QSize(w, h));
-    return QRect(x, y, constrained.width(), constrained.height());
+    return WidgetRect(x, y, constrained.width(), constrained.height());
 }
 
 void TControl::AlignControls() {
@@ -320,8 +332,8 @@ void TControl::AlignControls() {
     aligning_ = true;
     const QRect whole =
         QRect(QPoint(0, 0), client->size()).marginsRemoved(ClientMargins()).marginsRemoved(Padding());
-    int left = whole.left(), top = whole.top();
-    int right = left + whole.width(), bottom = top + whole.height(); // exclusive
+    qint64 left = whole.left(), top = whole.top();                      // summed over many controls: 64 bits
+    qint64 right = left + whole.width(), bottom = top + whole.height(); // exclusive
     std::vector<TAlign> aligns;
     aligns.reserve(controls_.size());
     for (const TControl* c : controls_)
@@ -335,8 +347,8 @@ void TControl::AlignControls() {
         SortForAlign(list, align);
         for (TControl* c : list) {
             const QMargins m = c->Margins();
-            const int spaceW = std::max(0, right - left - m.left() - m.right());
-            const int spaceH = std::max(0, bottom - top - m.top() - m.bottom());
+            const int spaceW = int(std::clamp<qint64>(right - left - m.left() - m.right(), 0, kMaxExtent));
+            const int spaceH = int(std::clamp<qint64>(bottom - top - m.top() - m.bottom(), 0, kMaxExtent));
             QSize size;
             switch (align) {
             case TAlign::alTop:
@@ -351,26 +363,26 @@ void TControl::AlignControls() {
                 size = c->ApplyConstraints(QSize(spaceW, spaceH));
                 break;
             }
-            QPoint at(left + m.left(), top + m.top());
+            qint64 x = left + m.left(), y = top + m.top();
             switch (align) {
             case TAlign::alTop:
-                top += size.height() + m.top() + m.bottom();
+                top += qint64(size.height()) + m.top() + m.bottom();
                 break;
             case TAlign::alBottom:
-                at.setY(bottom - m.bottom() - size.height());
-                bottom -= size.height() + m.top() + m.bottom();
+                y = bottom - m.bottom() - size.height();
+                bottom -= qint64(size.height()) + m.top() + m.bottom();
                 break;
             case TAlign::alLeft:
-                left += size.width() + m.left() + m.right();
+                left += qint64(size.width()) + m.left() + m.right();
                 break;
             case TAlign::alRight:
-                at.setX(right - m.right() - size.width());
-                right -= size.width() + m.left() + m.right();
+                x = right - m.right() - size.width();
+                right -= qint64(size.width()) + m.left() + m.right();
                 break;
             default:
                 break;
             }
-            c->PlaceWidget(QRect(at, size));
+            c->PlaceWidget(WidgetRect(x, y, size.width(), size.height()));
         }
     }
     for (size_t i = 0; i < controls_.size() && i < aligns.size(); ++i)
@@ -380,9 +392,7 @@ void TControl::AlignControls() {
 }
 
 void TControl::PlaceWidget(const QRect& wanted) {
-    const QRect r(std::clamp(wanted.left(), -kMaxExtent, kMaxExtent),
-                  std::clamp(wanted.top(), -kMaxExtent, kMaxExtent),
-                  std::clamp(wanted.width(), 0, kMaxExtent), std::clamp(wanted.height(), 0, kMaxExtent));
+    const QRect r = WidgetRect(wanted.left(), wanted.top(), wanted.width(), wanted.height());
     bounds_ = r;
     if (!widget_)
         return;
@@ -403,8 +413,10 @@ void TControl::ScaleBy(int multiplier, int divider) {
         const int newLeft = MulDiv(left, multiplier, divider), newTop = MulDiv(top, multiplier, divider);
         Store(QStringLiteral("Left"), TValue::Int(newLeft));
         Store(QStringLiteral("Top"), TValue::Int(newTop));
-        Store(QStringLiteral("Width"), TValue::Int(MulDiv(left + width, multiplier, divider) - newLeft));
-        Store(QStringLiteral("Height"), TValue::Int(MulDiv(top + height, multiplier, divider) - newTop));
+        Store(QStringLiteral("Width"),
+              TValue::Int(MulDiv(qint64(left) + width, multiplier, divider) - newLeft));
+        Store(QStringLiteral("Height"),
+              TValue::Int(MulDiv(qint64(top) + height, multiplier, divider) - newTop));
     } else {
         scale("Width", Width());
         scale("Height", Height());
@@ -501,8 +513,7 @@ void TControl::UpdateWidget() {
     ApplyLook(widget_);
     widget_->setEnabled(Enabled());
     if (!parent_) {
-        bounds_ =
-            QRect(Left(), Top(), std::clamp(Width(), 0, kMaxExtent), std::clamp(Height(), 0, kMaxExtent));
+        bounds_ = WidgetRect(Left(), Top(), Width(), Height());
         widget_->setGeometry(bounds_);
         AlignControls();
         return;

@@ -1,5 +1,6 @@
 #include "classlib/vcl/commoncontrols/itemdata.h"
 
+#include "classlib/limits.h"
 #include "classlib/textencoding.h"
 
 #include <QtEndian>
@@ -13,7 +14,7 @@ struct DataError {
     QString message;
 };
 
-constexpr int kMaxDepth = 200; // deeper trees are garbage, not forms
+constexpr int kMaxDepth = classlib::kMaxTreeDepth; // deeper trees are garbage, not forms
 
 // Reads little-endian fields from a block and refuses to step past its end.
 class Cursor {
