@@ -94,10 +94,6 @@ QRect WidgetRect(qint64 left, qint64 top, qint64 width, qint64 height) {
     return QRect(cut(left, -kMaxExtent), cut(top, -kMaxExtent), cut(width, 0), cut(height, 0));
 }
 
-// What an action hands to the controls linked to it.
-constexpr const char* kActionLinked[] = {"Caption",    "Hint",       "Enabled",     "Visible",    "Checked",
-                                         "ImageIndex", "GroupIndex", "HelpContext", "HelpKeyword"};
-
 constexpr const char* kFontMembers[] = {"Name", "Height", "Size", "Style", "Color", "Charset"};
 
 bool HasOwnFontValues(const classlib::TPersistent* font) {

@@ -114,7 +114,6 @@ protected:
 private:
     void EnsureWidget();
     QWidget* ChildContainer();
-    void TakeFromAction();
     void UpdateChildrenLook();
 
     QPointer<QWidget> widget_;
