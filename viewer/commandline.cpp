@@ -29,7 +29,7 @@ constexpr std::array kOptions = {
     OptionRow{"--report"_L1, Command::Report, 1, false,
               "--report FILE          print the missing classes and the event index"_L1},
     OptionRow{"--to-binary"_L1, Command::ToBinary, 2, false,
-              "--to-binary IN OUT     write form IN as a binary form file OUT (the only file written)"_L1},
+              "--to-binary IN OUT     write form IN as a binary form file OUT (never over IN)"_L1},
     OptionRow{
         "--check"_L1, Command::Check, kOneOrMore, true,
         "--check [--designtime] FILE|DIR...\n"

@@ -185,7 +185,7 @@ std::vector<Input> Inputs() {
         {"empty file", File("empty.dfm", [] { return QByteArray(); }),
          "--check", 1, "no resource header at offset 0"},
         {"truncated text", File("cut.dfm", [] { return HelloText().left(700); }),
-         "--check", 1, "Line 35: '=' expected"},
+         "--check", 1, "Line 36: '=' expected"}, // the end of the text, past its last line
         {"truncated binary", File("cutbin.dfm", [] { return ToBinary(HelloText()).left(300); }),
          "--check", 1, "runs past the end of the stream at offset 297"},
         {"flipped value type", File("flipped.dfm", [] { return BinaryWithValue("\x63\x00\x00"); }),
@@ -196,7 +196,7 @@ std::vector<Input> Inputs() {
         {"unbalanced quote", File("quote.dfm", [] { return ButtonWith("    Caption = 'Hello\n"); }),
          "--check", 1, "Line 4: Unterminated string"},
         {"missing end", File("noend.dfm", [] { return HelloText().replace("\nend", "\n"); }),
-         "--check", 1, "Line 105: 'end' expected"},
+         "--check", 1, "Line 106: 'end' expected"},
         {"extra ends", File("ends.dfm", [] { return ButtonWith("  end\n  end\n"); }),
          "--check", 0, "OK"},
         {"1 MB line of text", File("longline.dfm", [] { return ButtonWith("    " + QByteArray(1 << 20, 'x') + "\n"); }),
@@ -330,11 +330,12 @@ TEST_F(HostileInputs, RenderOfAHugeFormShowsWhatFits) {
         QByteArray properties;
         QSize image;
         const char* said;
+        int exitCode; // 1 when a value was cut: that is an error of the form
     } cases[] = {
         {"100000 wide", "  ClientWidth = 100000\n  ClientHeight = 200\n", QSize(16384, 210),
-         "the form is 32767 x 210 pixels, beyond the limit of 16384 pixels a side"},
+         "the form is 32767 x 210 pixels, beyond the limit of 16384 pixels a side", 0},
         {"at the integer limit", "  Width = 2147483647\n  Height = 2147483647\n", QSize(16384, 4096),
-         "Width = 2147483647 lies beyond 1000000, the limit for positions and sizes: 1000000 is used"},
+         "Width = 2147483647 lies beyond 1000000, the limit for positions and sizes: 1000000 is used", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -345,7 +346,7 @@ TEST_F(HostileInputs, RenderOfAHugeFormShowsWhatFits) {
                                            files.Path(QStringLiteral("output.txt")));
         ASSERT_TRUE(outcome.ended) << (outcome.overMemory ? "took more memory than allowed"
                                                           : "did not end in time");
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.output;
         EXPECT_NE(outcome.output.find(path.toStdString()), std::string::npos) << outcome.output;
         EXPECT_NE(outcome.output.find(c.said), std::string::npos) << outcome.output;
         EXPECT_EQ(QImageReader(image).size(), c.image);

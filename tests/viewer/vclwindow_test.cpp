@@ -313,6 +313,26 @@ TEST_F(VclWindowTest, AHandlerWithoutMethodIsNamedInTheInfoLabelAndTheFormStays)
     EXPECT_TRUE(w->bnDFM->isChecked());
 }
 
+TEST_F(VclWindowTest, TheInfoLabelShowsEvenWhenTheFormHasNoMissingClasses) {
+    // Opened from its unit, a form without missing classes hides the panel that holds the label.
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile file(Project(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(u"Plain.dfm"_s, "object FormPlain: TFormPlain\n  Width = 300\n  Height = 200\n"
+                          "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n"
+                          "    Height = 25\n    Caption = 'Go'\n    OnClick = Button1Click\n  end\nend\n");
+    write(u"Plain.pas"_s, "unit Plain;\n\ninterface\n\nimplementation\n\nend.\n");
+    auto w = Open(Project(u"Plain.pas"_s));
+    QTest::mouseClick(w->bnDFM, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DFMView.FormDyna != nullptr; }, kWaitMs));
+    ChooseHandler(*w, u"Button1"_s, u"OnClick = Button1Click"_s);
+    EXPECT_EQ(w->Label1->text(), u"Button1Click nicht in Plain.pas gefunden"_s);
+    EXPECT_TRUE(w->Label1->isVisible());
+    EXPECT_EQ(w->ActivePage(), u"DFM"_s);
+}
+
 TEST_F(VclWindowTest, PlaceholderClickAsksForItsRealClass) {
     auto w = Open(Project(u"MainForm.dfm"_s));
     // The class-supply step renamed the placeholder; its handlers are still found.

@@ -460,6 +460,16 @@ void TF_VCLWindowDisplay::ShowMissingList() {
         FillMissingList();
 }
 
+// The info label lies in the missing panel's header, which a form without missing classes hides.
+void TF_VCLWindowDisplay::ShowInfo(const QString& text) {
+    Label1->setText(text);
+    if (pnMissing->isVisible())
+        return;
+    pnMissing->setVisible(true);
+    lbMissing->setVisible(false);
+    pnMissing->setFixedHeight(kMissingHeaderHeight);
+}
+
 void TF_VCLWindowDisplay::GetForm(const QString& path) {
     pnDFMInfo->setVisible(true);
     pnSrc->setVisible(true);
@@ -713,7 +723,7 @@ void TF_VCLWindowDisplay::bnGotoProcClick(const QString& itemText) {
     // and the info label says what is missing.
     const QString unit = ChangeFileExt(AFile, u".pas"_s);
     if (!QFileInfo::exists(unit)) {
-        Label1->setText(FileNameOf(unit) + u" nicht gefunden"_s);
+        ShowInfo(FileNameOf(unit) + u" nicht gefunden"_s);
         return;
     }
     bnPasClick();
@@ -721,9 +731,9 @@ void TF_VCLWindowDisplay::bnGotoProcClick(const QString& itemText) {
         GoToLine(entry->line);
         return;
     }
-    Label1->setText(HandlerOfItem(itemText) + u" nicht in "_s + FileNameOf(unit) + u" gefunden"_s);
     bnDFM->setChecked(true);
     bnDFMClick();
+    ShowInfo(HandlerOfItem(itemText) + u" nicht in "_s + FileNameOf(unit) + u" gefunden"_s);
 }
 
 void TF_VCLWindowDisplay::ZwischenSourceundDFMwechseln1Click() {

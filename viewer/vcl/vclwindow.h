@@ -114,6 +114,7 @@ private:
     void UpdateMissingPanel();
     // The missing panel shown with the list exactly when slMissing has entries.
     void ShowMissingList();
+    void ShowInfo(const QString& text);
     void ReloadInLook();
     void OpenEventsPopup(const std::vector<engine::EventMenuItem>& items);
     bool LoadSource(const QString& path, bool ini);
