@@ -5,10 +5,14 @@ namespace viewer {
 using namespace Qt::Literals::StringLiterals;
 
 QString RegistrationSnippet(const QStringList& missing) {
-    const qsizetype first = !missing.isEmpty() && missing.front().contains(u"Fehler"_s) ? 1 : 0;
+    // A load may list several errors (a plug-in's, a cut at a limit) besides the classes; none of
+    // them is a class to register.
     QString text;
-    for (qsizetype i = first; i < missing.size(); ++i)
+    for (qsizetype i = 0; i < missing.size(); ++i) {
+        if ((i == 0 && missing[i].contains(u"Fehler"_s)) || missing[i].startsWith(u"Fehler: "_s))
+            continue;
         text += u"  RegisterClass ("_s + missing[i] + u"); slClasses.add ('"_s + missing[i] + u"');\r\n"_s;
+    }
     return text;
 }
 

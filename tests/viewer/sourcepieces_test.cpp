@@ -228,5 +228,8 @@ TEST(Snippet, RegistrationLines) {
     EXPECT_EQ(RegistrationSnippet({u"Fehler: Line 3: bad"_s, u"TFooEdit"_s}),
               u"  RegisterClass (TFooEdit); slClasses.add ('TFooEdit');\r\n"_s);
     EXPECT_EQ(RegistrationSnippet({u"Fehler: Line 3: bad"_s}), QString());
+    EXPECT_EQ(RegistrationSnippet(
+                  {u"Fehler: Line 3: bad"_s, u"Fehler: VCLJunk.so: plug-in skipped"_s, u"TFooEdit"_s}),
+              u"  RegisterClass (TFooEdit); slClasses.add ('TFooEdit');\r\n"_s);
     EXPECT_EQ(RegistrationSnippet({}), QString());
 }

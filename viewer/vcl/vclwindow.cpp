@@ -2,6 +2,7 @@
 
 #include "auxwin/showimglist.h"
 #include "classlib/errors.h"
+#include "classlib/streaming/formfile.h"
 #include "classlib/textencoding.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/imagelist.h"
@@ -634,14 +635,19 @@ void TF_VCLWindowDisplay::FehlendeKlasseninZwischenablagekopieren1Click() {
 // --- Source pane -------------------------------------------------------------------------------
 
 bool TF_VCLWindowDisplay::LoadSource(const QString& path, bool ini) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowError(u"Die Datei "_s + path + u" kann nicht gelesen werden: "_s + file.errorString());
+    // Read as boundedly as a form: a unit linked to an endless device must not hang the window.
+    QString text;
+    try {
+        const classlib::FormFile file(QFile::encodeName(path).toStdString());
+        const std::string_view bytes = file.Bytes();
+        text = classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    } catch (const classlib::Exception& e) {
+        ShowError(u"Die Datei "_s + path + u" kann nicht gelesen werden: "_s + e.message());
         return false;
     }
     AdvMemo1->setLexer(ini ? static_cast<QsciLexer*>(iniLexer_) : pascalLexer_);
     AdvMemo1->setMarginsFont(ScintillaFont(u"Courier New"_s, 13));
-    AdvMemo1->setText(classlib::DecodeText(file.readAll()));
+    AdvMemo1->setText(text);
     AdvMemo1->setModified(false);
     if (followsCaret_)
         SetActiveLine(0, false);
