@@ -29,6 +29,9 @@ enum class Outcome { Clean, Missing, Failed };
 Outcome CheckForm(const QString& file, bool designtime, const engine::Dialect& dialect, QTextStream& out) {
     engine::TDFMView view(dialect);
     const engine::FormLoad load = view.LoadForm(file, !designtime);
+    // Events the widgets posted while loading are delivered first, as the window's event loop does:
+    // each widget freed with events still queued would search the whole queue for its own.
+    QCoreApplication::sendPostedEvents();
     delete view.FormDyna;
     QCoreApplication::processEvents(); // the relayout the load queued finds its form gone
     QStringList errors = load.errors;
