@@ -88,6 +88,9 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
                       commandLine.output.toLocal8Bit().toStdString());
     engine::TDFMView view(dialect);
     QWidget* widget = nullptr;
+    // A form larger than an image may be is shown inside a window of the image's size, so that no
+    // backing store of the form's whole size is made; it outlives the form, which frees its widget.
+    std::unique_ptr<QWidget> frame;
     // Shown as the window shows it, before the plug-ins fill its placeholders.
     const engine::FormLoad load =
         view.LoadForm(commandLine.file, !commandLine.designtime, [&](classlib::TComponent* form) {
@@ -104,6 +107,15 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
             } else if (widget->width() < 1 || widget->height() < 1) {
                 widget->resize(std::max(widget->width(), 1),
                                std::max(widget->height(), 1)); // an image needs a pixel
+            }
+            const QSize fits = ImageSizeWithinLimits(widget->size());
+            if (fits != widget->size()) {
+                frame = std::make_unique<QWidget>();
+                frame->resize(fits);
+                widget->setParent(frame.get());
+                widget->move(0, 0);
+                frame->setAttribute(Qt::WA_DontShowOnScreen);
+                frame->show();
             }
             widget->setAttribute(Qt::WA_DontShowOnScreen); // never a window on a real display
             widget->show();

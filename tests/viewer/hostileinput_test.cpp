@@ -225,7 +225,8 @@ std::vector<Input> Inputs() {
         {"UTF-16 of odd length", File("odd16.dfm", [] { return QByteArray("\xFF\xFEo\0b\0j\0e", 9); }),
          "--check", 1, "Line 1: 'object' expected"},
         {"PNG named .dfm", File("picture.dfm", [] {
-             return QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33); }),
+             static const char header[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0";
+             return QByteArray(header, sizeof header - 1); }),
          "--check", 1, "Line 1: 'object' expected"},
         {"folder named x.dfm", [](TempFiles& files) {
              QDir().mkpath(files.Path(QStringLiteral("x.dfm")));
