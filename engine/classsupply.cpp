@@ -6,6 +6,7 @@
 #include "classlib/textencoding.h"
 #include "classlib/uihooks.h"
 #include "engine/dfmview.h"
+#include "engine/errorlines.h"
 
 #include <array>
 
@@ -49,16 +50,9 @@ TComponent* ClickTarget(TComponent* result) {
     return result;
 }
 
-QString ExceptionText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const classlib::Exception& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return u"unknown error"_s;
-    }
+// The placeholder's text property: "Caption" (VCL), "Text" (FMX).
+QString TextOf(const Dialect& dialect, const TComponent* c) {
+    return c->StrValue(QString(dialect.placeholderTextProperty));
 }
 
 } // namespace
@@ -88,19 +82,27 @@ TStringList ObjectBlock(const TStringList& org, int first, const QString& classN
     return block;
 }
 
+bool IsPlaceholder(const Dialect& dialect, const TComponent* c) {
+    return c->ClassName() == dialect.placeholderClass && TextOf(dialect, c).startsWith(u'@');
+}
+
+QString PlaceholderClass(const Dialect& dialect, const TComponent* c) {
+    return TextOf(dialect, c).mid(1);
+}
+
 void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const QString& className,
                            bool RuntimeView) {
     if (!offered_.insert(placeholder).second)
         return;
     const qintptr line = placeholder->Tag();
-    placeholder->SetValue(u"Name"_s, TValue::Str(placeholder->Name() + dialect_.renameSuffix));
+    placeholder->SetValue(u"Name"_s, TValue::Str(placeholder->Name() + dialect().renameSuffix));
     // Line 0 is the root's and never an object's; a tag outside the text names no object.
     if (line <= 0 || line >= slOrgDFM.Count())
         return;
     const plugins::TDFMPlugin* plugin = GetPlugInForClass(className);
     if (!plugin)
         return;
-    TStringList block = ObjectBlock(slOrgDFM, int(line), className, dialect_);
+    TStringList block = ObjectBlock(slOrgDFM, int(line), className, dialect());
     slFoundClasses.Add(className);
     bool hasUnknown = false;
     CheckForUnknownComponents(block, *plugin->slExportedClasses, hasUnknown);
@@ -113,18 +115,19 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
         TComponent* result = plugin->GetWinControlFromClass(name.data(), &stream, placeholder, error.data(),
                                                             loupeplugin::kShortStringMax);
         if (result)
-            FitSuppliedControl(container, placeholder, result, RuntimeView);
+            dialect().fitSupplied(*this, {container, placeholder, result, RuntimeView});
         else if (error[0] != 0)
-            slMissing.Add(u"Fehler: "_s + loupeplugin::FromShortString(error.data()));
+            slMissing.Add(ErrorLine(loupeplugin::FromShortString(error.data())));
     } catch (...) {
-        slMissing.Add(u"Fehler: "_s + ExceptionText(std::current_exception()));
+        slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));
     }
     if (hasUnknown)
         SetMissingClassObjects(container, RuntimeView);
 }
 
-void TDFMView::FitSuppliedControl(TComponent* container, TComponent* placeholder, TComponent* result,
-                                  bool RuntimeView) {
+void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied) {
+    TComponent* placeholder = supplied.placeholder;
+    TComponent* result = supplied.result;
     const bool visible = result->BoolValue(u"Visible"_s, true);
     if (visible) {
         placeholder->SetValue(u"Caption"_s, TValue::Str(QString()));
@@ -140,18 +143,28 @@ void TDFMView::FitSuppliedControl(TComponent* container, TComponent* placeholder
     } catch (const classlib::Exception&) {
         // a control that cannot be moved stays where the plug-in put it
     }
-    ObjectInspector(ClickTarget(result), u"OnClick"_s, EventOnClick);
+    view.ObjectInspector(ClickTarget(result), u"OnClick"_s);
     if (result->ClassInfo()->FindProp(u"Align"_s))
         placeholder->SetValue(u"Align"_s, TValue::Id(result->IdentValue(u"Align"_s).isEmpty()
                                                          ? u"alNone"_s
                                                          : result->IdentValue(u"Align"_s)));
-    SetEventHandlerForAllObjects(container, u"OnClick"_s, EventOnClick);
-    placeholder->SetMethodProp(u"OnResize"_s, MethodOnResize);
+    view.SetEventHandlerForAllObjects(supplied.container);
     placeholder->SetTag(reinterpret_cast<qintptr>(result));
     if (visible)
         classlib::BringToFront(result);
-    else if (RuntimeView)
+    else if (supplied.runtimeView)
         placeholder->SetValue(u"Visible"_s, TValue::Bool(false));
+}
+
+void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
+    TComponent* placeholder = supplied.placeholder;
+    if (supplied.result->BoolValue(u"Visible"_s, true)) {
+        placeholder->SetValue(u"Text"_s, TValue::Str(QString()));
+    } else {
+        placeholder->SetValue(u"Width"_s, TValue::Int(32));
+        placeholder->SetValue(u"Height"_s, TValue::Int(32));
+    }
+    view.ObjectInspector(ClickTarget(supplied.result), u"OnClick"_s);
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
-// The object block a plug-in receives for one placeholder.
+// The class-supply step's pieces: the object block a plug-in receives for one placeholder, the
+// placeholders of a created form, and the fitting of what a plug-in returns (Dialect::fitSupplied).
 
+#include "classlib/component.h"
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
 
@@ -14,5 +16,20 @@ namespace engine {
 // text as read, so placeholders made inside the block still lead back to their object's line.
 classlib::TStringList ObjectBlock(const classlib::TStringList& org, int first, const QString& className,
                                   const Dialect& dialect);
+
+// A missing-class placeholder of a created form: of the placeholder class, its caption (FMX: text)
+// "@" and the class it stands for.
+bool IsPlaceholder(const Dialect& dialect, const classlib::TComponent* c);
+// The class a placeholder stands for: "@TSampleGrid" -> "TSampleGrid".
+QString PlaceholderClass(const Dialect& dialect, const classlib::TComponent* c);
+
+// VCL: the returned control sits at (0, 0) in the placeholder panel, which takes its alignment and
+// loses its caption, or becomes a 32 x 32 tile (designtime) or hides (runtime) when the control is
+// invisible; the control and the container report their clicks.
+void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied);
+// FMX: the placeholder label loses its text, or becomes 32 x 32 when the returned form is invisible;
+// the form's clicks reach the viewer. Showing the form's picture in the label comes with the FMX
+// controls.
+void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied);
 
 } // namespace engine

@@ -4,9 +4,9 @@
 
 #include "classlib/component.h"
 #include "classlib/events.h"
-#include "classlib/stringlist.h"
 #include "engine/dialect.h"
 #include "engine/eventindex.h"
+#include "engine/formlists.h"
 #include "engine/tiles.h"
 #include "plugins/pluginlist.h"
 
@@ -36,58 +36,19 @@ using PlaceForm = std::function<void(classlib::TComponent* form)>;
 
 using classlib::TMethod;
 using classlib::TNotifyEvent;
-using classlib::TStringList;
 
-class TDFMView {
+// The engine object: the lists of the last load (the text steps' record), the viewer's click
+// handler and the created form, with the operations under the names the viewers use.
+class TDFMView : public FormLists {
 public:
     explicit TDFMView(const Dialect& dialect);
 
-    const Dialect& dialect() const { return dialect_; }
-
-    // Appends one entry per event line of SL to slEventHandlers: "Button1:OnClick = Button1Click".
+    // The text steps on this object's lists (eventindex.h, unknownclasses.h).
     void GetEventHandlers(const TStringList& SL);
-    // The event menu of one object: empty, or heading "Button1 (TButton)", separator, and one entry
-    // per index entry that contains AnObjName + ":On", in index order; then, for an object linked
-    // to an action, the action's OnExecute entry in full ("actSave:OnExecute = actSaveExecute").
     std::vector<EventMenuItem> GetEventsForObject(const QString& AnObjName,
                                                   const QString& AnObjClassName) const;
-    // The actions that the objects named AnObjName in slOrgDFM are linked to ("Action = actSave"
-    // among an object's own properties), as the form text names them.
-    QStringList LinkedActions(const QString& AnObjName) const;
-
-    // Rewrites every object of sl whose class neither slExportedClasses nor the known-class list has
-    // into a missing-class placeholder, records it, and tells whether there was one.
     void CheckForUnknownComponents(TStringList& sl, const TStringList& slExportedClasses,
                                    bool& HasUnknownClasses);
-    // Adds an unknown class to slMissing and, with the object's line number, to slUnknownClassesOffset.
-    void RecordUnknownClass(const QString& classText, qintptr line);
-
-    // FMX only: the target platform chosen by the form file's name ("Windows", "Android", "Mac",
-    // "iPad", "iPhone") and the scale each load resets to 1.0.
-    QString APlatform;
-    long double AScaleX = 1.0L;
-    long double AScaleY = 1.0L;
-
-    // The root's class as the form text of the last load names it ("TForm1"): the class whose
-    // methods the form's handlers are.
-    QString RootClass;
-    // The text as read, after the root line was rewritten; each line keeps its line number.
-    TStringList slOrgDFM{classlib::dupAccept, false};
-    // Missing class names and "Fehler: " lines, sorted, each once without regard to case.
-    TStringList slMissing{classlib::dupIgnore, true};
-    // The event index of the last load, in text order ("Button1:OnClick = Button1Click").
-    TStringList slEventHandlers{classlib::dupIgnore, false};
-    // Each unknown object the rewriting replaced: class name, object's line number as value.
-    TStringList slUnknownClassesOffset;
-    // Unknown classes a plug-in supplied after the load.
-    TStringList slFoundClasses{classlib::dupIgnore, false};
-
-    classlib::TReaderError EventOnError;
-    classlib::TMouseMoveEvent EventMouseMove;
-    TNotifyEvent EventOnDblClick;
-    TNotifyEvent EventOnClick;
-    TNotifyEvent EventOnResize;
-    bool NeedFullWin = false; // FMX: set by the viewer after each load, true when a class is missing
 
     // The form created by the last load; null before the first and during each load. The engine
     // never frees it: the viewer does, before it asks for the next form.
@@ -127,39 +88,28 @@ public:
     // The first plug-in that lists CName (any letter case) and can supply it; null when none.
     const plugins::TDFMPlugin* GetPlugInForClass(const QString& CName) const;
 
-    // Click interception. ObjectInspector puts MethodOnClick onto Obj's published event EventType;
-    // a class without that event stays unchanged. The three others apply it to a form's components.
-    void ObjectInspector(classlib::TObject* Obj, const QString& EventType, const TNotifyEvent& Event);
-    void SetEventHandlerForAllObjects(classlib::TComponent* form, const QString& EventType,
-                                      const TNotifyEvent& Event);
-    // Gives the tiles of ObjClassName ("Du_TImageList_...") Event as their EventType (OnDblClick).
+    // Click interception: the viewer's click handler, MethodOnClick, goes onto published events.
+    // ObjectInspector puts it onto Obj's event EventType; a class without that event stays
+    // unchanged. The others apply it to a form's components: every one's OnClick, the tiles of
+    // ObjClassName ("Du_TImageList_...") as their EventType (OnDblClick), one named component.
+    void ObjectInspector(classlib::TObject* Obj, const QString& EventType);
+    void SetEventHandlerForAllObjects(classlib::TComponent* form);
     void SetFakeEventHandlerForObjects(classlib::TComponent* form, const QString& ObjClassName,
-                                       const QString& EventType, const TNotifyEvent& Event);
+                                       const QString& EventType);
     void SetEventHandlerForOneObject(classlib::TComponent* form, classlib::TComponent* AnObject,
-                                     const QString& EventType, const TNotifyEvent& Event);
+                                     const QString& EventType);
 
-    // Sets EventOnClick and MethodOnClick (the same handler as a raw code/data pair) together;
-    // likewise for the resize handler.
+    // The viewer's click handler, kept as the raw code/data pair MethodOnClick that the
+    // components' events receive.
     void SetClickHandler(TNotifyEvent handler);
-    void SetResizeHandler(TNotifyEvent handler);
-
     TMethod MethodOnClick;
-    TMethod MethodOnResize;
 
 private:
     void SupplyClass(classlib::TComponent* container, classlib::TComponent* placeholder,
                      const QString& className, bool RuntimeView);
-    // VCL: the returned control sits at (0, 0) in the placeholder, which takes its alignment, or
-    // becomes a 32 x 32 tile (designtime) or hides (runtime) when the control is invisible. The FMX
-    // dialect fits a returned form differently; it comes with the FMX controls.
-    void FitSuppliedControl(classlib::TComponent* container, classlib::TComponent* placeholder,
-                            classlib::TComponent* result, bool RuntimeView);
-    bool IsPlaceholder(const classlib::TComponent* c) const;
-    QString PlaceholderClass(const classlib::TComponent* c) const;
 
-    const Dialect& dialect_;
-    // The handlers MethodOnClick and MethodOnResize call; shared, so a copied view calls the same.
-    std::shared_ptr<TNotifyEvent> clickHandler_, resizeHandler_;
+    // The handler MethodOnClick calls; shared, so a copied view calls the same.
+    std::shared_ptr<TNotifyEvent> clickHandler_;
     // Placeholders offered to the plug-ins during this load: each is offered once, however often
     // a walk meets it.
     std::unordered_set<const classlib::TComponent*> offered_;

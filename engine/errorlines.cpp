@@ -37,7 +37,29 @@ QString WithLine(int line, const QString& message) {
     return u"Line "_s + QString::number(line) + u": "_s + message;
 }
 
+const QString kErrorPrefix = u"Fehler: "_s;
+
 } // namespace
+
+QString ErrorLine(const QString& message) {
+    return kErrorPrefix + message;
+}
+
+bool IsErrorLine(const QString& entry) {
+    return entry.startsWith(kErrorPrefix);
+}
+
+QString ExceptionText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const classlib::Exception& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return u"unknown error"_s;
+    }
+}
 
 int LineAsRead(const classlib::TStringList& rewritten, int line) {
     if (rewritten.IsEmpty())

@@ -1,16 +1,26 @@
 #pragma once
-// Errors of a load worded for the file as the user has it. The reader receives the rewritten text,
-// whose lines and some of whose names the rewriting made; its messages are turned back into the
-// line numbers and object names of the text as read.
+// Errors of a load: the one wording of an error line in slMissing and of an exception, and the
+// errors worded for the file as the user has it. The reader receives the rewritten text, whose
+// lines and some of whose names the rewriting made; its messages are turned back into the line
+// numbers and object names of the text as read.
 
 #include "classlib/errors.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/stringlist.h"
 
 #include <QString>
+#include <exception>
 #include <vector>
 
 namespace engine {
+
+// An error of a load among the missing classes: "Fehler: " and the message.
+QString ErrorLine(const QString& message);
+// Whether an entry of slMissing is such an error line rather than a class name.
+bool IsErrorLine(const QString& entry);
+// The message of an exception: a class library error's message, another error's what() (UTF-8),
+// "unknown error" for anything else.
+QString ExceptionText(const std::exception_ptr& error);
 
 // The line of the text as read (from 1) that line `line` (from 1) of the rewritten text comes from.
 // A line the rewriting inserted counts as the nearest line above it that was read (a placeholder's

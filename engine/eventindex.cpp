@@ -1,6 +1,5 @@
 #include "engine/eventindex.h"
 
-#include "engine/dfmview.h"
 #include "engine/formtext.h"
 #include "engine/textsearch.h"
 
@@ -99,21 +98,20 @@ void DeleteEventAssignments(classlib::TStringList& sl, const Dialect& dialect) {
     sl.SetSorted(sorted);
 }
 
-void TDFMView::GetEventHandlers(const TStringList& SL) {
-    // "  object Button1: TButton" then "    OnClick = Button1Click" -> "Button1:OnClick = Button1Click";
-    // events before the first object line (the root's) get an empty name: ":OnCreate = FormCreate".
+void GetEventHandlers(FormLists& lists, const classlib::TStringList& SL) {
     QString objectName;
     for (int i = 0; i < SL.Count(); ++i) {
         const QString& line = SL[i];
         if (IsObjectLine(line))
             objectName = ObjectLineName(line);
         if (IsEventLine(line))
-            slEventHandlers.Add(objectName + u':' + line.trimmed());
+            lists.slEventHandlers.Add(objectName + u':' + line.trimmed());
     }
 }
 
-std::vector<EventMenuItem> TDFMView::GetEventsForObject(const QString& AnObjName,
-                                                        const QString& AnObjClassName) const {
+std::vector<EventMenuItem> GetEventsForObject(const FormLists& lists, const QString& AnObjName,
+                                              const QString& AnObjClassName) {
+    const classlib::TStringList& slEventHandlers = lists.slEventHandlers;
     std::vector<EventMenuItem> items;
     const QString pattern = AnObjName + ":On"_L1;
     for (int i = 0; i < slEventHandlers.Count(); ++i) {
@@ -125,7 +123,7 @@ std::vector<EventMenuItem> TDFMView::GetEventsForObject(const QString& AnObjName
     }
     // What runs in Delphi when the object is linked to an action: the action's OnExecute, shown
     // with the action's name ("actSave:OnExecute = actSaveExecute").
-    for (const QString& action : LinkedActions(AnObjName))
+    for (const QString& action : LinkedActions(lists, AnObjName))
         for (int i = 0; i < slEventHandlers.Count(); ++i) {
             const QString& entry = slEventHandlers[i];
             if (entry.size() > action.size() && entry.startsWith(action, Qt::CaseInsensitive) &&
@@ -140,8 +138,9 @@ std::vector<EventMenuItem> TDFMView::GetEventsForObject(const QString& AnObjName
     return items;
 }
 
-QStringList TDFMView::LinkedActions(const QString& AnObjName) const {
+QStringList LinkedActions(const FormLists& lists, const QString& AnObjName) {
     // Looked up in the text as read when asked, so that loading a form pays nothing for it.
+    const classlib::TStringList& slOrgDFM = lists.slOrgDFM;
     QStringList actions;
     if (AnObjName.isEmpty())
         return actions;

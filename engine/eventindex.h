@@ -4,8 +4,10 @@
 
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
+#include "engine/formlists.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace engine {
@@ -29,5 +31,19 @@ struct EventMenuItem {
     QString entry;   // Entry: the whole index entry "Button1:OnClick = Button1Click"
     bool enabled;    // the heading is disabled
 };
+
+// Appends one entry per event line of SL to slEventHandlers: "Button1:OnClick = Button1Click";
+// events before the first object line (the root's) get an empty name: ":OnCreate = FormCreate".
+void GetEventHandlers(FormLists& lists, const classlib::TStringList& SL);
+
+// The event menu of one object: empty, or heading "Button1 (TButton)", separator, and one entry
+// per index entry that contains AnObjName + ":On", in index order; then, for an object linked
+// to an action, the action's OnExecute entry in full ("actSave:OnExecute = actSaveExecute").
+std::vector<EventMenuItem> GetEventsForObject(const FormLists& lists, const QString& AnObjName,
+                                              const QString& AnObjClassName);
+
+// The actions that the objects named AnObjName in slOrgDFM are linked to ("Action = actSave"
+// among an object's own properties), as the form text names them.
+QStringList LinkedActions(const FormLists& lists, const QString& AnObjName);
 
 } // namespace engine

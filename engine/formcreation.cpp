@@ -75,8 +75,7 @@ void FinishForm(TComponent* form, const RewriteResult& rewrite, const QString& f
                                              rewrite.rootClass + u" in "_s + QFileInfo(fileName).fileName()));
     SetIfPublished(form, u"BorderStyle"_s, TValue::Id(u"bsSizeable"_s));
     SetIfPublished(form, u"BorderIcons"_s, TValue::SetOf({u"biSystemMenu"_s}));
-    SetIfPublished(form, u"Position"_s,
-                   TValue::Id(dialect.kind == DialectKind::VCL ? u"poDesigned"_s : u"Designed"_s));
+    SetIfPublished(form, u"Position"_s, TValue::Id(QString(dialect.designedPosition)));
 
     for (int i = 0; i < form->ComponentCount(); ++i) {
         TComponent* c = form->Components(i);
@@ -103,13 +102,24 @@ void FinishForm(TComponent* form, const RewriteResult& rewrite, const QString& f
     }
 }
 
+namespace {
+
+// The programs register the reader's classes when they install the class library; a caller that
+// installed the library itself (a test, a benchmark) has them registered with its first form.
+void PrepareClasses(const Dialect& dialect) {
+    RegisterKnownClasses(dialect);
+    RegisterReaderClasses(dialect);
+}
+
+} // namespace
+
 bool TDFMView::GetDynaForm(const QString& Filename, bool RunTimeView) {
-    RegisterKnownClasses(dialect_);
+    PrepareClasses(dialect());
     return ShowDynaFormModalPrim(Filename, RunTimeView);
 }
 
 bool TDFMView::ShowDynaFormModal(const QString& Filename, bool RuntimeView) {
-    RegisterKnownClasses(dialect_);
+    PrepareClasses(dialect());
     const bool loaded = ShowDynaFormModalPrim(Filename, RuntimeView);
     if (loaded) {
         if (auto* modal = dynamic_cast<classlib::IModalForm*>(FormDyna))
@@ -141,17 +151,17 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     try {
         // A form cut at a limit still shows what fits; the missing list says what was cut.
         for (const QString& notice :
-             CreateFormFromStream(stream, prepared.result.isFrame, dialect_, FormDyna, &itemOffset))
-            slMissing.Add(u"Fehler: "_s + notice);
+             CreateFormFromStream(stream, prepared.result.isFrame, dialect(), FormDyna, &itemOffset))
+            slMissing.Add(ErrorLine(notice));
     } catch (const classlib::Exception& e) {
-        slMissing.Add(u"Fehler: "_s + ReadErrorAsRead(e.message(), itemOffset, marks,
-                                                      {prepared.text, slOrgDFM, prepared.result.rootName}));
+        slMissing.Add(ErrorLine(ReadErrorAsRead(e.message(), itemOffset, marks,
+                                                {prepared.text, slOrgDFM, prepared.result.rootName})));
         return false;
     }
-    FinishForm(FormDyna, prepared.result, Filename, dialect_);
+    FinishForm(FormDyna, prepared.result, Filename, dialect());
     // Every component reports its clicks; image-list tiles also their double clicks.
-    SetEventHandlerForAllObjects(FormDyna, u"OnClick"_s, EventOnClick);
-    SetFakeEventHandlerForObjects(FormDyna, u"TImageList"_s, u"OnDblClick"_s, EventOnClick);
+    SetEventHandlerForAllObjects(FormDyna);
+    SetFakeEventHandlerForObjects(FormDyna, u"TImageList"_s, u"OnDblClick"_s);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The classes each program creates as written; every other class becomes a placeholder.
+// The classes each program creates as written; every other class becomes a placeholder. The
+// tables are the dialect's (Dialect::knownClasses); this is the list made from them and its test.
 
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
@@ -11,13 +12,6 @@
 
 namespace engine {
 
-// One class of the class library and the name it is entered under in the known-class list. The
-// name differs from the class name in letter case only ("TCombobox" for TComboBox).
-struct KnownClassRow {
-    QLatin1StringView className;
-    QLatin1StringView nameText;
-};
-
 // The dialect's table in registration order: VCL 122 classes, FMX 89.
 std::span<const KnownClassRow> KnownClassTable(const Dialect& dialect);
 
@@ -25,9 +19,15 @@ std::span<const KnownClassRow> KnownClassTable(const Dialect& dialect);
 // Empty until RegisterKnownClasses has run; it lives for the whole process.
 const classlib::TStringList& KnownClassList(const Dialect& dialect);
 
-// Enters the table's names into the list, once per process; later calls do nothing.
+// Enters the table's names into the list, once per process; later calls do nothing. The reader's
+// classes are the class library's business (RegisterReaderClasses), not the test's.
 void RegisterKnownClasses(const Dialect& dialect);
 bool KnownClassesRegistered(const Dialect& dialect);
+
+// Registers the classes of the table that the class library declares with its reader, once per
+// process: part of installing the class library, after its schema is in place. A class the
+// library lacks is reported by the reader ("Class TX not found") when a form uses it.
+void RegisterReaderClasses(const Dialect& dialect);
 
 // Known-class test: "tbutton" is known, "TBalloonHint" is not (the list alone decides).
 bool IsKnownClass(const Dialect& dialect, const QString& name);

@@ -1,6 +1,6 @@
 #include "engine/mainscan.h"
 
-#include "engine/dfmview.h"
+#include "engine/formlists.h"
 #include "engine/formtext.h"
 #include "engine/knownclasses.h"
 #include "engine/placeholders.h"
@@ -44,9 +44,9 @@ struct ScanState {
 
 class MainScan {
 public:
-    MainScan(Lines lines, TDFMView& view, bool runtimeView)
-        : cursor_(std::move(lines)), view_(view), dialect_(view.dialect()), runtimeView_(runtimeView),
-          known_(view.dialect()) {}
+    MainScan(Lines lines, FormLists& lists, bool runtimeView)
+        : cursor_(std::move(lines)), lists_(lists), dialect_(lists.dialect()), runtimeView_(runtimeView),
+          known_(lists.dialect()) {}
 
     void Run(bool depthMayBecomeActionManager) {
         depthAlwaysMatters_ = depthMayBecomeActionManager;
@@ -108,7 +108,7 @@ private:
     }
 
     void ReplaceUnknown(const ObjectClass& objectClass) {
-        view_.RecordUnknownClass(objectClass.classText, cursor_.Current().value);
+        RecordUnknownClass(lists_, objectClass.classText, cursor_.Current().value);
         state_.depth = LeadingBlanks(cursor_.Current().text);
         ReplaceByMissingPlaceholder(cursor_, objectClass, dialect_);
     }
@@ -182,7 +182,7 @@ private:
     }
 
     LineCursor cursor_;
-    TDFMView& view_;
+    FormLists& lists_;
     const Dialect& dialect_;
     bool runtimeView_;
     KnownClassTest known_;
@@ -202,9 +202,9 @@ bool HasHiddenActionManagerHeader(const Lines& lines) {
 
 } // namespace
 
-void RunMainScan(Lines& lines, TDFMView& view, bool runtimeView) {
+void RunMainScan(Lines& lines, FormLists& lists, bool runtimeView) {
     const bool hidden = HasHiddenActionManagerHeader(lines);
-    MainScan scan(std::move(lines), view, runtimeView);
+    MainScan scan(std::move(lines), lists, runtimeView);
     scan.Run(hidden);
     lines = std::move(scan).Finish();
 }

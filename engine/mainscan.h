@@ -6,11 +6,11 @@
 
 namespace engine {
 
-class TDFMView;
+struct FormLists;
 
 // The scan is defined as walks that start again at line 0 after every change, keeping the
 // current class and depth across walks; it ends when a walk makes no change. This gives the same
 // text and records at a cost that grows with the form: see mainscan.cpp.
-void RunMainScan(Lines& lines, TDFMView& view, bool runtimeView);
+void RunMainScan(Lines& lines, FormLists& lists, bool runtimeView);
 
 } // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/classsupply.h"
 #include "engine/dfmview.h"
 
 #include <QCoreApplication>
@@ -34,16 +35,6 @@ void QueueRelayout(TComponent* form) {
 
 } // namespace
 
-QString TDFMView::PlaceholderClass(const TComponent* c) const {
-    const QString text = c->StrValue(QString(dialect_.placeholderTextKey).chopped(3)); // "Caption = "
-    return text.mid(1);
-}
-
-bool TDFMView::IsPlaceholder(const TComponent* c) const {
-    return c->ClassName() == dialect_.placeholderClass &&
-           c->StrValue(QString(dialect_.placeholderTextKey).chopped(3)).startsWith(u'@');
-}
-
 void TDFMView::SetMissingClasses(TComponent* form, bool RuntimeView) {
     SetMissingClassObjects(form, RuntimeView);
     for (int i = 0; i < slFoundClasses.Count(); ++i)
@@ -60,10 +51,10 @@ void TDFMView::SetMissingClassObjects(TComponent* form, bool RuntimeView) {
             SetMissingClassObjects(c, RuntimeView);
         } else if (c->ClassName() == "TFrame"_L1) {
             for (int j = 0; j < c->ComponentCount(); ++j)
-                if (TComponent* s = c->Components(j); IsPlaceholder(s))
-                    SupplyClass(c, s, PlaceholderClass(s), RuntimeView);
-        } else if (IsPlaceholder(c)) {
-            SupplyClass(form, c, PlaceholderClass(c), RuntimeView);
+                if (TComponent* s = c->Components(j); IsPlaceholder(dialect(), s))
+                    SupplyClass(c, s, PlaceholderClass(dialect(), s), RuntimeView);
+        } else if (IsPlaceholder(dialect(), c)) {
+            SupplyClass(form, c, PlaceholderClass(dialect(), c), RuntimeView);
         }
     }
     QueueRelayout(form);

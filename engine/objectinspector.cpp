@@ -29,23 +29,13 @@ template <typename Visit> void ForEachFrameChild(TComponent* form, Visit&& visit
 } // namespace
 
 void TDFMView::SetClickHandler(TNotifyEvent handler) {
-    EventOnClick = handler;
     if (!clickHandler_) // made once: components keep pointing at it when the handler changes
         clickHandler_ = std::make_shared<TNotifyEvent>();
     *clickHandler_ = std::move(handler);
     MethodOnClick = MethodOf(clickHandler_);
 }
 
-void TDFMView::SetResizeHandler(TNotifyEvent handler) {
-    EventOnResize = handler;
-    if (!resizeHandler_) // made once: components keep pointing at it when the handler changes
-        resizeHandler_ = std::make_shared<TNotifyEvent>();
-    *resizeHandler_ = std::move(handler);
-    MethodOnResize = MethodOf(resizeHandler_);
-}
-
-void TDFMView::ObjectInspector(classlib::TObject* Obj, const QString& EventType, const TNotifyEvent& Event) {
-    Q_UNUSED(Event); // MethodOnClick holds the same handler as a raw method value
+void TDFMView::ObjectInspector(classlib::TObject* Obj, const QString& EventType) {
     auto* persistent = dynamic_cast<classlib::TPersistent*>(Obj);
     if (!persistent)
         return;
@@ -60,17 +50,15 @@ void TDFMView::ObjectInspector(classlib::TObject* Obj, const QString& EventType,
     }
 }
 
-void TDFMView::SetEventHandlerForAllObjects(TComponent* form, const QString& EventType,
-                                            const TNotifyEvent& Event) {
-    Q_UNUSED(EventType); // always the click event
+void TDFMView::SetEventHandlerForAllObjects(TComponent* form) {
     for (int i = 0; i < form->ComponentCount(); ++i) {
         TComponent* c = form->Components(i);
         try {
             if (c->ClassName() == "TFrame"_L1) {
                 for (int j = 0; j < c->ComponentCount(); ++j)
-                    ObjectInspector(c->Components(j), u"OnClick"_s, Event);
+                    ObjectInspector(c->Components(j), u"OnClick"_s);
             } else {
-                ObjectInspector(c, u"OnClick"_s, Event);
+                ObjectInspector(c, u"OnClick"_s);
             }
         } catch (...) {
             classlib::ShowMessage(c->Name());
@@ -79,8 +67,7 @@ void TDFMView::SetEventHandlerForAllObjects(TComponent* form, const QString& Eve
 }
 
 void TDFMView::SetFakeEventHandlerForObjects(TComponent* form, const QString& ObjClassName,
-                                             const QString& EventType, const TNotifyEvent& Event) {
-    Q_UNUSED(Event);
+                                             const QString& EventType) {
     const QString tileName = u"Du_"_s + ObjClassName + u"_"_s;
     ForEachFrameChild(form, [&](TComponent* c) {
         if (c->Name().contains(tileName))
@@ -88,15 +75,14 @@ void TDFMView::SetFakeEventHandlerForObjects(TComponent* form, const QString& Ob
     });
     for (int i = 0; i < form->ComponentCount(); ++i)
         if (TComponent* c = form->Components(i);
-            c->ClassName() == dialect_.placeholderClass && c->Name().contains(tileName))
+            c->ClassName() == dialect().tileDoubleClickClass && c->Name().contains(tileName))
             c->SetMethodProp(EventType, MethodOnClick);
 }
 
-void TDFMView::SetEventHandlerForOneObject(TComponent* form, TComponent* AnObject, const QString& EventType,
-                                           const TNotifyEvent& Event) {
+void TDFMView::SetEventHandlerForOneObject(TComponent* form, TComponent* AnObject, const QString& EventType) {
     for (int i = 0; i < form->ComponentCount(); ++i)
         if (TComponent* c = form->Components(i); c->Name() == AnObject->Name())
-            ObjectInspector(c, EventType, Event);
+            ObjectInspector(c, EventType);
 }
 
 } // namespace engine

@@ -1,18 +1,18 @@
 #include "engine/pipeline.h"
 
-#include "engine/dfmview.h"
 #include "engine/fmxviews.h"
+#include "engine/formlists.h"
 #include "engine/formtext.h"
 
 namespace engine {
 
-void ReadDialectFormText(TDFMView& view, const QString& fileName, classlib::TStringList& text) {
-    if (!view.dialect().mergesPlatformViews) {
+void ReadDialectFormText(FormLists& lists, const QString& fileName, classlib::TStringList& text) {
+    if (!lists.dialect().mergesPlatformViews) {
         ReadFormText(fileName, text);
         return;
     }
     const PlatformChoice choice = SelectPlatform(fileName);
-    view.APlatform = choice.platform;
+    lists.APlatform = choice.platform;
     ReadFormText(choice.masterName, text);
     if (choice.viewName.isEmpty())
         return;
@@ -23,15 +23,15 @@ void ReadDialectFormText(TDFMView& view, const QString& fileName, classlib::TStr
     AssignLines(text, master);
 }
 
-PreparedForm PrepareFormText(TDFMView& view, const QString& fileName, const RewriteOptions& options) {
-    for (TStringList* list : {&view.slMissing, &view.slEventHandlers, &view.slFoundClasses, &view.slOrgDFM,
-                              &view.slUnknownClassesOffset})
+PreparedForm PrepareFormText(FormLists& lists, const QString& fileName, const RewriteOptions& options) {
+    for (TStringList* list : {&lists.slMissing, &lists.slEventHandlers, &lists.slFoundClasses,
+                              &lists.slOrgDFM, &lists.slUnknownClassesOffset})
         list->Clear();
-    if (view.dialect().mergesPlatformViews)
-        view.APlatform = QStringLiteral("Windows");
+    if (lists.dialect().mergesPlatformViews)
+        lists.APlatform = QStringLiteral("Windows");
     PreparedForm prepared;
-    ReadDialectFormText(view, fileName, prepared.text);
-    prepared.result = RewriteFormText(view, prepared.text, options);
+    ReadDialectFormText(lists, fileName, prepared.text);
+    prepared.result = RewriteFormText(lists, prepared.text, options);
     return prepared;
 }
 

@@ -8,18 +8,18 @@
 
 namespace engine {
 
-class TDFMView;
+struct FormLists;
 
 struct PreparedForm {
     classlib::TStringList text{classlib::dupAccept, false}; // the rewritten lines
     RewriteResult result;
 };
 
-// Empties the view's lists, reads the file (FMX: the master of a platform view, with the view
-// merged and APlatform set), and rewrites it. File and conversion errors pass to the caller.
-PreparedForm PrepareFormText(TDFMView& view, const QString& fileName, const RewriteOptions& options);
+// Empties the lists, reads the file (FMX: the master of a platform view, with the view merged and
+// APlatform set), and rewrites it. File and conversion errors pass to the caller.
+PreparedForm PrepareFormText(FormLists& lists, const QString& fileName, const RewriteOptions& options);
 
 // The form text as read, before rewriting: the FMX dialect reads the master and merges a view.
-void ReadDialectFormText(TDFMView& view, const QString& fileName, classlib::TStringList& text);
+void ReadDialectFormText(FormLists& lists, const QString& fileName, classlib::TStringList& text);
 
 } // namespace engine

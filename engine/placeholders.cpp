@@ -22,6 +22,11 @@ QString ReplaceFirst(const QString& text, const QString& sought, const QString& 
     return text.left(at) + replacement + text.mid(at + sought.size());
 }
 
+// "Caption = " (VCL), "Text = " (FMX).
+QString TextKey(const Dialect& dialect) {
+    return dialect.placeholderTextProperty + " = "_L1;
+}
+
 } // namespace
 
 ObjectClass ClassOfObjectLine(const QString& line, int index) {
@@ -49,16 +54,14 @@ std::array<QLatin1StringView, kKeptKeyCount> KeptKeys(const Dialect& dialect) {
 
 Lines MissingPlaceholderBody(const std::function<QString(QLatin1StringView key)>& findKept, int depth,
                              const QString& classText, qintptr tag, const Dialect& dialect) {
-    const std::array keys = {dialect.positionYKey, dialect.positionXKey, " Width "_L1, " Height "_L1,
-                             " Align "_L1};
     Lines body;
-    for (QLatin1StringView key : keys) {
+    for (QLatin1StringView key : KeptKeys(dialect)) {
         QString kept = findKept(key);
         if (!kept.isEmpty())
             body.push_back({std::move(kept), 0});
     }
     const QString indent = Blanks(depth + 2);
-    body.push_back({indent + dialect.placeholderTextKey + "'@"_L1 + classText + u'\'', 0});
+    body.push_back({indent + TextKey(dialect) + "'@"_L1 + classText + u'\'', 0});
     body.push_back({indent + "Tag = "_L1 + QString::number(tag), 0});
     return body;
 }
@@ -73,7 +76,7 @@ Lines InheritedPlaceholderBody(const QString& header, int bodyDepth, const Diale
     return {
         {indent + "Height = 30"_L1, 0},
         {indent + "Align = alTop"_L1, 0},
-        {indent + dialect.placeholderTextKey + "'Inherited "_L1 + InheritedLineName(header) + ": "_L1 +
+        {indent + TextKey(dialect) + "'Inherited "_L1 + InheritedLineName(header) + ": "_L1 +
              HeaderClassText(header) + u'\'',
          0},
     };

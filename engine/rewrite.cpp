@@ -1,8 +1,8 @@
 #include "engine/rewrite.h"
 
 #include "classlib/classes.h"
-#include "engine/dfmview.h"
 #include "engine/eventindex.h"
+#include "engine/formlists.h"
 #include "engine/formtext.h"
 #include "engine/knownclasses.h"
 #include "engine/mainscan.h"
@@ -131,8 +131,8 @@ void FilterRootProperties(Lines& lines) {
     lines.erase(lines.begin() + qsizetype(out), lines.begin() + qsizetype(end));
 }
 
-RewriteResult RewriteFormText(TDFMView& view, classlib::TStringList& text, const RewriteOptions& options) {
-    const Dialect& dialect = view.dialect();
+RewriteResult RewriteFormText(FormLists& lists, classlib::TStringList& text, const RewriteOptions& options) {
+    const Dialect& dialect = lists.dialect();
     RegisterKnownClasses(dialect);
     RewriteResult result;
     result.isFrame = IsFrameText(text);
@@ -148,24 +148,22 @@ RewriteResult RewriteFormText(TDFMView& view, classlib::TStringList& text, const
         RenameRoot(text);
 
     // From here on each line carries its number in the text as read; placeholders keep it in Tag.
-    view.slOrgDFM.Reserve(view.slOrgDFM.Count() + text.Count());
+    lists.slOrgDFM.Reserve(lists.slOrgDFM.Count() + text.Count());
     for (int i = 0; i < text.Count(); ++i) {
         text.SetObject(i, i);
-        view.slOrgDFM.AddObject(text[i], view.slOrgDFM.Count());
+        lists.slOrgDFM.AddObject(text[i], lists.slOrgDFM.Count());
     }
-    view.GetEventHandlers(text);
+    GetEventHandlers(lists, text);
     Lines lines = ToLines(text);
 
     if (!options.RuntimeView)
         DeleteLinesIf(lines, [](const QString& l) { return kEnabledFalse.In(l); });
     DeleteRootSetting(lines, " Visible = True"_L1);
-    if (dialect.kind == DialectKind::FMX)
-        view.AScaleX = view.AScaleY = 1.0L;
     SetActionManagerStyle(lines);
     DeleteRootSetting(lines, " FormStyle = fsMDIChild"_L1);
     DeleteLinesIf(lines, [&](const QString& l) { return IsEventAssignment(l, dialect); });
     FilterRootProperties(lines);
-    RunMainScan(lines, view, options.RuntimeView);
+    RunMainScan(lines, lists, options.RuntimeView);
     if (!options.RuntimeView)
         AddDesigntimeTiles(lines, dialect, options.textWidth);
 

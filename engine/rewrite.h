@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class TDFMView;
+struct FormLists;
 
 struct RewriteOptions {
     bool RuntimeView = true;                // false: the designtime look
@@ -24,9 +24,9 @@ struct RewriteResult {
 };
 
 // Rewrites text in place and fills slOrgDFM, slEventHandlers, slMissing and slUnknownClassesOffset
-// of view (the caller empties them first). Raises EConvertError when a tiled component's position
+// of lists (the caller empties them first). Raises EConvertError when a tiled component's position
 // is not a whole number (designtime look).
-RewriteResult RewriteFormText(TDFMView& view, classlib::TStringList& text, const RewriteOptions& options);
+RewriteResult RewriteFormText(FormLists& lists, classlib::TStringList& text, const RewriteOptions& options);
 
 // The single steps, in the order the rewriting runs them.
 

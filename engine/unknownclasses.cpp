@@ -1,6 +1,5 @@
 #include "engine/unknownclasses.h"
 
-#include "engine/dfmview.h"
 #include "engine/formtext.h"
 #include "engine/knownclasses.h"
 #include "engine/textsearch.h"
@@ -67,31 +66,32 @@ void ReplaceByMissingPlaceholder(LineCursor& cursor, const ObjectClass& objectCl
     cursor.InsertAfterCurrent(std::move(body));
 }
 
-void TDFMView::RecordUnknownClass(const QString& classText, qintptr line) {
-    slMissing.Add(classText);
-    slUnknownClassesOffset.AddObject(classText, line);
+void RecordUnknownClass(FormLists& lists, const QString& classText, qintptr line) {
+    lists.slMissing.Add(classText);
+    lists.slUnknownClassesOffset.AddObject(classText, line);
 }
 
-void TDFMView::CheckForUnknownComponents(TStringList& sl, const TStringList& slExportedClasses,
-                                         bool& HasUnknownClasses) {
+void CheckForUnknownComponents(FormLists& lists, TStringList& sl, const TStringList& slExportedClasses,
+                               bool& HasUnknownClasses) {
     // The walk starts again at line 0 after each change; since no rule here depends on what came
     // before, the lines before a change never change on the new walk, and the walk resumes at it.
+    const Dialect& dialect = lists.dialect();
     HasUnknownClasses = false;
-    KnownClassTest known(dialect());
+    KnownClassTest known(dialect);
     auto isKnown = [&](const QString& name) { return slExportedClasses.IndexOf(name) >= 0 || known(name); };
     LineCursor cursor(ToLines(sl));
     while (!cursor.AtEnd()) {
         QString& line = cursor.Current().text;
-        if (dialect().checkReadsInlineAsObject && IsInlineLine(line)) {
+        if (dialect.checkReadsInlineAsObject && IsInlineLine(line)) {
             line.replace(line.indexOf(QLatin1String(" inline ")), 8, QStringLiteral(" object "));
             continue;
         }
         if (IsObjectLine(line)) {
             const ObjectClass objectClass = ClassOfObjectLine(line, cursor.Index());
             if (IsUnknownClass(objectClass.classText, isKnown)) {
-                RecordUnknownClass(objectClass.classText, cursor.Current().value);
+                RecordUnknownClass(lists, objectClass.classText, cursor.Current().value);
                 HasUnknownClasses = true;
-                ReplaceByMissingPlaceholder(cursor, objectClass, dialect());
+                ReplaceByMissingPlaceholder(cursor, objectClass, dialect);
                 continue;
             }
         }

@@ -3,6 +3,7 @@
 // missing-class placeholder, and its class is recorded in slMissing.
 
 #include "engine/dialect.h"
+#include "engine/formlists.h"
 #include "engine/lines.h"
 #include "engine/placeholders.h"
 
@@ -26,5 +27,13 @@ QString FindPropertyLineAhead(const LineCursor& cursor, QLatin1StringView key);
 // -> "  object Grid1: TPanel" / "    Left = 8" / "    Caption = '@TSampleGrid'" / "    Tag = 40" / "  end"
 // The header keeps its value, so the Tag leads back to the object's line in the text as read.
 void ReplaceByMissingPlaceholder(LineCursor& cursor, const ObjectClass& objectClass, const Dialect& dialect);
+
+// Adds an unknown class to slMissing and, with the object's line number, to slUnknownClassesOffset.
+void RecordUnknownClass(FormLists& lists, const QString& classText, qintptr line);
+
+// Rewrites every object of sl whose class neither slExportedClasses nor the known-class list has
+// into a missing-class placeholder, records it, and tells whether there was one.
+void CheckForUnknownComponents(FormLists& lists, classlib::TStringList& sl,
+                               const classlib::TStringList& slExportedClasses, bool& HasUnknownClasses);
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "classlib/errors.h"
 #include "engine/dfmview.h"
+#include "engine/errorlines.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
 #include "viewer/launcher.h"
@@ -69,9 +70,10 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
     }
     try {
         return body(out, err);
-    } catch (const classlib::Exception& e) {
+    } catch (const classlib::Exception&) {
         out.flush();
-        err << program << ": " << commandLine.file << ": " << e.message() << '\n';
+        err << program << ": " << commandLine.file << ": " << engine::ExceptionText(std::current_exception())
+            << '\n';
         return 1;
     }
 }

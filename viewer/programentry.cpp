@@ -1,5 +1,6 @@
 #include "viewer/programentry.h"
 
+#include "engine/knownclasses.h"
 #include "viewer/commandline.h"
 #include "viewer/console.h"
 #include "viewer/formcommands.h"
@@ -53,6 +54,7 @@ int RunProgram(int argc, char** argv, const engine::Dialect& dialect, void (*ins
     }
     QApplication app(argc, argv);
     installLibrary(); // only what creates forms pays for reading the class schema
+    engine::RegisterReaderClasses(dialect);
     if (commandLine.command == Command::Window)
         return runWindow(commandLine.file);
     return RunFormCommand(commandLine, dialect);

@@ -1,5 +1,7 @@
 #include "viewer/snippet.h"
 
+#include "engine/errorlines.h"
+
 namespace viewer {
 
 using namespace Qt::Literals::StringLiterals;
@@ -9,7 +11,7 @@ QString RegistrationSnippet(const QStringList& missing) {
     // them is a class to register.
     QString text;
     for (qsizetype i = 0; i < missing.size(); ++i) {
-        if ((i == 0 && missing[i].contains(u"Fehler"_s)) || missing[i].startsWith(u"Fehler: "_s))
+        if ((i == 0 && missing[i].contains(u"Fehler"_s)) || engine::IsErrorLine(missing[i]))
             continue;
         text += u"  RegisterClass ("_s + missing[i] + u"); slClasses.add ('"_s + missing[i] + u"');\r\n"_s;
     }

@@ -383,7 +383,7 @@ TEST_F(Clicks, OneObjectByName) {
     Load(kControls);
     TComponent* button = Find("Button1");
     button->SetMethodProp(QStringLiteral("OnClick"), {});
-    view.SetEventHandlerForOneObject(view.FormDyna, button, QStringLiteral("OnClick"), view.EventOnClick);
+    view.SetEventHandlerForOneObject(view.FormDyna, button, QStringLiteral("OnClick"));
     QTest::mouseClick(WidgetOf(button), Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(senders, std::vector<TObject*>{button});
 }

@@ -10,8 +10,6 @@ TEST(DFMView, StartsEmpty) {
                                     &view.slUnknownClassesOffset, &view.slFoundClasses})
         EXPECT_EQ(list->Count(), 0);
     EXPECT_EQ(view.FormDyna, nullptr);
-    EXPECT_FALSE(view.EventOnClick);
-    EXPECT_FALSE(view.EventOnResize);
     EXPECT_FALSE(view.MethodOnClick.IsAssigned());
 }
 

@@ -137,8 +137,8 @@ TEST(EventIndex, LinkedActionsOnExecuteFollowsTheObjectsEntries) {
                           "  end",
                           "end"});
     view.GetEventHandlers(view.slOrgDFM);
-    EXPECT_EQ(view.LinkedActions(S("Button3")), Strings({"actOpen"}));
-    EXPECT_EQ(view.LinkedActions(S("Remote")), Strings({"DataModule1.actSave"}));
+    EXPECT_EQ(LinkedActions(view, S("Button3")), Strings({"actOpen"}));
+    EXPECT_EQ(LinkedActions(view, S("Remote")), Strings({"DataModule1.actSave"}));
     const struct {
         const char* name;
         QStringList entries; // captions after heading and separator

@@ -84,7 +84,7 @@ TEST(RewriteDifferential, GeneratedForms) {
             testkit::FormShape shape;
             shape.seed = seed;
             shape.lines = 50 + int(seed * 37 % 1500);
-            shape.fmx = dialect->kind == DialectKind::FMX;
+            shape.fmx = dialect == &FmxDialect();
             classlib::TStringList text;
             text.SetText(testkit::GenerateFormText(shape));
             ExpectSameRewriting(*dialect, text, "seed " + std::to_string(seed));

@@ -7,6 +7,7 @@
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/imagelist.h"
 #include "classlib/vcl/menus.h"
+#include "engine/clicktarget.h"
 #include "support/messages.h"
 #include "support/settings.h"
 #include "support/texthelpers.h"
@@ -53,17 +54,6 @@ constexpr int kActiveLineArrow = 1;
 const QString kFormExtension = u".dfm"_s;
 const QString kSourceExtensions = u".pas;.dpr;.ini;.inc"_s; // shown in the source view
 
-// What a tile stands for is named in its hint, "Timer1: TTimer".
-QString TileComponentName(const classlib::TComponent* tile) {
-    const QString hint = tile->StrValue(u"Hint"_s);
-    const qsizetype colon = hint.indexOf(u':');
-    return colon < 0 ? hint : hint.left(colon);
-}
-
-QString InfoText(const classlib::TComponent* component) {
-    return component->Name() + u" ("_s + component->ClassName() + u')';
-}
-
 QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& text, const QString& hint,
                         int width, QButtonGroup* group) {
     auto* button = new QToolButton(parent);
@@ -92,11 +82,6 @@ QFont ScintillaFont(const QString& family, int pixels) {
     return font;
 }
 
-// The raw code/data pair the engine writes into the components' click events.
-void ClickTrampoline(void* window, classlib::TObject* sender) {
-    static_cast<TF_VCLWindowDisplay*>(window)->AnKlickEventClick(sender);
-}
-
 } // namespace
 
 QString NoFileMessage() {
@@ -119,9 +104,7 @@ TF_VCLWindowDisplay::TF_VCLWindowDisplay(const QString& file, QWidget* parent)
     setWindowTitle(u"VCLWindowDisplay"_s);
     BuildControls();
 
-    DFMView.EventOnClick = [this](classlib::TObject* sender) { AnKlickEventClick(sender); };
-    DFMView.MethodOnClick = {reinterpret_cast<void*>(&ClickTrampoline), this};
-    DFMView.EventOnResize = [this](classlib::TObject* sender) { pnResizeResize(sender); };
+    DFMView.SetClickHandler([this](classlib::TObject* sender) { AnKlickEventClick(sender); });
     const QFontMetricsF metrics(font());
     DFMView.TextWidth = [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
     DFMView.ReportSkippedPlugIns = true; // in the missing list of the first form
@@ -522,67 +505,38 @@ void TF_VCLWindowDisplay::dtButtonClick() {
 
 classlib::TComponent* TF_VCLWindowDisplay::FindFormComponent(classlib::TComponent* form,
                                                              const QString& name) {
-    if (!form)
-        return nullptr;
-    for (int i = 0; i < form->ComponentCount(); ++i) {
-        classlib::TComponent* c = form->Components(i);
-        if (c->ClassName() == "TFrame"_L1)
-            for (int j = 0; j < c->ComponentCount(); ++j)
-                if (c->Components(j)->Name() == name)
-                    return c->Components(j);
-        if (c->Name() == name)
-            return c;
-    }
-    return nullptr;
+    return engine::FindFormComponent(form, name);
 }
 
 void TF_VCLWindowDisplay::AnKlickEventClick(classlib::TObject* sender) {
     auto* s = dynamic_cast<classlib::TComponent*>(sender);
     if (!s)
         return;
-    const QString& name = s->Name();
-    if (name.contains("Du_TImageList_"_L1)) {
-        classlib::TComponent* found = FindFormComponent(DFMView.FormDyna, TileComponentName(s));
-        if (!found)
-            return;
-        Label1->setText(InfoText(found));
+    const engine::ClickTarget target = engine::ResolveClick(DFMView, DFMView.FormDyna, s);
+    if (!target.component)
+        return;
+    // A timer tile names its timer only when the timer has no handler to offer.
+    if (target.action != engine::TileClick::Events || target.events.empty())
+        Label1->setText(target.info);
+    switch (target.action) {
+    case engine::TileClick::ImageList: {
         auxwin::TF_ShowImgList window(this, support::SettingsFilePath(), QFileInfo(AFile).absolutePath());
-        window.IL = dynamic_cast<vcl::TImageList*>(found);
-        window.setWindowTitle(found->Name());
+        window.IL = dynamic_cast<vcl::TImageList*>(target.component);
+        window.setWindowTitle(target.component->Name());
         window.exec();
-    } else if (name.contains("Du_TTimer_"_L1)) {
-        classlib::TComponent* found = FindFormComponent(DFMView.FormDyna, TileComponentName(s));
-        if (!found)
-            return;
-        const auto items = DFMView.GetEventsForObject(found->Name(), found->ClassName());
-        if (items.empty())
-            Label1->setText(InfoText(found));
-        else
-            OpenEventsPopup(items);
-    } else if (name.contains("Du_TMainMenu_"_L1)) {
-        classlib::TComponent* found = FindFormComponent(DFMView.FormDyna, TileComponentName(s));
-        if (!found)
-            return;
-        Label1->setText(InfoText(found));
-        if (auto* menu = dynamic_cast<vcl::TMainMenu*>(found)) {
+        break;
+    }
+    case engine::TileClick::MainMenu:
+        if (auto* menu = dynamic_cast<vcl::TMainMenu*>(target.component)) {
             menu->FillMenuBar(menuBar());
             menuBar()->show();
         }
-    } else {
-        Label1->setText(InfoText(s));
-        QString className = s->ClassName();
-        // A placeholder stands for the class its caption names after the "@".
-        const QString caption = s->StrValue(u"Caption"_s);
-        const bool placeholder = className == "TPanel"_L1 && caption.startsWith(u'@');
-        if (placeholder)
-            className = caption.mid(1);
-        auto items = DFMView.GetEventsForObject(name, className);
-        // The class-supply step appended "2" to every placeholder's name; the form text's handlers
-        // are recorded under the name the object had there.
-        if (items.empty() && placeholder && name.endsWith(u'2'))
-            items = DFMView.GetEventsForObject(name.chopped(1), className);
-        if (!items.empty())
-            OpenEventsPopup(items);
+        break;
+    case engine::TileClick::Self:
+    case engine::TileClick::Events:
+        if (!target.events.empty())
+            OpenEventsPopup(target.events);
+        break;
     }
 }
 
@@ -602,25 +556,6 @@ void TF_VCLWindowDisplay::OpenEventsPopup(const std::vector<engine::EventMenuIte
                     [this, text = item.caption] { bnGotoProcClick(text); });
     }
     PopEvents->popup(QCursor::pos());
-}
-
-void TF_VCLWindowDisplay::pnResizeResize(classlib::TObject* sender) {
-    auto* panel = dynamic_cast<vcl::TControl*>(sender);
-    if (!panel || panel->Tag() == 0)
-        return;
-    // The tag holds the supplied control; only a child of the panel is taken for one, since a
-    // placeholder's tag also holds its line number.
-    for (vcl::TControl* child : panel->Controls()) {
-        if (reinterpret_cast<qintptr>(child) != panel->Tag())
-            continue;
-        try {
-            child->SetValue(u"Align"_s, classlib::TValue::Id(u"alNone"_s));
-        } catch (const classlib::Exception&) { // a control without alignment is placed all the same
-        }
-        child->SetBounds(0, 0, panel->Width(), panel->Height());
-        if (child->Widget())
-            child->Widget()->update();
-    }
 }
 
 void TF_VCLWindowDisplay::FehlendeKlasseninZwischenablagekopieren1Click() {

@@ -75,7 +75,6 @@ public:
     void rtButtonClick();
     void dtButtonClick();
     void AnKlickEventClick(classlib::TObject* sender);
-    void pnResizeResize(classlib::TObject* sender);
     // The component of form named name; components of a frame (class "TFrame") count too.
     static classlib::TComponent* FindFormComponent(classlib::TComponent* form, const QString& name);
     void FehlendeKlasseninZwischenablagekopieren1Click();

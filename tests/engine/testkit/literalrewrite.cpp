@@ -94,7 +94,7 @@ struct MainScanWalker {
             currentClass = objectClass.classText;
             if (!IsUnknownClass(objectClass.classText, known))
                 continue;
-            view.RecordUnknownClass(objectClass.classText, text.Objects(i));
+            RecordUnknownClass(view, objectClass.classText, text.Objects(i));
             depth = indent;
             const Lines body = MissingPlaceholderBody(
                 [&](QLatin1StringView key) { return FindPropertyLine(text, QString(key), i + 1); }, indent,
@@ -172,8 +172,6 @@ RewriteResult LiteralRewriteFormText(TDFMView& view, TStringList& text, const Re
     if (!options.RuntimeView)
         DeleteAllWith(text, " Enabled = False"_L1);
     DeleteRootSettingLiterally(text, " Visible = True"_L1);
-    if (dialect.kind == DialectKind::FMX)
-        view.AScaleX = view.AScaleY = 1.0L;
     SetActionManagerStyleLiterally(text);
     DeleteRootSettingLiterally(text, " FormStyle = fsMDIChild"_L1);
     for (int i = text.Count() - 1; i >= 0; --i)

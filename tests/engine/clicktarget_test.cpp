@@ -1,0 +1,192 @@
+// A click on the created form resolves, by the dialect's tables, to the object it is about and what
+// the viewer does with it: tiles stand for their component, placeholders for their class.
+#include "classlib/value.h"
+#include "classlib/vcl/vcllibrary.h"
+#include "engine/clicktarget.h"
+#include "engine/dfmview.h"
+#include "tests/testsupport/tempfiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using classlib::TComponent;
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+constexpr const char* kForm = R"(object Form1: TForm1
+  Caption = 'x'
+  Width = 400
+  Height = 300
+  Menu = MainMenu1
+  object Button1: TButton
+    Left = 8
+    Top = 8
+    OnClick = Button1Click
+  end
+  object Label1: TLabel
+    Left = 8
+    Top = 40
+    Caption = 'Name'
+  end
+  object Edit1: TFooEdit
+    Left = 8
+    Top = 60
+    OnChange = Edit1Change
+  end
+  object Timer1: TTimer
+    Left = 100
+    Top = 100
+    OnTimer = Timer1Timer
+  end
+  object Timer2: TTimer
+    Left = 140
+    Top = 100
+  end
+  object ImageList1: TImageList
+    Left = 180
+    Top = 100
+  end
+  object MainMenu1: TMainMenu
+    Left = 220
+    Top = 100
+  end
+  object PopupMenu1: TPopupMenu
+    Left = 260
+    Top = 100
+  end
+end
+)";
+
+class ClickTargets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vcl::InstallVclLibrary(); }
+    void SetUp() override { view.PlugIns = &noPlugIns; }
+    void TearDown() override { delete view.FormDyna; }
+
+    // Loads text in the designtime look as the viewer does, placeholders renamed by the supply step.
+    void Load(const char* text) {
+        const FormLoad load =
+            view.LoadForm(files.Write(QStringLiteral("Unit1.dfm"), QByteArray(text)), false);
+        ASSERT_TRUE(load.created) << load.failure.toStdString() << load.errors.join(u'\n').toStdString();
+    }
+    // The component named name, or the first whose name begins with it (a tile "Du_TTimer_").
+    TComponent* Sender(const QString& name) const {
+        for (int i = 0; i < view.FormDyna->ComponentCount(); ++i)
+            if (TComponent* c = view.FormDyna->Components(i); c->Name() == name)
+                return c;
+        for (int i = 0; i < view.FormDyna->ComponentCount(); ++i)
+            if (TComponent* c = view.FormDyna->Components(i); c->Name().startsWith(name))
+                return c;
+        return nullptr;
+    }
+
+    testsupport::TempFiles files;
+    plugins::TPlugInList noPlugIns;
+    TDFMView view{VclDialect()};
+};
+
+} // namespace
+
+TEST_F(ClickTargets, TilesAndPlaceholdersResolveByTheDialectTables) {
+    Load(kForm);
+    const struct {
+        const char* sender; // a name, or the start of a tile's name
+        TileClick action;
+        const char* component; // the object the click is about; empty: its own tile
+        const char* info;
+        std::vector<const char*> events; // the menu's captions, heading first
+    } cases[] = {
+        {"Button1",
+         TileClick::Self,
+         "Button1",
+         "Button1 (TButton)",
+         {"Button1 (TButton)", "-", "OnClick = Button1Click"}},
+        {"Label1", TileClick::Self, "Label1", "Label1 (TLabel)", {}},
+        // The supply step renamed the placeholder; its handlers are under the file's name and class.
+        {"Edit12",
+         TileClick::Self,
+         "Edit12",
+         "Edit12 (TPanel)",
+         {"Edit1 (TFooEdit)", "-", "OnChange = Edit1Change"}},
+        {"Du_TTimer_",
+         TileClick::Events,
+         "Timer1",
+         "Timer1 (TTimer)",
+         {"Timer1 (TTimer)", "-", "OnTimer = Timer1Timer"}},
+        {"Du_TImageList_", TileClick::ImageList, "ImageList1", "ImageList1 (TImageList)", {}},
+        {"Du_TMainMenu_", TileClick::MainMenu, "MainMenu1", "MainMenu1 (TMainMenu)", {}},
+        {"Du_TPopupMenu_", TileClick::Self, "", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sender);
+        TComponent* sender = Sender(S(c.sender));
+        ASSERT_NE(sender, nullptr);
+        const ClickTarget target = ResolveClick(view, view.FormDyna, sender);
+        EXPECT_EQ(target.action, c.action);
+        ASSERT_NE(target.component, nullptr);
+        if (*c.component) {
+            EXPECT_EQ(target.component->Name(), S(c.component));
+            EXPECT_EQ(target.info, S(c.info));
+        } else { // a tile without a click of its own reports itself
+            EXPECT_EQ(target.component, sender);
+            EXPECT_EQ(target.info, sender->Name() + S(" (TPanel)"));
+        }
+        QStringList captions;
+        for (const EventMenuItem& item : target.events)
+            captions.append(item.caption);
+        QStringList expected;
+        for (const char* caption : c.events)
+            expected.append(S(caption));
+        EXPECT_EQ(captions, expected);
+    }
+
+    // The second timer has no handler: the viewer shows its info text instead of a menu.
+    TComponent* secondTile = nullptr;
+    for (int i = 0; i < view.FormDyna->ComponentCount(); ++i)
+        if (TComponent* c = view.FormDyna->Components(i);
+            c->Name().startsWith(S("Du_TTimer_")) && TileComponentName(VclDialect(), c) == S("Timer2"))
+            secondTile = c;
+    ASSERT_NE(secondTile, nullptr);
+    const ClickTarget quiet = ResolveClick(view, view.FormDyna, secondTile);
+    EXPECT_EQ(quiet.info, S("Timer2 (TTimer)"));
+    EXPECT_TRUE(quiet.events.empty());
+
+    // A tile whose component the form lacks leaves nothing to show.
+    TComponent* tile = Sender(S("Du_TImageList_"));
+    tile->SetValue(S("Hint"), classlib::TValue::Str(S("Gone: TImageList")));
+    EXPECT_EQ(ResolveClick(view, view.FormDyna, tile).component, nullptr);
+}
+
+TEST_F(ClickTargets, FrameComponentsAreFoundOneLevelDown) {
+    Load(R"(object Frame2: TFrame2
+  Left = 0
+  Top = 0
+  Width = 320
+  Height = 240
+  object Timer1: TTimer
+    Left = 10
+    Top = 10
+    OnTimer = Timer1Timer
+  end
+end
+)");
+    TComponent* found = FindFormComponent(view.FormDyna, S("Timer1"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->ClassName(), S("TTimer"));
+    EXPECT_EQ(found->Owner()->ClassName(), S("TFrame"));
+    EXPECT_EQ(FindFormComponent(view.FormDyna, S("Timer9")), nullptr);
+    EXPECT_EQ(FindFormComponent(nullptr, S("Timer1")), nullptr);
+}
+
+TEST(ClickTargetTables, BothDialectsGiveTheSameClassTheSameClick) {
+    for (const TileRow& fmx : FmxDialect().tileRows)
+        for (const TileRow& vcl : VclDialect().tileRows) {
+            if (vcl.className == fmx.className) {
+                EXPECT_EQ(vcl.click, fmx.click) << QString(vcl.className).toStdString();
+            }
+        }
+}
