@@ -1,6 +1,6 @@
 #pragma once
-// The engine object: one per viewer window, alive for the whole run. It holds the lists that
-// describe the last form file loaded, the viewer's callbacks and the created form.
+// The engine object: one per viewer window, alive for the whole run. It is the facade over the two
+// halves of a load: the text steps on the lists of the last load (FormLists) and the live form.
 
 #include "classlib/component.h"
 #include "classlib/events.h"

@@ -1,7 +1,7 @@
 #include "tests/engine/testkit/literalrewrite.h"
 
-#include "engine/dfmview.h"
 #include "engine/eventindex.h"
+#include "engine/formlists.h"
 #include "engine/formtext.h"
 #include "engine/knownclasses.h"
 #include "engine/placeholders.h"
@@ -47,7 +47,7 @@ void DeleteDeeperThan(TStringList& text, int header, int depth) {
 // One walk of the main scan; true when it changed the text (the caller starts a new walk).
 struct MainScanWalker {
     TStringList& text;
-    TDFMView& view;
+    FormLists& view;
     bool runtimeView;
     KnownClassTest known;
     QString currentClass;
@@ -153,7 +153,7 @@ void AddTilesLiterally(TStringList& text, const Dialect& dialect, const TextWidt
 
 } // namespace
 
-RewriteResult LiteralRewriteFormText(TDFMView& view, TStringList& text, const RewriteOptions& options) {
+RewriteResult LiteralRewriteFormText(FormLists& view, TStringList& text, const RewriteOptions& options) {
     const Dialect& dialect = view.dialect();
     RegisterKnownClasses(dialect);
     RewriteResult result;
@@ -168,7 +168,7 @@ RewriteResult LiteralRewriteFormText(TDFMView& view, TStringList& text, const Re
         text.SetObject(i, i);
         view.slOrgDFM.SetObject(first + i, first + i);
     }
-    view.GetEventHandlers(text);
+    GetEventHandlers(view, text);
     if (!options.RuntimeView)
         DeleteAllWith(text, " Enabled = False"_L1);
     DeleteRootSettingLiterally(text, " Visible = True"_L1);

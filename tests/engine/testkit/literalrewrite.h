@@ -4,11 +4,12 @@
 // give the same text and records; the differential tests and the benchmark compare the two.
 
 #include "classlib/stringlist.h"
+#include "engine/formlists.h"
 #include "engine/rewrite.h"
 
 namespace testkit {
 
-engine::RewriteResult LiteralRewriteFormText(engine::TDFMView& view, classlib::TStringList& text,
+engine::RewriteResult LiteralRewriteFormText(engine::FormLists& view, classlib::TStringList& text,
                                              const engine::RewriteOptions& options);
 
 } // namespace testkit
