@@ -1,4 +1,5 @@
 #include "engine/dfmview.h"
+#include "engine/formwalk.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -52,20 +53,13 @@ void TDFMView::SetMissingClasses(TComponent* form, bool RuntimeView) {
 }
 
 void TDFMView::SetMissingClassObjects(TComponent* form, bool RuntimeView) {
-    const int count = form->ComponentCount();
     // Components the plug-ins add go behind those counted; ones they free end the walk early.
-    for (int i = 0; i < count && i < form->ComponentCount(); ++i) {
-        TComponent* c = form->Components(i);
-        if (c->ClassName() == "TForm"_L1) {
+    ForEachFormMember(form, [&](TComponent* c, TComponent* owner, FormMember member) {
+        if (member == FormMember::Own && c->ClassName() == "TForm"_L1)
             SetMissingClassObjects(c, RuntimeView);
-        } else if (c->ClassName() == "TFrame"_L1) {
-            for (int j = 0; j < c->ComponentCount(); ++j)
-                if (TComponent* s = c->Components(j); IsPlaceholder(s))
-                    SupplyClass(c, s, PlaceholderClass(s), RuntimeView);
-        } else if (IsPlaceholder(c)) {
-            SupplyClass(form, c, PlaceholderClass(c), RuntimeView);
-        }
-    }
+        else if (member != FormMember::Frame && IsPlaceholder(c))
+            SupplyClass(owner, c, PlaceholderClass(c), RuntimeView);
+    });
     QueueRelayout(form);
 }
 

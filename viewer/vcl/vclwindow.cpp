@@ -7,6 +7,7 @@
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/imagelist.h"
 #include "classlib/vcl/menus.h"
+#include "engine/formwalk.h"
 #include "support/messages.h"
 #include "support/settings.h"
 #include "support/texthelpers.h"
@@ -522,18 +523,15 @@ void TF_VCLWindowDisplay::dtButtonClick() {
 
 classlib::TComponent* TF_VCLWindowDisplay::FindFormComponent(classlib::TComponent* form,
                                                              const QString& name) {
-    if (!form)
-        return nullptr;
-    for (int i = 0; i < form->ComponentCount(); ++i) {
-        classlib::TComponent* c = form->Components(i);
-        if (c->ClassName() == "TFrame"_L1)
-            for (int j = 0; j < c->ComponentCount(); ++j)
-                if (c->Components(j)->Name() == name)
-                    return c->Components(j);
-        if (c->Name() == name)
-            return c;
-    }
-    return nullptr;
+    classlib::TComponent* found = nullptr;
+    if (form)
+        engine::ForEachFormMember(form,
+                                  [&](classlib::TComponent* c, classlib::TComponent*, engine::FormMember) {
+                                      if (c->Name() == name)
+                                          found = c;
+                                      return !found;
+                                  });
+    return found;
 }
 
 void TF_VCLWindowDisplay::AnKlickEventClick(classlib::TObject* sender) {
