@@ -1,6 +1,7 @@
 #include "classlib/classes.h"
 
 #include "classlib/errors.h"
+#include "support/texthelpers.h"
 
 #include <QHash>
 
@@ -37,11 +38,11 @@ void RegisterClass(const QString& name, TComponentFactory create) {
     const TClassInfo* info = Schema().FindClass(name);
     if (!info)
         throw Exception(QStringLiteral("Class %1 has no published-property schema").arg(name));
-    Registry().insert(name.toLower(), {info, create});
+    Registry().insert(support::AsciiLower(name), {info, create});
 }
 
 const TRegisteredClass* FindRegisteredClass(const QString& name) {
-    const auto it = Registry().constFind(name.toLower());
+    const auto it = Registry().constFind(support::AsciiLower(name));
     return it == Registry().constEnd() ? nullptr : &*it;
 }
 

@@ -1,5 +1,7 @@
 #include "classlib/component.h"
 
+#include "support/texthelpers.h"
+
 #include <algorithm>
 
 namespace classlib {
@@ -17,7 +19,7 @@ TComponent::~TComponent() {
 }
 
 void TComponent::SetName(const QString& name) {
-    if (!owner_ || name.toCaseFolded() == name_.toCaseFolded()) {
+    if (!owner_ || support::AsciiLower(name) == support::AsciiLower(name_)) {
         name_ = name;
         return;
     }
@@ -29,18 +31,18 @@ void TComponent::SetName(const QString& name) {
 TComponent* TComponent::FindComponent(const QString& name) const {
     if (name.isEmpty())
         return nullptr;
-    return names_.value(name.toCaseFolded(), nullptr);
+    return names_.value(support::AsciiLower(name), nullptr);
 }
 
 TComponent* TComponent::FirstNamed(const QString& key, const TComponent* except) const {
     for (TComponent* c : components_)
-        if (c != except && c->name_.toCaseFolded() == key)
+        if (c != except && support::AsciiLower(c->name_) == key)
             return c;
     return nullptr;
 }
 
 void TComponent::IndexName(TComponent* component) {
-    const QString key = component->name_.toCaseFolded();
+    const QString key = support::AsciiLower(component->name_);
     if (key.isEmpty())
         return;
     const auto it = names_.find(key);
@@ -54,7 +56,7 @@ void TComponent::IndexName(TComponent* component) {
 }
 
 void TComponent::UnindexName(const TComponent* component) {
-    const QString key = component->name_.toCaseFolded();
+    const QString key = support::AsciiLower(component->name_);
     const auto it = names_.find(key);
     if (it == names_.end() || *it != component)
         return;

@@ -299,30 +299,43 @@ private:
         return std::nullopt;
     }
 
+    // The items of a collection, after its Collection marker:
     //   item (optional order value) List, properties, Null ... Null
-    void ReadCollection(TCollection* collection, const QString& name) {
-        collection->Clear();
+    // noList reports an item without its List marker and does not return; readItem(keep) reads one
+    // item's properties up to its Null, keeping them when keep (the item is within the list limit).
+    template <class NoList, class ReadItem>
+    void ReadCollectionItems(int depth, NoList&& noList, ReadItem&& readItem) {
         while (!EndOfList()) {
             const auto next = ValueType(in_.PeekByte());
             if (next == ValueType::Int8 || next == ValueType::Int16 || next == ValueType::Int32)
-                ReadValue(0);
+                ReadValue(depth);
             if (ValueType(in_.ReadByte()) != ValueType::List)
-                throw PropertyError{InvalidValue()};
-            if (!KeepItem()) {
-                while (!EndOfList()) {
-                    in_.ReadShortString();
-                    ReadValue(0);
-                }
-                in_.ReadByte();
-                continue;
-            }
-            TCollectionItem* item = collection->Add();
-            const QString itemName = QStringLiteral("%1[%2]").arg(name).arg(collection->Count() - 1);
-            while (!EndOfList())
-                ReadProperty(item, itemName); // its errors name the item: "Error reading LV.Columns[0].Foo"
+                noList();
+            readItem(KeepItem());
             in_.ReadByte();
         }
         in_.ReadByte();
+    }
+
+    // A collection property's items become the collection's items.
+    void ReadCollection(TCollection* collection, const QString& name) {
+        collection->Clear();
+        ReadCollectionItems(
+            0, [] { throw PropertyError{InvalidValue()}; },
+            [&](bool keep) {
+                if (!keep) {
+                    while (!EndOfList()) {
+                        in_.ReadShortString();
+                        ReadValue(0);
+                    }
+                    return;
+                }
+                TCollectionItem* item = collection->Add();
+                const QString itemName = QStringLiteral("%1[%2]").arg(name).arg(collection->Count() - 1);
+                while (!EndOfList())
+                    ReadProperty(item,
+                                 itemName); // its errors name the item: "Error reading LV.Columns[0].Foo"
+            });
     }
 
     template <class T> T ReadRaw(qsizetype size) {
@@ -395,25 +408,19 @@ private:
             // Only where no collection property takes it (streamed-only data): kept as its items.
             TValue collection;
             collection.type = TValue::Type::Collection;
-            while (!EndOfList()) {
-                const auto next = ValueType(in_.PeekByte());
-                if (next == ValueType::Int8 || next == ValueType::Int16 || next == ValueType::Int32)
-                    ReadValue(depth + 1);
-                if (ValueType(in_.ReadByte()) != ValueType::List)
-                    in_.Fail("collection item without its property list");
-                TCollectionItemValue item;
-                const bool keep = KeepItem();
-                while (!EndOfList()) {
-                    QString name = QString::fromLatin1(in_.ReadShortString());
-                    TValue value = ReadValue(depth + 1);
+            ReadCollectionItems(
+                depth + 1, [&] { in_.Fail("collection item without its property list"); },
+                [&](bool keep) {
+                    TCollectionItemValue item;
+                    while (!EndOfList()) {
+                        QString name = QString::fromLatin1(in_.ReadShortString());
+                        TValue value = ReadValue(depth + 1);
+                        if (keep)
+                            item.properties.emplace_back(std::move(name), std::move(value));
+                    }
                     if (keep)
-                        item.properties.emplace_back(std::move(name), std::move(value));
-                }
-                in_.ReadByte();
-                if (keep)
-                    collection.items.push_back(std::move(item));
-            }
-            in_.ReadByte();
+                        collection.items.push_back(std::move(item));
+                });
             return collection;
         }
         case ValueType::Null:

@@ -1,6 +1,7 @@
 #include "classlib/schema.h"
 
 #include "classlib/errors.h"
+#include "support/texthelpers.h"
 
 #include <array>
 #include <limits>
@@ -162,21 +163,21 @@ TSchema::TSchema() {
 }
 
 TTypeInfo& TSchema::NewType(const QString& name, TTypeKind kind, const QString& where) {
-    if (typeIndex_.contains(name.toLower()))
+    if (typeIndex_.contains(support::AsciiLower(name)))
         Fail(where, QStringLiteral("type %1 declared twice").arg(name));
     TTypeInfo& t = types_.emplace_back();
     t.name = name;
     t.kind = kind;
-    typeIndex_.insert(name.toLower(), &t);
+    typeIndex_.insert(support::AsciiLower(name), &t);
     return t;
 }
 
 TClassInfo& TSchema::NewClass(const QString& name, const QString& parent, const QString& where) {
-    if (classIndex_.contains(name.toLower()))
+    if (classIndex_.contains(support::AsciiLower(name)))
         Fail(where, QStringLiteral("class %1 declared twice").arg(name));
     TClassInfo& c = classes_.emplace_back();
     c.name = name;
-    classIndex_.insert(name.toLower(), &c);
+    classIndex_.insert(support::AsciiLower(name), &c);
     TTypeInfo& t = NewType(name, TTypeKind::Class, where);
     t.classInfo = &c;
     if (!parent.isEmpty())
@@ -293,7 +294,7 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
         if (!item.isEmpty())
             pendingItems_.emplace_back(current, item, where);
     } else if (keyword == QLatin1String("extend")) {
-        current = classIndex_.value(rest.toLower(), nullptr);
+        current = classIndex_.value(support::AsciiLower(rest), nullptr);
         if (!current)
             Fail(where, QStringLiteral("extend of unknown class ") + rest);
     } else {
@@ -303,10 +304,10 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
 
 void TSchema::Resolve() {
     for (auto& [alias, target, where] : pendingAliases_) {
-        TTypeInfo* t = typeIndex_.value(target.toLower(), nullptr);
+        TTypeInfo* t = typeIndex_.value(support::AsciiLower(target), nullptr);
         if (!t)
             Fail(where, QStringLiteral("unknown type ") + target);
-        typeIndex_.insert(alias.toLower(), t);
+        typeIndex_.insert(support::AsciiLower(alias), t);
     }
     for (auto& [cls, parent, where] : pendingParents_) {
         cls->parent = FindClass(parent);
@@ -339,7 +340,7 @@ void TSchema::Resolve() {
             Fail(where, QStringLiteral("unknown item class ") + item);
     }
     for (auto& [typeName, pairs, where] : pendingConsts_) {
-        TTypeInfo* t = typeIndex_.value(typeName.toLower(), nullptr);
+        TTypeInfo* t = typeIndex_.value(support::AsciiLower(typeName), nullptr);
         if (!t || (t->kind != TTypeKind::Integer && t->kind != TTypeKind::Int64))
             Fail(where, QStringLiteral("constants for unknown integer type ") + typeName);
         for (const QString& pair : pairs) {
@@ -347,7 +348,7 @@ void TSchema::Resolve() {
             qint64 value = 0;
             if (eq <= 0 || !ParseInteger(pair.mid(eq + 1), value))
                 Fail(where, QStringLiteral("expected ident=value: ") + pair);
-            t->constants.insert(pair.left(eq).toLower(), value);
+            t->constants.insert(support::AsciiLower(pair.left(eq)), value);
         }
     }
     for (const PendingProp& p : pendingProps_) {
@@ -375,7 +376,7 @@ void TSchema::Resolve() {
     for (TClassInfo* c : order) {
         c->allProps_ = c->parent ? c->parent->allProps_ : QHash<QString, const TPropInfo*>{};
         for (const TPropInfo& p : c->ownProps)
-            c->allProps_.insert(p.name.toLower(), &p);
+            c->allProps_.insert(support::AsciiLower(p.name), &p);
     }
     pendingProps_.clear();
     pendingDefaults_.clear();
@@ -387,11 +388,11 @@ void TSchema::Resolve() {
 }
 
 const TTypeInfo* TSchema::FindType(const QString& name) const {
-    return typeIndex_.value(name.toLower(), nullptr);
+    return typeIndex_.value(support::AsciiLower(name), nullptr);
 }
 
 const TClassInfo* TSchema::FindClass(const QString& name) const {
-    return classIndex_.value(name.toLower(), nullptr);
+    return classIndex_.value(support::AsciiLower(name), nullptr);
 }
 
 std::vector<const TClassInfo*> TSchema::Classes() const {

@@ -1,5 +1,7 @@
 #include "classlib/typinfo.h"
 
+#include "support/texthelpers.h"
+
 #include <algorithm>
 
 namespace classlib {
@@ -12,7 +14,7 @@ int TTypeInfo::IdentOrdinal(const QString& ident) const {
 }
 
 bool TTypeInfo::ConstantValue(const QString& ident, qint64& value) const {
-    const auto it = constants.constFind(ident.toLower());
+    const auto it = constants.constFind(support::AsciiLower(ident));
     if (it == constants.constEnd())
         return false;
     value = *it;
@@ -20,7 +22,7 @@ bool TTypeInfo::ConstantValue(const QString& ident, qint64& value) const {
 }
 
 const TPropInfo* TClassInfo::FindProp(const QString& propName) const {
-    return allProps_.value(propName.toLower(), nullptr);
+    return allProps_.value(support::AsciiLower(propName), nullptr);
 }
 
 std::vector<const TPropInfo*> TClassInfo::PublishedProps() const {

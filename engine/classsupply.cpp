@@ -7,6 +7,7 @@
 #include "classlib/uihooks.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
+#include "engine/formtext.h"
 
 #include <array>
 
@@ -18,13 +19,6 @@ using classlib::TComponent;
 using classlib::TStringList;
 using classlib::TValue;
 using namespace Qt::Literals::StringLiterals;
-
-int LeadingBlanks(const QString& line) {
-    int n = 0;
-    while (n < line.size() && line[n] == u' ')
-        ++n;
-    return n;
-}
 
 QByteArray BlockBytes(const TStringList& block) {
     QString text;

@@ -1,6 +1,7 @@
 #include "engine/clicktarget.h"
 
 #include "engine/classsupply.h"
+#include "engine/formwalk.h"
 
 namespace engine {
 
@@ -24,18 +25,14 @@ const TileRow* TileRowOf(const Dialect& dialect, const QString& name) {
 } // namespace
 
 TComponent* FindFormComponent(TComponent* form, const QString& name) {
-    if (!form)
-        return nullptr;
-    for (int i = 0; i < form->ComponentCount(); ++i) {
-        TComponent* c = form->Components(i);
-        if (c->ClassName() == "TFrame"_L1)
-            for (int j = 0; j < c->ComponentCount(); ++j)
-                if (c->Components(j)->Name() == name)
-                    return c->Components(j);
-        if (c->Name() == name)
-            return c;
-    }
-    return nullptr;
+    TComponent* found = nullptr;
+    if (form)
+        ForEachFormMember(form, [&](TComponent* c, TComponent*, FormMember) {
+            if (c->Name() == name)
+                found = c;
+            return !found;
+        });
+    return found;
 }
 
 QString TileComponentName(const Dialect& dialect, const TComponent* tile) {

@@ -49,13 +49,6 @@ bool IsHeaderLine(const QString& line, QLatin1StringView keyword) {
            line[indent + keyword.size()] == QLatin1Char(' ');
 }
 
-int LeadingBlanks(const QString& line) {
-    int n = 0;
-    while (n < line.size() && line[n] == QLatin1Char(' '))
-        ++n;
-    return n;
-}
-
 QString PropertyKey(const QString& line) {
     return support::GetField(QLatin1Char('='), line, 1).trimmed();
 }

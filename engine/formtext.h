@@ -5,6 +5,7 @@
 
 #include "classlib/stringlist.h"
 #include "engine/textsearch.h"
+#include "support/texthelpers.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ using classlib::TStringList;
 void ReadFormText(const QString& fileName, TStringList& text);
 
 // Blanks (code 32) at the start of line; a tab ends the run.  "    Left = 8" -> 4, "\tx" -> 0.
-int LeadingBlanks(const QString& line);
+using support::LeadingBlanks;
 
 // "  object Button1: TButton" is an object line; line 0 "object Form1: TForm1" is not, and nor is
 // the engine's own "  Object Du_TTimer_1: TPanel".

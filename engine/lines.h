@@ -4,6 +4,7 @@
 // ahead of it, so each edit costs only the lines it touches.
 
 #include "classlib/stringlist.h"
+#include "support/texthelpers.h"
 
 #include <QLatin1StringView>
 #include <QString>
@@ -26,10 +27,7 @@ void AssignLines(classlib::TStringList& list, Lines&& lines); // takes the texts
 // pattern with a blank inside or at its end can occur in it, which lets the scans skip the long
 // data lines of a form with one search.
 inline bool IsPlainLine(const QString& line) {
-    qsizetype i = 0;
-    while (i < line.size() && line[i] == u' ')
-        ++i;
-    return line.indexOf(u' ', i) < 0;
+    return line.indexOf(u' ', support::LeadingBlanks(line)) < 0;
 }
 
 // FindPropertyLine over plain lines: from start on, the first line with key; empty as soon as a

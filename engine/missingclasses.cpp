@@ -1,5 +1,6 @@
 #include "engine/classsupply.h"
 #include "engine/dfmview.h"
+#include "engine/formwalk.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -43,20 +44,13 @@ void TDFMView::SetMissingClasses(TComponent* form, bool RuntimeView) {
 }
 
 void TDFMView::SetMissingClassObjects(TComponent* form, bool RuntimeView) {
-    const int count = form->ComponentCount();
     // Components the plug-ins add go behind those counted; ones they free end the walk early.
-    for (int i = 0; i < count && i < form->ComponentCount(); ++i) {
-        TComponent* c = form->Components(i);
-        if (c->ClassName() == "TForm"_L1) {
+    ForEachFormMember(form, [&](TComponent* c, TComponent* owner, FormMember member) {
+        if (member == FormMember::Own && c->ClassName() == "TForm"_L1)
             SetMissingClassObjects(c, RuntimeView);
-        } else if (c->ClassName() == "TFrame"_L1) {
-            for (int j = 0; j < c->ComponentCount(); ++j)
-                if (TComponent* s = c->Components(j); IsPlaceholder(dialect(), s))
-                    SupplyClass(c, s, PlaceholderClass(dialect(), s), RuntimeView);
-        } else if (IsPlaceholder(dialect(), c)) {
-            SupplyClass(form, c, PlaceholderClass(dialect(), c), RuntimeView);
-        }
-    }
+        else if (member != FormMember::Frame && IsPlaceholder(dialect(), c))
+            SupplyClass(owner, c, PlaceholderClass(dialect(), c), RuntimeView);
+    });
     QueueRelayout(form);
 }
 

@@ -1,5 +1,6 @@
 #include "classlib/uihooks.h"
 #include "engine/dfmview.h"
+#include "engine/formwalk.h"
 
 namespace engine {
 
@@ -17,13 +18,6 @@ void CallNotifyEvent(void* data, classlib::TObject* sender) {
 
 TMethod MethodOf(const std::shared_ptr<TNotifyEvent>& event) {
     return TMethod{reinterpret_cast<void*>(&CallNotifyEvent), event.get()};
-}
-
-template <typename Visit> void ForEachFrameChild(TComponent* form, Visit&& visit) {
-    for (int i = 0; i < form->ComponentCount(); ++i)
-        if (TComponent* c = form->Components(i); c->ClassName() == "TFrame"_L1)
-            for (int j = 0; j < c->ComponentCount(); ++j)
-                visit(c->Components(j));
 }
 
 } // namespace
@@ -51,32 +45,27 @@ void TDFMView::ObjectInspector(classlib::TObject* Obj, const QString& EventType)
 }
 
 void TDFMView::SetEventHandlerForAllObjects(TComponent* form) {
-    for (int i = 0; i < form->ComponentCount(); ++i) {
-        TComponent* c = form->Components(i);
+    // A frame's controls take the click, not the frame.
+    ForEachFormMember(form, [&](TComponent* c, TComponent* owner, FormMember member) {
+        if (member == FormMember::Frame)
+            return;
         try {
-            if (c->ClassName() == "TFrame"_L1) {
-                for (int j = 0; j < c->ComponentCount(); ++j)
-                    ObjectInspector(c->Components(j), u"OnClick"_s);
-            } else {
-                ObjectInspector(c, u"OnClick"_s);
-            }
+            ObjectInspector(c, u"OnClick"_s);
         } catch (...) {
-            classlib::ShowMessage(c->Name());
+            classlib::ShowMessage(member == FormMember::OfFrame ? owner->Name() : c->Name());
         }
-    }
+    });
 }
 
 void TDFMView::SetFakeEventHandlerForObjects(TComponent* form, const QString& ObjClassName,
                                              const QString& EventType) {
     const QString tileName = u"Du_"_s + ObjClassName + u"_"_s;
-    ForEachFrameChild(form, [&](TComponent* c) {
-        if (c->Name().contains(tileName))
+    ForEachFormMember(form, [&](TComponent* c, TComponent*, FormMember member) {
+        const bool tile = member == FormMember::OfFrame ||
+                          (member == FormMember::Own && c->ClassName() == dialect().tileDoubleClickClass);
+        if (tile && c->Name().contains(tileName))
             c->SetMethodProp(EventType, MethodOnClick);
     });
-    for (int i = 0; i < form->ComponentCount(); ++i)
-        if (TComponent* c = form->Components(i);
-            c->ClassName() == dialect().tileDoubleClickClass && c->Name().contains(tileName))
-            c->SetMethodProp(EventType, MethodOnClick);
 }
 
 void TDFMView::SetEventHandlerForOneObject(TComponent* form, TComponent* AnObject, const QString& EventType) {

@@ -1,5 +1,7 @@
 #include "viewer/filekinds.h"
 
+#include "support/texthelpers.h"
+
 namespace viewer {
 
 namespace {
@@ -12,14 +14,6 @@ qsizetype NameStart(const QString& path) {
 qsizetype ExtensionDot(const QString& path) {
     const qsizetype dot = path.lastIndexOf(u'.');
     return dot >= NameStart(path) ? dot : -1;
-}
-
-QString AsciiLower(const QString& text) {
-    QString lower = text;
-    for (QChar& c : lower)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    return lower;
 }
 
 } // namespace
@@ -35,7 +29,7 @@ bool ExtensionIn(const QString& path, const QString& list) {
 }
 
 bool IsFormPath(const QString& path, const QString& formExtension) {
-    return AsciiLower(path).contains(formExtension);
+    return support::AsciiLower(path).contains(formExtension);
 }
 
 QString ChangeFileExt(const QString& path, const QString& extension) {

@@ -1,5 +1,7 @@
 #include "viewer/proclist.h"
 
+#include "support/texthelpers.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -9,14 +11,6 @@ namespace viewer {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-QString AsciiLower(const QString& text) {
-    QString lower = text;
-    for (QChar& c : lower)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    return lower;
-}
 
 void InsertSorted(std::vector<ProcEntry>& list, ProcEntry entry) {
     const auto at =
@@ -210,10 +204,10 @@ std::vector<ProcEntry> BuildProcList(const QStringList& lines) {
 std::vector<ProcEntry> FilterProcList(const std::vector<ProcEntry>& list, const QString& filter) {
     if (filter.isEmpty())
         return list;
-    const QString sought = AsciiLower(filter);
+    const QString sought = support::AsciiLower(filter);
     std::vector<ProcEntry> kept;
     std::copy_if(list.begin(), list.end(), std::back_inserter(kept),
-                 [&](const ProcEntry& e) { return AsciiLower(e.heading).contains(sought); });
+                 [&](const ProcEntry& e) { return support::AsciiLower(e.heading).contains(sought); });
     return kept;
 }
 

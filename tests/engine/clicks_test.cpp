@@ -4,7 +4,8 @@
 #include "classlib/vcl/menus.h"
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dfmview.h"
-#include "tests/testsupport/tempfiles.h"
+#include "tests/testsupport/formfixture.h"
+#include "tests/testsupport/poisonedfrees.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,32 +21,21 @@ using classlib::TObject;
 
 namespace {
 
-class Clicks : public ::testing::Test {
+class Clicks : public testsupport::FormFixture {
 protected:
-    static void SetUpTestSuite() { vcl::InstallVclLibrary(); }
     void SetUp() override {
         view.PlugIns = &noPlugIns;
         view.SetClickHandler([this](TObject* sender) { senders.push_back(sender); });
     }
-    void TearDown() override { delete view.FormDyna; }
 
     // Loads text as the viewer does and shows the form.
     void Load(const char* text, bool runtime = true) {
-        delete view.FormDyna;
-        view.FormDyna = nullptr;
-        ASSERT_TRUE(view.GetDynaForm(files.Write(QStringLiteral("Unit1.dfm"), QByteArray(text)), runtime))
-            << view.slMissing.Text().toStdString();
-        Form()->Widget()->show();
+        ASSERT_TRUE(LoadForm(text, runtime)) << Missing();
+        FormWidget()->show();
     }
     vcl::TControl* Form() const { return static_cast<vcl::TControl*>(view.FormDyna); }
-    TComponent* Find(const char* name, TComponent* owner = nullptr) const {
-        return (owner ? owner : view.FormDyna)->FindComponent(QString::fromLatin1(name));
-    }
-    QWidget* WidgetOf(TComponent* c) const { return static_cast<vcl::TControl*>(c)->Widget(); }
 
-    testsupport::TempFiles files;
     plugins::TPlugInList noPlugIns;
-    TDFMView view{VclDialect()};
     std::vector<TObject*> senders;
 };
 
@@ -431,8 +421,10 @@ TEST_F(Clicks, MissingClassWalkRenamesEachPlaceholderOnceAndRelaysOutOnce) {
 TEST_F(Clicks, RelayoutOfAFreedFormDoesNothing) {
     Load(kControls);
     view.SetMissingClasses(view.FormDyna, true);
-    delete view.FormDyna;
+    const testsupport::PoisonedFrees poisoned; // touching the freed form now crashes the test
+    TComponent* form = view.FormDyna;
+    delete form;
     view.FormDyna = nullptr;
+    ASSERT_TRUE(testsupport::PoisonedFrees::Holds(form));
     QCoreApplication::processEvents(); // the queued relayout finds its form gone
-    SUCCEED();
 }

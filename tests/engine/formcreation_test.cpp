@@ -1,38 +1,26 @@
 // Loads form files into live forms as the viewer does, with the VCL controls.
+#include "classlib/classes.h"
 #include "classlib/errors.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dfmview.h"
 #include "engine/knownclasses.h"
 #include "tests/testsupport/corpus.h"
-#include "tests/testsupport/tempfiles.h"
+#include "tests/testsupport/formfixture.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace engine;
 using classlib::TComponent;
 
 namespace {
 
-class FormCreation : public ::testing::Test {
+class FormCreation : public testsupport::FormFixture {
 protected:
-    static void SetUpTestSuite() { vcl::InstallVclLibrary(); }
-    void TearDown() override { delete view.FormDyna; }
-
-    bool Load(const char* text, bool runtime = true) {
-        delete view.FormDyna;
-        view.FormDyna = nullptr;
-        return view.GetDynaForm(files.Write(QStringLiteral("Unit1.dfm"), QByteArray(text)), runtime);
-    }
-    TComponent* Find(const char* name) const {
-        return view.FormDyna->FindComponent(QString::fromLatin1(name));
-    }
-    QWidget* WidgetOf(const char* name) const { return static_cast<vcl::TControl*>(Find(name))->Widget(); }
-
-    testsupport::TempFiles files;
-    TDFMView view{VclDialect()};
+    bool Load(const char* text, bool runtime = true) { return LoadForm(text, runtime); }
 };
 
 } // namespace
@@ -160,6 +148,20 @@ TEST_F(FormCreation, EveryKnownClassIsCreatedByName) {
     }
     EXPECT_TRUE(Find("XTButton")->ClassInfo()->PublishesEvent(QStringLiteral("OnClick")));
     EXPECT_FALSE(Find("XTTimer")->ClassInfo()->PublishesEvent(QStringLiteral("OnClick")));
+}
+
+// What the known-class list promises must hold in the class library: every class it names is
+// registered for the reader and creatable by the name the list holds, as the class it names.
+TEST_F(FormCreation, EveryKnownClassIsRegisteredAndCreatable) {
+    RegisterKnownClasses(library_.dialect);
+    const std::unique_ptr<TComponent> owner(classlib::CreateComponent(QStringLiteral("TForm"), nullptr));
+    for (const KnownClassRow& row : KnownClassTable(library_.dialect)) {
+        EXPECT_NE(classlib::FindRegisteredClass(row.nameText), nullptr) << row.nameText.data();
+        const TComponent* made = classlib::CreateComponent(row.nameText, owner.get());
+        ASSERT_NE(made, nullptr) << row.nameText.data();
+        EXPECT_EQ(made->ClassName(), QString(row.className));
+        EXPECT_EQ(made->Owner(), owner.get());
+    }
 }
 
 TEST_F(FormCreation, ShowDynaFormModalShowsTheFormAndFreesIt) {

@@ -19,14 +19,6 @@ QString S(const char* s) {
 
 } // namespace
 
-TEST(FormText, LeadingBlanksCountsBlanksOnly) {
-    EXPECT_EQ(LeadingBlanks(S("    Left = 8")), 4);
-    EXPECT_EQ(LeadingBlanks(S("\t  Left = 8")), 0);
-    EXPECT_EQ(LeadingBlanks(S("  \tLeft = 8")), 2);
-    EXPECT_EQ(LeadingBlanks(S("")), 0);
-    EXPECT_EQ(LeadingBlanks(S("   ")), 3);
-}
-
 TEST(FormText, LineVocabulary) {
     EXPECT_FALSE(IsObjectLine(S("object Form1: TForm1"))); // the root
     EXPECT_TRUE(IsObjectLine(S("  object Button1: TButton")));

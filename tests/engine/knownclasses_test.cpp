@@ -1,9 +1,11 @@
 #include "engine/knownclasses.h"
+#include "support/texthelpers.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
 
 using namespace engine;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -11,17 +13,24 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
+// The name a class is entered under in the dialect's table; empty when the table lacks it.
+QLatin1StringView NameText(const Dialect& dialect, QLatin1StringView className) {
+    for (const KnownClassRow& row : KnownClassTable(dialect))
+        if (row.className == className)
+            return row.nameText;
+    return {};
+}
+
 } // namespace
 
-TEST(KnownClasses, TablesHaveTheirSizeAndOrder) {
-    const auto vcl = KnownClassTable(VclDialect());
-    const auto fmx = KnownClassTable(FmxDialect());
-    ASSERT_EQ(vcl.size(), 122u);
-    ASSERT_EQ(fmx.size(), 89u);
-    EXPECT_EQ(vcl.front().className, QLatin1String("TForm"));
-    EXPECT_EQ(vcl.back().className, QLatin1String("TActivityIndicator"));
-    EXPECT_EQ(fmx[6].className, QLatin1String("TListBoxItem"));
-    EXPECT_EQ(fmx.back().className, QLatin1String("TSelectionPoint"));
+// Every form text has a form or frame at its root; both dialects create them as written.
+TEST(KnownClasses, EachDialectKnowsItsRootClasses) {
+    for (const Dialect* dialect : {&VclDialect(), &FmxDialect()}) {
+        RegisterKnownClasses(*dialect);
+        EXPECT_FALSE(KnownClassTable(*dialect).empty());
+        for (const char* root : {"TForm", "TFrame"})
+            EXPECT_TRUE(IsKnownClass(*dialect, S(root))) << root;
+    }
 }
 
 TEST(KnownClasses, NamesDifferFromClassesInLetterCaseOnlyAndAreUnique) {
@@ -30,13 +39,13 @@ TEST(KnownClasses, NamesDifferFromClassesInLetterCaseOnlyAndAreUnique) {
         for (const KnownClassRow& row : KnownClassTable(*dialect)) {
             EXPECT_EQ(QString(row.nameText).compare(row.className, Qt::CaseInsensitive), 0)
                 << QString(row.className).toStdString();
-            EXPECT_FALSE(seen.contains(QString(row.nameText).toLower()))
-                << QString(row.nameText).toStdString();
-            seen.insert(QString(row.nameText).toLower());
+            EXPECT_FALSE(seen.contains(support::AsciiLower(row.nameText))) << row.nameText.data();
+            seen.insert(support::AsciiLower(row.nameText));
         }
     }
-    EXPECT_EQ(KnownClassTable(VclDialect())[24].nameText, QLatin1String("TCombobox"));
-    EXPECT_EQ(KnownClassTable(VclDialect())[115].nameText, QLatin1String("TTaskBar"));
+    EXPECT_EQ(NameText(VclDialect(), "TComboBox"_L1), "TCombobox"_L1);
+    EXPECT_EQ(NameText(VclDialect(), "TTaskbar"_L1), "TTaskBar"_L1);
+    EXPECT_EQ(NameText(FmxDialect(), "TComboBox"_L1), "TCombobox"_L1);
 }
 
 TEST(KnownClasses, RegistrationFillsASortedListOnce) {
@@ -44,7 +53,10 @@ TEST(KnownClasses, RegistrationFillsASortedListOnce) {
     RegisterKnownClasses(VclDialect());
     const classlib::TStringList& list = KnownClassList(VclDialect());
     EXPECT_TRUE(KnownClassesRegistered(VclDialect()));
-    ASSERT_EQ(list.Count(), 122);
+    // The table's names, each once: the list holds no name the table lacks.
+    ASSERT_EQ(list.Count(), int(KnownClassTable(VclDialect()).size()));
+    for (const KnownClassRow& row : KnownClassTable(VclDialect()))
+        EXPECT_GE(list.IndexOf(row.nameText), 0) << row.nameText.data();
     for (int i = 1; i < list.Count(); ++i)
         EXPECT_LT(classlib::TStringList::CompareText(list[i - 1], list[i]), 0) << list[i].toStdString();
 }

@@ -1,6 +1,7 @@
 // Each form in the data folder is rewritten in both looks and compared with its expected text,
-// "<form>.RT.expected" and "<form>.DT.expected". On a mismatch the actual text is written beside
-// it as "<form>.RT.actual", to be compared with a diff tool.
+// "<form>.RT.expected" and "<form>.DT.expected". On a mismatch the actual text is written into the
+// build folder as "<form>.RT.actual" (the message names it), to be compared with a diff tool; the
+// source tree is never written.
 #include "engine/dfmview.h"
 #include "engine/formtext.h"
 #include "engine/rewrite.h"
@@ -33,6 +34,8 @@ QString ReadAll(const QString& path) {
 
 TEST(RewriteGolden, FormsMatchTheirExpectedText) {
     const QDir data(QStringLiteral(LOUPE_REWRITE_DATA));
+    const QDir actualDir(QStringLiteral(LOUPE_REWRITE_ACTUAL));
+    ASSERT_TRUE(actualDir.mkpath(QStringLiteral(".")));
     const QStringList forms = data.entryList({QStringLiteral("*.dfm"), QStringLiteral("*.fmx")}, QDir::Files);
     ASSERT_FALSE(forms.isEmpty());
     for (const QString& form : forms) {
@@ -42,18 +45,17 @@ TEST(RewriteGolden, FormsMatchTheirExpectedText) {
             classlib::TStringList text;
             ReadFormText(data.filePath(form), text);
             RewriteFormText(view, text, RewriteOptions{runtimeView, FixedWidthText});
-            const QString base =
-                data.filePath(form + (runtimeView ? QLatin1String(".RT") : QLatin1String(".DT")));
+            const QString name = form + (runtimeView ? QLatin1String(".RT") : QLatin1String(".DT"));
             const QString actual = Render(view, text);
-            const QString expected = ReadAll(base + QLatin1String(".expected"));
-            QFile::remove(base + QLatin1String(".actual"));
+            const QString expected = ReadAll(data.filePath(name + QLatin1String(".expected")));
+            const QString actualPath = actualDir.filePath(name + QLatin1String(".actual"));
+            QFile::remove(actualPath);
             if (actual != expected) {
-                QFile out(base + QLatin1String(".actual"));
+                QFile out(actualPath);
                 if (out.open(QIODevice::WriteOnly))
                     out.write(actual.toUtf8());
             }
-            EXPECT_EQ(actual.toStdString(), expected.toStdString())
-                << (base + QLatin1String(".actual")).toStdString();
+            EXPECT_EQ(actual.toStdString(), expected.toStdString()) << actualPath.toStdString();
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dfmview.h"
-#include "tests/testsupport/tempfiles.h"
+#include "tests/testsupport/formfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +18,10 @@ using classlib::TObject;
 namespace {
 
 // The sample plug-in, copied into a folder of its own and loaded from there.
-class ClassSupply : public ::testing::Test {
+class ClassSupply : public testsupport::FormFixture {
 protected:
     static void SetUpTestSuite() {
-        vcl::InstallVclLibrary();
+        testsupport::VclLibrary().install(); // before the plug-in registers its classes
         folder = new testsupport::TempFiles;
         QFile sample(QString::fromLocal8Bit(LOUPE_SAMPLE_PLUGIN));
         ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
@@ -38,21 +38,16 @@ protected:
         view.PlugIns = plugIns;
         view.SetClickHandler([this](TObject* sender) { senders.push_back(sender); });
     }
-    void TearDown() override { delete view.FormDyna; }
 
     // Loads a form holding body, shows it and runs the missing-class walk as the viewer does.
     void Load(const QString& body, bool runtime = true) {
         const QString text =
             QStringLiteral("object Form1: TForm1\n  Caption = 'x'\n  Width = 500\n  Height = 400\n") + body +
             QStringLiteral("end\n");
-        ASSERT_TRUE(view.GetDynaForm(files.Write(QStringLiteral("Unit1.dfm"), text.toUtf8()), runtime))
-            << view.slMissing.Text().toStdString();
-        static_cast<vcl::TControl*>(view.FormDyna)->Widget()->show();
+        ASSERT_TRUE(LoadForm(text.toUtf8(), runtime)) << Missing();
+        FormWidget()->show();
         view.SetMissingClasses(view.FormDyna, runtime);
         QCoreApplication::processEvents();
-    }
-    TComponent* Find(const char* name) const {
-        return view.FormDyna->FindComponent(QString::fromLatin1(name));
     }
     static vcl::TControl* Supplied(TComponent* placeholder) {
         return reinterpret_cast<vcl::TControl*>(placeholder->Tag());
@@ -60,8 +55,6 @@ protected:
 
     static inline testsupport::TempFiles* folder = nullptr;
     static inline plugins::TPlugInList* plugIns = nullptr;
-    testsupport::TempFiles files;
-    TDFMView view{VclDialect()};
     std::vector<TObject*> senders;
 };
 

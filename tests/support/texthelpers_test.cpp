@@ -90,3 +90,34 @@ TEST(TextHelpers, ProgramFolderIsTheTestsFolder) {
     EXPECT_FALSE(folder.endsWith(PathDelimiter));
     EXPECT_TRUE(folder.endsWith(QStringLiteral("/tests"))) << folder.toStdString();
 }
+
+TEST(TextHelpers, LeadingBlanksCountsBlanksOnly) {
+    const struct {
+        const char* line;
+        int blanks;
+    } cases[] = {
+        {"    Left = 8", 4}, {"\t  Left = 8", 0}, {"  \tLeft = 8", 2}, {"", 0},
+        {"   ", 3},          {"\u00A0 x", 0}, // a no-break space is no blank
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LeadingBlanks(QString::fromUtf8(c.line)), c.blanks) << c.line;
+}
+
+TEST(TextHelpers, AsciiLowerKeepsEveryLetterButAToZ) {
+    const struct {
+        const char* text;
+        const char* lower;
+    } cases[] = {
+        {"TButton", "tbutton"},
+        {"tbutton", "tbutton"},
+        {"", ""},
+        {"Form1.DFM", "form1.dfm"},
+        {"T\u00C4rger", "t\u00C4rger"}, // Ä stays: Delphi's identifier comparison is ASCII only
+        {"\u0130D", "\u0130d"},         // the dotted capital I does not become "i"
+        {"\u212Aelvin", "\u212Aelvin"}, // nor the Kelvin sign "k"
+        {"[@Z_9]", "[@z_9]"},           // the neighbours of A and Z stay
+        {"Gr\u00F6\u00DFe", "gr\u00F6\u00DFe"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AsciiLower(QString::fromUtf8(c.text)), QString::fromUtf8(c.lower)) << c.text;
+}

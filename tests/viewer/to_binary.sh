@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `vclloupe --to-binary IN OUT`: writes OUT only, as a binary form with resource header that reads
 # back to the same text; a binary IN comes back byte for byte; OUT may not be IN. `vclloupe --text`
-# of a binary form (read without Qt) prints what the engine's reading prints (fmxloupe reads it so).
+# of a binary form (read without Qt) prints what the engine's reading prints (fmxloupe reads it so):
+# here for one form and a cut one, for every binary form of the corpus in viewer_corpus_walk_test.
 set -u
 vcl=$1 fmx=$2
 . "$(dirname "$0")/../testsupport/corpus.sh" "$3"
@@ -38,11 +39,8 @@ printf 'object A: TA\n  Left = =\nend\n' >"$tmp/bad.dfm"
 "$vcl" --to-binary "$tmp/bad.dfm" "$tmp/bad.out" 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "Line 2: Invalid property value" "$tmp/err" && [ ! -e "$tmp/bad.out" ] || fail "malformed text: exit $rc, $(cat "$tmp/err")"
 
-while IFS= read -r -d '' form; do
-    [ "$(head -c 1 "$form" | od -An -tx1 | tr -d ' ')" = ff ] || continue
-    cmp -s <("$vcl" --text "$form" 2>&1) <("$fmx" --text "$form" 2>&1 | sed 's/^fmxloupe: /vclloupe: /') ||
-        fail "--text of $form differs from the engine's reading"
-done < <(find "$corpus" -name '*.dfm' -print0)
+cmp -s <("$vcl" --text "$binary" 2>&1) <("$fmx" --text "$binary" 2>&1 | sed 's/^fmxloupe: /vclloupe: /') ||
+    fail "--text of $binary differs from the engine's reading"
 head -c 300 "$binary" >"$tmp/cut.dfm"
 "$vcl" --text "$tmp/cut.dfm" >"$tmp/cut.txt" 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && [ ! -s "$tmp/cut.txt" ] && grep -q "^vclloupe: $tmp/cut.dfm: Invalid stream format" "$tmp/err" ||

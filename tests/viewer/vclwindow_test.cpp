@@ -6,6 +6,7 @@
 #include "plugins/pluginlist.h"
 #include "support/settings.h"
 #include "tests/testsupport/corpus.h"
+#include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
 #include "viewer/vcl/vclwindow.h"
 
@@ -40,34 +41,17 @@ using testsupport::ModalWatch;
 
 namespace {
 
-constexpr int kWaitMs = 15000; // the first load waits a second after the window shows
-
 // A copy of the example project and a configuration folder of its own for each test.
-class VclWindowTest : public ::testing::Test {
+class VclWindowTest : public testsupport::WindowFixture {
 protected:
-    static void SetUpTestSuite() { vcl::InstallVclLibrary(); }
-
-    void SetUp() override {
-        ASSERT_TRUE(project_.isValid() && config_.isValid());
-        const QDir source(testsupport::SourceDir() + u"/examples/vcl/Project"_s);
-        for (const QString& name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), project_.filePath(name)));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
-        support::InitSettings();
-    }
-
-    QString Project(const QString& name) const { return project_.filePath(name); }
-
     // Opens the window on file and waits for the first load to have happened; before runs first.
     std::unique_ptr<TF_VCLWindowDisplay> Open(const QString& file,
                                               const std::function<void(TF_VCLWindowDisplay&)>& before = {}) {
-        auto window = std::make_unique<TF_VCLWindowDisplay>(file);
-        if (before)
-            before(*window);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->Timer1.isActive(); }, kWaitMs));
-        return window;
+        std::unique_ptr<QMainWindow> window = OpenWindow(file, [&](QMainWindow& w) {
+            if (before)
+                before(static_cast<TF_VCLWindowDisplay&>(w));
+        });
+        return std::unique_ptr<TF_VCLWindowDisplay>(static_cast<TF_VCLWindowDisplay*>(window.release()));
     }
 
     static classlib::TComponent* Find(TF_VCLWindowDisplay& w, const QString& name) {
@@ -178,9 +162,6 @@ protected:
                 return i;
         return -1;
     }
-
-    QTemporaryDir project_;
-    QTemporaryDir config_;
 };
 
 TEST_F(VclWindowTest, StartsWithTheFormAndListsItsPlaceholderClasses) {

@@ -5,7 +5,7 @@
 #include "engine/dfmview.h"
 #include "tests/classlib/vcl/imagefixtures.h"
 #include "tests/testsupport/corpus.h"
-#include "tests/testsupport/tempfiles.h"
+#include "tests/testsupport/formfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -149,26 +149,12 @@ end
 )";
 }
 
-class Actions : public ::testing::Test {
+class Actions : public testsupport::FormFixture {
 protected:
-    static void SetUpTestSuite() { vcl::InstallVclLibrary(); }
-    void TearDown() override { delete view.FormDyna; }
-
-    void Load(const QByteArray& text, const QString& name = u"Unit1.dfm"_s) {
-        delete view.FormDyna;
-        view.FormDyna = nullptr;
-        ASSERT_TRUE(view.GetDynaForm(files.Write(name, text), true)) << view.slMissing.Text().toStdString();
+    void Load(const QByteArray& text, const QString& baseName = u"Unit1"_s) {
+        ASSERT_TRUE(LoadForm(text, true, baseName)) << Missing();
     }
-    QWidget* WidgetOf(const char* name) const {
-        auto* control = dynamic_cast<vcl::TControl*>(view.FormDyna->FindComponent(QString::fromLatin1(name)));
-        return control ? control->Widget() : nullptr;
-    }
-    QMenuBar* MenuBar() const {
-        return static_cast<vcl::TControl*>(view.FormDyna)->Widget()->findChild<QMenuBar*>();
-    }
-
-    testsupport::TempFiles files;
-    engine::TDFMView view{engine::VclDialect()};
+    QMenuBar* MenuBar() const { return FormWidget()->findChild<QMenuBar*>(); }
 };
 
 // The colour of an icon's top-left pixel; 0 for no icon.
@@ -257,7 +243,7 @@ TEST_F(Actions, CorpusMainMenuShowsTheCaptionsOfItsActions) {
         GTEST_SKIP() << "the corpus form is not there";
     QFile file(form->path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    Load(file.readAll(), u"main.dfm"_s);
+    Load(file.readAll(), u"main"_s);
     QMenuBar* bar = MenuBar();
     ASSERT_NE(bar, nullptr);
     QMenu* fileMenu = bar->actions().value(0) ? bar->actions()[0]->menu() : nullptr;

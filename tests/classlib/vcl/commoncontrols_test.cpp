@@ -7,7 +7,7 @@
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dfmview.h"
 #include "engine/knownclasses.h"
-#include "tests/testsupport/tempfiles.h"
+#include "tests/testsupport/formfixture.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
@@ -32,25 +32,13 @@ QStringList Strings(std::initializer_list<const char*> texts) {
     return list;
 }
 
-class CommonControls : public ::testing::Test {
+class CommonControls : public testsupport::FormFixture {
 protected:
-    static void SetUpTestSuite() { InstallVclLibrary(); }
-    void TearDown() override { delete view.FormDyna; }
-
-    void Load(const QByteArray& text) {
-        delete view.FormDyna;
-        view.FormDyna = nullptr;
-        ASSERT_TRUE(view.GetDynaForm(files.Write(QStringLiteral("Unit1.dfm"), text), true))
-            << view.slMissing.Text().toStdString();
-    }
+    void Load(const QByteArray& text) { ASSERT_TRUE(LoadForm(text)) << Missing(); }
     template <typename T = TControl> T* Find(const char* name) const {
-        return dynamic_cast<T*>(view.FormDyna->FindComponent(QString::fromLatin1(name)));
+        return dynamic_cast<T*>(FormFixture::Find(name));
     }
-    QWidget* WidgetOf(const char* name) const { return Find(name)->Widget(); }
     template <typename W> W* Child(const char* name) const { return WidgetOf(name)->findChild<W*>(); }
-
-    testsupport::TempFiles files;
-    engine::TDFMView view{engine::VclDialect()};
 };
 
 QStringList TabTexts(const QTabBar* tabs) {

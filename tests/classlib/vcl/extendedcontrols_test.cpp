@@ -5,7 +5,7 @@
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dfmview.h"
 #include "engine/knownclasses.h"
-#include "tests/testsupport/tempfiles.h"
+#include "tests/testsupport/formfixture.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -22,31 +22,22 @@ using namespace engine;
 
 namespace {
 
-class ExtendedControls : public ::testing::Test {
+class ExtendedControls : public testsupport::FormFixture {
 protected:
-    static void SetUpTestSuite() { vcl::InstallVclLibrary(); }
-    void TearDown() override { delete view.FormDyna; }
-
     // Loads a form holding the given objects.
     void Load(const QString& objects) {
-        delete view.FormDyna;
-        view.FormDyna = nullptr;
         const QString text =
             QStringLiteral("object Form1: TForm1\n  Width = 600\n  Height = 400\n%1end\n").arg(objects);
-        ASSERT_TRUE(view.GetDynaForm(files.Write(QStringLiteral("Unit1.dfm"), text.toUtf8()), true))
-            << view.slMissing.Text().toStdString();
-        static_cast<vcl::TControl*>(view.FormDyna)->Widget()->show(); // lays out scroll areas' viewports
+        ASSERT_TRUE(LoadForm(text.toUtf8())) << Missing();
+        FormWidget()->show(); // lays out scroll areas' viewports
     }
     template <typename W> W* Widget(const char* name) const {
-        auto* control = dynamic_cast<vcl::TControl*>(view.FormDyna->FindComponent(QString::fromLatin1(name)));
+        QWidget* control = WidgetOf(name);
         EXPECT_NE(control, nullptr) << name;
-        auto* widget = control ? qobject_cast<W*>(control->Widget()) : nullptr;
+        auto* widget = qobject_cast<W*>(control);
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
-
-    testsupport::TempFiles files;
-    TDFMView view{VclDialect()};
 };
 
 QString Object(const char* name, const char* cls, const char* props) {

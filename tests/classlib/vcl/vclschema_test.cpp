@@ -3,6 +3,8 @@
 
 #include "classlib/schema.h"
 #include "classlib/vcl/vclschema.h"
+#include "engine/knownclasses.h"
+#include "support/texthelpers.h"
 #include "tests/testsupport/corpus.h"
 
 #include <QFile>
@@ -13,132 +15,6 @@
 using namespace classlib;
 
 namespace {
-
-// The classes a VCL form may create by name.
-const char* const kKnownClasses[] = {
-    "TForm",
-    "TFrame",
-    "TPanel",
-    "TMemo",
-    "TTimer",
-    "TListBox",
-    "TSplitter",
-    "TEdit",
-    "TMaskEdit",
-    "TCheckBox",
-    "TButton",
-    "TGauge",
-    "TLabel",
-    "TRadioGroup",
-    "TSpeedButton",
-    "TImage",
-    "TImageList",
-    "TStringGrid",
-    "TDrawGrid",
-    "TBitBtn",
-    "TShape",
-    "TNotebook",
-    "TSpinEdit",
-    "TCheckListBox",
-    "TCombobox",
-    "TComboBoxEx",
-    "TFilterComboBox",
-    "TPageScroller",
-    "TPageControl",
-    "TTabControl",
-    "TTabSheet",
-    "TTabbedNotebook",
-    "TTabPage",
-    "TTabSet",
-    "TRadioButton",
-    "TValueListEditor",
-    "TPaintBox",
-    "TScrollBox",
-    "TRichEdit",
-    "TBevel",
-    "TGroupBox",
-    "TTreeView",
-    "TProgressBar",
-    "TTrackBar",
-    "TMenuItem",
-    "TMainMenu",
-    "TListView",
-    "TPopupMenu",
-    "TDriveComboBox",
-    "TMonthCalendar",
-    "TStatusBar",
-    "TSaveDialog",
-    "TOpenDialog",
-    "TFileOpenDialog",
-    "TOpenPictureDialog",
-    "TOpenTextFileDialog",
-    "TApplicationEvents",
-    "TFontDialog",
-    "TColorDialog",
-    "TCoolBar",
-    "TControlBar",
-    "THeaderControl",
-    "TToolBar",
-    "TToolButton",
-    "TPage",
-    "TDateTimePicker",
-    "TUpDown",
-    "TPrintDialog",
-    "TFindDialog",
-    "TReplaceDialog",
-    "TPageSetupDialog",
-    "TPrinterSetupDialog",
-    "TAnimate",
-    "THotKey",
-    "TStaticText",
-    "TDdeServerConv",
-    "TDdeClientConv",
-    "TDdeClientItem",
-    "TFileListBox",
-    "TDirectoryListBox",
-    "TLabeledEdit",
-    "TColorBox",
-    "TColorListBox",
-    "TColorGrid",
-    "TCategoryButtons",
-    "TButtonGroup",
-    "TDockTabSet",
-    "TFlowPanel",
-    "TGridPanel",
-    "TActionManager",
-    "TActionMainMenuBar",
-    "TAction",
-    "TCustomizeActionBars",
-    "TPopupActionBar",
-    "TDBGrid",
-    "TActionList",
-    "TFileOpen",
-    "TFileSaveAs",
-    "TFileExit",
-    "TEditCopy",
-    "TEditCut",
-    "TEditDelete",
-    "TEditPaste",
-    "TEditSelectAll",
-    "TEditUndo",
-    "TSearchFind",
-    "TSearchFindFirst",
-    "TSearchFindNext",
-    "TSearchReplace",
-    "TADOConnection",
-    "TADOQuery",
-    "TDataSource",
-    "TDBNavigator",
-    "TWebBrowser",
-    "TMediaPlayer",
-    "TTaskBar",
-    "TJumpList",
-    "TSplitView",
-    "TRelativePanel",
-    "TSearchBox",
-    "TToggleSwitch",
-    "TActivityIndicator",
-};
 
 // The root of a form text is a form, a frame or a module of its own class.
 const char* const kRootClasses[] = {"TForm",    "TFrame",     "TDataModule",
@@ -153,14 +29,15 @@ const TSchema& VclSchema() {
     return *schema;
 }
 
+// The classes a VCL form may create by name: the engine's known-class table.
 const TClassInfo* KnownClass(const QString& name) {
     static const QSet<QString> known = [] {
         QSet<QString> names;
-        for (const char* n : kKnownClasses)
-            names.insert(QString::fromLatin1(n).toLower());
+        for (const engine::KnownClassRow& row : engine::KnownClassTable(engine::VclDialect()))
+            names.insert(support::AsciiLower(row.className));
         return names;
     }();
-    return known.contains(name.toLower()) ? VclSchema().FindClass(name) : nullptr;
+    return known.contains(support::AsciiLower(name)) ? VclSchema().FindClass(name) : nullptr;
 }
 
 // A property name, possibly dotted (Font.Style, Title.Font.Color), resolved from a class: every step
@@ -395,10 +272,10 @@ QHash<QString, QString> Expectations() {
 
 TEST(VclSchema, DeclaresEveryKnownClassAsAComponent) {
     const TSchema& schema = VclSchema();
-    for (const char* name : kKnownClasses) {
-        const TClassInfo* cls = schema.FindClass(QString::fromLatin1(name));
-        ASSERT_NE(cls, nullptr) << name;
-        EXPECT_EQ(cls->role, TClassRole::Component) << name;
+    for (const engine::KnownClassRow& row : engine::KnownClassTable(engine::VclDialect())) {
+        const TClassInfo* cls = schema.FindClass(row.className);
+        ASSERT_NE(cls, nullptr) << row.className.data();
+        EXPECT_EQ(cls->role, TClassRole::Component) << row.className.data();
     }
     EXPECT_TRUE(schema.FindClass(QStringLiteral("TButton"))->PublishesEvent(QStringLiteral("OnClick")));
     EXPECT_FALSE(schema.FindClass(QStringLiteral("TTimer"))->PublishesEvent(QStringLiteral("OnClick")));

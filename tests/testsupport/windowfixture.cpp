@@ -1,0 +1,55 @@
+#include "tests/testsupport/windowfixture.h"
+
+#include "support/settings.h"
+#include "tests/testsupport/corpus.h"
+#include "viewer/vcl/vclwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace testsupport {
+
+namespace {
+
+std::unique_ptr<QMainWindow> CreateVclWindow(const QString& file) {
+    return std::make_unique<viewer::TF_VCLWindowDisplay>(file);
+}
+
+bool VclFirstLoadDone(QMainWindow& window) {
+    return !static_cast<viewer::TF_VCLWindowDisplay&>(window).Timer1.isActive();
+}
+
+} // namespace
+
+const ProgramWindow& VclWindow() {
+    static const ProgramWindow program{VclLibrary(), "examples/vcl/Project", CreateVclWindow,
+                                       VclFirstLoadDone};
+    return program;
+}
+
+WindowFixture::WindowFixture(const ProgramWindow& program) : program_(program) {
+    program.library.install();
+}
+
+void WindowFixture::SetUp() {
+    ASSERT_TRUE(project_.isValid() && config_.isValid());
+    const QDir source(SourceDir() + QLatin1Char('/') + QLatin1String(program_.exampleProject));
+    for (const QString& name : source.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(source.filePath(name), project_.filePath(name)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+    support::InitSettings();
+}
+
+std::unique_ptr<QMainWindow> WindowFixture::OpenWindow(const QString& file,
+                                                       const std::function<void(QMainWindow&)>& before) {
+    std::unique_ptr<QMainWindow> window = program_.create(file);
+    if (before)
+        before(*window);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program_.firstLoadDone(*window); }, kWaitMs));
+    return window;
+}
+
+} // namespace testsupport
