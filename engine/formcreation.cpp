@@ -53,8 +53,10 @@ constexpr std::array kFireMonkeyClasses = {
 constexpr std::array kFireMonkeyProperties = {
     "Position.X"_L1,           "Position.Y"_L1,       "Size.Width"_L1,          "Size.Height"_L1,
     "Size.PlatformDefault"_L1, "StyledSettings"_L1,   "StyleLookup"_L1,         "TextSettings.Font.Size"_L1,
-    "MultiResBitmap"_L1,       "FormFactor.Width"_L1, "DesignerMasterStyle"_L1, "Destination"_L1,
+    "MultiResBitmap"_L1,       "FormFactor.Width"_L1, "DesignerMasterStyle"_L1,
 };
+// An FMX image list's collections; a VCL action names its destination control with the same key.
+constexpr std::array kFireMonkeyCollections = {"Source"_L1, "Destination"_L1};
 
 template <std::size_t N> bool IsOneOf(const QString& text, const std::array<QLatin1StringView, N>& names) {
     return std::any_of(names.begin(), names.end(), [&](QLatin1StringView name) { return text == name; });
@@ -141,7 +143,8 @@ QString FireMonkeySign(const classlib::TStringList& org) {
                 return u"Line "_s + QString::number(i + 1) + u": "_s + cls;
         } else if (IsPropertyLine(line)) {
             const QString key = PropertyKey(line);
-            if (IsOneOf(key, kFireMonkeyProperties) || (key == "Source"_L1 && line.contains(u'<')))
+            if (IsOneOf(key, kFireMonkeyProperties) ||
+                (IsOneOf(key, kFireMonkeyCollections) && line.contains(u'<')))
                 return u"Line "_s + QString::number(i + 1) + u": "_s + key;
         }
     }
