@@ -16,6 +16,7 @@ namespace {
 
 using streaming::BinaryReader;
 using streaming::ValueType;
+using namespace Qt::Literals::StringLiterals;
 
 QString InvalidValue() {
     return QStringLiteral("Invalid property value");
@@ -36,13 +37,16 @@ bool IsCoordinate(const QString& name) {
 // An error inside one property; the reader adds which component and property it was reading.
 struct PropertyError {
     QString message;
+    bool valueRead = true; // the value was taken from the stream, so reading can go on after it
+    bool broken = false;   // the stream stopped making sense inside the value: nothing can be skipped
 };
 
 class ComponentReader {
 public:
-    ComponentReader(QByteArrayView stream, TComponent* root, qsizetype& itemOffset, QStringList& notices)
+    ComponentReader(QByteArrayView stream, TComponent* root, qsizetype& itemOffset, QStringList& notices,
+                    std::vector<TSkippedItem>* skipped, QStringList& standIns)
         : in_(std::string_view(stream.data(), static_cast<std::size_t>(stream.size()))), root_(root),
-          itemOffset_(itemOffset), notices_(notices) {}
+          itemOffset_(itemOffset), notices_(notices), skipped_(skipped), standIns_(standIns) {}
 
     void Run() {
         if (in_.Remaining() < 4 || in_.ReadBytes(4) != std::string_view(streaming::kFilerSignature, 4))
@@ -97,12 +101,27 @@ private:
                 if (!component)
                     throw Exception(QStringLiteral("Ancestor for '%1' not found").arg(h.name));
             } else {
-                component = CreateComponent(h.className, root_);
-                ++created_;
-                if (!h.name.isEmpty()) {
-                    if (root_->FindComponent(h.name))
-                        throw Exception(QStringLiteral("A component named %1 already exists").arg(h.name));
-                    component->SetName(h.name);
+                const qsizetype header = itemOffset_;
+                try {
+                    component = CreateComponent(ClassToCreate(h.className, parent), root_);
+                    ++created_;
+                    if (!h.name.isEmpty()) {
+                        if (root_->FindComponent(h.name)) {
+                            if (skipped_)
+                                delete component; // the object is left out as a whole
+                            throw Exception(
+                                QStringLiteral("A component named %1 already exists").arg(h.name));
+                        }
+                        component->SetName(h.name);
+                    }
+                } catch (const Exception& e) {
+                    if (!skipped_)
+                        throw;
+                    // The object goes with its children; the form around it is read on.
+                    skipped_->push_back(
+                        {h.name.isEmpty() ? e.message() : h.name + u": "_s + e.message(), header});
+                    SkipObject(depth);
+                    return;
                 }
             }
             if (component->HasParent())
@@ -116,6 +135,19 @@ private:
         while (!EndOfList())
             ReadObject(component, depth + 1);
         in_.ReadByte();
+    }
+
+    // The objects of an action list or manager are actions; one of a class this library lacks (an
+    // action of another component library) is read as a plain action.
+    QString ClassToCreate(const QString& className, const TComponent* parent) {
+        static const QString kAction = QStringLiteral("TAction");
+        if (FindRegisteredClass(className) ||
+            !parent->ClassInfo()->InheritsFrom(QStringLiteral("TCustomActionList")) ||
+            !FindRegisteredClass(kAction))
+            return className;
+        if (!standIns_.contains(className, Qt::CaseInsensitive))
+            standIns_.append(className);
+        return kAction;
     }
 
     void SkipObject(int depth) {
@@ -152,6 +184,7 @@ private:
     // "Font.Name" walks through the sub-object Font to its property Name.
     void ReadProperty(TPersistent* instance, const QString& instanceName) {
         itemOffset_ = in_.Offset();
+        const qsizetype at = itemOffset_;
         const QString path = QString::fromLatin1(in_.ReadShortString());
         try {
             TPersistent* target = instance;
@@ -160,18 +193,24 @@ private:
                 const TPropInfo* prop = target->ClassInfo()->FindProp(steps[i]);
                 TPersistent* sub = prop ? target->SubObject(*prop) : nullptr;
                 if (!sub)
-                    throw PropertyError{QStringLiteral("Property %1 does not exist").arg(steps[i])};
+                    throw PropertyError{QStringLiteral("Property %1 does not exist").arg(steps[i]), false};
                 target = sub;
             }
             const TPropInfo* prop = target->ClassInfo()->FindProp(steps.back());
             if (!prop)
-                throw PropertyError{QStringLiteral("Property %1 does not exist").arg(steps.back())};
+                throw PropertyError{QStringLiteral("Property %1 does not exist").arg(steps.back()), false};
             property_ = instanceName.isEmpty() ? path : instanceName + u'.' + path;
             ReadPropValue(target, *prop, property_);
         } catch (const PropertyError& e) {
-            throw Exception(QStringLiteral("Error reading %1%2%3: %4")
-                                .arg(instanceName, instanceName.isEmpty() ? QString() : QStringLiteral("."),
-                                     path, e.message));
+            const QString message =
+                QStringLiteral("Error reading %1%2%3: %4")
+                    .arg(instanceName, instanceName.isEmpty() ? QString() : QStringLiteral("."), path,
+                         e.message);
+            if (!skipped_ || e.broken)
+                throw Exception(message);
+            if (!e.valueRead)
+                ReadValue(0); // over the value the property would have taken
+            skipped_->push_back({message, at});
         }
     }
 
@@ -321,7 +360,7 @@ private:
     void ReadCollection(TCollection* collection, const QString& name) {
         collection->Clear();
         ReadCollectionItems(
-            0, [] { throw PropertyError{InvalidValue()}; },
+            0, [] { throw PropertyError{InvalidValue(), true, true}; },
             [&](bool keep) {
                 if (!keep) {
                     while (!EndOfList()) {
@@ -433,6 +472,8 @@ private:
     TComponent* root_;
     qsizetype& itemOffset_;
     QStringList& notices_;
+    std::vector<TSkippedItem>* skipped_; // null: the first item that does not fit ends the reading
+    QStringList& standIns_;
     static constexpr int kCoordinateNotices = 20; // a message each, then one for all the rest
     int cutCoordinates_ = 0;
     int created_ = 0;  // components created so far
@@ -444,7 +485,9 @@ private:
 
 TComponent* TReader::ReadRootComponent(TComponent* root) {
     notices_.clear();
-    ComponentReader(stream_, root, itemOffset_, notices_).Run();
+    skipped_.clear();
+    standIns_.clear();
+    ComponentReader(stream_, root, itemOffset_, notices_, skip_ ? &skipped_ : nullptr, standIns_).Run();
     return root;
 }
 

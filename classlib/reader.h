@@ -10,12 +10,28 @@
 
 #include <QByteArrayView>
 #include <QStringList>
+#include <vector>
 
 namespace classlib {
+
+// One thing a lenient reading left out: the reader's message for it, and where it begins in the stream.
+struct TSkippedItem {
+    QString message;
+    qsizetype offset = -1;
+};
 
 class TReader {
 public:
     explicit TReader(QByteArrayView stream) : stream_(stream) {}
+
+    // Lenient reading: a property the class does not publish, a value that does not fit and an
+    // object whose class is not registered are left out and listed in Skipped(), instead of ending
+    // the reading. Damage to the stream itself still ends it.
+    void SetSkipUnreadable(bool skip) { skip_ = skip; }
+    const std::vector<TSkippedItem>& Skipped() const { return skipped_; }
+    // The classes of the last reading that were created as a plain TAction: an action list or
+    // manager may hold actions of a library this program lacks; they keep name, category, caption.
+    const QStringList& ActionStandIns() const { return standIns_; }
 
     // Reads the stream's root object into root and returns it. Components read so far stay with
     // root when an error ends the reading.
@@ -31,6 +47,9 @@ private:
     QByteArrayView stream_;
     qsizetype itemOffset_ = -1;
     QStringList notices_;
+    bool skip_ = false;
+    QStringList standIns_;
+    std::vector<TSkippedItem> skipped_;
 };
 
 } // namespace classlib

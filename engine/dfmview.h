@@ -26,6 +26,7 @@ struct FormLoad {
     // cannot be parsed ("Line 4: ..." with the line of the file). Empty otherwise.
     QString failure;
     QStringList errors;   // every "Fehler: " line of slMissing after the load, in its order
+    QStringList skipped;  // those of errors that name what a lenient load left out
     QStringList missing;  // the classes still missing (slMissing without its "Fehler: " lines)
     QStringList supplied; // the classes a plug-in supplied, each once, in the order supplied
 };
@@ -62,6 +63,13 @@ public:
     // VCL: the same, then shows the form modally and frees it.
     bool ShowDynaFormModal(const QString& Filename, bool RuntimeView);
     bool ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView);
+    // Set: the loads read leniently. What the class library cannot take (a property the class does
+    // not publish, a value that does not fit, an object of a class it cannot create, with its
+    // children) is left out and named by a "Fehler: " line with its line, object and property; the
+    // rest of the form is created. Off by default: the first such item ends the load.
+    bool Lenient = false;
+    // The "Fehler: " lines of what the last load left out (lenient loads only).
+    QStringList SkippedItems;
     // Measures a name under a designtime tile; the viewer sets its window font's metrics.
     TextWidthFn TextWidth = FixedWidthText;
 

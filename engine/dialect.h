@@ -79,6 +79,9 @@ struct Dialect {
     std::span<const QLatin1StringView> emptyListClasses;
     bool bitBtnKindCustom; // VCL: a bitmap button loses its predefined kind (a Close button no longer closes)
     bool frameCarrierAutoSize; // VCL: the carrier form of a frame sizes itself to the frame
+    // VCL: a form holding FireMonkey components (a FireMonkey data module kept in a .dfm) is named
+    // as such, with the program that shows it.
+    bool namesFireMonkeyContent;
 
     // Designtime tiles: the rows that apply, in the order they are tried, and the lines of one tile.
     std::span<const TileRow> tileRows;

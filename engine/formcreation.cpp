@@ -4,14 +4,19 @@
 #include "classlib/errors.h"
 #include "classlib/modal.h"
 #include "classlib/reader.h"
+#include "classlib/schema.h"
 #include "classlib/stdbytes.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
 #include "engine/knownclasses.h"
 #include "engine/pipeline.h"
+#include "engine/valuelines.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace engine {
 
@@ -34,7 +39,117 @@ void SetIfPublished(TComponent* c, const QString& name, const TValue& value) {
         c->SetValue(name, value);
 }
 
+// Settings the main scan deletes from the working text, taken from the text as read instead.
+constexpr std::array kSettingsAsRead = {"ShowCaption"_L1, "DrawingStyle"_L1};
+
+// Signs of FireMonkey in a form text: classes VCL does not have, and properties of FMX controls.
+constexpr std::array kFireMonkeyClasses = {
+    "TLayout"_L1,        "TRectangle"_L1,      "TStyleBook"_L1,      "TText"_L1,         "TCircle"_L1,
+    "TEllipse"_L1,       "TRoundRect"_L1,      "TGlyph"_L1,          "TScaledLayout"_L1, "TVertScrollBox"_L1,
+    "THorzScrollBox"_L1, "TFloatAnimation"_L1, "TColorAnimation"_L1, "TShadowEffect"_L1, "TGlowEffect"_L1,
+    "TMultiView"_L1,     "TTabItem"_L1,        "TListBoxItem"_L1,    "TExpander"_L1,     "TCornerButton"_L1,
+    "TArcDial"_L1,       "TAniIndicator"_L1,   "TCalloutPanel"_L1,   "TSwitch"_L1,       "TComboEdit"_L1,
+};
+constexpr std::array kFireMonkeyProperties = {
+    "Position.X"_L1,           "Position.Y"_L1,       "Size.Width"_L1,          "Size.Height"_L1,
+    "Size.PlatformDefault"_L1, "StyledSettings"_L1,   "StyleLookup"_L1,         "TextSettings.Font.Size"_L1,
+    "MultiResBitmap"_L1,       "FormFactor.Width"_L1, "DesignerMasterStyle"_L1,
+};
+// An FMX image list's collections; a VCL action names its destination control with the same key.
+constexpr std::array kFireMonkeyCollections = {"Source"_L1, "Destination"_L1};
+
+template <std::size_t N> bool IsOneOf(const QString& text, const std::array<QLatin1StringView, N>& names) {
+    return std::any_of(names.begin(), names.end(), [&](QLatin1StringView name) { return text == name; });
+}
+
+// The component that the text names name: the form's own, or one of the frame it carries.
+TComponent* FindNamed(TComponent* form, const QString& name) {
+    if (TComponent* found = form->FindComponent(name))
+        return found;
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (TComponent* c = form->Components(i); c->ClassName() == "TFrame"_L1)
+            if (TComponent* found = c->FindComponent(name))
+                return found;
+    return nullptr;
+}
+
+// The value of "Name = value" as the property's type takes it; nothing when it does not fit.
+std::optional<TValue> SettingValue(const classlib::TPropInfo& prop, const QString& text) {
+    const TValue value = classlib::ParseSchemaValue(text);
+    switch (prop.type->kind) {
+    case classlib::TTypeKind::Boolean:
+        return value.type == TValue::Type::Boolean ? std::optional(value) : std::nullopt;
+    case classlib::TTypeKind::Enumeration:
+        return value.type == TValue::Type::Ident && prop.type->IdentOrdinal(value.text) >= 0
+                   ? std::optional(value)
+                   : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+void ApplySettingsAsRead(TComponent* form, const classlib::TStringList& org) {
+    struct Open {
+        int indent;
+        QString name, className;
+    };
+    std::vector<Open> objects; // the headers enclosing the current line
+    for (int i = 1; i < org.Count(); ++i) {
+        const QString& line = org[i];
+        const int indent = LeadingBlanks(line);
+        while (!objects.empty() && indent <= objects.back().indent && !IsBlankLine(line)) {
+            if (IsEndLine(line) && indent == objects.back().indent) {
+                objects.pop_back();
+                break;
+            }
+            objects.pop_back(); // an object without its end line
+        }
+        if (IsObjectLine(line) || IsInlineLine(line) || IsInheritedLine(line)) {
+            const QString header = line.trimmed();
+            const qsizetype blank = header.indexOf(u' ');
+            const qsizetype colon = header.indexOf(u':');
+            if (blank > 0 && colon > blank)
+                objects.push_back(
+                    {indent, header.mid(blank + 1, colon - blank - 1).trimmed(), HeaderClassText(line)});
+            else
+                objects.push_back({indent, QString(), QString()});
+            continue;
+        }
+        if (objects.empty() || indent != objects.back().indent + 2 || !IsPropertyLine(line))
+            continue;
+        const QString key = PropertyKey(line);
+        if (!IsOneOf(key, kSettingsAsRead) || objects.back().name.isEmpty())
+            continue;
+        TComponent* c = FindNamed(form, objects.back().name);
+        if (!c || c->ClassName().compare(objects.back().className, Qt::CaseInsensitive) != 0)
+            continue;
+        const classlib::TPropInfo* prop = c->ClassInfo()->FindProp(key);
+        if (!prop)
+            continue;
+        if (const std::optional<TValue> value =
+                SettingValue(*prop, line.mid(line.indexOf(u'=') + 1).trimmed()))
+            c->SetValue(*prop, *value);
+    }
+}
+
+QString FireMonkeySign(const classlib::TStringList& org) {
+    for (int i = 0; i < org.Count(); ++i) {
+        const QString& line = org[i];
+        if (IsObjectLine(line) || (i == 0 && line.contains(u':'))) {
+            const QString cls = HeaderClassText(line);
+            if (IsOneOf(cls, kFireMonkeyClasses))
+                return u"Line "_s + QString::number(i + 1) + u": "_s + cls;
+        } else if (IsPropertyLine(line)) {
+            const QString key = PropertyKey(line);
+            if (IsOneOf(key, kFireMonkeyProperties) ||
+                (IsOneOf(key, kFireMonkeyCollections) && line.contains(u'<')))
+                return u"Line "_s + QString::number(i + 1) + u": "_s + key;
+        }
+    }
+    return {};
+}
 
 QByteArray FormTextToBinary(const classlib::TStringList& text) {
     return QByteArray::fromStdString(
@@ -48,23 +163,36 @@ QByteArray FormTextToBinary(const classlib::TStringList& text,
 }
 
 QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
-                                 TComponent*& formDyna, qsizetype* itemOffset) {
+                                 TComponent*& formDyna, qsizetype* itemOffset,
+                                 std::vector<classlib::TSkippedItem>* skipped, QStringList* standIns) {
     classlib::TReader reader(stream);
+    reader.SetSkipUnreadable(skipped != nullptr);
+    const auto done = [&] {
+        if (skipped)
+            *skipped = reader.Skipped();
+        if (standIns)
+            *standIns = reader.ActionStandIns();
+        return reader.LimitNotices();
+    };
     try {
         formDyna = classlib::CreateComponent(QString(dialect.formClass), nullptr);
         if (!isFrame) {
             reader.ReadRootComponent(formDyna);
-            return reader.LimitNotices();
+            return done();
         }
         TComponent* frame = classlib::CreateComponent(u"TFrame"_s, formDyna);
         reader.ReadRootComponent(frame);
         frame->SetParentComponent(formDyna);
         frame->SetValue(u"Visible"_s, TValue::Bool(true));
         formDyna->Loaded(); // the carrier was not read from the stream
-        return reader.LimitNotices();
+        return done();
     } catch (...) {
         if (itemOffset)
             *itemOffset = reader.ItemOffset();
+        if (skipped)
+            *skipped = reader.Skipped();
+        if (standIns)
+            *standIns = reader.ActionStandIns();
         throw;
     }
 }
@@ -148,16 +276,52 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
         throw ParserErrorAsRead(e, prepared.text); // a parse error reaches the caller
     }
     qsizetype itemOffset = -1;
+    std::vector<classlib::TSkippedItem> skipped;
+    const NamesAsRead names{prepared.text, slOrgDFM, prepared.result.rootName};
+    const auto listSkipped = [&] {
+        for (const classlib::TSkippedItem& item : skipped) {
+            SkippedItems.append(ErrorLine(ReadErrorAsRead(item.message, item.offset, marks, names)));
+            slMissing.Add(SkippedItems.back());
+        }
+    };
+    // A form of another program's library: the message says which program shows it.
+    // A lenient load names it among what it left out.
+    const auto nameFireMonkey = [&](bool leftOut) {
+        if (!dialect().namesFireMonkeyContent)
+            return;
+        if (const QString sign = FireMonkeySign(slOrgDFM); !sign.isEmpty()) {
+            const QString line = ErrorLine(u"The form holds FireMonkey components ("_s + sign +
+                                           u"); fmxloupe shows FireMonkey forms"_s);
+            slMissing.Add(line);
+            if (leftOut)
+                SkippedItems.append(line);
+        }
+    };
+    SkippedItems.clear();
+    QStringList standIns;
+    // An action of another library, read as a plain action, is a class this program lacks.
+    const auto listStandIns = [&] {
+        for (const QString& cls : standIns)
+            slMissing.Add(cls);
+    };
     try {
         // A form cut at a limit still shows what fits; the missing list says what was cut.
         for (const QString& notice :
-             CreateFormFromStream(stream, prepared.result.isFrame, dialect(), FormDyna, &itemOffset))
+             CreateFormFromStream(stream, prepared.result.isFrame, dialect(), FormDyna, &itemOffset,
+                                  Lenient ? &skipped : nullptr, &standIns))
             slMissing.Add(ErrorLine(notice));
     } catch (const classlib::Exception& e) {
-        slMissing.Add(ErrorLine(ReadErrorAsRead(e.message(), itemOffset, marks,
-                                                {prepared.text, slOrgDFM, prepared.result.rootName})));
+        listStandIns();
+        listSkipped();
+        slMissing.Add(ErrorLine(ReadErrorAsRead(e.message(), itemOffset, marks, names)));
+        nameFireMonkey(false);
         return false;
     }
+    listStandIns();
+    listSkipped();
+    if (!skipped.empty())
+        nameFireMonkey(true);
+    ApplySettingsAsRead(FormDyna, slOrgDFM);
     FinishForm(FormDyna, prepared.result, Filename, dialect());
     // Every component reports its clicks; image-list tiles also their double clicks.
     SetEventHandlerForAllObjects(FormDyna);

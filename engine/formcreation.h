@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace classlib {
+struct TSkippedItem;
+}
+
 namespace engine {
 
 // The rewritten lines as the binary component stream; raises EParserError "Line N: ..." on text
@@ -22,8 +26,22 @@ QByteArray FormTextToBinary(const classlib::TStringList& text,
 // inside that form. A read error raises classlib::Exception with formDyna holding what was read;
 // itemOffset, when given, then tells where in the stream the item the error belongs to begins.
 // Returns what the reading cut at the limits of classlib/limits.h, one message each.
+// With skipped given, the reading is lenient (classlib::TReader::SetSkipUnreadable) and receives
+// what it left out; standIns, when given, receives the action classes read as plain actions.
 QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
-                                 classlib::TComponent*& formDyna, qsizetype* itemOffset = nullptr);
+                                 classlib::TComponent*& formDyna, qsizetype* itemOffset = nullptr,
+                                 std::vector<classlib::TSkippedItem>* skipped = nullptr,
+                                 QStringList* standIns = nullptr);
+
+// The settings the rewriting takes out of the text because the reader of the platform would trip
+// over them (" ShowCaption = ", " DrawingStyle = "), put onto the created components as the text
+// as read (org) gives them: a panel whose caption the form hides keeps it hidden. A component of
+// another class than the text names (a placeholder) is left alone.
+void ApplySettingsAsRead(classlib::TComponent* form, const classlib::TStringList& org);
+
+// Where a VCL form text shows that it holds FireMonkey components: "Line 7: Position.X", "Line 3:
+// TLayout"; empty when nothing does.
+QString FireMonkeySign(const classlib::TStringList& org);
 
 // Caption "Form : TForm1 in Unit1.dfm" (or "Frame : ..."), sizeable border, designed position,
 // bitmap buttons of custom kind, one blank item in empty lists, 800 x 600 for a form of height 0,

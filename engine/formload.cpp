@@ -28,6 +28,9 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
     }
     for (int i = 0; i < slMissing.Count(); ++i)
         (IsErrorLine(slMissing[i]) ? load.errors : load.missing).append(slMissing[i]);
+    for (const QString& item : SkippedItems)
+        if (load.errors.contains(item, Qt::CaseInsensitive))
+            load.skipped.append(item);
     for (int i = 0; i < slFoundClasses.Count(); ++i)
         if (!load.supplied.contains(slFoundClasses[i], Qt::CaseInsensitive))
             load.supplied.append(slFoundClasses[i]);

@@ -5,6 +5,7 @@
 #include "classlib/streaming/formfile.h"
 #include "classlib/streaming/formstream.h"
 #include "classlib/textencoding.h"
+#include "engine/valuelines.h"
 #include "support/texthelpers.h"
 
 #include <QDir>
@@ -99,12 +100,15 @@ QString RootClassText(const TStringList& text) {
 }
 
 QString FindPropertyLine(const TStringList& text, const QString& key, int start) {
-    for (int i = std::max(start, 0); i < text.Count(); ++i) {
+    for (int i = std::max(start, 0); i < text.Count();) {
         const QString& line = text[i];
         if (line.contains(key))
             return line;
         if (IsEndLine(line) || IsObjectLine(line))
             return {};
+        // A collection's items, a string list or data: not the object's own properties.
+        i = ValueEnd(text, text.Count(), i,
+                     [](const TStringList& t, int k) -> const QString& { return t[k]; });
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/formtext.h"
 #include "engine/textsearch.h"
+#include "engine/valuelines.h"
 
 #include <algorithm>
 
@@ -31,12 +32,16 @@ void AssignLines(classlib::TStringList& list, Lines&& lines) {
 }
 
 QString FindPropertyLine(const Lines& lines, QLatin1StringView key, int start) {
-    for (size_t i = size_t(std::max(start, 0)); i < lines.size(); ++i) {
-        const QString& line = lines[i].text;
+    const int count = int(lines.size());
+    for (int i = std::max(start, 0); i < count;) {
+        const QString& line = lines[size_t(i)].text;
         if (ContainsLiteral(line, key))
             return line;
         if (IsEndLine(line) || IsObjectLine(line))
             return {};
+        // A collection's items, a string list or data: not the object's own properties.
+        i = ValueEnd(lines, count, i,
+                     [](const Lines& l, int k) -> const QString& { return l[size_t(k)].text; });
     }
     return {};
 }
@@ -54,7 +59,8 @@ void LineCursor::DeleteCurrent() {
 
 void LineCursor::DeleteDeeperThan(int depth) {
     size_t end = gapEnd_ + 1;
-    while (end < lines_.size() && LeadingBlanks(lines_[end].text) > depth)
+    // A blank line inside a string list is part of the object too.
+    while (end < lines_.size() && ContinuesValue(lines_[end].text, depth))
         lines_[end++] = {};
     // The current line moves up to stand right before the first line kept.
     if (end - 1 != gapEnd_)

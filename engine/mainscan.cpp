@@ -6,6 +6,7 @@
 #include "engine/placeholders.h"
 #include "engine/textsearch.h"
 #include "engine/unknownclasses.h"
+#include "engine/valuelines.h"
 
 namespace engine {
 
@@ -92,8 +93,13 @@ private:
         return false;
     }
 
+    // Deletes the current line with the lines its value continues on.
     bool Delete() {
+        const bool opens = OpensMultiLineValue(cursor_.Current().text);
+        const int indent = LeadingBlanks(cursor_.Current().text);
         cursor_.DeleteCurrent();
+        while (opens && !cursor_.AtEnd() && ContinuesValue(cursor_.Current().text, indent))
+            cursor_.DeleteCurrent();
         return true;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/knownclasses.h"
 #include "engine/mainscan.h"
 #include "engine/textsearch.h"
+#include "engine/valuelines.h"
 
 #include <algorithm>
 #include <array>
@@ -34,9 +35,25 @@ constexpr std::array kRootKeepList = {
     "Menu"_L1,           "DesignSize"_L1,
 };
 
+const QString& TextAt(const Lines& lines, int index) {
+    return lines[size_t(index)].text;
+}
+
+// Deletes each line that pred names, with the lines its value continues on.
 template <typename Pred> void DeleteLinesIf(Lines& lines, Pred pred) {
-    lines.erase(std::remove_if(lines.begin(), lines.end(), [&](const TextLine& l) { return pred(l.text); }),
-                lines.end());
+    const int count = int(lines.size());
+    size_t out = 0;
+    for (int in = 0; in < count;) {
+        if (pred(lines[size_t(in)].text)) {
+            in = ValueEnd(lines, count, in, TextAt);
+            continue;
+        }
+        if (out != size_t(in))
+            lines[out] = std::move(lines[size_t(in)]);
+        ++out;
+        ++in;
+    }
+    lines.resize(out);
 }
 
 } // namespace
@@ -78,7 +95,8 @@ void DeleteRootSetting(Lines& lines, QLatin1StringView pattern) {
     const Needle needle(pattern);
     for (size_t i = 1; i < lines.size(); ++i) {
         if (needle.In(lines[i].text)) {
-            lines.erase(lines.begin() + qsizetype(i));
+            const int end = ValueEnd(lines, int(lines.size()), int(i), TextAt);
+            lines.erase(lines.begin() + qsizetype(i), lines.begin() + end);
             return;
         }
         if (IsObjectLine(lines[i].text))
@@ -106,7 +124,8 @@ bool RootKeepsProperty(const QString& key) {
 }
 
 bool EndsRootProperties(const QString& line) {
-    return IsObjectLine(line) || IsInheritedLine(line) || IsInlineLine(line) || LeadingBlanks(line) == 0;
+    return IsObjectLine(line) || IsInheritedLine(line) || IsInlineLine(line) ||
+           (LeadingBlanks(line) == 0 && !IsBlankLine(line)); // a blank line may stand inside a value
 }
 
 void FilterRootProperties(Lines& lines) {
@@ -118,15 +137,18 @@ void FilterRootProperties(Lines& lines) {
         ++end;
     bool keep = false;
     size_t out = 1;
-    for (size_t in = 1; in < end; ++in) {
+    for (size_t in = 1; in < end;) {
         const QString& line = lines[in].text;
         QString key = line.contains(u'=') ? line.left(line.indexOf(u'=')).trimmed() : QString();
         if (key.contains(u'.'))
             key = key.left(key.indexOf(u'.') + 1);
         if (!key.isEmpty())
             keep = RootKeepsProperty(key);
-        if (keep)
-            lines[out++] = std::move(lines[in]);
+        // The lines the value continues on go or stay with it, whatever they hold.
+        const size_t valueEnd = std::min(size_t(ValueEnd(lines, int(end), int(in), TextAt)), end);
+        for (; in < valueEnd; ++in)
+            if (keep)
+                lines[out++] = std::move(lines[in]);
     }
     lines.erase(lines.begin() + qsizetype(out), lines.begin() + qsizetype(end));
 }

@@ -3,6 +3,7 @@
 #include "engine/formtext.h"
 #include "engine/knownclasses.h"
 #include "engine/textsearch.h"
+#include "engine/valuelines.h"
 
 #include <array>
 
@@ -45,6 +46,12 @@ FindPropertyLinesAhead(const LineCursor& cursor, const std::array<QLatin1StringV
         }
         if (!open || IsEndLine(line) || IsObjectLine(line))
             break;
+        // A collection's items, a string list or data: not the object's own properties.
+        if (OpensMultiLineValue(line)) {
+            const int indent = LeadingBlanks(line);
+            while (k + 1 < cursor.CountAhead() && ContinuesValue(cursor.Ahead(k + 1).text, indent))
+                ++k;
+        }
     }
     return found;
 }

@@ -12,10 +12,10 @@ struct OptionRow {
     QLatin1StringView name;
     Command command;
     int operands;   // file arguments the option takes; kOneOrMore for a list
-    bool takesLook; // may be followed by --designtime
+    bool takesLook; // may be followed by --designtime and --lenient
     QLatin1StringView help;
     bool widgets = false; // creates forms, so it needs the widget platform (offscreen here)
-    bool flags = false;   // takes its operand among the flags -o OUT, --designtime and --size WxH
+    bool flags = false;   // takes its operand among the flags -o OUT, --designtime, --lenient, --size WxH
 };
 
 constexpr int kOneOrMore = -1;
@@ -32,14 +32,16 @@ constexpr std::array kOptions = {
               "--to-binary IN OUT     write form IN as a binary form file OUT (never over IN)"_L1},
     OptionRow{
         "--check"_L1, Command::Check, kOneOrMore, true,
-        "--check [--designtime] FILE|DIR...\n"
+        "--check [--designtime] [--lenient] FILE|DIR...\n"
         "                         load each form (folders: every form inside, recursively) as the viewer\n"
-        "                         does, without a window; one line per form, then a summary"_L1,
+        "                         does, without a window; one line per form, then a summary; --lenient:\n"
+        "                         leave out what cannot be read (SKIPPED lists it) and load the rest"_L1,
         true},
     OptionRow{"--render"_L1, Command::Render, 1, false,
-              "--render FILE -o OUT.png [--designtime] [--size WxH]\n"
+              "--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH]\n"
               "                         render the form as the viewer shows it (runtime look, or\n"
-              "                         designtime look; WxH: the form's size) into a PNG image"_L1,
+              "                         designtime look; WxH: the form's size) into a PNG image;\n"
+              "                         --lenient: leave out what cannot be read, list it, show the rest"_L1,
               true, true},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
@@ -70,6 +72,8 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
         const bool hasValue = i + 1 < args.size();
         if (arg == u"--designtime"_s) {
             result.designtime = true;
+        } else if (arg == u"--lenient"_s) {
+            result.lenient = true;
         } else if (arg == u"-o"_s && hasValue) {
             result.output = args[++i];
         } else if (arg == u"--size"_s && hasValue) {
@@ -121,6 +125,16 @@ CommandLine ParseCommandLine(const QStringList& args) {
     if (option->takesLook && next < args.size() && args[next] == u"--designtime"_s) {
         result.designtime = true;
         ++next;
+    }
+    // --check reads leniently on request, before or after the look.
+    for (int round = 0; round < 2 && option->command == Command::Check && next < args.size(); ++round) {
+        if (args[next] == u"--lenient"_s && !result.lenient) {
+            result.lenient = true;
+            ++next;
+        } else if (args[next] == u"--designtime"_s && !result.designtime) {
+            result.designtime = true;
+            ++next;
+        }
     }
     const qsizetype wanted =
         option->operands == kOneOrMore ? std::max<qsizetype>(1, args.size() - next) : option->operands;

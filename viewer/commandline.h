@@ -14,8 +14,8 @@ enum class Command {
     Rewritten, // --rewritten [--designtime] FILE: the text the reader receives
     Report,    // --report FILE: the missing classes and the event index
     ToBinary,  // --to-binary IN OUT: write IN as a binary form file OUT
-    Check,     // --check [--designtime] FILE|DIR...: load forms headless, report each
-    Render,    // --render FILE -o OUT.png [--designtime] [--size WxH]: the shown form as an image
+    Check,     // --check [--designtime] [--lenient] FILE|DIR...: load forms headless, report each
+    Render,    // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH]: the shown form as an image
 };
 
 struct CommandLine {
@@ -26,6 +26,7 @@ struct CommandLine {
     int width = 0, height = 0; // --size WxH: the size the form is shown in; 0 keeps the form's own
     bool needsWidgets = false; // the command creates forms
     bool designtime = false;   // --designtime: the designtime look instead of the runtime look
+    bool lenient = false;      // --lenient: leave out what cannot be read, list it, show the rest
     QString error;             // set when the arguments make no sense; the usage follows it
 };
 

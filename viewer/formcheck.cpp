@@ -22,12 +22,16 @@ QStringList FormFilesIn(const QString& folder, const engine::Dialect& dialect) {
     return files;
 }
 
-enum class Outcome { Clean, Missing, Failed };
+enum class Outcome { Clean, Missing, Failed, Skipped };
 
 // "OK      Unit1.dfm", "MISSING Unit1.dfm: TJvEdit, TAdvGrid", "FAILED  Unit1.dfm: Fehler: ...";
 // classes the plug-ins supplied follow as " (supplied by plug-ins: TSampleGauge)".
-Outcome CheckForm(const QString& file, bool designtime, const engine::Dialect& dialect, QTextStream& out) {
+// With --lenient: "SKIPPED Unit1.dfm: Fehler: Line 9: Error reading Edit1.Foo: ..." for a form
+// loaded without what it could not read.
+Outcome CheckForm(const QString& file, bool designtime, bool lenient, const engine::Dialect& dialect,
+                  QTextStream& out) {
     engine::TDFMView view(dialect);
+    view.Lenient = lenient;
     const engine::FormLoad load = view.LoadForm(file, !designtime);
     // Events the widgets posted while loading are delivered first, as the window's event loop does:
     // each widget freed with events still queued would search the whole queue for its own.
@@ -40,9 +44,17 @@ Outcome CheckForm(const QString& file, bool designtime, const engine::Dialect& d
     const QString supplied = load.supplied.isEmpty()
                                  ? QString()
                                  : u" (supplied by plug-ins: "_s + load.supplied.join(u", "_s) + u')';
-    if (!errors.isEmpty()) {
+    const bool onlySkipped = load.created && errors.size() == load.skipped.size();
+    if (!errors.isEmpty() && !onlySkipped) {
         out << "FAILED  " << file << ": " << errors.join(u"; "_s) << supplied << '\n';
         return Outcome::Failed;
+    }
+    if (!errors.isEmpty()) {
+        out << "SKIPPED " << file << ": " << errors.join(u"; "_s);
+        if (!load.missing.isEmpty())
+            out << "; missing: " << load.missing.join(u", "_s);
+        out << supplied << '\n';
+        return Outcome::Skipped;
     }
     if (!load.missing.isEmpty()) {
         out << "MISSING " << file << ": " << load.missing.join(u", "_s) << supplied << '\n';
@@ -55,7 +67,7 @@ Outcome CheckForm(const QString& file, bool designtime, const engine::Dialect& d
 } // namespace
 
 FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const engine::Dialect& dialect,
-                            QTextStream& out, QTextStream& progress) {
+                            QTextStream& out, QTextStream& progress, bool lenient) {
     FormCheckSummary summary;
     for (const QString& path : paths) {
         const bool folder = QFileInfo(path).isDir();
@@ -63,7 +75,7 @@ FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const eng
         for (qsizetype i = 0; i < files.size(); ++i) {
             if (folder)
                 progress << '[' << (i + 1) << '/' << files.size() << "] " << files[i] << '\n' << Qt::flush;
-            switch (CheckForm(files[i], designtime, dialect, out)) {
+            switch (CheckForm(files[i], designtime, lenient, dialect, out)) {
             case Outcome::Clean:
                 ++summary.clean;
                 break;
@@ -73,13 +85,19 @@ FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const eng
             case Outcome::Failed:
                 ++summary.failed;
                 break;
+            case Outcome::Skipped:
+                ++summary.skipped;
+                break;
             }
             ++summary.forms;
             out.flush();
         }
     }
     out << summary.forms << " forms, " << summary.clean << " loaded cleanly, " << summary.missing
-        << " with missing classes, " << summary.failed << " failed\n";
+        << " with missing classes, ";
+    if (lenient)
+        out << summary.skipped << " with items left out, ";
+    out << summary.failed << " failed\n";
     return summary;
 }
 

@@ -15,8 +15,11 @@ int RunFormCommand(const CommandLine& commandLine, const engine::Dialect& dialec
         err.flush();
         switch (commandLine.command) {
         case Command::Check:
-            return CheckForms(commandLine.files, commandLine.designtime, dialect, out, err).failed > 0 ? 1
-                                                                                                       : 0;
+            return CheckForms(commandLine.files, commandLine.designtime, dialect, out, err,
+                              commandLine.lenient)
+                               .failed > 0
+                       ? 1
+                       : 0;
         case Command::Render:
             return RenderForm(commandLine, dialect, err);
         default:

@@ -87,6 +87,7 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     OutputFile output(commandLine.file.toLocal8Bit().toStdString(),
                       commandLine.output.toLocal8Bit().toStdString());
     engine::TDFMView view(dialect);
+    view.Lenient = commandLine.lenient;
     QWidget* widget = nullptr;
     // A form larger than an image may be is shown inside a window of the image's size, so that no
     // backing store of the form's whole size is made; it outlives the form, which frees its widget.
@@ -162,7 +163,8 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     }
     output.Write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     output.Commit();
-    return load.errors.isEmpty() ? 0 : 1;
+    // Leniently, what was left out is listed above and the image shows the rest.
+    return load.errors.size() == load.skipped.size() ? 0 : 1;
 }
 
 } // namespace viewer

@@ -11,6 +11,11 @@ void InstallVclLibrary() {
     static const bool installed = [] {
         AddVclSchema(classlib::Schema());
         classlib::SetLibraryFactory(CreateVclComponent);
+        // Objects inside an action manager stay as the form text has them, so the reader creates
+        // every standard action by its class name.
+        for (const classlib::TClassInfo* c : classlib::Schema().Classes())
+            if (c->InheritsFrom(QStringLiteral("TBasicAction")))
+                classlib::RegisterClass(c->name);
         InstallUiHooks();
         return true;
     }();

@@ -1,11 +1,16 @@
 // Errors of a load name the line of the file as the user has it and its objects by the names the
 // file gives them, however the rewriting moved lines and renamed objects before the reader saw them.
+#include "classlib/vcl/control.h"
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dfmview.h"
 #include "tests/testsupport/tempfiles.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QSet>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace engine;
 using namespace Qt::Literals::StringLiterals;
@@ -80,4 +85,141 @@ TEST_F(LoadErrors, MessagesNameTheLineAndTheObjectsOfTheFile) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Errors(c.text, c.runtime), QStringList{c.error}) << c.what;
+}
+
+// A lenient load leaves out what cannot be read, names each item with its line, object and property,
+// and creates the rest; the default load stops at the first of them.
+TEST_F(LoadErrors, LenientLoadListsWhatItLeftOutAndShowsTheRest) {
+    const QString text = u"object Form1: TForm1\n"                   // 1
+                         "  Caption = 'x'\n"                         // 2
+                         "  object Edit1: TEdit\n"                   // 3
+                         "    Left = 8\n"                            // 4
+                         "    Sparkle = True\n"                      // 5: no such property
+                         "    Text = 'kept'\n"                       // 6
+                         "  end\n"                                   // 7
+                         "  object Panel1: TPanel\n"                 // 8
+                         "    Left = wide\n"                         // 9: a value that does not fit
+                         "    Top = 30\n"                            // 10
+                         "    Caption = 'panel'\n"                   // 11
+                         "  end\n"                                   // 12
+                         "  object ActionManager1: TActionManager\n" // 13
+                         "    object Fold1: TSampleFoldAction\n"     // 14: read as a plain action
+                         "      Caption = 'Fold'\n"                  // 15
+                         "    end\n"                                 // 16
+                         "  end\n"                                   // 17
+                         "end\n"_s;
+    const QString path = files.Write(u"Lenient.dfm"_s, text.toUtf8());
+
+    TDFMView strict(VclDialect());
+    const FormLoad failed = strict.LoadForm(path, true);
+    delete strict.FormDyna;
+    EXPECT_FALSE(failed.created);
+    EXPECT_EQ(failed.errors,
+              QStringList{u"Fehler: Line 5: Error reading Edit1.Sparkle: Property Sparkle does not exist"_s});
+
+    TDFMView view(VclDialect());
+    view.Lenient = true;
+    const FormLoad load = view.LoadForm(path, true);
+    std::unique_ptr<classlib::TComponent> form(view.FormDyna);
+    ASSERT_TRUE(load.created);
+    const QStringList skipped = {
+        u"Fehler: Line 5: Error reading Edit1.Sparkle: Property Sparkle does not exist"_s,
+        u"Fehler: Line 9: Error reading Panel1.Left: Invalid property value"_s,
+    };
+    EXPECT_EQ(load.errors, skipped);
+    EXPECT_EQ(load.skipped, skipped);
+    EXPECT_EQ(load.missing, QStringList{u"TSampleFoldAction"_s});
+    EXPECT_EQ(form->FindComponent(u"Edit1"_s)->StrValue(u"Text"_s), u"kept"_s);
+    EXPECT_EQ(form->FindComponent(u"Panel1"_s)->IntValue(u"Top"_s), 30);
+    EXPECT_EQ(form->FindComponent(u"Fold1"_s)->StrValue(u"Caption"_s), u"Fold"_s);
+    QCoreApplication::processEvents();
+}
+
+// A .dfm that holds a FireMonkey data module: the message names the program that shows it, and a
+// lenient load shows what the VCL classes can.
+TEST_F(LoadErrors, FireMonkeyContentIsNamedWithItsProgram) {
+    const QString text = u"object DataModule1: TDataModule1\n"
+                         "  Height = 200\n"
+                         "  Width = 300\n"
+                         "  object ImageList1: TImageList\n"
+                         "    Source = <\n"
+                         "      item\n"
+                         "        MultiResBitmap = <\n"
+                         "          item\n"
+                         "          end>\n"
+                         "        Name = 'open'\n"
+                         "      end>\n"
+                         "    Left = 40\n"
+                         "    Top = 24\n"
+                         "  end\n"
+                         "end\n"_s;
+    const QStringList errors = Errors(text, true);
+    EXPECT_TRUE(
+        errors.contains(u"Fehler: Line 5: Error reading ImageList1.Source: Property Source does not exist"_s))
+        << errors.join(u"; "_s).toStdString();
+    EXPECT_TRUE(errors.contains(
+        u"Fehler: The form holds FireMonkey components (Line 5: Source); fmxloupe shows FireMonkey forms"_s))
+        << errors.join(u"; "_s).toStdString();
+
+    TDFMView view(VclDialect());
+    view.Lenient = true;
+    const FormLoad load = view.LoadForm(files.Write(u"Fmx.dfm"_s, text.toUtf8()), true);
+    std::unique_ptr<classlib::TComponent> form(view.FormDyna);
+    EXPECT_TRUE(load.created);
+    EXPECT_EQ(load.errors.size(), load.skipped.size()) << load.errors.join(u"; "_s).toStdString();
+    ASSERT_NE(form->FindComponent(u"ImageList1"_s), nullptr);
+    QCoreApplication::processEvents();
+}
+
+// ShowCaption and DrawingStyle leave the rewritten text, but the created controls take them from the
+// text as read; a placeholder for an unknown class keeps its caption.
+TEST_F(LoadErrors, ShowCaptionAndDrawingStyleComeFromTheTextAsRead) {
+    const QString text = u"object Form1: TForm1\n"
+                         "  Caption = 'x'\n"
+                         "  object Panel1: TPanel\n"
+                         "    Width = 120\n"
+                         "    Height = 40\n"
+                         "    Caption = 'Caption'\n"
+                         "    ShowCaption = False\n"
+                         "  end\n"
+                         "  object Panel2: TPanel\n"
+                         "    Top = 50\n"
+                         "    Width = 120\n"
+                         "    Height = 40\n"
+                         "    Caption = 'Caption'\n"
+                         "  end\n"
+                         "  object ToolBar1: TToolBar\n"
+                         "    DrawingStyle = dsGradient\n"
+                         "  end\n"
+                         "  object Other1: TSamplePanel\n"
+                         "    ShowCaption = False\n"
+                         "  end\n"
+                         "end\n"_s;
+    TDFMView view(VclDialect());
+    const FormLoad load = view.LoadForm(files.Write(u"Captions.dfm"_s, text.toUtf8()), true);
+    std::unique_ptr<classlib::TComponent> form(view.FormDyna);
+    ASSERT_TRUE(load.created) << load.errors.join(u"; "_s).toStdString();
+    EXPECT_FALSE(form->FindComponent(u"Panel1"_s)->BoolValue(u"ShowCaption"_s, true));
+    EXPECT_TRUE(form->FindComponent(u"Panel2"_s)->BoolValue(u"ShowCaption"_s, true));
+    EXPECT_EQ(form->FindComponent(u"ToolBar1"_s)->IdentValue(u"DrawingStyle"_s), u"dsGradient"_s);
+    // The placeholder, renamed when it was offered to the plug-ins, keeps showing its class.
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        if (form->Components(i)->StrValue(u"Caption"_s) == u"@TSamplePanel"_s) {
+            EXPECT_TRUE(form->Components(i)->BoolValue(u"ShowCaption"_s, true));
+        }
+    }
+    // In pixels: the middle of the panel whose caption the form hides is one plain colour.
+    const auto coloursInTheMiddle = [&](const char* name) {
+        QWidget* widget =
+            dynamic_cast<vcl::TControl*>(form->FindComponent(QString::fromLatin1(name)))->Widget();
+        const QImage image = widget->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 8; y < image.height() - 8; ++y)
+            for (int x = 8; x < image.width() - 8; ++x)
+                colours.insert(image.pixel(x, y));
+        return colours.size();
+    };
+    EXPECT_EQ(coloursInTheMiddle("Panel1"), 1);
+    EXPECT_GT(coloursInTheMiddle("Panel2"), 1);
+    QCoreApplication::processEvents();
 }

@@ -186,3 +186,65 @@ TEST(Rewrite, EveryLineCarriesItsNumberInTheTextAsRead) {
     for (int i = 0; i < r.view.slOrgDFM.Count(); ++i)
         EXPECT_EQ(r.view.slOrgDFM.Objects(i), i);
 }
+
+// The placeholder keeps the position of an object whose collection or multi-line value comes before
+// its Left and Top: the items' "end" lines and a string list's items are not the object's own.
+TEST(Rewrite, PlaceholderKeepsItsPositionAfterACollectionOrListValue) {
+    const Rewritten r = Rewrite(VclDialect(), Text({
+                                                  "object Form1: TForm1",            // 0
+                                                  "  Caption = 'x'",                 // 1
+                                                  "  object Images1: TSampleImages", // 2
+                                                  "    Images = <",                  // 3
+                                                  "      item",                      // 4
+                                                  "        Name = 'open'",           // 5
+                                                  "      end",                       // 6
+                                                  "      item",                      // 7
+                                                  "        Name = 'Left end'",       // 8
+                                                  "      end>",                      // 9
+                                                  "    Notes.Strings = (",           // 10
+                                                  "      '    Top = 99'",            // 11
+                                                  "      'the end')",                // 12
+                                                  "    Left = 40",                   // 13
+                                                  "    Top = 24",                    // 14
+                                                  "  end",                           // 15
+                                                  "end",                             // 16
+                                              }));
+    EXPECT_EQ(r.text.ToStringList(),
+              Strings({"object frmDynaForm: TfrmDynaForm", "  Caption = 'x'", "  object Images1: TPanel",
+                       "    Top = 24", "    Left = 40", "    Caption = '@TSampleImages'", "    Tag = 2",
+                       "  end", "end"}));
+}
+
+// A value with a blank line inside goes with its object or property as a whole, whatever its lines
+// hold: in the placeholder, in the main scan's deletions and in the root filter nothing of it is
+// left behind loose, and a kept value keeps all of its lines.
+TEST(Rewrite, ValuesGoOrStayWithAllTheirLines) {
+    const Rewritten r = Rewrite(VclDialect(), Text({
+                                                  "object Form1: TForm1",          // 0
+                                                  "  Caption = ",                  // 1: kept whole
+                                                  "    'a=b' +",                   // 2
+                                                  "",                              // 3
+                                                  "    'c'",                       // 4
+                                                  "  Items = <",                   // 5: removed whole
+                                                  "    item",                      // 6
+                                                  "      Width = 64",              // 7
+                                                  "    end>",                      // 8
+                                                  "  object Query1: TSampleQuery", // 9
+                                                  "    SQL.Strings = (",           // 10
+                                                  "      'select *'",              // 11
+                                                  "",                              // 12
+                                                  "      'from t')",               // 13
+                                                  "    Left = 16",                 // 14
+                                                  "  end",                         // 15
+                                                  "  object Panel1: TPanel",       // 16
+                                                  "    ShowCaption = False",       // 17
+                                                  "    DoubleBuffered = ",         // 18
+                                                  "      True",                    // 19
+                                                  "  end",                         // 20
+                                                  "end",                           // 21
+                                              }));
+    EXPECT_EQ(r.text.ToStringList(),
+              Strings({"object frmDynaForm: TfrmDynaForm", "  Caption = ", "    'a=b' +", "", "    'c'",
+                       "  object Query1: TPanel", "    Left = 16", "    Caption = '@TSampleQuery'",
+                       "    Tag = 9", "  end", "  object Panel1: TPanel", "  end", "end"}));
+}

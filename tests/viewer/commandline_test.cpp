@@ -132,3 +132,34 @@ TEST(CommandLine, RewrittenAndReport) {
     EXPECT_TRUE(usage.contains(QStringLiteral("--rewritten [--designtime] FILE")));
     EXPECT_TRUE(usage.contains(QStringLiteral("--report FILE")));
 }
+
+// --lenient goes with --check (before the files, with or without --designtime) and with --render
+// among its flags; no other command takes it.
+TEST(CommandLine, LenientForCheckAndRender) {
+    const struct {
+        std::initializer_list<const char*> args;
+        Command command;
+        bool designtime;
+        bool lenient;
+        bool error;
+    } cases[] = {
+        {{"--check", "--lenient", "a.dfm", "b.dfm"}, Command::Check, false, true, false},
+        {{"--check", "--designtime", "--lenient", "a.dfm"}, Command::Check, true, true, false},
+        {{"--check", "--lenient", "--designtime", "a.dfm"}, Command::Check, true, true, false},
+        {{"--check", "a.dfm"}, Command::Check, false, false, false},
+        {{"--render", "a.dfm", "--lenient", "-o", "a.png"}, Command::Render, false, true, false},
+        {{"--rewritten", "--lenient", "a.dfm"}, Command::Rewritten, false, false, true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        const std::string label = Args(c.args).join(u' ').toStdString();
+        EXPECT_EQ(cl.command, c.command) << label;
+        EXPECT_EQ(cl.designtime, c.designtime) << label;
+        EXPECT_EQ(cl.lenient, c.lenient) << label;
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << label;
+    }
+    EXPECT_EQ(ParseCommandLine(Args({"--check", "--lenient", "a.dfm", "b.dfm"})).files,
+              QStringList({QStringLiteral("a.dfm"), QStringLiteral("b.dfm")}));
+    EXPECT_TRUE(
+        Usage(QStringLiteral("vclloupe")).contains(QStringLiteral("--check [--designtime] [--lenient]")));
+}

@@ -25,6 +25,10 @@ size_of() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7
 printf 'object Form1: TForm1\n  object Button1: TButton\n    Bogus = 1\n  end\nend\n' >"$tmp/bad.dfm"
 "$vcl" --render "$tmp/bad.dfm" -o "$tmp/bad.png" 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "Fehler: " "$tmp/err" || fail "unreadable form: exit $rc, $(cat "$tmp/err")"
+# --lenient: what was left out on standard error, the rest in the image, exit code 0.
+"$vcl" --render "$tmp/bad.dfm" --lenient -o "$tmp/lenient.png" 2>"$tmp/err"; rc=$?
+[ $rc -eq 0 ] && grep -q "Fehler: Line 3: Error reading Button1.Bogus: Property Bogus does not exist" "$tmp/err" &&
+  [ -s "$tmp/lenient.png" ] || fail "lenient: exit $rc, $(cat "$tmp/err")"
 
 "$vcl" --render "$examples/Hello.dfm" -o "$tmp/no/such/folder/x.png" 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "Cannot write file" "$tmp/err" || fail "unwritable output: exit $rc, $(cat "$tmp/err")"

@@ -198,6 +198,31 @@ TEST_F(VclWindowTest, AFormWithoutMissingClassesShrinksTheMissingPanelToItsInfoL
     EXPECT_TRUE(w->Label1->isVisible());
 }
 
+// A form that fails to be read offers "Trotzdem laden", which shows it without what could not be read
+// and lists each item left out.
+TEST_F(VclWindowTest, LoadAnywayShowsTheFormWithoutWhatCouldNotBeRead) {
+    QFile file(Project(u"Broken.dfm"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("object Broken: TBroken\n  Caption = 'Broken'\n  object Edit1: TEdit\n    Sparkle = 1\n"
+               "    Text = 'kept'\n  end\nend\n");
+    file.close();
+    auto w = Open(file.fileName());
+    ASSERT_TRUE(w->bnLoadAnyway->isVisible());
+    EXPECT_EQ(w->bnLoadAnyway->text(), u"Trotzdem laden"_s);
+    ASSERT_EQ(w->lbMissing->count(), 1);
+    const QString error = u"Fehler: Line 4: Error reading Edit1.Sparkle: Property Sparkle does not exist"_s;
+    EXPECT_EQ(w->lbMissing->item(0)->text(), error);
+
+    QTest::mouseClick(w->bnLoadAnyway, Qt::LeftButton);
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    EXPECT_EQ(w->pnDFMBack->widget(), WidgetOf(w->DFMView.FormDyna));
+    EXPECT_EQ(Find(*w, u"Edit1"_s)->StrValue(u"Text"_s), u"kept"_s);
+    EXPECT_FALSE(w->bnLoadAnyway->isVisible());
+    ASSERT_EQ(w->lbMissing->count(), 1);
+    EXPECT_EQ(w->lbMissing->item(0)->text(), error);
+    EXPECT_FALSE(w->DFMView.Lenient); // the next load reads as usual again
+}
+
 TEST_F(VclWindowTest, PlugInsThatSupplyNothingAreListedOnceAsErrors) {
     QTemporaryDir folder;
     QFile junk(folder.filePath(u"VCLJunk.so"_s));

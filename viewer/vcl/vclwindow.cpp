@@ -218,6 +218,13 @@ QWidget* TF_VCLWindowDisplay::BuildFormPage() {
     auto* headerRow = new QHBoxLayout(Panel2);
     headerRow->setContentsMargins(0, 0, 4, 0);
     headerRow->addStretch(1);
+    bnLoadAnyway = new QToolButton(Panel2);
+    bnLoadAnyway->setObjectName(u"bnLoadAnyway"_s);
+    bnLoadAnyway->setText(u"Trotzdem laden"_s);
+    bnLoadAnyway->setFixedHeight(kMissingHeaderHeight);
+    bnLoadAnyway->setVisible(false);
+    connect(bnLoadAnyway, &QToolButton::clicked, this, &TF_VCLWindowDisplay::bnLoadAnywayClick);
+    headerRow->addWidget(bnLoadAnyway);
     Label1 = new QLabel(u"-"_s, Panel2);
     Label1->setObjectName(u"Label1"_s);
     Label1->setFont(PixelFont(u"Arial"_s, 13, true));
@@ -400,7 +407,21 @@ engine::FormLoad TF_VCLWindowDisplay::LoadForm(const QString& path) {
         });
     if (!load.failure.isEmpty())
         ShowError(load.failure);
+    loadedPath_ = path;
+    // Offered when reading stopped at an item; a lenient load has left out all it could.
+    bnLoadAnyway->setVisible(!load.created && load.failure.isEmpty() && !DFMView.Lenient);
     return load;
+}
+
+void TF_VCLWindowDisplay::bnLoadAnywayClick() {
+    FreeForm();
+    DFMView.Lenient = true;
+    const bool created = LoadForm(loadedPath_).created;
+    DFMView.Lenient = false;
+    if (created)
+        UpdateMissingPanel();
+    else
+        ShowMissingList();
 }
 
 void TF_VCLWindowDisplay::FreeForm() {

@@ -57,6 +57,9 @@ public:
     QLabel* Panel2;
     QLabel* Label1;
     QListWidget* lbMissing;
+    // "Trotzdem laden", in the missing panel's header after a form failed to be read: loads it
+    // again, leaving out what could not be read (each item a "Fehler: " line of the list).
+    QToolButton* bnLoadAnyway;
     QMenu* PopupMissing;
     QMenu* PopEvents;
     QComboBox* cbProcs;
@@ -78,6 +81,7 @@ public:
     // The component of form named name; components of a frame (class "TFrame") count too.
     static classlib::TComponent* FindFormComponent(classlib::TComponent* form, const QString& name);
     void FehlendeKlasseninZwischenablagekopieren1Click();
+    void bnLoadAnywayClick();
 
     // Source pane.
     void bnPasClick();
@@ -127,6 +131,7 @@ private:
     int activeLine_ = -1;
     bool followsCaret_ = true;
     bool shownOnce_ = false;
+    QString loadedPath_;              // the form file of the last load, for "Trotzdem laden"
     const QEvent* lastF12_ = nullptr; // a key press reaches the filter once per widget it visits
 };
 

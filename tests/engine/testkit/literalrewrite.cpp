@@ -6,6 +6,7 @@
 #include "engine/knownclasses.h"
 #include "engine/placeholders.h"
 #include "engine/unknownclasses.h"
+#include "engine/valuelines.h"
 
 #include <cmath>
 
@@ -17,16 +18,32 @@ using namespace engine;
 using namespace Qt::Literals::StringLiterals;
 using classlib::TStringList;
 
+// Deletes line i and the lines its value continues on (a string list, data, a collection).
+void DeleteProperty(TStringList& text, int i) {
+    const bool opens = OpensMultiLineValue(text[i]);
+    const int indent = LeadingBlanks(text[i]);
+    text.Delete(i);
+    while (opens && i < text.Count() && ContinuesValue(text[i], indent))
+        text.Delete(i);
+}
+
+template <typename Pred> void DeleteAllWhere(TStringList& text, Pred pred) {
+    for (int i = 0; i < text.Count();) {
+        if (pred(text[i]))
+            DeleteProperty(text, i);
+        else
+            ++i;
+    }
+}
+
 void DeleteAllWith(TStringList& text, QLatin1StringView pattern) {
-    for (int i = text.Count() - 1; i >= 0; --i)
-        if (text[i].contains(pattern))
-            text.Delete(i);
+    DeleteAllWhere(text, [&](const QString& line) { return line.contains(pattern); });
 }
 
 void DeleteRootSettingLiterally(TStringList& text, QLatin1StringView pattern) {
     for (int i = 1; i < text.Count(); ++i) {
         if (text[i].contains(pattern)) {
-            text.Delete(i);
+            DeleteProperty(text, i);
             return;
         }
         if (IsObjectLine(text[i]))
@@ -40,7 +57,8 @@ void InsertLines(TStringList& text, int at, const Lines& lines) {
 }
 
 void DeleteDeeperThan(TStringList& text, int header, int depth) {
-    while (header + 1 < text.Count() && LeadingBlanks(text[header + 1]) > depth)
+    while (header + 1 < text.Count() &&
+           (LeadingBlanks(text[header + 1]) > depth || IsBlankLine(text[header + 1])))
         text.Delete(header + 1);
 }
 
@@ -60,7 +78,7 @@ struct MainScanWalker {
             if ((!runtimeView && line.contains(" Visible = False"_L1)) ||
                 line.contains("DoubleBuffered"_L1) || line.contains(" ShowCaption = "_L1) ||
                 line.contains(" DrawingStyle = "_L1)) {
-                text.Delete(i);
+                DeleteProperty(text, i);
                 return true;
             }
             if (IsInlineLine(line)) {
@@ -70,7 +88,7 @@ struct MainScanWalker {
                 return true;
             }
             if (line.contains(" OldCreateOrder = "_L1)) {
-                text.Delete(i);
+                DeleteProperty(text, i);
                 return true;
             }
             if (IsInheritedLine(line)) {
@@ -111,15 +129,19 @@ struct MainScanWalker {
 void FilterRootPropertiesLiterally(TStringList& text) {
     bool keep = false;
     int i = 1;
+    int valueIndent = -1; // the indentation of a property whose value continues on the next lines
     while (i < text.Count()) {
         const QString line = text[i];
         if (EndsRootProperties(line))
             return;
-        QString key = line.contains(u'=') ? line.left(line.indexOf(u'=')).trimmed() : QString();
-        if (key.contains(u'.'))
-            key = key.left(key.indexOf(u'.') + 1);
-        if (!key.isEmpty())
-            keep = RootKeepsProperty(key);
+        if (valueIndent < 0 || !ContinuesValue(line, valueIndent)) {
+            QString key = line.contains(u'=') ? line.left(line.indexOf(u'=')).trimmed() : QString();
+            if (key.contains(u'.'))
+                key = key.left(key.indexOf(u'.') + 1);
+            if (!key.isEmpty())
+                keep = RootKeepsProperty(key);
+            valueIndent = OpensMultiLineValue(line) ? LeadingBlanks(line) : -1;
+        }
         if (!keep) {
             text.Delete(i);
             keep = false;
@@ -174,9 +196,7 @@ RewriteResult LiteralRewriteFormText(FormLists& view, TStringList& text, const R
     DeleteRootSettingLiterally(text, " Visible = True"_L1);
     SetActionManagerStyleLiterally(text);
     DeleteRootSettingLiterally(text, " FormStyle = fsMDIChild"_L1);
-    for (int i = text.Count() - 1; i >= 0; --i)
-        if (IsEventAssignment(text[i], dialect))
-            text.Delete(i);
+    DeleteAllWhere(text, [&](const QString& line) { return IsEventAssignment(line, dialect); });
     FilterRootPropertiesLiterally(text);
     MainScanWalker walker{text, view, options.RuntimeView, KnownClassTest(dialect), {}, 0};
     while (walker.Walk()) {
