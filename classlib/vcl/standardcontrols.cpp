@@ -1,7 +1,7 @@
 #include "classlib/vcl/standardcontrols.h"
 
 #include "classlib/vcl/controlkinds.h"
-#include "classlib/vcl/picture.h"
+#include "classlib/graphics/picture.h"
 
 #include <QFontMetrics>
 #include <QTextLayout>
@@ -45,7 +45,7 @@ QImage GlyphImage(TControl& control, const char* name, int numGlyphs) {
     const classlib::TValue* data = bitmap ? bitmap->Value(QStringLiteral("Data")) : nullptr;
     if (!data || data->type != classlib::TValue::Type::Binary || data->binary.isEmpty())
         return {};
-    QImage image = DecodeBitmapData(data->binary);
+    QImage image = graphics::DecodeBitmapData(data->binary);
     if (image.isNull())
         return {};
     if (numGlyphs > 1 && image.width() >= numGlyphs)
