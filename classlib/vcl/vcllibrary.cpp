@@ -1,9 +1,9 @@
 #include "classlib/vcl/vcllibrary.h"
 
 #include "classlib/classes.h"
-#include "classlib/vcl/clicks.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vclschema.h"
+#include "classlib/widgets/widgetcontrol.h"
 
 namespace vcl {
 
@@ -11,7 +11,7 @@ void InstallVclLibrary() {
     static const bool installed = [] {
         AddVclSchema(classlib::Schema());
         classlib::SetLibraryFactory(CreateVclComponent);
-        InstallUiHooks();
+        widgets::InstallUiHooks();
         return true;
     }();
     Q_UNUSED(installed);
