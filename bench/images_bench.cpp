@@ -2,8 +2,8 @@
 // (46 images of 40 x 40 at 16 bits, 24 at 32 x 32, 3 of 90 x 90 at 32 bits) and the largest
 // pictures (a PNG and a 24-bit bitmap). The forms are read and their hex blocks found before
 // timing; only the decoding is timed.
-#include "classlib/vcl/imageliststream.h"
-#include "classlib/vcl/picture.h"
+#include "classlib/graphics/imageliststream.h"
+#include "classlib/graphics/picture.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -59,13 +59,13 @@ void ImageList(benchmark::State& state) {
     const Block& block = kImageLists[state.range(0)];
     state.SetLabel(block.label);
     const QByteArray data = LargestBlock(block);
-    const auto once = vcl::DecodeImageListStream(data);
+    const auto once = graphics::DecodeImageListStream(data);
     if (!once || once->images.empty()) {
         state.SkipWithError("image list not found or not decoded");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(vcl::DecodeImageListStream(data));
+        benchmark::DoNotOptimize(graphics::DecodeImageListStream(data));
     state.SetBytesProcessed(state.iterations() * data.size());
     state.counters["images"] = double(once->images.size());
 }
@@ -74,12 +74,12 @@ void Picture(benchmark::State& state) {
     const Block& block = kPictures[state.range(0)];
     state.SetLabel(block.label);
     const QByteArray data = LargestBlock(block);
-    if (vcl::DecodePictureData(data).image.isNull()) {
+    if (graphics::DecodePictureData(data).image.isNull()) {
         state.SkipWithError("picture not found or not decoded");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(vcl::DecodePictureData(data));
+        benchmark::DoNotOptimize(graphics::DecodePictureData(data));
     state.SetBytesProcessed(state.iterations() * data.size());
 }
 

@@ -1,8 +1,8 @@
 // Stored images: Picture.Data with its class name, Glyph.Data, Icon.Data, an image list's Bitmap.
 // The first byte picks the decoder, so one corpus serves all of them.
-#include "classlib/vcl/bitmapfile.h"
-#include "classlib/vcl/imageliststream.h"
-#include "classlib/vcl/picture.h"
+#include "classlib/graphics/bitmapfile.h"
+#include "classlib/graphics/imageliststream.h"
+#include "classlib/graphics/picture.h"
 
 #include <cstdint>
 
@@ -12,19 +12,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     switch (data[0] % 5) {
     case 0:
-        vcl::DecodePictureData(bytes);
+        graphics::DecodePictureData(bytes);
         break;
     case 1:
-        vcl::DecodeBitmapData(bytes);
+        graphics::DecodeBitmapData(bytes);
         break;
     case 2:
-        vcl::DecodeIconImages(bytes);
+        graphics::DecodeIconImages(bytes);
         break;
     case 3:
-        vcl::DecodeImageListStream(bytes);
+        graphics::DecodeImageListStream(bytes);
         break;
     default:
-        vcl::ReadDib(bytes, true);
+        graphics::ReadDib(bytes, true);
         break;
     }
     return 0;

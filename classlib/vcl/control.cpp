@@ -1,11 +1,13 @@
 #include "classlib/vcl/control.h"
 
 #include "classlib/vcl/actions.h"
-#include "classlib/vcl/clicks.h"
+#include "classlib/vcl/commoncontrols/common.h"
 #include "classlib/vcl/controlkinds.h"
+#include "classlib/vcl/menus.h"
+#include "classlib/widgets/formframe.h"
 
-#include <QEvent>
-#include <QEventLoop>
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
 #include <climits>
@@ -17,13 +19,6 @@ namespace {
 
 bool Is(const TPropInfo& prop, const char* name) {
     return prop.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-// From the back: children leave their parent last first when a form is freed.
-template <typename T> void Erase(std::vector<T*>& list, T* item) {
-    const auto it = std::find(list.rbegin(), list.rend(), item);
-    if (it != list.rend())
-        list.erase(std::next(it).base());
 }
 
 QString Str(const char* s) {
@@ -101,92 +96,7 @@ bool HasOwnFontValues(const classlib::TPersistent* font) {
                                [&](const char* m) { return font->HasStoredValue(Str(m)); });
 }
 
-// Lays out a control's children again whenever its client widget changes size.
-class ResizeWatch : public QObject {
-public:
-    explicit ResizeWatch(TControl* control) : control_(control) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
-            control_->AlignControls();
-        return false;
-    }
-
-private:
-    TControl* control_;
-};
-
-// Qt paints the widgets of one parent recursively, a stack frame (and a region) for each sibling in
-// the way: the widgets of very many children go into bands of this many each, plain widgets that
-// cover their parent's client area and show what lies behind them.
-constexpr int kWidgetsPerBand = 256;
-
-class ChildBand : public QWidget {
-public:
-    explicit ChildBand(QWidget* client) : QWidget(client) {
-        setGeometry(client->rect());
-        client->installEventFilter(this);
-        setVisible(true);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && watched == parentWidget())
-            setGeometry(parentWidget()->rect());
-        return false;
-    }
-};
-
 } // namespace
-
-TControl::TControl(const TClassInfo* classInfo, TComponent* owner) : TComponent(classInfo, owner) {}
-
-TControl::~TControl() {
-    if (parent_)
-        Erase(parent_->controls_, this);
-    for (TControl* child : controls_)
-        child->parent_ = nullptr;
-    delete widget_.data(); // children's widgets go with it; their controls see a null pointer
-}
-
-void TControl::EnsureWidget() {
-    if (widget_)
-        return;
-    widget_ = CreateWidget();
-    widget_->setObjectName(Name());
-    if (QWidget* client = ClientWidget()) {
-        resizeWatch_ = std::make_unique<ResizeWatch>(this);
-        client->installEventFilter(resizeWatch_.get());
-    }
-}
-
-QWidget* TControl::CreateWidget() {
-    return new QWidget();
-}
-
-void TControl::SetParent(TControl* parent) {
-    if (parent == parent_)
-        return;
-    if (parent_)
-        Erase(parent_->controls_, this);
-    parent_ = parent;
-    EnsureWidget();
-    if (parent_) {
-        parent_->controls_.push_back(this);
-        parent_->EnsureWidget();
-        widget_->setParent(parent_->ChildContainer());
-    } else {
-        widget_->setParent(nullptr);
-    }
-    if (!loading_)
-        UpdateWidget();
-}
-
-QWidget* TControl::ChildContainer() {
-    QWidget* client = ClientWidget();
-    if (!client || controls_.size() <= size_t(kWidgetsPerBand))
-        return client;
-    if (!band_ || band_->parentWidget() != client || band_->children().size() >= kWidgetsPerBand)
-        band_ = new ChildBand(client);
-    return band_;
-}
 
 void TControl::SetParentComponent(TComponent* parent) {
     if (auto* control = dynamic_cast<TControl*>(parent))
@@ -203,17 +113,15 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     Store(QStringLiteral("Top"), TValue::Int(top));
     Store(QStringLiteral("Width"), TValue::Int(width));
     Store(QStringLiteral("Height"), TValue::Int(height));
-    if (!loading_)
+    if (!IsLoading())
         UpdateWidget();
 }
 
 void TControl::SetValue(const TPropInfo& prop, const TValue& value) {
-    TComponent::SetValue(prop, value);
-    if (Is(prop, "Name") && widget_)
-        widget_->setObjectName(Name());
+    TWidgetControl::SetValue(prop, value);
     if (Is(prop, "Color") && ClassInfo()->FindProp(QStringLiteral("ParentColor")))
         Store(QStringLiteral("ParentColor"), TValue::Bool(false)); // a colour of its own, as VCL does
-    if (loading_)
+    if (IsLoading())
         return;
     UpdateWidget();
     if (Is(prop, "Color") || Is(prop, "Font") || Is(prop, "ParentColor") || Is(prop, "ParentFont") ||
@@ -222,8 +130,8 @@ void TControl::SetValue(const TPropInfo& prop, const TValue& value) {
 }
 
 void TControl::UpdateChildrenLook() {
-    for (TControl* child : controls_)
-        if (!child->loading_) {
+    for (TControl* child : Controls())
+        if (!child->IsLoading()) {
             child->UpdateWidget();
             child->UpdateChildrenLook();
         }
@@ -235,10 +143,17 @@ void TControl::ResolveReferences() {
 
 void TControl::Loaded() {
     designedClient_ = DesignClientSize();
-    loading_ = false;
-    EnsureWidget();
-    UpdateWidget();
-    InstallClickReporting(this);
+    TWidgetControl::Loaded();
+}
+
+QMenu* TControl::CreatePopupMenu() {
+    if (!ClassInfo()->FindProp(QStringLiteral("PopupMenu")))
+        return nullptr;
+    auto* popup = dynamic_cast<TPopupMenu*>(ReferencedComponent(*this, QStringLiteral("PopupMenu")));
+    // A popup menu without AutoPopup leaves the right click to the control, as VCL does.
+    if (!popup || !popup->BoolValue(QStringLiteral("AutoPopup"), true))
+        return nullptr;
+    return popup->CreateMenu(Widget());
 }
 
 // ---- layout --------------------------------------------------------------------------------------
@@ -330,16 +245,17 @@ void TControl::AlignControls() {
         QRect(QPoint(0, 0), client->size()).marginsRemoved(ClientMargins()).marginsRemoved(Padding());
     qint64 left = whole.left(), top = whole.top();                      // summed over many controls: 64 bits
     qint64 right = left + whole.width(), bottom = top + whole.height(); // exclusive
+    const widgets::TChildList<TControl> controls = Controls();
     std::vector<TAlign> aligns;
-    aligns.reserve(controls_.size());
-    for (const TControl* c : controls_)
+    aligns.reserve(controls.size());
+    for (const TControl* c : controls)
         aligns.push_back(c->Visible() ? c->Align() : TAlign::alNone);
     std::vector<TControl*> list;
     for (const TAlign align : kAlignOrder) {
         list.clear();
-        for (size_t i = 0; i < controls_.size(); ++i)
+        for (size_t i = 0; i < controls.size(); ++i)
             if (aligns[i] == align)
-                list.push_back(controls_[i]);
+                list.push_back(controls[i]);
         SortForAlign(list, align);
         for (TControl* c : list) {
             const QMargins m = c->Margins();
@@ -381,19 +297,20 @@ void TControl::AlignControls() {
             c->PlaceWidget(WidgetRect(x, y, size.width(), size.height()));
         }
     }
-    for (size_t i = 0; i < controls_.size() && i < aligns.size(); ++i)
+    for (size_t i = 0; i < controls.size() && i < aligns.size(); ++i)
         if (aligns[i] == TAlign::alNone || aligns[i] == TAlign::alCustom)
-            controls_[i]->PlaceWidget(AnchoredRect(controls_[i]));
+            controls[i]->PlaceWidget(AnchoredRect(controls[i]));
     aligning_ = false;
 }
 
 void TControl::PlaceWidget(const QRect& wanted) {
     const QRect r = WidgetRect(wanted.left(), wanted.top(), wanted.width(), wanted.height());
     bounds_ = r;
-    if (!widget_)
+    QWidget* widget = Widget();
+    if (!widget)
         return;
-    const bool resized = widget_->size() != r.size();
-    widget_->setGeometry(r);
+    const bool resized = widget->size() != r.size();
+    widget->setGeometry(r);
     if (resized)
         AlignControls();
     BoundsChanged();
@@ -403,7 +320,7 @@ void TControl::ScaleBy(int multiplier, int divider) {
     const auto scale = [&](const char* name, qint64 value) {
         Store(Str(name), TValue::Int(MulDiv(value, multiplier, divider)));
     };
-    if (parent_) {
+    if (Parent()) {
         // Right and bottom edges are scaled too, so neighbours keep touching.
         const int left = Left(), top = Top(), width = Width(), height = Height();
         const int newLeft = MulDiv(left, multiplier, divider), newTop = MulDiv(top, multiplier, divider);
@@ -436,7 +353,7 @@ void TControl::ScaleBy(int multiplier, int divider) {
         font && font->HasStoredValue(QStringLiteral("Height")))
         font->SetValue(QStringLiteral("Height"),
                        TValue::Int(MulDiv(font->IntValue(QStringLiteral("Height")), multiplier, divider)));
-    for (TControl* child : controls_)
+    for (TControl* child : Controls())
         child->ScaleBy(multiplier, divider);
 }
 
@@ -448,8 +365,8 @@ TColor TControl::Color() const {
     const bool parentColor = HasStoredValue(QStringLiteral("ParentColor"))
                                  ? BoolValue(QStringLiteral("ParentColor"))
                                  : DefaultParentColor();
-    if (parentColor && parent_)
-        return parent_->Color();
+    if (parentColor && Parent())
+        return Parent()->Color();
     const TValue* v = Value(QStringLiteral("Color"));
     if (!v || v->type != TValue::Type::Integer || v->integer == clDefault)
         return DefaultColor();
@@ -457,7 +374,7 @@ TColor TControl::Color() const {
 }
 
 bool TControl::PaintsBackground() const {
-    if (!parent_)
+    if (!Parent())
         return true;
     const bool parentColor = HasStoredValue(QStringLiteral("ParentColor"))
                                  ? BoolValue(QStringLiteral("ParentColor"))
@@ -474,16 +391,16 @@ VclFont TControl::Font() const {
     const bool parentFont = HasStoredValue(QStringLiteral("ParentFont"))
                                 ? BoolValue(QStringLiteral("ParentFont"))
                                 : !HasOwnFontValues(font);
-    if ((parentFont || !font) && parent_)
-        return parent_->Font();
+    if ((parentFont || !font) && Parent())
+        return Parent()->Font();
     return font ? FontFromProperties(*font) : DefaultVclFont();
 }
 
 bool TControl::ShowHint() const {
-    if (HasStoredValue(QStringLiteral("ShowHint")) || !parent_ ||
+    if (HasStoredValue(QStringLiteral("ShowHint")) || !Parent() ||
         !BoolValue(QStringLiteral("ParentShowHint"), true))
         return BoolValue(QStringLiteral("ShowHint"));
-    return parent_->ShowHint();
+    return Parent()->ShowHint();
 }
 
 void TControl::ApplyLook(QWidget* w) const {
@@ -506,20 +423,23 @@ void TControl::ApplyLook(QWidget* w) const {
 
 void TControl::UpdateWidget() {
     EnsureWidget();
-    ApplyLook(widget_);
-    widget_->setEnabled(Enabled());
-    if (!parent_) {
+    QWidget* widget = Widget();
+    ApplyLook(widget);
+    widget->setEnabled(Enabled());
+    TControl* parent = Parent();
+    if (!parent) {
         bounds_ = WidgetRect(Left(), Top(), Width(), Height());
-        widget_->setGeometry(bounds_);
+        widget->setGeometry(bounds_);
         AlignControls();
         return;
     }
-    widget_->setVisible(Visible());
+    widget->setVisible(Visible());
     // While the parent loads it lays out all its children once it is loaded; while the form's
     // components complete one by one, once after the last one.
-    if (!parent_->loading_ && !classlib::TLoadedBatch::Defer(
-                                  parent_, [](TComponent* p) { static_cast<TControl*>(p)->AlignControls(); }))
-        parent_->RealignChild(this);
+    if (!parent->IsLoading() && !classlib::TLoadedBatch::Defer(parent, [](TComponent* p) {
+            static_cast<TControl*>(p)->AlignControls();
+        }))
+        parent->RealignChild(this);
 }
 
 void TControl::RealignChild(TControl* child) {
@@ -558,42 +478,21 @@ void TCustomForm::Loaded() {
         Store(QStringLiteral("PixelsPerInch"), TValue::Int(kScreenPixelsPerInch));
     }
     TControl::Loaded();
+    // Once the widget reports clicks, as the menu bar's items do.
+    if (qApp && Widget())
+        ShowMainMenu();
 }
 
-namespace {
-
-// A form's widget: the menu bar, when there is one, above the client area that holds the controls.
-// As in VCL the menu bar lies outside the client area, so controls at Top 0 stay visible.
-class FormFrame : public QWidget {
-public:
-    QWidget* client = new QWidget(this);
-    int menuBarHeight = 0;
-
-    void Arrange() {
-        client->setGeometry(0, menuBarHeight, width(), std::max(0, height() - menuBarHeight));
-        if (auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
-            bar->resize(std::max(width(), bar->sizeHint().width()), bar->height());
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        Arrange();
-        QWidget::resizeEvent(event);
-    }
-};
-
-} // namespace
-
 QWidget* TCustomForm::CreateWidget() {
-    auto* widget = new FormFrame();
-    client_ = widget->client;
+    auto* widget = new widgets::FormFrame();
+    client_ = widget->Client();
     return widget;
 }
 
 void TCustomForm::SetMenuBarHeight(int height) {
     menuBarHeight_ = std::max(0, height);
-    if (auto* widget = dynamic_cast<FormFrame*>(Widget())) {
-        widget->menuBarHeight = menuBarHeight_;
+    if (auto* widget = dynamic_cast<widgets::FormFrame*>(Widget())) {
+        widget->SetMenuBarHeight(menuBarHeight_);
         UpdateWidget();
         widget->Arrange();
     }
@@ -620,25 +519,24 @@ void TCustomForm::UpdateWidget() {
 }
 
 void TCustomForm::ShowModal() {
-    QWidget* w = Widget();
-    if (!w)
+    if (QWidget* w = Widget())
+        widgets::ShowModalWindow(w, StrValue(QStringLiteral("Caption")));
+}
+
+void TCustomForm::ShowMainMenu() {
+    const QString name =
+        ClassInfo()->FindProp(QStringLiteral("Menu")) ? IdentValue(QStringLiteral("Menu")) : QString();
+    auto* menu = dynamic_cast<TMainMenu*>(name.isEmpty() ? nullptr : FindComponent(name));
+    QWidget* widget = Widget();
+    if (!menu || !widget)
         return;
-    // Runs until the window closes: a filter on its close event ends the local loop.
-    struct CloseWatch : QObject {
-        QEventLoop loop;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Close || event->type() == QEvent::Hide)
-                loop.quit();
-            return false;
-        }
-    } watch;
-    w->installEventFilter(&watch);
-    w->setWindowTitle(StrValue(QStringLiteral("Caption")));
-    w->setWindowModality(Qt::ApplicationModal);
-    w->show();
-    watch.loop.exec();
-    w->removeEventFilter(&watch);
-    w->hide();
+    auto* bar = widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar)
+        bar = new QMenuBar(widget);
+    menu->FillMenuBar(bar);
+    bar->setGeometry(0, 0, std::max(Width(), bar->sizeHint().width()), bar->sizeHint().height());
+    bar->raise();
+    SetMenuBarHeight(bar->height());
 }
 
 std::span<const ControlKind> BaseControlKinds() {

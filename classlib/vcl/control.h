@@ -1,21 +1,20 @@
 #pragma once
-// A VCL control: a component with a parent control and a Qt widget that shows it. The control
-// keeps the bounds its form text gives; where the widget ends up follows VCL's layout rules (Align
-// with margins and padding, anchors against the parent's designed size, constraints), and its look
-// follows Color, Font and their Parent* switches up the parent chain. Drawing a class the way VCL
-// draws it is the widget's business.
+// A VCL control: a widget control (a component with a parent control and a Qt widget that shows
+// it) whose parent and children are VCL controls too. The control keeps the bounds its form text
+// gives; where the widget ends up follows VCL's layout rules (Align with margins and padding,
+// anchors against the parent's designed size, constraints), and its look follows Color, Font and
+// their Parent* switches up the parent chain. Drawing a class the way VCL draws it is the widget's
+// business.
 
-#include "classlib/component.h"
 #include "classlib/modal.h"
 #include "classlib/vcl/colors.h"
 #include "classlib/vcl/fonts.h"
+#include "classlib/widgets/widgetcontrol.h"
 
 #include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <memory>
-#include <vector>
 
 namespace vcl {
 
@@ -30,15 +29,14 @@ struct TAnchors {
     bool left = true, top = true, right = false, bottom = false;
 };
 
-class TControl : public TComponent {
+class TControl : public widgets::TWidgetControl {
 public:
-    TControl(const TClassInfo* classInfo, TComponent* owner);
-    ~TControl() override;
+    using TWidgetControl::TWidgetControl;
 
-    QWidget* Widget() const { return widget_; }
-    TControl* Parent() const { return parent_; }
-    void SetParent(TControl* parent);
-    const std::vector<TControl*>& Controls() const { return controls_; }
+    // Only VCL controls become a VCL control's parent (SetParent, SetParentComponent).
+    TControl* Parent() const { return static_cast<TControl*>(ParentControl()); }
+    void SetParent(TControl* parent) { SetParentControl(parent); }
+    widgets::TChildList<TControl> Controls() const { return widgets::TChildList<TControl>(ChildControls()); }
 
     // The stored bounds, as the form text gives them (after scaling to the screen).
     int Left() const { return int(IntValue(QStringLiteral("Left"))); }
@@ -66,10 +64,10 @@ public:
     bool ShowHint() const;
 
     // Places the children (aligned ones in VCL's order, the others by their anchors).
-    virtual void AlignControls();
+    void AlignControls() override;
+    // The PopupMenu's menu, unless it has AutoPopup off.
+    QMenu* CreatePopupMenu() override;
 
-    bool HasParent() const override { return true; }
-    TComponent* GetParentComponent() const override { return parent_; }
     void SetParentComponent(TComponent* parent) override;
     void SetValue(const TPropInfo& prop, const TValue& value) override;
     using TComponent::SetValue;
@@ -78,12 +76,8 @@ public:
     void Loaded() override;
 
 protected:
-    // The widget that shows this class; parent is null for a form.
-    virtual QWidget* CreateWidget();
     // Puts look, enablement, visibility and the layout's bounds onto the widget.
-    virtual void UpdateWidget();
-    // The widget the children's widgets live in (a scroll area's content, for example).
-    virtual QWidget* ClientWidget() const { return widget_; }
+    void UpdateWidget() override;
     // Borders inside the client widget that aligned children leave free (bevels, a caption).
     virtual QMargins ClientMargins() const { return {}; }
     // The colour of the class when the text gives none (clWindow for edits and lists).
@@ -100,7 +94,6 @@ protected:
     void PlaceWidget(const QRect& wanted);
     // The client size the children's stored bounds refer to: DesignSize, else the stored size.
     QSize DesignClientSize() const;
-    bool IsLoading() const { return loading_; }
     // Places one child again after it changed: by its anchors, or all aligned children anew.
     // Panels with layouts of their own lay out all their children.
     virtual void RealignChild(TControl* child);
@@ -112,19 +105,11 @@ protected:
     void ScaleBy(int multiplier, int divider);
 
 private:
-    void EnsureWidget();
-    QWidget* ChildContainer();
     void UpdateChildrenLook();
 
-    QPointer<QWidget> widget_;
-    TControl* parent_ = nullptr;
-    std::vector<TControl*> controls_;
     QRect bounds_;
     QSize designedClient_; // the client size when loaded: what anchors keep distances to
-    bool loading_ = true;  // while the reader fills the control, the widget waits for Loaded
     bool aligning_ = false;
-    std::unique_ptr<QObject> resizeWatch_;
-    QPointer<QWidget> band_; // the last band that children's widgets go into, see ChildContainer
 };
 
 // Edits, lists, views and grids: they fill their area with clWindow unless the form gives a colour.
@@ -164,6 +149,9 @@ protected:
     void UpdateWidget() override;
 
 private:
+    // Puts the main menu that the Menu property names on top of the form's widget as its menu bar.
+    void ShowMainMenu();
+
     QPointer<QWidget> client_;
     int menuBarHeight_ = 0;
 };

@@ -38,17 +38,6 @@ constexpr FontAlias kFontAliases[] = {
     {"System", "MS Sans Serif"},
 };
 
-struct CellHeight {
-    const char* family;
-    double perEm; // ascent plus descent of the Windows font, in ems
-};
-
-// Windows' vertical metrics of the fonts that stand in under their own names.
-constexpr CellHeight kCellHeights[] = {
-    {"Tahoma", 2472.0 / 2048.0},
-    {"MS Sans Serif", 13.0 / 11.0},
-};
-
 constexpr const char* kDefaultFontName = "Tahoma";
 constexpr int kDefaultFontHeight = -11;
 
@@ -101,14 +90,6 @@ int FontPixelSize(const QString& family, int height, int size) {
         return std::max(1, int(std::lround(height * 100.0 / (cell > 0 ? cell : 100.0))));
     }
     return std::max(1, int(std::lround((size > 0 ? size : 8) * 96.0 / 72.0)));
-}
-
-int LineHeight(const QFont& font) {
-    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    for (const CellHeight& cell : kCellHeights)
-        if (font.family().compare(QLatin1String(cell.family), Qt::CaseInsensitive) == 0)
-            return std::max(QFontMetrics(font).height(), int(std::lround(pixels * cell.perEm)));
-    return QFontMetrics(font).lineSpacing();
 }
 
 VclFont DefaultVclFont() {

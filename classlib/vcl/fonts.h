@@ -4,6 +4,7 @@
 
 #include "classlib/persistent.h"
 #include "classlib/vcl/colors.h"
+#include "classlib/widgets/painting.h"
 
 #include <QFont>
 #include <QString>
@@ -23,9 +24,8 @@ QString MapFontFamily(const QString& windowsName);
 // falls back to Size in points.
 int FontPixelSize(const QString& family, int height, int size);
 
-// The distance between lines of text as Windows sets them: the cell height of the Windows font
-// (the wine fonts keep Windows' widths but not all of its line heights), else Qt's line spacing.
-int LineHeight(const QFont& font);
+// The distance between lines of text as Windows sets them, shared with the other class libraries.
+using widgets::LineHeight;
 
 struct VclFont {
     QFont font;

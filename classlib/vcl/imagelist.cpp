@@ -1,8 +1,8 @@
 #include "classlib/vcl/imagelist.h"
 
+#include "classlib/graphics/imageliststream.h"
+#include "classlib/graphics/picture.h"
 #include "classlib/vcl/controlkinds.h"
-#include "classlib/vcl/imageliststream.h"
-#include "classlib/vcl/picture.h"
 
 #include <QPainter>
 
@@ -52,8 +52,10 @@ void TImageList::Draw(QPainter& painter, int x, int y, int index, bool enabled) 
     if (enabled)
         painter.drawImage(x, y, image);
     else
-        painter.drawImage(
-            x, y, DisabledImage(image, greysAsGrayscale_ ? DisabledLook::Grayscale : DisabledLook::Embossed));
+        painter.drawImage(x, y,
+                          graphics::DisabledImage(image, greysAsGrayscale_
+                                                             ? graphics::DisabledLook::Grayscale
+                                                             : graphics::DisabledLook::Embossed));
 }
 
 void TImageList::Loaded() {
@@ -69,7 +71,7 @@ void TImageList::Decode() const {
     const classlib::TValue* bitmap = Value(QStringLiteral("Bitmap"));
     if (!bitmap || bitmap->type != classlib::TValue::Type::Binary)
         return;
-    std::optional<ImageListData> list = DecodeImageListStream(bitmap->binary);
+    std::optional<graphics::ImageListData> list = graphics::DecodeImageListStream(bitmap->binary);
     if (!list) {
         loadError_ = QStringLiteral("%1.Bitmap: Failed to read ImageList data").arg(Name());
         return;
@@ -78,10 +80,10 @@ void TImageList::Decode() const {
     height_ = list->height;
     greysAsGrayscale_ = list->colour32 || IdentValue(QStringLiteral("ColorDepth")) == u"cd32Bit";
     // The stream's background colour; a list saved without one may still name it in BkColor.
-    if (list->bkColor != kClrNone)
-        FillImageBackground(list->images, FromColorRef(list->bkColor));
+    if (list->bkColor != graphics::kClrNone)
+        graphics::FillImageBackground(list->images, FromColorRef(list->bkColor));
     else if (const qint64 bk = IntValue(QStringLiteral("BkColor"), -1); IsPlainColour(bk))
-        FillImageBackground(list->images, FromColorRef(quint32(bk)));
+        graphics::FillImageBackground(list->images, FromColorRef(quint32(bk)));
     images_ = std::move(list->images);
 }
 

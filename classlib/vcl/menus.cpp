@@ -2,7 +2,6 @@
 
 #include "classlib/vcl/actions.h"
 #include "classlib/vcl/commoncontrols/common.h"
-#include "classlib/vcl/control.h"
 #include "classlib/vcl/controlkinds.h"
 #include "classlib/vcl/imagelist.h"
 
@@ -142,24 +141,6 @@ QMenu* TPopupMenu::CreateMenu(QWidget* parent) const {
     auto* menu = new QMenu(parent);
     AddItems(menu, Items(), ReferencedImages(*this, QStringLiteral("Images")));
     return menu;
-}
-
-void ShowMainMenu(TControl* form) {
-    const QString name = form->ClassInfo()->FindProp(QStringLiteral("Menu"))
-                             ? form->IdentValue(QStringLiteral("Menu"))
-                             : QString();
-    auto* menu = dynamic_cast<TMainMenu*>(name.isEmpty() ? nullptr : form->FindComponent(name));
-    QWidget* widget = form->Widget();
-    if (!menu || !widget)
-        return;
-    auto* bar = widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!bar)
-        bar = new QMenuBar(widget);
-    menu->FillMenuBar(bar);
-    bar->setGeometry(0, 0, std::max(form->Width(), bar->sizeHint().width()), bar->sizeHint().height());
-    bar->raise();
-    if (auto* customForm = dynamic_cast<TCustomForm*>(form))
-        customForm->SetMenuBarHeight(bar->height());
 }
 
 std::span<const ControlKind> MenuKinds() {

@@ -45,8 +45,6 @@ private:
     std::vector<TMenuItem*> items_;
 };
 
-class TControl;
-
 class TMainMenu : public TMenu {
 public:
     using TMenu::TMenu;
@@ -60,10 +58,6 @@ public:
     // A new menu with the items, owned by parent; its actions report OnClick of the items.
     QMenu* CreateMenu(QWidget* parent) const;
 };
-
-// Puts the main menu that form's Menu property names on top of the form's widget as its menu bar;
-// does nothing for a form without one.
-void ShowMainMenu(TControl* form);
 
 // A VCL shortcut (virtual key code, scShift $2000, scCtrl $4000, scAlt $8000) as a Qt key
 // combination; 0 when the key has no Qt counterpart.

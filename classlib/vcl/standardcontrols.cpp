@@ -1,17 +1,9 @@
 #include "classlib/vcl/standardcontrols.h"
 
+#include "classlib/graphics/picture.h"
 #include "classlib/vcl/controlkinds.h"
-#include "classlib/vcl/picture.h"
-
-#include <QFontMetrics>
-#include <QTextLayout>
 
 namespace vcl {
-
-void PaintedWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    paint_(p, rect());
-}
 
 QString IdentOr(const classlib::TPersistent& p, const char* name, const char* fallback) {
     const QString ident = p.IdentValue(QString::fromLatin1(name));
@@ -45,7 +37,7 @@ QImage GlyphImage(TControl& control, const char* name, int numGlyphs) {
     const classlib::TValue* data = bitmap ? bitmap->Value(QStringLiteral("Data")) : nullptr;
     if (!data || data->type != classlib::TValue::Type::Binary || data->binary.isEmpty())
         return {};
-    QImage image = DecodeBitmapData(data->binary);
+    QImage image = graphics::DecodeBitmapData(data->binary);
     if (image.isNull())
         return {};
     if (numGlyphs > 1 && image.width() >= numGlyphs)
@@ -62,92 +54,6 @@ QImage GlyphImage(TControl& control, const char* name, int numGlyphs) {
         }
     }
     return image;
-}
-
-namespace {
-
-QString WithoutMnemonics(const QString& text) {
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i; // "&&" keeps one "&", "&x" keeps x
-        result += text[i];
-    }
-    return result;
-}
-
-QStringList BreakLines(const QFont& font, const QString& text, int width, bool wrap) {
-    QStringList lines;
-    QString normalized = text;
-    normalized.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (const QString& paragraph : normalized.split(QLatin1Char('\n'))) {
-        if (!wrap || paragraph.isEmpty()) {
-            lines.append(paragraph);
-            continue;
-        }
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(width, 1));
-            lines.append(paragraph.mid(line.textStart(), line.textLength()));
-        }
-        layout.endLayout();
-    }
-    return lines;
-}
-
-} // namespace
-
-QSize VclTextSize(const QFont& font, const QString& text, int width, bool wrap, bool mnemonics) {
-    const QStringList lines = BreakLines(font, mnemonics ? WithoutMnemonics(text) : text, width, wrap);
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return QSize(widest, int(lines.size()) * LineHeight(font));
-}
-
-void DrawVclText(QPainter& p, const QRect& r, Qt::Alignment alignment, const QString& text, const QFont& font,
-                 bool wrap, bool mnemonics) {
-    const QStringList lines = BreakLines(font, mnemonics ? WithoutMnemonics(text) : text, r.width(), wrap);
-    const QFontMetrics metrics(font);
-    const int lineHeight = LineHeight(font);
-    const int total = int(lines.size()) * lineHeight;
-    int y = r.top();
-    if (alignment & Qt::AlignVCenter)
-        y += (r.height() - total) / 2;
-    else if (alignment & Qt::AlignBottom)
-        y += r.height() - total;
-    p.setFont(font);
-    // The room a Windows cell has above the glyphs that Qt's metrics leave out.
-    const int leading = std::max(0, lineHeight - metrics.height());
-    for (const QString& line : lines) {
-        const int width = metrics.horizontalAdvance(line);
-        int x = r.left();
-        if (alignment & Qt::AlignRight)
-            x = r.right() + 1 - width;
-        else if (alignment & Qt::AlignHCenter)
-            x = r.left() + (r.width() - width) / 2;
-        p.drawText(QPoint(x, y + leading + metrics.ascent()), line);
-        y += lineHeight;
-    }
-}
-
-void DrawBevel(QPainter& p, QRect r, bool raised, int width) {
-    const QColor light = ToQColor(clBtnHighlight), dark = ToQColor(clBtnShadow);
-    for (int i = 0; i < width && r.width() > 1 && r.height() > 1; ++i) {
-        p.setPen(raised ? light : dark);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(raised ? dark : light);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-        r.adjust(1, 1, -1, -1);
-    }
 }
 
 std::span<const ControlKind> StandardControlKinds() {

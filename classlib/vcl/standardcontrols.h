@@ -4,27 +4,18 @@
 // families derive from these (a colour box is a combo box, a file list a list box).
 
 #include "classlib/vcl/control.h"
+#include "classlib/widgets/painting.h"
 
 #include <QImage>
 #include <QPainter>
-#include <functional>
 
 namespace vcl {
 
 class TImageList;
 
-// A widget drawn by its control; the paint function runs only while the widget lives.
-class PaintedWidget : public QWidget {
-public:
-    using PaintFn = std::function<void(QPainter&, const QRect&)>;
-    explicit PaintedWidget(PaintFn paint) : paint_(std::move(paint)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    PaintFn paint_;
-};
+// Drawn the way every class library draws: widgets painted by their control, bevels.
+using widgets::DrawBevel;
+using widgets::PaintedWidget;
 
 // An enumeration value of p, or fallback when the text does not give one.
 QString IdentOr(const classlib::TPersistent& p, const char* name, const char* fallback);
@@ -36,13 +27,6 @@ Qt::Alignment VerticalAlignment(const QString& layout);
 // A bitmap property's image (Glyph), with the bottom-left pixel's colour transparent as VCL draws
 // glyphs; numGlyphs > 1 keeps the first image of the strip.
 QImage GlyphImage(TControl& control, const char* name, int numGlyphs);
-// Text laid out as Windows' DrawText lays it out: lines LineHeight apart, broken at line breaks and,
-// with wrap, at the width; "&x" shows x (the underline stays hidden until Alt, as on Windows).
-QSize VclTextSize(const QFont& font, const QString& text, int width, bool wrap, bool mnemonics);
-void DrawVclText(QPainter& p, const QRect& r, Qt::Alignment alignment, const QString& text, const QFont& font,
-                 bool wrap, bool mnemonics);
-// A bevel of width w as VCL draws it: raised (light top-left) or lowered.
-void DrawBevel(QPainter& p, QRect r, bool raised, int width);
 
 class TCustomLabel : public TControl {
 public:

@@ -1,5 +1,5 @@
 // Graphic controls drawn by hand: bevels, shapes, images, paint boxes, splitters and gauges.
-#include "classlib/vcl/picture.h"
+#include "classlib/graphics/picture.h"
 #include "classlib/vcl/standardcontrols.h"
 
 #include <QMouseEvent>
@@ -133,7 +133,7 @@ void TImage::UpdateWidget() {
         const classlib::TPersistent* picture = SubObject(S("Picture"));
         const TValue* data = picture ? picture->Value(S("Data")) : nullptr;
         if (data && data->type == TValue::Type::Binary && !data->binary.isEmpty())
-            picture_ = DecodePictureData(data->binary).image;
+            picture_ = graphics::DecodePictureData(data->binary).image;
     }
     TPaintedControl::UpdateWidget();
 }

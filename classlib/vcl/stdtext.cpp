@@ -56,15 +56,15 @@ void TCustomLabel::PaintText(QPainter& p, const QRect& r) const {
     const VclFont font = Font();
     p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
     const int flags = TextFlags();
-    DrawVclText(p, r, Qt::Alignment(flags), Text(), font.font, flags & Qt::TextWordWrap,
-                flags & Qt::TextHideMnemonic);
+    widgets::DrawWindowsText(p, r, Qt::Alignment(flags), Text(), font.font, flags & Qt::TextWordWrap,
+                             flags & Qt::TextHideMnemonic);
 }
 
 void TCustomLabel::UpdateWidget() {
     if (BoolValue(S("AutoSize"), true)) {
         const bool wrap = BoolValue(S("WordWrap"));
-        const QSize needed =
-            VclTextSize(Font().font, MeasuredText(Text()), Width(), wrap, TextFlags() & Qt::TextHideMnemonic);
+        const QSize needed = widgets::WindowsTextSize(Font().font, MeasuredText(Text()), Width(), wrap,
+                                                      TextFlags() & Qt::TextHideMnemonic);
         const int width = wrap ? Width() : needed.width();
         if (IdentValue(S("Alignment")) == QLatin1String("taRightJustify"))
             Store(S("Left"), TValue::Int(Left() + Width() - width)); // the right edge stays

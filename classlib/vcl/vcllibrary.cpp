@@ -1,9 +1,9 @@
 #include "classlib/vcl/vcllibrary.h"
 
 #include "classlib/classes.h"
-#include "classlib/vcl/clicks.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vclschema.h"
+#include "classlib/widgets/widgetcontrol.h"
 
 namespace vcl {
 
@@ -16,7 +16,7 @@ void InstallVclLibrary() {
         for (const classlib::TClassInfo* c : classlib::Schema().Classes())
             if (c->InheritsFrom(QStringLiteral("TBasicAction")))
                 classlib::RegisterClass(c->name);
-        InstallUiHooks();
+        widgets::InstallUiHooks();
         return true;
     }();
     Q_UNUSED(installed);

@@ -2,6 +2,7 @@
 
 #include "classlib/vcl/actions.h"
 #include "classlib/vcl/commoncontrols/common.h"
+#include "classlib/widgets/painting.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -14,40 +15,17 @@ namespace vcl {
 
 namespace {
 
-const QColor kShadow(0xA0, 0xA0, 0xA0);
-const QColor kHighlight(0xFF, 0xFF, 0xFF);
-
-// A sunken (lowered) or raised one-pixel bevel, as Windows draws panel edges.
-void DrawBevel(QPainter& p, const QRect& r, bool lowered) {
-    p.setPen(lowered ? kShadow : kHighlight);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(lowered ? kHighlight : kShadow);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-}
+using widgets::DrawBevel;
+using widgets::PaintedWidget;
 
 // An etched line: shadow then highlight.
 void DrawEtched(QPainter& p, QPoint from, QPoint to) {
     const QPoint step = from.x() == to.x() ? QPoint(1, 0) : QPoint(0, 1);
-    p.setPen(kShadow);
+    p.setPen(QColor(widgets::kBevelShadow));
     p.drawLine(from, to);
-    p.setPen(kHighlight);
+    p.setPen(QColor(widgets::kBevelHighlight));
     p.drawLine(from + step, to + step);
 }
-
-// A widget whose painting the control supplies.
-class PaintedWidget : public QWidget {
-public:
-    std::function<void(QPainter&)> paint;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        if (paint)
-            paint(p);
-    }
-};
 
 bool HasEdge(const TControl& c, const char* edge, bool byDefault) {
     const TValue* v = c.Value(QStringLiteral("EdgeBorders"));
@@ -100,14 +78,14 @@ std::vector<TStatusBar::PanelPlace> TStatusBar::PanelLayout(int width, int heigh
 void TStatusBar::UpdateWidget() {
     TControl::UpdateWidget();
     auto* w = static_cast<PaintedWidget*>(Widget());
-    w->paint = [this, w](QPainter& p) {
+    w->SetPaint([this, w](QPainter& p, const QRect&) {
         const bool grip = BoolValue(QStringLiteral("SizeGrip"), true);
         const int gripSize = grip ? w->height() : 0;
         const std::vector<PanelPlace> places = PanelLayout(w->width(), w->height());
         for (size_t i = 0; i < places.size(); ++i) {
             const PanelPlace& panel = places[i];
             if (panel.bevel != QLatin1String("pbNone"))
-                DrawBevel(p, panel.rect.adjusted(0, 0, -1, -1), panel.bevel == QLatin1String("pbLowered"));
+                DrawBevel(p, panel.rect.adjusted(0, 0, -1, -1), panel.bevel != QLatin1String("pbLowered"));
             p.setPen(w->palette().color(QPalette::WindowText));
             p.drawText(panel.rect.adjusted(3, 0, -3 - (i + 1 == places.size() ? gripSize : 0), 0),
                        panel.alignment | Qt::AlignVCenter | Qt::TextSingleLine, panel.text);
@@ -118,7 +96,7 @@ void TStatusBar::UpdateWidget() {
             option.rect = QRect(w->width() - gripSize, 0, gripSize, w->height());
             w->style()->drawControl(QStyle::CE_SizeGrip, &option, &p, w);
         }
-    };
+    });
     w->update();
 }
 
@@ -230,7 +208,7 @@ void TToolBar::AlignControls() {
 void TToolBar::UpdateWidget() {
     TControl::UpdateWidget();
     auto* w = static_cast<PaintedWidget*>(Widget());
-    w->paint = [this, w](QPainter& p) {
+    w->SetPaint([this, w](QPainter& p, const QRect&) {
         const QRect r = w->rect();
         if (EdgeSize(*this) == 0)
             return;
@@ -242,7 +220,7 @@ void TToolBar::UpdateWidget() {
             DrawEtched(p, r.topLeft(), r.bottomLeft());
         if (HasEdge(*this, "ebRight", false))
             DrawEtched(p, r.topRight() - QPoint(1, 0), r.bottomRight() - QPoint(1, 0));
-    };
+    });
     AlignControls();
     w->update();
 }
@@ -400,14 +378,14 @@ void TCoolBar::AlignControls() {
 void TCoolBar::UpdateWidget() {
     TControl::UpdateWidget();
     auto* w = static_cast<PaintedWidget*>(Widget());
-    w->paint = [this, w](QPainter& p) {
+    w->SetPaint([this, w](QPainter& p, const QRect&) {
         // Band frames and grippers, then the texts after the grippers.
         for (const BandPlace& place : CoolBands(*this, w->width())) {
             const QRect b = place.band;
-            DrawBevel(p, b.adjusted(0, 0, -1, -1), false);
+            DrawBevel(p, b.adjusted(0, 0, -1, -1), true);
             // The gripper: two raised lines.
             for (int dx : {3, 6})
-                DrawBevel(p, QRect(b.left() + dx, b.top() + 3, 2, b.height() - 7), false);
+                DrawBevel(p, QRect(b.left() + dx, b.top() + 3, 2, b.height() - 7), true);
         }
         auto* bands = CollectionOf(*this, QStringLiteral("Bands"));
         if (!bands || !BoolValue(QStringLiteral("ShowText"), true))
@@ -421,7 +399,7 @@ void TCoolBar::UpdateWidget() {
             p.drawText(places[at++].text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic,
                        bands->Items(i)->StrValue(QStringLiteral("Text")));
         }
-    };
+    });
     AlignControls();
     w->update();
 }
@@ -444,18 +422,18 @@ QWidget* TControlBar::CreateWidget() {
 void TControlBar::UpdateWidget() {
     TControl::UpdateWidget();
     auto* w = static_cast<PaintedWidget*>(Widget());
-    w->paint = [this, w](QPainter& p) {
-        DrawBevel(p, w->rect().adjusted(0, 0, -1, -1), true);
+    w->SetPaint([this, w](QPainter& p, const QRect&) {
+        DrawBevel(p, w->rect().adjusted(0, 0, -1, -1), false);
         for (const TControl* c : Controls()) {
             if (!c->Visible() || !c->Widget())
                 continue;
             const QRect r = c->Widget()->geometry();
             const QRect band(r.left() - 11, r.top() - 2, r.width() + 13, r.height() + 4);
-            DrawBevel(p, band, false);
+            DrawBevel(p, band, true);
             for (int dx : {3, 6})
-                DrawBevel(p, QRect(band.left() + dx, band.top() + 3, 2, band.height() - 6), false);
+                DrawBevel(p, QRect(band.left() + dx, band.top() + 3, 2, band.height() - 6), true);
         }
-    };
+    });
     w->update();
 }
 

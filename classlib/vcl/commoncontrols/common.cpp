@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QPixmap>
+#include <QWidget>
 #include <utility>
 
 namespace vcl {

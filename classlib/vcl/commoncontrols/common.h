@@ -3,14 +3,18 @@
 // list an Images property names, and the tab heights VCL lays its page areas out with.
 
 #include "classlib/persistent.h"
-#include "classlib/vcl/control.h"
 #include "classlib/vcl/imagelist.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QStringList>
 #include <functional>
 
+class QWidget;
+
 namespace vcl {
+
+using classlib::TValue;
 
 // The component a reference property names, looked up among the owner's components (and the
 // owner's owner's, for a frame); null when the property is empty or names another form's component.

@@ -1,8 +1,8 @@
 // Image list streams: cells of the strip, the mask, alpha, the background colour, and TImageList
 // decoding its Bitmap property when loaded.
 #include "classlib/classes.h"
+#include "classlib/graphics/imageliststream.h"
 #include "classlib/vcl/imagelist.h"
-#include "classlib/vcl/imageliststream.h"
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dfmview.h"
 #include "engine/knownclasses.h"
@@ -46,8 +46,8 @@ QByteArray Mask() {
 }
 
 TEST(ImageListStream, CellsAndMask) {
-    const auto list =
-        vcl::DecodeImageListStream(ImageListStream(2, 2, 2, vcl::kClrNone, kMaskedDdb, Strip24(), Mask()));
+    const auto list = graphics::DecodeImageListStream(
+        ImageListStream(2, 2, 2, graphics::kClrNone, kMaskedDdb, Strip24(), Mask()));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->width, 2);
     EXPECT_EQ(list->height, 2);
@@ -66,8 +66,8 @@ TEST(ImageListStream, StripNarrowerThanFourCells) {
     QByteArray rows;
     for (const char* row : {"00FF0000FF000000", "00FF0000FF000000", "0000FF0000FF0000", "0000FF0000FF0000"})
         rows += Hex(row);
-    const auto list = vcl::DecodeImageListStream(
-        ImageListStream(2, 2, 2, vcl::kClrNone, 0x0018, BmpFile({2, 4, 24, 0, {}, {}, rows}), {}));
+    const auto list = graphics::DecodeImageListStream(
+        ImageListStream(2, 2, 2, graphics::kClrNone, 0x0018, BmpFile({2, 4, 24, 0, {}, {}, rows}), {}));
     ASSERT_TRUE(list);
     ASSERT_EQ(list->images.size(), 2u);
     EXPECT_EQ(list->images[0].pixel(0, 0), kRed);
@@ -76,10 +76,10 @@ TEST(ImageListStream, StripNarrowerThanFourCells) {
 
 TEST(ImageListStream, BackgroundColourFillsMaskedPixels) {
     auto list =
-        vcl::DecodeImageListStream(ImageListStream(2, 2, 2, 0x00FF0000, kMaskedDdb, Strip24(), Mask()));
+        graphics::DecodeImageListStream(ImageListStream(2, 2, 2, 0x00FF0000, kMaskedDdb, Strip24(), Mask()));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->bkColor, 0x00FF0000u); // $00BBGGRR: blue
-    vcl::FillImageBackground(list->images, kBlue);
+    graphics::FillImageBackground(list->images, kBlue);
     EXPECT_EQ(list->images[0].pixel(0, 0), kBlue);
     EXPECT_EQ(list->images[0].pixel(1, 0), kRed);
 }
@@ -97,7 +97,7 @@ TEST(ImageListStream, ThirtyTwoBitCellsUseTheirAlpha) {
                                      Hex("20000000"
                                          "00000000")});
     const auto list =
-        vcl::DecodeImageListStream(ImageListStream(2, 2, 2, vcl::kClrNone, 0x1021, strip, mask));
+        graphics::DecodeImageListStream(ImageListStream(2, 2, 2, graphics::kClrNone, 0x1021, strip, mask));
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->colour32);
     EXPECT_EQ(list->images[0].pixel(0, 0), qRgba(255, 0, 0, 128));
@@ -106,20 +106,20 @@ TEST(ImageListStream, ThirtyTwoBitCellsUseTheirAlpha) {
 }
 
 TEST(ImageListStream, BadStreamsAreRefused) {
-    const QByteArray good = ImageListStream(2, 2, 2, vcl::kClrNone, kMaskedDdb, Strip24(), Mask());
+    const QByteArray good = ImageListStream(2, 2, 2, graphics::kClrNone, kMaskedDdb, Strip24(), Mask());
     QByteArray version = good;
     version[2] = 0x02;
     for (const QByteArray& bad :
          {QByteArray(), good.left(27), good.left(40), QByteArray("IL") + QByteArray(40, '\xFF'), version,
-          ImageListStream(2, 0, 2, vcl::kClrNone, kMaskedDdb, Strip24(), Mask()),
-          ImageListStream(2, 20000, 2, vcl::kClrNone, kMaskedDdb, Strip24(), Mask())})
-        EXPECT_FALSE(vcl::DecodeImageListStream(bad)) << bad.toHex().left(64).toStdString();
+          ImageListStream(2, 0, 2, graphics::kClrNone, kMaskedDdb, Strip24(), Mask()),
+          ImageListStream(2, 20000, 2, graphics::kClrNone, kMaskedDdb, Strip24(), Mask())})
+        EXPECT_FALSE(graphics::DecodeImageListStream(bad)) << bad.toHex().left(64).toStdString();
     // more images announced than the strip holds: the stored ones; a mask cut short: none
-    const auto many =
-        vcl::DecodeImageListStream(ImageListStream(50, 2, 2, vcl::kClrNone, kMaskedDdb, Strip24(), Mask()));
+    const auto many = graphics::DecodeImageListStream(
+        ImageListStream(50, 2, 2, graphics::kClrNone, kMaskedDdb, Strip24(), Mask()));
     ASSERT_TRUE(many);
     EXPECT_EQ(many->images.size(), 4u);
-    const auto cut = vcl::DecodeImageListStream(good.left(good.size() - 3));
+    const auto cut = graphics::DecodeImageListStream(good.left(good.size() - 3));
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->images[0].pixel(0, 0), kRed);
 }
@@ -143,7 +143,7 @@ protected:
 };
 
 TEST_F(ImageListComponent, LoadedDecodesTheBitmap) {
-    const auto list = Loaded(ImageListStream(2, 2, 2, vcl::kClrNone, kMaskedDdb, Strip24(), Mask()));
+    const auto list = Loaded(ImageListStream(2, 2, 2, graphics::kClrNone, kMaskedDdb, Strip24(), Mask()));
     EXPECT_EQ(list->Count(), 2);
     EXPECT_EQ(list->ImageWidth(), 2);
     EXPECT_EQ(list->ImageHeight(), 2);
@@ -157,14 +157,15 @@ TEST_F(ImageListComponent, BkColorPropertyFillsAListStoredWithout) {
         dynamic_cast<vcl::TImageList*>(classlib::CreateComponent(QStringLiteral("TImageList"), nullptr));
     std::unique_ptr<vcl::TImageList> list(raw);
     list->SetValue(QStringLiteral("BkColor"), classlib::TValue::Int(0x0000FF00)); // $00BBGGRR: green
-    list->SetValue(QStringLiteral("Bitmap"), classlib::TValue::Bin(ImageListStream(
-                                                 2, 2, 2, vcl::kClrNone, kMaskedDdb, Strip24(), Mask())));
+    list->SetValue(
+        QStringLiteral("Bitmap"),
+        classlib::TValue::Bin(ImageListStream(2, 2, 2, graphics::kClrNone, kMaskedDdb, Strip24(), Mask())));
     list->Loaded();
     EXPECT_EQ(list->Image(0).pixel(0, 0), kGreen);
 }
 
 TEST_F(ImageListComponent, DrawsEnabledAndGreyed) {
-    const auto list = Loaded(ImageListStream(2, 2, 2, vcl::kClrNone, kMaskedDdb, Strip24(), Mask()));
+    const auto list = Loaded(ImageListStream(2, 2, 2, graphics::kClrNone, kMaskedDdb, Strip24(), Mask()));
     QImage canvas(4, 2, QImage::Format_ARGB32);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
@@ -185,7 +186,7 @@ TEST_F(ImageListComponent, BrokenBitmapLeavesAnEmptyListAndSaysWhy) {
 // The whole way: form text with the Bitmap block, read as the viewer reads forms.
 TEST_F(ImageListComponent, FormTextToDecodedImages) {
     const QByteArray hex =
-        ImageListStream(2, 2, 2, vcl::kClrNone, kMaskedDdb, Strip24(), Mask()).toHex().toUpper();
+        ImageListStream(2, 2, 2, graphics::kClrNone, kMaskedDdb, Strip24(), Mask()).toHex().toUpper();
     QByteArray text = "object Form1: TForm1\n  Caption = 'x'\n  object ImageList1: TImageList\n    Height = "
                       "2\n    Width = 2\n"
                       "    Bitmap = {";

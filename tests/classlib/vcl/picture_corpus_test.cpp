@@ -1,8 +1,8 @@
 // Every picture, glyph, icon and image list the corpus forms store decodes.
+#include "classlib/graphics/imageliststream.h"
+#include "classlib/graphics/picture.h"
 #include "classlib/stdbytes.h"
 #include "classlib/streaming/formstream.h"
-#include "classlib/vcl/imageliststream.h"
-#include "classlib/vcl/picture.h"
 #include "tests/testsupport/corpus.h"
 
 #include <QFile>
@@ -16,7 +16,7 @@ namespace {
 using Check = std::function<QString(const QByteArray&)>;
 
 QString PictureProblem(const QByteArray& data) {
-    const vcl::DecodedPicture picture = vcl::DecodePictureData(data);
+    const graphics::DecodedPicture picture = graphics::DecodePictureData(data);
     if (!picture.image.isNull())
         return {};
     return QStringLiteral("%1 picture not decoded").arg(picture.graphicClass);
@@ -29,7 +29,7 @@ QString ImageProblem(const QImage& image) {
 QString ImageListProblem(const QByteArray& data) {
     if (!data.startsWith("IL"))
         return {}; // a Bitmap property of another kind
-    const auto list = vcl::DecodeImageListStream(data);
+    const auto list = graphics::DecodeImageListStream(data);
     if (!list)
         return QStringLiteral("image list not decoded");
     return list->images.empty() && list->width > 0 ? QStringLiteral("image list without images") : QString();
@@ -44,8 +44,8 @@ const BlockKind kBlockKinds[] = {
     {"Picture.Data", PictureProblem},
     {"Background.Data", PictureProblem},
     {"Image.Data", PictureProblem}, // image collection items: a bare PNG
-    {"Glyph.Data", [](const QByteArray& d) { return ImageProblem(vcl::DecodeBitmapData(d)); }},
-    {"Icon.Data", [](const QByteArray& d) { return ImageProblem(vcl::DecodeIconData(d)); }},
+    {"Glyph.Data", [](const QByteArray& d) { return ImageProblem(graphics::DecodeBitmapData(d)); }},
+    {"Icon.Data", [](const QByteArray& d) { return ImageProblem(graphics::DecodeIconData(d)); }},
     {"Bitmap", ImageListProblem},
 };
 

@@ -1,7 +1,7 @@
 // Decoding of the pictures forms store: bitmaps of every depth, the graphic classes of
 // Picture.Data, icons, glyph transparency and the disabled look; bad bytes give null images.
-#include "classlib/vcl/bitmapfile.h"
-#include "classlib/vcl/picture.h"
+#include "classlib/graphics/bitmapfile.h"
+#include "classlib/graphics/picture.h"
 #include "tests/classlib/vcl/imagefixtures.h"
 
 #include <QRegularExpression>
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace fixtures;
-using vcl::DecodedBitmap;
+using graphics::DecodedBitmap;
 
 namespace {
 
@@ -153,7 +153,7 @@ class BitmapDecoding : public ::testing::TestWithParam<BitmapCase> {};
 
 TEST_P(BitmapDecoding, PixelsAndAlpha) {
     const BitmapCase& c = GetParam();
-    const DecodedBitmap fromFile = vcl::ReadBitmapFile(BmpFile(c.bmp));
+    const DecodedBitmap fromFile = graphics::ReadBitmapFile(BmpFile(c.bmp));
     ASSERT_FALSE(fromFile.image.isNull());
     EXPECT_EQ(fromFile.image.size(), QSize(c.bmp.width, std::abs(c.bmp.height)));
     EXPECT_EQ(fromFile.hasAlpha, c.alpha);
@@ -162,7 +162,7 @@ TEST_P(BitmapDecoding, PixelsAndAlpha) {
     for (const PixelAt& p : c.pixels)
         EXPECT_EQ(fromFile.image.pixel(p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
     // Glyph.Data and Bitmap properties: the same file behind its size
-    EXPECT_EQ(vcl::DecodeBitmapData(SizePrefixed(BmpFile(c.bmp))), fromFile.image);
+    EXPECT_EQ(graphics::DecodeBitmapData(SizePrefixed(BmpFile(c.bmp))), fromFile.image);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, BitmapDecoding, ::testing::ValuesIn(kBitmapCases), CaseName<BitmapCase>);
@@ -180,7 +180,7 @@ TEST(BitmapDecoding, FilesWrittenByQt) {
     const QImage indexed = colour.convertToFormat(QImage::Format_Indexed8);
     const QImage mono = colour.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
     for (const QImage& source : {colour, indexed, mono}) {
-        const QImage decoded = vcl::ReadBitmapFile(Encoded(source, "BMP")).image;
+        const QImage decoded = graphics::ReadBitmapFile(Encoded(source, "BMP")).image;
         EXPECT_EQ(decoded, source.convertToFormat(QImage::Format_RGB32)) << "format " << int(source.format());
     }
 }
@@ -312,7 +312,7 @@ class PictureData : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureData, ClassAndImage) {
     const PictureCase& c = GetParam();
-    const vcl::DecodedPicture picture = vcl::DecodePictureData(c.data);
+    const graphics::DecodedPicture picture = graphics::DecodePictureData(c.data);
     EXPECT_EQ(picture.graphicClass, QLatin1StringView(c.graphicClass));
     EXPECT_EQ(picture.placeholder, c.placeholder);
     if (c.size.isEmpty()) {
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(GraphicClasses, PictureData, ::testing::ValuesIn(Pictur
                          CaseName<PictureCase>);
 
 TEST(IconData, MaskMakesPixelsTransparent) {
-    const QImage icon = vcl::DecodeIconData(SmallIcon());
+    const QImage icon = graphics::DecodeIconData(SmallIcon());
     ASSERT_EQ(icon.size(), QSize(2, 2));
     EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
     EXPECT_EQ(icon.pixel(1, 0), kRed);
@@ -339,8 +339,8 @@ TEST(IconData, PicksTheImageNearest32AndListsAllLargestFirst) {
     const QByteArray png32 = Png(Filled(32, 32, kBlue));
     const QByteArray file =
         IconFile({{48, 48, 32, png48}, {2, 2, 24, SmallIcon().mid(22)}, {32, 32, 32, png32}});
-    EXPECT_EQ(vcl::DecodeIconData(file).pixel(0, 0), kBlue);
-    const std::vector<QImage> all = vcl::DecodeIconImages(file);
+    EXPECT_EQ(graphics::DecodeIconData(file).pixel(0, 0), kBlue);
+    const std::vector<QImage> all = graphics::DecodeIconImages(file);
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].width(), 48);
     EXPECT_EQ(all[1].width(), 32);
@@ -354,47 +354,48 @@ TEST(IconData, EntriesSharingLargeBytesGetOneBudget) {
     for (int i = 0; i < 8; ++i)
         qToLittleEndian<quint32>(6 + 8 * 16, file.data() + 6 + i * 16 + 12);
     file.truncate(6 + 8 * 16 + png.size());
-    EXPECT_EQ(vcl::DecodeIconImages(file).size(), 4u);
-    EXPECT_EQ(vcl::DecodeIconData(file).size(), QSize(2048, 2048));
+    EXPECT_EQ(graphics::DecodeIconImages(file).size(), 4u);
+    EXPECT_EQ(graphics::DecodeIconData(file).size(), QSize(2048, 2048));
 }
 
 TEST(ImageFile, FormatsBySignature) {
-    EXPECT_EQ(vcl::DecodeImageFile(Png(HalfTransparentRed())).size(), QSize(3, 2));
-    EXPECT_EQ(vcl::DecodeImageFile(kGif).size(), QSize(1, 1));
-    EXPECT_EQ(vcl::DecodeImageFile(SmallIcon()).size(), QSize(2, 2));
-    EXPECT_TRUE(vcl::DecodeImageFile(Hex("00112233")).isNull());
+    EXPECT_EQ(graphics::DecodeImageFile(Png(HalfTransparentRed())).size(), QSize(3, 2));
+    EXPECT_EQ(graphics::DecodeImageFile(kGif).size(), QSize(1, 1));
+    EXPECT_EQ(graphics::DecodeImageFile(SmallIcon()).size(), QSize(2, 2));
+    EXPECT_TRUE(graphics::DecodeImageFile(Hex("00112233")).isNull());
 }
 
 TEST(Glyph, BottomLeftColourIsTransparent) {
     // 2x2: bottom row olive (the key) and red, top row olive and blue
-    const QImage glyph = vcl::DecodeBitmapData(SizePrefixed(BmpFile({2,
-                                                                     2,
-                                                                     24,
-                                                                     0,
-                                                                     {},
-                                                                     {},
-                                                                     Hex("0080800000FF0000"
-                                                                         "008080FF00000000")})));
+    const QImage glyph = graphics::DecodeBitmapData(SizePrefixed(BmpFile({2,
+                                                                          2,
+                                                                          24,
+                                                                          0,
+                                                                          {},
+                                                                          {},
+                                                                          Hex("0080800000FF0000"
+                                                                              "008080FF00000000")})));
     ASSERT_EQ(glyph.size(), QSize(2, 2));
-    const QImage transparent = vcl::TransparentGlyph(glyph);
+    const QImage transparent = graphics::TransparentGlyph(glyph);
     EXPECT_EQ(qAlpha(transparent.pixel(0, 1)), 0);
     EXPECT_EQ(qAlpha(transparent.pixel(0, 0)), 0);
     EXPECT_EQ(transparent.pixel(1, 1), kRed);
     EXPECT_EQ(transparent.pixel(1, 0), kBlue);
     // a glyph that carries its own alpha keeps it
     const QImage withAlpha = HalfTransparentRed();
-    EXPECT_EQ(vcl::TransparentGlyph(withAlpha), withAlpha);
+    EXPECT_EQ(graphics::TransparentGlyph(withAlpha), withAlpha);
 }
 
 TEST(DisabledLook, EmbossedAndGrayscale) {
     QImage image = Filled(3, 3, kWhite);
     image.setPixel(0, 0, kBlack);
     image.setPixel(2, 2, 0);
-    const QImage embossed = vcl::DisabledImage(image);
+    const QImage embossed = graphics::DisabledImage(image);
     EXPECT_EQ(embossed.pixel(0, 0), 0xFFA0A0A0u); // the dark pixel in the shadow colour
     EXPECT_EQ(embossed.pixel(1, 1), kWhite);      // its highlight, one pixel down-right
     EXPECT_EQ(qAlpha(embossed.pixel(1, 0)), 0);   // white pixels vanish
-    const QImage grey = vcl::DisabledImage(Filled(1, 1, qRgba(255, 0, 0, 200)), vcl::DisabledLook::Grayscale);
+    const QImage grey =
+        graphics::DisabledImage(Filled(1, 1, qRgba(255, 0, 0, 200)), graphics::DisabledLook::Grayscale);
     const QRgb p = grey.pixel(0, 0);
     EXPECT_EQ(qAlpha(p), 200);
     EXPECT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
@@ -454,11 +455,11 @@ class BadBytes : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadBytes, GiveNullImages) {
     const QByteArray& data = GetParam().data;
-    EXPECT_TRUE(vcl::ReadBitmapFile(data).image.isNull());
-    EXPECT_TRUE(vcl::DecodeBitmapData(data).isNull());
-    EXPECT_TRUE(vcl::DecodeIconData(data).isNull());
-    EXPECT_TRUE(vcl::DecodePictureData(data).image.isNull());
-    EXPECT_TRUE(vcl::DecodeImageFile(data).isNull());
+    EXPECT_TRUE(graphics::ReadBitmapFile(data).image.isNull());
+    EXPECT_TRUE(graphics::DecodeBitmapData(data).isNull());
+    EXPECT_TRUE(graphics::DecodeIconData(data).isNull());
+    EXPECT_TRUE(graphics::DecodePictureData(data).image.isNull());
+    EXPECT_TRUE(graphics::DecodeImageFile(data).isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadBytes, ::testing::ValuesIn(BadCases()), CaseName<BadCase>);

@@ -1,21 +1,18 @@
-#include "classlib/vcl/clicks.h"
+#include "classlib/widgets/clicks.h"
 
-#include "classlib/uihooks.h"
-#include "classlib/vcl/commoncontrols/common.h"
-#include "classlib/vcl/control.h"
-#include "classlib/vcl/menus.h"
+#include "classlib/component.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 
-namespace vcl {
+namespace widgets {
 
 namespace {
 
+using classlib::TComponent;
 using classlib::TPersistent;
 
 // One filter on the application sees every mouse event before any widget does; the control is
@@ -31,11 +28,10 @@ public:
         return *reporter;
     }
 
-    void Add(TControl* control) {
-        QWidget* w = control->Widget();
-        if (!w || controls_.contains(w))
+    void Add(TComponent* control, QWidget* w, std::function<QMenu*()> popupMenu) {
+        if (controls_.contains(w))
             return;
-        controls_.insert(w, control);
+        controls_.insert(w, {control, std::move(popupMenu)});
         connect(w, &QObject::destroyed, this, [this, w] { controls_.remove(w); });
     }
 
@@ -49,7 +45,7 @@ protected:
                 HandleMouse(static_cast<QWidget*>(receiver), static_cast<QMouseEvent*>(event));
             break;
         case QEvent::ContextMenu:
-            // The form's popup menu replaces the menu an edit's widget would open, as in VCL.
+            // The form's popup menu replaces the menu an edit's widget would open, as on Windows.
             if (receiver->isWidgetType())
                 return HandleContextMenu(static_cast<QWidget*>(receiver),
                                          static_cast<QContextMenuEvent*>(event));
@@ -80,28 +76,35 @@ private:
         return true;
     }
 
-    // A window that is no control's (a popup menu over an edit) belongs to no control.
-    TControl* ControlOf(QWidget* w) const {
+    struct Reporting {
+        TComponent* control = nullptr;
+        std::function<QMenu*()> popupMenu;
+    };
+
+    // The widget of the control that w belongs to, or null: a window that is no control's (a
+    // popup menu over an edit) belongs to no control.
+    QWidget* ControlWidgetOf(QWidget* w) const {
         for (; w; w = w->parentWidget()) {
-            if (TControl* c = controls_.value(w))
-                return c;
+            if (controls_.contains(w))
+                return w;
             if (w->isWindow())
                 break;
         }
         return nullptr;
     }
 
-    static void Fire(TControl* control, const char* event) {
+    void Fire(QWidget* controlWidget, const char* event) const {
+        TComponent* control = controls_.value(controlWidget).control;
         TPersistent::Fire(control->MethodProp(QLatin1String(event)), control);
     }
 
     void HandleMouse(QWidget* receiver, QMouseEvent* event) {
         if (event->button() != Qt::LeftButton || !FirstSight(event, event->globalPosition()))
             return;
-        TControl* control = ControlOf(receiver);
+        QWidget* control = ControlWidgetOf(receiver);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            pressed_ = control ? control->Widget() : nullptr;
+            pressed_ = control;
             break;
         case QEvent::MouseButtonDblClick:
             pressed_ = nullptr; // the release that ends a double click is no click of its own
@@ -111,7 +114,7 @@ private:
         default: {
             QWidget* w = pressed_;
             pressed_ = nullptr;
-            if (!w || !control || control->Widget() != w)
+            if (!w || !control || control != w)
                 return;
             if (w->rect().contains(w->mapFromGlobal(event->globalPosition()).toPoint()))
                 Fire(control, "OnClick");
@@ -122,46 +125,28 @@ private:
     // True when the control's popup menu opened: the event then goes no further, so the widget
     // does not open its own menu (Qt's edit menu) as well. Unlike a click, a right click that a
     // control leaves alone travels on to its parent control, whose popup menu then opens, as the
-    // parent window receives it in VCL.
+    // parent window receives it on Windows.
     bool HandleContextMenu(QWidget* receiver, QContextMenuEvent* event) {
-        TControl* control = ControlOf(receiver);
-        if (!control || !control->ClassInfo()->FindProp(QStringLiteral("PopupMenu")))
+        const auto found = controls_.constFind(ControlWidgetOf(receiver));
+        QMenu* menu = found != controls_.constEnd() && found->popupMenu ? found->popupMenu() : nullptr;
+        if (!menu)
             return false;
-        auto* popup = dynamic_cast<TPopupMenu*>(ReferencedComponent(*control, QStringLiteral("PopupMenu")));
-        // A popup menu without AutoPopup leaves the right click to the control, as VCL does.
-        if (!popup || !popup->BoolValue(QStringLiteral("AutoPopup"), true))
-            return false;
-        QMenu* menu = popup->CreateMenu(control->Widget());
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
         event->accept();
         return true;
     }
 
-    QHash<QWidget*, TControl*> controls_;
+    QHash<QWidget*, Reporting> controls_;
     QPointer<QWidget> pressed_; // the widget of the control the button went down on
     EventKey last_;
 };
 
 } // namespace
 
-void InstallClickReporting(TControl* control) {
-    if (!qApp || !control->Widget())
-        return;
-    ClickReporter::Instance().Add(control);
-    if (dynamic_cast<TCustomForm*>(control))
-        ShowMainMenu(control);
+void InstallClickReporting(TComponent* control, QWidget* widget, std::function<QMenu*()> popupMenu) {
+    if (qApp && widget)
+        ClickReporter::Instance().Add(control, widget, std::move(popupMenu));
 }
 
-void InstallUiHooks() {
-    classlib::SetShowMessageHandler([](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
-        box.exec();
-    });
-    classlib::SetBringToFrontHandler([](TComponent* component) {
-        if (auto* control = dynamic_cast<TControl*>(component); control && control->Widget())
-            control->Widget()->raise();
-    });
-}
-
-} // namespace vcl
+} // namespace widgets

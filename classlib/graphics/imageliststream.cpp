@@ -1,12 +1,12 @@
-#include "classlib/vcl/imageliststream.h"
+#include "classlib/graphics/imageliststream.h"
 
-#include "classlib/vcl/bitmapfile.h"
+#include "classlib/graphics/bitmapfile.h"
 
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
 
-namespace vcl {
+namespace graphics {
 
 namespace {
 
@@ -124,4 +124,4 @@ void FillImageBackground(std::vector<QImage>& images, QRgb colour) {
     }
 }
 
-} // namespace vcl
+} // namespace graphics

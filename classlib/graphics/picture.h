@@ -9,7 +9,7 @@
 #include <QString>
 #include <vector>
 
-namespace vcl {
+namespace graphics {
 
 struct DecodedPicture {
     QString graphicClass; // as the data names it; empty for Glyph.Data, Icon.Data and unnamed data
@@ -40,4 +40,4 @@ QImage TransparentGlyph(const QImage& glyph);
 enum class DisabledLook { Embossed, Grayscale };
 QImage DisabledImage(const QImage& image, DisabledLook look = DisabledLook::Embossed);
 
-} // namespace vcl
+} // namespace graphics

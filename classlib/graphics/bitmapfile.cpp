@@ -1,11 +1,11 @@
-#include "classlib/vcl/bitmapfile.h"
+#include "classlib/graphics/bitmapfile.h"
 
 #include <QtEndian>
 #include <array>
 #include <bit>
 #include <optional>
 
-namespace vcl {
+namespace graphics {
 
 namespace {
 
@@ -330,4 +330,4 @@ DecodedBitmap ReadDib(QByteArrayView data, bool iconMask) {
     return Decode(Bytes(data), 0, -1, iconMask);
 }
 
-} // namespace vcl
+} // namespace graphics

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace vcl {
+namespace graphics {
 
 // The colour reference meaning "no background colour": masked pixels stay transparent.
 inline constexpr quint32 kClrNone = 0xFFFFFFFF;
@@ -31,4 +31,4 @@ std::optional<ImageListData> DecodeImageListStream(QByteArrayView data);
 // it where the mask is set).
 void FillImageBackground(std::vector<QImage>& images, QRgb colour);
 
-} // namespace vcl
+} // namespace graphics

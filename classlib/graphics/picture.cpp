@@ -1,6 +1,6 @@
-#include "classlib/vcl/picture.h"
+#include "classlib/graphics/picture.h"
 
-#include "classlib/vcl/bitmapfile.h"
+#include "classlib/graphics/bitmapfile.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -8,7 +8,7 @@
 #include <QtEndian>
 #include <algorithm>
 
-namespace vcl {
+namespace graphics {
 
 namespace {
 
@@ -291,4 +291,4 @@ QImage DisabledImage(const QImage& image, DisabledLook look) {
     return result;
 }
 
-} // namespace vcl
+} // namespace graphics

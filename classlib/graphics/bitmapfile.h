@@ -9,7 +9,7 @@
 #include <QByteArrayView>
 #include <QImage>
 
-namespace vcl {
+namespace graphics {
 
 // Larger bitmaps are refused before any pixel memory is taken.
 using classlib::kMaxBitmapPixels;
@@ -32,4 +32,4 @@ DecodedBitmap ReadDib(QByteArrayView data, bool iconMask = false);
 // Whether a side pair is within the caps above.
 bool BitmapSizeAllowed(qint64 width, qint64 height);
 
-} // namespace vcl
+} // namespace graphics

@@ -1,0 +1,49 @@
+#pragma once
+// Widgets that their control draws, and what drawing them takes: bevels in the colours of
+// Windows' buttons, and text set as Windows' DrawText sets it (line spacing of the Windows fonts,
+// breaks at line ends and, with wrap, at the width, "&" accelerators).
+
+#include <QFont>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace widgets {
+
+// A widget drawn by its control, over its whole rectangle; the paint function runs only while the
+// widget lives, and a widget without one draws nothing.
+class PaintedWidget : public QWidget {
+public:
+    using PaintFn = std::function<void(QPainter&, const QRect&)>;
+    PaintedWidget() = default;
+    explicit PaintedWidget(PaintFn paint) : paint_(std::move(paint)) {}
+    void SetPaint(PaintFn paint) { paint_ = std::move(paint); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    PaintFn paint_;
+};
+
+// Windows' button highlight and shadow: the light and dark edges of bevels and etched lines.
+inline constexpr QRgb kBevelHighlight = 0xFFFFFFFF;
+inline constexpr QRgb kBevelShadow = 0xFFA0A0A0;
+
+// A bevel of width lines around r (r included), raised (light top-left) or lowered (dark top-left);
+// a rectangle too thin for a line stays empty.
+void DrawBevel(QPainter& p, QRect r, bool raised, int width = 1);
+
+// The distance between lines of text as Windows sets them: the cell height of the Windows font
+// (the wine fonts keep Windows' widths but not all of its line heights), else Qt's line spacing.
+int LineHeight(const QFont& font);
+
+// Text laid out as Windows' DrawText lays it out: lines LineHeight apart, broken at line breaks and,
+// with wrap, at the width; "&x" shows x (the underline stays hidden until Alt, as on Windows).
+QSize WindowsTextSize(const QFont& font, const QString& text, int width, bool wrap, bool mnemonics);
+void DrawWindowsText(QPainter& p, const QRect& r, Qt::Alignment alignment, const QString& text,
+                     const QFont& font, bool wrap, bool mnemonics);
+
+} // namespace widgets
