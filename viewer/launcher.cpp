@@ -10,8 +10,8 @@
 
 namespace viewer {
 
-int RunLibrary(int argc, char** argv, const char* programName, const char* library, const char* entry,
-               bool global) {
+int RunLibrary(int argc, char** argv, const void* parsed, const char* programName, const char* library,
+               const char* entry, bool global) {
     // Only the program's own folder, or the library folder of an installed program: a library in the
     // current folder or beside a form is never loaded.
     const std::string folder = support::platform::ProgramFileFolder();
@@ -21,7 +21,7 @@ int RunLibrary(int argc, char** argv, const char* programName, const char* libra
         std::string error;
         if (void* handle = support::platform::OpenLibrary(path, global, error)) {
             if (auto run = reinterpret_cast<LibraryMain>(support::platform::LibrarySymbol(handle, entry)))
-                return run(argc, argv); // the library stays loaded: its objects may outlive the call
+                return run(argc, argv, parsed); // the library stays loaded: its objects may outlive the call
             tried += "\n  " + path + ": no entry " + entry;
         } else {
             tried += "\n  " + error;
@@ -40,7 +40,8 @@ int RunLauncher(int argc, char** argv, const char* programName, const char* cons
             if (toBinary)
                 WriteBinaryFormFile(argv[2], argv[3]);
             else if (!PrintBinaryFormText(argv[2], stdout))
-                return RunLibrary(argc, argv, programName, consoleLibrary, kConsoleLibraryEntry, false);
+                return RunLibrary(argc, argv, nullptr, programName, consoleLibrary, kConsoleLibraryEntry,
+                                  false);
             return 0;
         } catch (const classlib::Exception& e) { // worded as every console command words it
             std::fprintf(stderr, "%s: %s: %s\n", programName, argv[2], e.what());
@@ -48,7 +49,7 @@ int RunLauncher(int argc, char** argv, const char* programName, const char* cons
         }
     }
     // Local: the window library, loaded from there, brings its own copy of what both link.
-    return RunLibrary(argc, argv, programName, consoleLibrary, kConsoleLibraryEntry, false);
+    return RunLibrary(argc, argv, nullptr, programName, consoleLibrary, kConsoleLibraryEntry, false);
 }
 
 } // namespace viewer
