@@ -8,13 +8,13 @@
 #include "viewer/missingpane.h"
 #include "viewer/sourcepane.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -99,14 +99,9 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
 
     Timer1.setInterval(traits.firstLoadDelay);
     connect(&Timer1, &QTimer::timeout, this, &TViewerWindow::Timer1Timer);
-    // F12 anywhere in the window, once per press.
-    auto* switchView = new QAction(this);
-    switchView->setObjectName(u"SwitchSourceAndForm"_s);
-    switchView->setShortcut(Qt::Key_F12);
-    switchView->setShortcutContext(Qt::WindowShortcut);
-    switchView->setAutoRepeat(false);
-    connect(switchView, &QAction::triggered, this, &TViewerWindow::SwitchSourceAndForm);
-    addAction(switchView);
+    // F12 anywhere in the window. A key filter rather than a shortcut, which would need the window
+    // to be the active one: F12 switches wherever the window receives the key.
+    qApp->installEventFilter(this);
 
     ShowPage(pageForm);
     AFile = file;
@@ -119,6 +114,7 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
 }
 
 TViewerWindow::~TViewerWindow() {
+    qApp->removeEventFilter(this);
     support::StoreWindowPlacement(this, support::SettingsFilePath(), kPlacementName);
 }
 
@@ -250,6 +246,23 @@ void TViewerWindow::Timer1Timer() {
 void TViewerWindow::closeEvent(QCloseEvent* event) {
     support::StoreWindowPlacement(this, support::SettingsFilePath(), kPlacementName);
     QMainWindow::closeEvent(event);
+}
+
+bool TViewerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease)
+        lastF12_ = nullptr;
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        // An unhandled key press travels up the parents, passing this filter each time: switch once
+        // per press, until its key is released.
+        if (key->key() == Qt::Key_F12 && !key->isAutoRepeat() && widget && widget->window() == this &&
+            event != lastF12_) {
+            lastF12_ = event;
+            SwitchSourceAndForm();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QString UnshownFileMessage(const QString& file, const WindowTraits& traits) {

@@ -111,6 +111,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Frees the shown form through the host, with the main menu it lent the menu bar.
     void ReleaseForm();
 
@@ -128,6 +129,7 @@ private:
     const WindowTraits& traits_;
     TFormHost& host_;
     bool shownOnce_ = false;
+    const QEvent* lastF12_ = nullptr; // a key press reaches the filter once per widget it visits
 };
 
 // The message shown instead of an empty window when file is a folder or of no kind the first load
