@@ -1,6 +1,5 @@
 #include "auxwin/showimglist.h"
 
-#include "classlib/vcl/imagelist.h"
 #include "support/messages.h"
 #include "support/settings.h"
 #include "support/texthelpers.h"
@@ -50,7 +49,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
         if (!window_->IL)
             return {};
-        return {window_->IL->ImageWidth() + 40, window_->IL->ImageHeight() + 8};
+        const QSize image = window_->IL->ImageSize();
+        return {image.width() + 40, image.height() + 8};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -64,7 +64,7 @@ public:
         const QRect r = option.rect;
         const QFontMetrics metrics(option.font);
         painter->drawText(r.left() + 3, r.top() + 4 + metrics.ascent(), QString::number(index.row()));
-        window_->IL->Draw(*painter, r.left() + 30, r.top() + 4, index.row(), true);
+        window_->IL->Draw(*painter, r.left() + 30, r.top() + 4, index.row());
     }
 
 private:
@@ -99,11 +99,11 @@ QString ExportSummary(const QString& folder, const QStringList& names) {
     return text;
 }
 
-QImage ExportImage(const vcl::TImageList& list, int index) {
-    QImage image(list.ImageWidth(), list.ImageHeight(), QImage::Format_RGB888);
+QImage ExportImage(const TImageSource& images, int index) {
+    QImage image(images.ImageSize(), QImage::Format_RGB888);
     image.fill(QColor(255, 0, 255));
     QPainter painter(&image);
-    list.Draw(painter, 0, 0, index, true);
+    images.Draw(painter, 0, 0, index);
     return image;
 }
 

@@ -2,6 +2,8 @@
 // The image list window: every image of a list with its index, and the export of the selected
 // images as bitmap files into a folder the window remembers between runs.
 
+#include "auxwin/imagesource.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -11,10 +13,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
-
-namespace vcl {
-class TImageList;
-}
 
 namespace auxwin {
 
@@ -26,8 +24,8 @@ public:
     TF_ShowImgList(QWidget* owner, const QString& settingsPath, const QString& formFolder);
     ~TF_ShowImgList() override;
 
-    // The list to show; it belongs to the shown form. Null shows nothing.
-    const vcl::TImageList* IL = nullptr;
+    // The images to show; they belong to the shown form. Null shows nothing.
+    const TImageSource* IL = nullptr;
 
     QListWidget* lbImg;
     QLabel* Label1;
@@ -59,7 +57,7 @@ private:
 };
 
 // The image as exported: 24 bits per pixel, transparent parts fuchsia.
-QImage ExportImage(const vcl::TImageList& list, int index);
+QImage ExportImage(const TImageSource& images, int index);
 
 // Writes image as a new bitmap file into folder ("" or ending in "/"): base + ".bmp", else
 // base + "_1.bmp", "_2.bmp" ..., whichever names no file yet; name receives the name tried last.

@@ -1,6 +1,9 @@
 #include "support/texthelpers.h"
 
+#include "support/platform.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace support {
@@ -38,7 +41,9 @@ int PosFrom(int start, const QString& text, const QString& sought) {
 QString ProgramFolder() {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+    // Before the application object exists (plug-ins load first): the canonical folder, as Qt gives it.
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(platform::ProgramFileFolder())))
+        .canonicalFilePath();
 }
 
 QString IncludeTrailingPathDelimiter(const QString& path) {

@@ -152,6 +152,13 @@ CommandLine ParseCommandLine(const QStringList& args) {
     return result;
 }
 
+CommandLine ParseArguments(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    return ParseCommandLine(args);
+}
+
 QString Usage(const QString& program) {
     QString text =
         u"Usage: "_s + program + u" FILE\n       "_s + program + u" OPTION\n\n"_s +

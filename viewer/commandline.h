@@ -32,6 +32,9 @@ struct CommandLine {
 
 // args without the program path.
 CommandLine ParseCommandLine(const QStringList& args);
+// The program's own arguments, as the system hands them to main; parsed once, by the first stage of
+// the start that has Qt (launcher.h), and handed on parsed.
+CommandLine ParseArguments(int argc, char** argv);
 
 // The usage text of program (its name, "vclloupe" or "fmxloupe").
 QString Usage(const QString& program);

@@ -78,15 +78,18 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
     }
 }
 
-int RunConsoleProgram(int argc, char** argv, const engine::Dialect& dialect, const char* windowLibrary) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine commandLine = ParseCommandLine(args);
+int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& dialect, const NextStage& next) {
     if (IsConsoleCommand(commandLine))
         return RunConsoleCommand(commandLine, dialect);
-    // Global, as if linked: plug-ins loaded later share its symbols and type information.
-    return RunLibrary(argc, argv, qPrintable(dialect.programName), windowLibrary, kWindowLibraryEntry, true);
+    return next(commandLine);
+}
+
+int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, const char* windowLibrary) {
+    return RunConsoleStage(ParseArguments(argc, argv), dialect, [&](const CommandLine& commandLine) {
+        // Global, as if linked: plug-ins loaded later share its symbols and type information.
+        return RunLibrary(argc, argv, &commandLine, qPrintable(dialect.programName), windowLibrary,
+                          kWindowLibraryEntry, true);
+    });
 }
 
 int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dialect) {

@@ -13,8 +13,13 @@ namespace viewer {
 // Commands that need nothing but Qt Core: the text commands, and any command line with an error.
 bool IsConsoleCommand(const CommandLine& commandLine);
 int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dialect);
-// The console library's whole program: argv's console command, or the window library's entry.
-int RunConsoleProgram(int argc, char** argv, const engine::Dialect& dialect, const char* windowLibrary);
+
+// The console stage of a program's start (launcher.h): the command line's console command, else the
+// next stage, which takes the command line as parsed here.
+using NextStage = std::function<int(const CommandLine& commandLine)>;
+int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& dialect, const NextStage& next);
+// The console library's whole program: argv parsed, its console command, or the window library's entry.
+int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, const char* windowLibrary);
 
 // Runs body with stdout and stderr; a usage error or a raised classlib::Exception becomes the
 // message on stderr and the exit code, in the same words for every command.

@@ -1,6 +1,7 @@
 #pragma once
 // The one way the commands write a file (`--to-binary IN OUT`, `--render FILE -o OUT`). It needs
-// nothing but the C library, so the program file uses it without Qt.
+// nothing but the C library, so the program file uses it without Qt. POSIX files, links and signals
+// do the work (outputfile_posix.cpp).
 
 #include <cstdint>
 #include <string>

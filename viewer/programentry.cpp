@@ -1,12 +1,12 @@
 #include "viewer/programentry.h"
 
 #include "engine/knownclasses.h"
-#include "viewer/commandline.h"
+#include "plugins/pluginlist.h"
+#include "support/texthelpers.h"
 #include "viewer/console.h"
 #include "viewer/formcommands.h"
 
 #include <QApplication>
-#include <QStringList>
 #include <cstdio>
 
 namespace viewer {
@@ -32,16 +32,8 @@ bool HasDisplay() {
 
 } // namespace
 
-int RunProgram(int argc, char** argv, const engine::Dialect& dialect, void (*installLibrary)(),
-               WindowRunner runWindow) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
-    CommandLine commandLine = ParseCommandLine(args);
-    if (commandLine.command == Command::Window && !runWindow) // a program without a window yet
-        commandLine.command = commandLine.file.isEmpty() ? Command::Help : Command::Text;
-    if (IsConsoleCommand(commandLine))
-        return RunConsoleCommand(commandLine, dialect);
+int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const WindowProgram& program) {
+    const QString programName = program.dialect.programName;
     // Commands that create forms need widgets, never a display: they run on the offscreen platform.
     if (commandLine.needsWidgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -49,15 +41,34 @@ int RunProgram(int argc, char** argv, const engine::Dialect& dialect, void (*ins
         std::fprintf(stderr,
                      "%s: no display for the viewer window (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                      "--render and --check run without one\n",
-                     qPrintable(dialect.programName));
+                     qPrintable(programName));
         return 1;
     }
-    QApplication app(argc, argv);
-    installLibrary(); // only what creates forms pays for reading the class schema
-    engine::RegisterReaderClasses(dialect);
-    if (commandLine.command == Command::Window)
-        return runWindow(commandLine.file);
-    return RunFormCommand(commandLine, dialect);
+    // Plug-ins come from the program's own folder only, never from the current one or a form's.
+    if (program.plugInPrefix)
+        plugins::ProgramPlugIns().Load(support::ProgramFolder(), QString::fromLatin1(program.plugInPrefix));
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        program.installLibrary(); // only what creates forms pays for reading the class schema
+        engine::RegisterReaderClasses(program.dialect);
+        if (commandLine.command == Command::Window)
+            result = program.runWindow(commandLine.file);
+        else
+            result = RunFormCommand(commandLine, program.dialect);
+    }
+    if (program.plugInPrefix)
+        plugins::ProgramPlugIns().Unload();
+    return result;
+}
+
+int RunProgram(int argc, char** argv, const WindowProgram& program) {
+    CommandLine commandLine = ParseArguments(argc, argv);
+    if (commandLine.command == Command::Window && !program.runWindow) // a program without a window yet
+        commandLine.command = commandLine.file.isEmpty() ? Command::Help : Command::Text;
+    return RunConsoleStage(commandLine, program.dialect, [&](const CommandLine& parsed) {
+        return RunWindowStage(argc, argv, parsed, program);
+    });
 }
 
 } // namespace viewer

@@ -1,8 +1,9 @@
 #pragma once
-// The shared entry of both programs: console commands run without a display, everything else
-// opens the viewer window.
+// The window stage of both programs' start (launcher.h): the commands that create forms, on the
+// offscreen platform, and the viewer window.
 
 #include "engine/dialect.h"
+#include "viewer/commandline.h"
 
 #include <QString>
 
@@ -12,9 +13,21 @@ namespace viewer {
 // it; the result is the exit code.
 using WindowRunner = int (*)(const QString& file);
 
-// installLibrary makes the dialect's controls the class library, before anything is read. A program
-// without a window yet (runWindow null) prints the form text of a bare FILE instead.
-int RunProgram(int argc, char** argv, const engine::Dialect& dialect, void (*installLibrary)(),
-               WindowRunner runWindow = nullptr);
+// What the window stage of a program needs of its table (loupe_add_program).
+struct WindowProgram {
+    const engine::Dialect& dialect;
+    // Plug-ins: the libraries "<prefix>*" of the program's folder; null loads none.
+    const char* plugInPrefix;
+    // Makes the dialect's controls the class library, before anything is read.
+    void (*installLibrary)();
+    // Null for a program without a window yet: a bare FILE prints its form text instead.
+    WindowRunner runWindow;
+};
+
+// The window stage, with the command line the console stage parsed.
+int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const WindowProgram& program);
+
+// Every stage in one process: for a program whose start is not split into libraries.
+int RunProgram(int argc, char** argv, const WindowProgram& program);
 
 } // namespace viewer

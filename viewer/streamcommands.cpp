@@ -3,27 +3,18 @@
 #include "classlib/errors.h"
 #include "classlib/streaming/formfile.h"
 #include "classlib/streaming/formstream.h"
+#include "support/platform.h"
 #include "viewer/outputfile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace viewer {
 
-namespace {
-
-} // namespace
-
 bool PrintBinaryFormText(const std::string& file, std::FILE* out) {
     // Only a file that can be read twice: a pipe read here would be gone for the engine's reading.
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!support::platform::IsRegularFile(file))
         return false;
     std::optional<classlib::FormFile> input;
     try {

@@ -1,4 +1,4 @@
-#include "viewer/vcl/sourcelexers.h"
+#include "viewer/sourcelexers.h"
 
 #include <QColor>
 #include <QFont>

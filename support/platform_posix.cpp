@@ -1,0 +1,45 @@
+#include "support/platform.h"
+
+#include <climits>
+#include <dlfcn.h>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace support::platform {
+
+std::string ProgramFileFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return "./";
+    const std::string file(path, static_cast<std::size_t>(length));
+    return file.substr(0, file.rfind('/') + 1);
+}
+
+void* OpenLibrary(const std::string& path, bool global, std::string& error) {
+    void* library = ::dlopen(path.c_str(), RTLD_NOW | (global ? RTLD_GLOBAL : RTLD_LOCAL));
+    if (!library)
+        error = ::dlerror();
+    return library;
+}
+
+void* LibrarySymbol(void* library, const char* name) {
+    return ::dlsym(library, name);
+}
+
+void KeepLargeBuffersOnHeap() {
+    // A load passes a form through a few large buffers in turn (file, lines, text, stream, image).
+    // From the heap, and kept there when freed, the next one reuses pages already touched; mapped
+    // afresh each time, every page of every buffer would fault in again.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 4 << 20);
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace support::platform

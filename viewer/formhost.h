@@ -1,0 +1,29 @@
+#pragma once
+// What the viewer window leaves to the class library of its program: how a created form is put
+// into the form page and freed again, a form's main menu in the window's menu bar, and the tiles
+// that open a window of their own. TF_VCLWindowDisplay serves the VCL forms.
+
+class QMenuBar;
+class QScrollArea;
+
+namespace classlib {
+class TComponent;
+} // namespace classlib
+
+namespace viewer {
+
+class TFormHost {
+public:
+    virtual ~TFormHost() = default;
+
+    // Shows form at the top left corner of area, scrolled with it, keeping its own size.
+    virtual void EmbedForm(classlib::TComponent* form, QScrollArea* area) = 0;
+    // Takes form out of area and frees it; the engine no longer refers to it.
+    virtual void FreeForm(classlib::TComponent* form, QScrollArea* area) = 0;
+    // Puts the items of menu, a main menu of the shown form, into bar; false when it is none.
+    virtual bool FillMenuBar(classlib::TComponent* menu, QMenuBar* bar) = 0;
+    // The tile of an image list: the list's window, modal, until the user closes it.
+    virtual void OpenImageList(classlib::TComponent* list) = 0;
+};
+
+} // namespace viewer

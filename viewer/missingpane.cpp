@@ -1,0 +1,118 @@
+#include "viewer/missingpane.h"
+
+#include "viewer/snippet.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace viewer {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString kMissingHeader = u" Unbekannte Klassen"_s;
+constexpr int kMissingPanelHeight = 81;
+constexpr int kMissingHeaderHeight = 16;
+
+QFont PixelFont(const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TMissingPane::TMissingPane(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"pnMissing"_s);
+    setFixedHeight(kMissingPanelHeight);
+    auto* missingLayout = new QVBoxLayout(this);
+    missingLayout->setContentsMargins(0, 0, 0, 0);
+    missingLayout->setSpacing(0);
+    Panel2 = new QLabel(kMissingHeader, this);
+    Panel2->setObjectName(u"Panel2"_s);
+    Panel2->setFixedHeight(kMissingHeaderHeight);
+    Panel2->setFont(PixelFont(u"Arial"_s, 13, true));
+    Panel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* headerRow = new QHBoxLayout(Panel2);
+    headerRow->setContentsMargins(0, 0, 4, 0);
+    headerRow->addStretch(1);
+    bnLoadAnyway = new QToolButton(Panel2);
+    bnLoadAnyway->setObjectName(u"bnLoadAnyway"_s);
+    bnLoadAnyway->setText(u"Trotzdem laden"_s);
+    bnLoadAnyway->setFixedHeight(kMissingHeaderHeight);
+    bnLoadAnyway->setVisible(false);
+    headerRow->addWidget(bnLoadAnyway);
+    Label1 = new QLabel(u"-"_s, Panel2);
+    Label1->setObjectName(u"Label1"_s);
+    Label1->setFont(PixelFont(u"Arial"_s, 13, true));
+    QPalette red = Label1->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label1->setPalette(red);
+    headerRow->addWidget(Label1);
+    missingLayout->addWidget(Panel2);
+
+    lbMissing = new QListWidget(this);
+    lbMissing->setObjectName(u"lbMissing"_s);
+    lbMissing->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopupMissing = new QMenu(lbMissing);
+    PopupMissing->setObjectName(u"PopupMissing"_s);
+    QAction* copy = PopupMissing->addAction(u"Fehlende Klassen in Zwischenablage kopieren"_s);
+    copy->setObjectName(u"FehlendeKlasseninZwischenablagekopieren1"_s);
+    connect(copy, &QAction::triggered, this, &TMissingPane::FehlendeKlasseninZwischenablagekopieren1Click);
+    connect(lbMissing, &QListWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMissing->popup(lbMissing->viewport()->mapToGlobal(at)); });
+    missingLayout->addWidget(lbMissing, 1);
+}
+
+void TMissingPane::Fill(const QStringList& entries) {
+    lbMissing->clear();
+    lbMissing->addItems(entries);
+}
+
+void TMissingPane::ShowWithHeader(const QStringList& entries) {
+    const bool any = !entries.isEmpty();
+    setVisible(true);
+    Fill(entries);
+    lbMissing->setVisible(any);
+    setFixedHeight(any ? kMissingPanelHeight : kMissingHeaderHeight);
+    Panel2->setText(any ? kMissingHeader : QString());
+}
+
+void TMissingPane::ShowList(const QStringList& entries) {
+    setVisible(!entries.isEmpty());
+    if (isVisible())
+        Fill(entries);
+}
+
+// The info label lies in the panel's header, which a form without missing classes hides.
+void TMissingPane::ShowInfo(const QString& text) {
+    Label1->setText(text);
+    if (isVisible())
+        return;
+    setVisible(true);
+    lbMissing->setVisible(false);
+    setFixedHeight(kMissingHeaderHeight);
+}
+
+void TMissingPane::SetInfo(const QString& text) {
+    Label1->setText(text);
+}
+
+void TMissingPane::FehlendeKlasseninZwischenablagekopieren1Click() {
+    if (lbMissing->count() == 0)
+        return;
+    QStringList entries;
+    for (int i = 0; i < lbMissing->count(); ++i)
+        entries.append(lbMissing->item(i)->text());
+    QGuiApplication::clipboard()->setText(RegistrationSnippet(entries));
+}
+
+} // namespace viewer

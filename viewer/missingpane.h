@@ -1,0 +1,44 @@
+#pragma once
+// The missing panel at the bottom of the form page: a header with the info label (the last clicked
+// object, or what a jump did not find), and the list of the classes the viewer could not create
+// with the engine's error lines. Its context menu copies the classes as registration code.
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QMenu;
+class QToolButton;
+
+namespace viewer {
+
+class TMissingPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMissingPane(QWidget* parent = nullptr);
+
+    // Controls, named as their objectName.
+    QLabel* Panel2;
+    QLabel* Label1;
+    QListWidget* lbMissing;
+    // "Trotzdem laden", in the header after a form failed to be read; hidden otherwise.
+    QToolButton* bnLoadAnyway;
+    QMenu* PopupMissing;
+
+    // After a form was shown: the list with its header when there are entries, else only the
+    // header's info label.
+    void ShowWithHeader(const QStringList& entries);
+    // The panel shown with the list exactly when there are entries.
+    void ShowList(const QStringList& entries);
+    // Sets the info label, showing the header that holds it when the panel is hidden.
+    void ShowInfo(const QString& text);
+    void SetInfo(const QString& text);
+    // The context menu's command: the listed classes as registration code on the clipboard.
+    void FehlendeKlasseninZwischenablagekopieren1Click();
+
+private:
+    void Fill(const QStringList& entries);
+};
+
+} // namespace viewer

@@ -1,0 +1,181 @@
+#include "viewer/sourcepane.h"
+
+#include "classlib/errors.h"
+#include "classlib/streaming/formfile.h"
+#include "classlib/textencoding.h"
+#include "viewer/sourcelexers.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <Qsci/qsciscintilla.h>
+
+namespace viewer {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr int kActiveLineMarker = 0;
+constexpr int kActiveLineArrow = 1;
+
+QFont PixelFont(const QString& family, int pixels) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Scintilla sizes its fonts in points: pixels at 96 dots per inch.
+QFont ScintillaFont(const QString& family, int pixels) {
+    QFont font(family);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(pixels * 72.0 / 96.0);
+    return font;
+}
+
+} // namespace
+
+TSourcePane::TSourcePane(const QString& name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bar = new QWidget(this);
+    bar->setObjectName(u"pnProcs"_s);
+    bar->setFixedHeight(23);
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(0, 0, 0, 0);
+    cbProcs = new QComboBox(bar);
+    cbProcs->setObjectName(u"cbProcs"_s);
+    cbProcs->setEditable(true);
+    cbProcs->setInsertPolicy(QComboBox::NoInsert);
+    cbProcs->setFont(PixelFont(u"Courier New"_s, 12));
+    cbProcs->setMaxVisibleItems(30);
+    QPalette tip = cbProcs->palette();
+    tip.setColor(QPalette::Base, tip.color(QPalette::ToolTipBase));
+    cbProcs->setPalette(tip);
+    cbProcs->setCompleter(nullptr); // the filter decides what the list holds
+    // The combo is its edit's focus proxy and hands typed keys to it past any event filter: the
+    // filter follows the text the user edits, which the filter's own text changes do not signal.
+    connect(cbProcs->lineEdit(), &QLineEdit::textEdited, this, &TSourcePane::cbProcsChange);
+    connect(cbProcs, &QComboBox::activated, this, &TSourcePane::cbProcsSelect);
+    barRow->addWidget(cbProcs, 1);
+    layout->addWidget(bar);
+
+    AdvMemo1 = new QsciScintilla(this);
+    AdvMemo1->setObjectName(u"AdvMemo1"_s);
+    AdvMemo1->setUtf8(true);
+    pascalLexer_ = new PascalLexer(AdvMemo1);
+    iniLexer_ = new IniLexer(AdvMemo1);
+    AdvMemo1->setLexer(pascalLexer_);
+    AdvMemo1->setFolding(QsciScintilla::NoFoldStyle);
+    AdvMemo1->setWrapMode(QsciScintilla::WrapNone);
+    AdvMemo1->setEdgeMode(QsciScintilla::EdgeLine);
+    AdvMemo1->setEdgeColumn(80);
+    AdvMemo1->setEdgeColor(QColor(0xE2, 0xE2, 0xE2));
+    AdvMemo1->setSelectionBackgroundColor(QColor(0, 0, 0x80));
+    AdvMemo1->setSelectionForegroundColor(Qt::white);
+    AdvMemo1->setMarginType(0, QsciScintilla::NumberMargin);
+    AdvMemo1->setMarginLineNumbers(0, true);
+    AdvMemo1->setMarginsFont(ScintillaFont(u"Courier New"_s, 13));
+    AdvMemo1->setMarginWidth(0, u"000000"_s);
+    AdvMemo1->setMarginType(1, QsciScintilla::SymbolMargin);
+    AdvMemo1->setMarginWidth(1, 14);
+    AdvMemo1->markerDefine(QsciScintilla::Background, kActiveLineMarker);
+    AdvMemo1->setMarkerBackgroundColor(QColor(0xC8, 0xDC, 0xFF), kActiveLineMarker);
+    AdvMemo1->markerDefine(QsciScintilla::RightTriangle, kActiveLineArrow);
+    AdvMemo1->setMarkerBackgroundColor(QColor(0, 0, 0x80), kActiveLineArrow);
+    AdvMemo1->setIndicatorForegroundColor(Qt::blue); // links: blue, underlined
+    connect(AdvMemo1, &QsciScintilla::cursorPositionChanged, this, [this](int line, int) {
+        if (followsCaret_)
+            SetActiveLine(line, false);
+    });
+    layout->addWidget(AdvMemo1, 1);
+}
+
+bool TSourcePane::LoadSource(const QString& path, bool ini) {
+    // Read as boundedly as a form: a unit linked to an endless device must not hang the window.
+    QString text;
+    try {
+        const classlib::FormFile file(QFile::encodeName(path).toStdString());
+        const std::string_view bytes = file.Bytes();
+        text = classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    } catch (const classlib::Exception& e) {
+        emit failed(u"Die Datei "_s + path + u" kann nicht gelesen werden: "_s + e.message());
+        return false;
+    }
+    AdvMemo1->setLexer(ini ? static_cast<QsciLexer*>(iniLexer_) : pascalLexer_);
+    AdvMemo1->setMarginsFont(ScintillaFont(u"Courier New"_s, 13));
+    AdvMemo1->setText(text);
+    AdvMemo1->setModified(false);
+    if (followsCaret_)
+        SetActiveLine(0, false);
+    return true;
+}
+
+void TSourcePane::FillPasProclist() {
+    QStringList lines;
+    lines.reserve(AdvMemo1->lines());
+    for (int i = 0; i < AdvMemo1->lines(); ++i)
+        lines.append(AdvMemo1->text(i));
+    slProcList = BuildProcList(lines);
+    FillCombo(slProcList);
+}
+
+void TSourcePane::ClearProcList() {
+    slProcList.clear();
+    FillCombo({});
+}
+
+void TSourcePane::FillCombo(const std::vector<ProcEntry>& entries) {
+    const QSignalBlocker block(cbProcs);
+    cbProcs->clear();
+    for (const ProcEntry& entry : entries)
+        cbProcs->addItem(entry.heading, entry.line);
+    cbProcs->setCurrentIndex(-1);
+    cbProcs->setEditText(QString());
+}
+
+void TSourcePane::cbProcsChange() {
+    const QString filter = cbProcs->currentText();
+    if (filter.isEmpty()) {
+        FillCombo(slProcList);
+        return;
+    }
+    const int caret = cbProcs->lineEdit()->cursorPosition(); // where the user types on
+    FillCombo(FilterProcList(slProcList, filter));
+    cbProcs->setEditText(filter);
+    cbProcs->lineEdit()->setCursorPosition(caret);
+}
+
+void TSourcePane::cbProcsSelect(int index) {
+    if (index < 0 || index >= cbProcs->count())
+        return;
+    GoToLine(cbProcs->itemData(index).toInt());
+}
+
+void TSourcePane::GoToLine(int line) {
+    AdvMemo1->setFocus();
+    followsCaret_ = false; // from the first jump on, the highlighted line stays where it was put
+    SetActiveLine(line, true);
+    AdvMemo1->update();
+}
+
+void TSourcePane::SetActiveLine(int line, bool scroll) {
+    activeLine_ = line;
+    AdvMemo1->markerDeleteAll(kActiveLineMarker);
+    AdvMemo1->markerDeleteAll(kActiveLineArrow);
+    AdvMemo1->markerAdd(line, kActiveLineMarker);
+    AdvMemo1->markerAdd(line, kActiveLineArrow);
+    if (!scroll)
+        return;
+    const int first = AdvMemo1->firstVisibleLine();
+    const int onScreen = int(AdvMemo1->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    if (line < first || line >= first + onScreen)
+        AdvMemo1->setFirstVisibleLine(line);
+}
+
+} // namespace viewer

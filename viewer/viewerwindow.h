@@ -1,0 +1,154 @@
+#pragma once
+// The viewer window both programs share: the header with the file name, the PAS/form buttons and
+// the RT/DT buttons; the form page (the created form in a scroll area, the missing panel) and the
+// source page; the events popup of a clicked object and the jump into the source; F12 between
+// source and form; the placement under "Main" and the first load a moment after the window shows.
+// The panes talk to it through signals; what depends on the class library is the form host's.
+
+#include "engine/dfmview.h"
+#include "viewer/eventsmenu.h"
+#include "viewer/formhost.h"
+#include "viewer/missingpane.h"
+#include "viewer/sourcepane.h"
+
+#include <QMainWindow>
+#include <QStringView>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QScrollArea;
+class QStackedWidget;
+class QToolButton;
+class QsciScintilla;
+
+namespace classlib {
+class TComponent;
+class TObject;
+} // namespace classlib
+
+namespace viewer {
+
+// What a program's window is called and how soon it reads its file.
+struct WindowTraits {
+    QStringView objectName;     // "F_VCLWindowDisplay"
+    QStringView caption;        // "VCLWindowDisplay"
+    QStringView formPage;       // "DFM": the form page's name and its button's text
+    QStringView formButtonName; // "bnDFM"
+    QStringView formButtonHint; // "DFM zeigen"
+    QStringView formExtension;  // ".dfm"
+    int firstLoadDelay;         // ms after the window was first shown
+    QStringView noFileMessage;  // shown when the command line names no file
+    QStringView shownKinds;     // the kinds the window shows, the end of UnshownFileMessage
+};
+
+class TViewerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // file: the command line's file, not empty. The window restores its placement (or centres
+    // itself); the file is read once the window has been shown for traits.firstLoadDelay. host
+    // outlives the window's form: a host that derives from the window frees it (ReleaseForm) first.
+    TViewerWindow(const QString& file, const WindowTraits& traits, const engine::Dialect& dialect,
+                  TFormHost& host, QWidget* parent = nullptr);
+    ~TViewerWindow() override;
+
+    QString AFile;
+    engine::TDFMView DFMView;
+
+    // Controls, named as their objectName; the panes own theirs.
+    QLabel* pnFileName;
+    QWidget* pnSrc;
+    QToolButton* bnPas;
+    QToolButton* bnForm;
+    QWidget* pnDFMInfo;
+    QToolButton* dtButton;
+    QToolButton* rtButton;
+    QStackedWidget* nbDetails;
+    QWidget* pageForm;
+    QScrollArea* pnDFMBack;
+    TMissingPane* pnMissing;
+    TSourcePane* pagePAS;
+    TEventsMenu* PopEvents;
+    QTimer Timer1;
+    // Of the panes.
+    QLabel* Panel2;
+    QLabel* Label1;
+    QListWidget* lbMissing;
+    QToolButton* bnLoadAnyway;
+    QMenu* PopupMissing;
+    QComboBox* cbProcs;
+    QsciScintilla* AdvMemo1;
+
+    // The name of the page shown: the form page's ("DFM") or "PAS".
+    QString ActivePage() const;
+    // The line drawn as the active line of the source view (0-based).
+    int ActiveLine() const;
+    bool ActiveLineFollowsCaret() const;
+
+    // Form pane.
+    void GetForm(const QString& path);
+    // The form button (VCL bnDFMClick): the form beside the current file.
+    void bnFormClick();
+    void rtButtonClick();
+    void dtButtonClick();
+    void AnKlickEventClick(classlib::TObject* sender);
+    // The component of form named name; components of a frame (class "TFrame") count too.
+    static classlib::TComponent* FindFormComponent(classlib::TComponent* form, const QString& name);
+    // "Trotzdem laden": the form that failed to be read, loaded again leaving out what could not be
+    // read (each item a "Fehler: " line of the list).
+    void bnLoadAnywayClick();
+
+    // Source pane.
+    void bnPasClick();
+    // The jump from an events popup item ("OnClick = Button1Click") to its method in the unit; when
+    // the unit or the method is missing, the form stays and the info label says so.
+    void bnGotoProcClick(const QString& itemText);
+    // F12 (VCL ZwischenSourceundDFMwechseln1Click): from the source to the form and back.
+    void SwitchSourceAndForm();
+
+    void Timer1Timer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Frees the shown form through the host, with the main menu it lent the menu bar.
+    void ReleaseForm();
+
+private:
+    QWidget* BuildHeader();
+    QWidget* BuildFormPage();
+    void ShowPage(QWidget* page);
+    // The engine's load of path in the look of the RT button: a form read completely is embedded
+    // on the form page before its placeholders go to the plug-ins. A file that cannot be read or
+    // parsed is shown to the user in a message.
+    engine::FormLoad LoadForm(const QString& path);
+    void ReloadInLook();
+    void ShowError(const QString& message);
+
+    const WindowTraits& traits_;
+    TFormHost& host_;
+    bool shownOnce_ = false;
+    QString loadedPath_;              // the form file of the last load, for "Trotzdem laden"
+    const QEvent* lastF12_ = nullptr; // a key press reaches the filter once per widget it visits
+};
+
+// The message shown instead of an empty window when file is a folder or of no kind the first load
+// shows; empty for a file it shows (or reports as unreadable itself).
+QString UnshownFileMessage(const QString& file, const WindowTraits& traits);
+
+// A program's window entry: settings, then the message for a missing file (exit code 0) or for a
+// file the window cannot show (exit code 1), else the window that create makes, until it closes.
+int RunViewerWindow(const QString& file, const WindowTraits& traits,
+                    const std::function<std::unique_ptr<QWidget>(const QString&)>& create);
+
+template <typename Window> int RunViewerWindow(const QString& file, const WindowTraits& traits) {
+    return RunViewerWindow(file, traits,
+                           [](const QString& shown) { return std::make_unique<Window>(shown); });
+}
+
+} // namespace viewer
