@@ -186,6 +186,23 @@ TEST(FmxSchema, SmallFormsResolve) {
          "    object TabItem1: TTabItem\n      CustomIcon = <\n        item\n        end>\n"
          "      IsSelected = True\n      ExplicitSize.cx = 8.0\n    end\n  end\nend",
          {}},
+        {"gestures, actions, menus and effects",
+         "object Form1: TForm1\n  Touch.GestureManager = GestureManager1\n  Touch.StandardGestures = "
+         "[sgLeft]\n"
+         "  object GestureManager1: TGestureManager\n    Sensitivity = 80.0\n    GestureData = <\n      "
+         "item\n"
+         "        Control = Form1\n        Collection = <\n          item\n            GestureID = sgiLeft\n"
+         "          end>\n      end>\n  end\n  object ActionList1: TActionList\n"
+         "    object Action1: TAction\n      Text = 'Go'\n      ShortCut = 16455\n    end\n"
+         "    object FileExit1: TFileExit\n      CustomText = 'Quit'\n    end\n  end\n"
+         "  object MainMenu1: TMainMenu\n    object MenuItem1: TMenuItem\n      Text = 'File'\n"
+         "      Action = FileExit1\n    end\n  end\n  object Line1: TLine\n    LineType = ltTop\n"
+         "    Stroke.Dash = sdDashDot\n    object ShadowEffect1: TShadowEffect\n      ShadowColor = "
+         "xFF364574\n"
+         "    end\n    object GradientAnimation1: TGradientAnimation\n      StartValue.Points = <\n"
+         "        item\n          Color = claRed\n        end>\n      PropertyName = 'Fill.Gradient'\n"
+         "    end\n  end\nend",
+         {}},
         {"what does not resolve",
          "object Form1: TForm1\n  Colour = claRed\n  object Rectangle1: TRectangle\n    Fill.Colour = "
          "claRed\n"
