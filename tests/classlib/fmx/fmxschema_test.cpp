@@ -52,6 +52,18 @@ const schematest::WalkedClasses& FmxClasses() {
     return classes;
 }
 
+// Every component class the schema declares, beyond the table too (shapes, layouts, animations).
+const schematest::WalkedClasses& FmxSchemaClasses() {
+    static const schematest::WalkedClasses classes{[](const QString& name) {
+                                                       const TClassInfo* cls = FmxSchema().FindClass(name);
+                                                       return cls && cls->role == TClassRole::Component
+                                                                  ? cls
+                                                                  : nullptr;
+                                                   },
+                                                   FmxClasses().roots};
+    return classes;
+}
+
 QStringList Walk(const QString& name, const QString& text) {
     QStringList problems;
     FormWalker(FmxClasses(), name, &problems).Walk(text.split(QLatin1Char('\n')));
@@ -220,7 +232,8 @@ TEST(FmxSchema, SmallFormsResolve) {
 TEST(FmxSchema, ResolvesEveryPropertyTheCorpusFormsUse) {
     LOUPE_SKIP_WITHOUT_CORPUS();
     QStringList problems;
-    int forms = 0, views = 0, resolved = 0;
+    QStringList beyondProblems; // classes of the schema beyond the table
+    int forms = 0, views = 0, resolved = 0, resolvedBeyond = 0;
     for (const testsupport::CorpusFile& file : testsupport::CorpusFiles(S("fmx"))) {
         if (testsupport::IsDamaged(file))
             continue;
@@ -233,13 +246,21 @@ TEST(FmxSchema, ResolvesEveryPropertyTheCorpusFormsUse) {
             continue;
         }
         (file.kind == S("fmx-view") ? views : forms)++;
+        const QStringList lines = text.Text().split(QLatin1Char('\n'));
         FormWalker walker(FmxClasses(), file.name, &problems);
-        walker.Walk(text.Text().split(QLatin1Char('\n')));
+        walker.Walk(lines);
         resolved += walker.Resolved();
+        FormWalker beyond(FmxSchemaClasses(), file.name, &beyondProblems);
+        beyond.Walk(lines);
+        resolvedBeyond += beyond.Resolved();
     }
     std::cout << "walked " << forms << " FMX forms and " << views << " platform views: " << resolved
               << " property lines of table classes and roots resolved, " << problems.size() << " findings\n";
     EXPECT_GT(forms, 0);
     EXPECT_TRUE(problems.isEmpty()) << problems.size() << " findings:\n"
                                     << problems.join(QLatin1Char('\n')).toStdString();
+    std::cout << "with every class of the schema: " << resolvedBeyond << " property lines resolved, "
+              << beyondProblems.size() << " findings\n";
+    EXPECT_TRUE(beyondProblems.isEmpty()) << beyondProblems.size() << " findings beyond the table:\n"
+                                          << beyondProblems.join(QLatin1Char('\n')).toStdString();
 }
