@@ -198,6 +198,22 @@ TEST(FmxSchema, SmallFormsResolve) {
          "    object TabItem1: TTabItem\n      CustomIcon = <\n        item\n        end>\n"
          "      IsSelected = True\n      ExplicitSize.cx = 8.0\n    end\n  end\nend",
          {}},
+        {"list view appearances, tree and combo items",
+         "object Form1: TForm1\n  object ListView1: TListView\n    ItemAppearanceClassName = "
+         "'TImageListItemAppearance'\n"
+         "    ItemAppearance.ItemHeight = 60\n    ItemAppearanceObjects.ItemObjects.Text.TextVertAlign = "
+         "Leading\n"
+         "    ItemAppearanceObjects.ItemObjects.Accessory.Visible = False\n"
+         "    ItemAppearanceObjects.ItemObjects.ObjectsCollection = <\n      item\n"
+         "        AppearanceObjectName = 'Price'\n        AppearanceClassName = 'TTextObjectAppearance'\n"
+         "        Appearance.Font.Size = 12.0\n        Appearance.Align = Trailing\n"
+         "        Appearance.PlaceOffset.X = -8.0\n      end>\n    CanSwipeDelete = False\n  end\n"
+         "  object TreeView1: TTreeView\n    object TreeViewItem1: TTreeViewItem\n      Text = 'root'\n"
+         "      IsExpanded = True\n      object TreeViewItem2: TTreeViewItem\n        Text = 'leaf'\n      "
+         "end\n"
+         "    end\n  end\n  object ComboBox1: TComboBox\n    Items.Strings = (\n      'a'\n      'b')\n"
+         "    ItemIndex = 0\n    object ListBoxItem2: TListBoxItem\n      Text = 'c'\n    end\n  end\nend",
+         {}},
         {"gestures, actions, menus and effects",
          "object Form1: TForm1\n  Touch.GestureManager = GestureManager1\n  Touch.StandardGestures = "
          "[sgLeft]\n"
