@@ -213,6 +213,12 @@ void TSchema::Add(const QString& source, const QString& text) {
     }
 }
 
+void TSchema::AddAll(const std::vector<EmbeddedText>& texts) {
+    for (const EmbeddedText& text : texts)
+        Add(QString::fromLatin1(text.name), QString::fromUtf8(text.text));
+    Resolve();
+}
+
 void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& current) {
     const QString trimmed = line.trimmed();
     const bool member = line.startsWith(QLatin1Char(' '));
@@ -270,6 +276,9 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
         if (dots < 0 || !ParseInteger(range.left(dots), t.minValue) ||
             !ParseInteger(range.mid(dots + 2), t.maxValue))
             Fail(where, QStringLiteral("expected 'min..max': ") + range);
+    } else if (keyword == QLatin1String("hex")) {
+        const auto [name, prefix] = nameAndValue(QLatin1Char('='));
+        pendingHexPrefixes_.emplace_back(name, prefix, where);
     } else if (keyword == QLatin1String("consts")) {
         const auto [name, pairs] = nameAndValue(QLatin1Char(':'));
         pendingConsts_.emplace_back(name, Words(pairs), where);
@@ -341,15 +350,24 @@ void TSchema::Resolve() {
     }
     for (auto& [typeName, pairs, where] : pendingConsts_) {
         TTypeInfo* t = typeIndex_.value(support::AsciiLower(typeName), nullptr);
-        if (!t || (t->kind != TTypeKind::Integer && t->kind != TTypeKind::Int64))
-            Fail(where, QStringLiteral("constants for unknown integer type ") + typeName);
+        const bool enumeration = t && t->kind == TTypeKind::Enumeration;
+        if (!t || (t->kind != TTypeKind::Integer && t->kind != TTypeKind::Int64 && !enumeration))
+            Fail(where, QStringLiteral("constants for unknown integer or enumeration type ") + typeName);
         for (const QString& pair : pairs) {
             const qsizetype eq = pair.indexOf(QLatin1Char('='));
             qint64 value = 0;
-            if (eq <= 0 || !ParseInteger(pair.mid(eq + 1), value))
+            if (enumeration && eq > 0)
+                value = t->idents.indexOf(pair.mid(eq + 1)); // an older name of an identifier
+            if (eq <= 0 || (enumeration ? value < 0 : !ParseInteger(pair.mid(eq + 1), value)))
                 Fail(where, QStringLiteral("expected ident=value: ") + pair);
             t->constants.insert(support::AsciiLower(pair.left(eq)), value);
         }
+    }
+    for (auto& [typeName, prefix, where] : pendingHexPrefixes_) {
+        TTypeInfo* t = typeIndex_.value(support::AsciiLower(typeName), nullptr);
+        if (!t || (t->kind != TTypeKind::Integer && t->kind != TTypeKind::Int64))
+            Fail(where, QStringLiteral("hex prefix for unknown integer type ") + typeName);
+        t->hexPrefix = prefix;
     }
     for (const PendingProp& p : pendingProps_) {
         const TTypeInfo* type = FindType(p.typeName);
@@ -385,6 +403,7 @@ void TSchema::Resolve() {
     pendingItems_.clear();
     pendingAliases_.clear();
     pendingConsts_.clear();
+    pendingHexPrefixes_.clear();
 }
 
 const TTypeInfo* TSchema::FindType(const QString& name) const {

@@ -5,8 +5,9 @@
 //   set TAnchors = TAnchorKind
 //   int TFontCharset = 0..255
 //   consts TColor: clBlack=$000000 clMaroon=$000080 clNone=$1FFFFFFF
-//   alias TCaption = string
-//   class TControl : TComponent
+//   consts TAlignLayout: alTop=Top alClient=Client   # older names of an enumeration's identifiers
+//   hex TAlphaColor = x                               # xFF1F2F3F: an integer written as prefix and hex
+//   digits alias TCaption = string class TControl : TComponent
 //     Left: Integer
 //     Font: TFont
 //     stream ExplicitLeft: Integer
@@ -20,6 +21,7 @@
 // classes may be used before they are declared; Resolve() ties them together and reports the first
 // name it cannot find.
 
+#include "classlib/embeddedtext.h"
 #include "classlib/typinfo.h"
 
 #include <QHash>
@@ -39,6 +41,8 @@ public:
 
     // Adds declarations; raises Exception naming source and line on malformed text.
     void Add(const QString& source, const QString& text);
+    // Adds the texts a class library's build embeds (one per unit), then resolves them.
+    void AddAll(const std::vector<EmbeddedText>& texts);
     // Ties property types to their declarations; raises Exception on an unknown type name.
     void Resolve();
 
@@ -72,6 +76,7 @@ private:
     std::vector<std::tuple<TClassInfo*, QString, QString>> pendingItems_;   // collection, item, where
     std::vector<std::tuple<QString, QString, QString>> pendingAliases_;     // alias, target, where
     std::vector<std::tuple<QString, QStringList, QString>> pendingConsts_;  // type, ident=value, where
+    std::vector<std::tuple<QString, QString, QString>> pendingHexPrefixes_; // type, prefix, where
 };
 
 // The value a schema text writes for a default: 75, -11, $FF, 'text', True, alTop, [akLeft, akTop].

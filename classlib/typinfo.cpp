@@ -10,15 +10,22 @@ int TTypeInfo::IdentOrdinal(const QString& ident) const {
     for (int i = 0; i < idents.size(); ++i)
         if (idents[i].compare(ident, Qt::CaseInsensitive) == 0)
             return i;
-    return -1;
+    const auto it = constants.constFind(support::AsciiLower(ident));
+    return it == constants.constEnd() ? -1 : int(*it);
 }
 
 bool TTypeInfo::ConstantValue(const QString& ident, qint64& value) const {
     const auto it = constants.constFind(support::AsciiLower(ident));
-    if (it == constants.constEnd())
+    if (it != constants.constEnd()) {
+        value = *it;
+        return true;
+    }
+    if (hexPrefix.isEmpty() || !ident.startsWith(hexPrefix, Qt::CaseInsensitive) ||
+        ident.size() == hexPrefix.size() || ident.size() > hexPrefix.size() + 16)
         return false;
-    value = *it;
-    return true;
+    bool ok = false;
+    value = qint64(QStringView(ident).sliced(hexPrefix.size()).toULongLong(&ok, 16));
+    return ok;
 }
 
 const TPropInfo* TClassInfo::FindProp(const QString& propName) const {

@@ -37,10 +37,14 @@ struct TTypeInfo {
     qint64 maxValue = 0;
     QStringList idents;                     // enumeration: identifiers in ordinal order
     const TTypeInfo* elementType = nullptr; // set: its enumeration
-    QHash<QString, qint64> constants; // integers named by identifiers (clRed, crHandPoint), keys lower case
+    // Integers named by identifiers (clRed, crHandPoint); in an enumeration, older names of its
+    // identifiers with their ordinals (alTop for Top). Keys lower case.
+    QHash<QString, qint64> constants;
+    QString hexPrefix; // integers: an identifier of this prefix and hex digits is their number (xFF1F2F3F)
     const TClassInfo* classInfo = nullptr; // class-typed properties
 
-    int IdentOrdinal(const QString& ident) const; // -1 when not an identifier of this enumeration
+    int IdentOrdinal(
+        const QString& ident) const; // -1 when not an identifier of this enumeration (or an older name)
     bool ConstantValue(const QString& ident, qint64& value) const;
 };
 

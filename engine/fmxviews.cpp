@@ -3,7 +3,9 @@
 #include "engine/formtext.h"
 #include "support/texthelpers.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace engine {
 
@@ -41,6 +43,86 @@ QString ViewHeader(const QString& line) {
     return header;
 }
 
+// Whether the line, outside its quoted strings, ends with c.
+bool EndsOutsideQuotes(const QString& line, QChar c) {
+    bool quoted = false;
+    for (const QChar ch : line)
+        if (ch == u'\'')
+            quoted = !quoted;
+    return !quoted && line.trimmed().endsWith(c);
+}
+
+// Change of the nesting of round brackets or collections that one line makes, outside strings.
+int Nesting(const QString& line, QChar open, QChar close) {
+    int n = 0;
+    bool quoted = false;
+    for (const QChar ch : line) {
+        if (ch == u'\'')
+            quoted = !quoted;
+        else if (!quoted && ch == open)
+            ++n;
+        else if (!quoted && ch == close)
+            --n;
+    }
+    return n;
+}
+
+// The index of the end line of the object whose header is lines[first].
+size_t ObjectEnd(const Lines& lines, size_t first) {
+    const int depth = LeadingBlanks(lines[first].text);
+    size_t i = first + 1;
+    while (i < lines.size() && !(LeadingBlanks(lines[i].text) == depth && IsEndLine(lines[i].text)))
+        ++i;
+    return std::min(i, lines.size() - 1);
+}
+
+// The index of the last line of the value that starts at lines[first]: "Sizes = (" to its ")",
+// "Items = <" to its "end>", "PNG = {" to its "}", "Text = " or "'a' +" to the string's last
+// piece. A one-line value ends where it starts; a value left open runs to the end of the text.
+size_t ValueEnd(const Lines& lines, size_t first) {
+    const QString& head = lines[first].text;
+    const qsizetype eq = head.indexOf(u'=');
+    if (eq < 0)
+        return first;
+    const QString value = head.mid(eq + 1).trimmed();
+    const auto runWhile = [&](auto open) {
+        size_t i = first;
+        while (open(i) && i + 1 < lines.size())
+            ++i;
+        return i;
+    };
+    if (value.startsWith(u'(') || value.startsWith(u'<')) {
+        const QChar open = value[0], close = open == u'(' ? u')' : u'>';
+        int nesting = Nesting(head.mid(eq + 1), open, close);
+        return runWhile([&](size_t i) {
+            if (i > first)
+                nesting += Nesting(lines[i].text, open, close);
+            return nesting > 0;
+        });
+    }
+    if (value.startsWith(u'{'))
+        return runWhile([&](size_t i) { return !lines[i].text.trimmed().endsWith(u'}'); });
+    if (value.startsWith(u'['))
+        return runWhile([&](size_t i) { return !lines[i].text.trimmed().endsWith(u']'); });
+    if (value.isEmpty() || EndsOutsideQuotes(value, u'+'))
+        return runWhile([&](size_t i) { return i == first || EndsOutsideQuotes(lines[i].text, u'+'); });
+    return first;
+}
+
+// Inserts lines first..last of a view block at master[at], moved so that the first one stands at
+// indent blanks.
+void InsertReindented(Lines& master, size_t at, const Lines& block, size_t first, size_t last, int indent) {
+    const int shift = indent - LeadingBlanks(block[first].text);
+    Lines lines;
+    for (size_t i = first; i <= last; ++i) {
+        const QString& text = block[i].text;
+        lines.push_back(
+            {shift >= 0 ? QString(shift, u' ') + text : text.mid(std::min(-shift, LeadingBlanks(text))), 0});
+    }
+    master.insert(master.begin() + qsizetype(at), std::make_move_iterator(lines.begin()),
+                  std::make_move_iterator(lines.end()));
+}
+
 } // namespace
 
 PlatformChoice SelectPlatform(const QString& givenName) {
@@ -75,22 +157,39 @@ void ApplyViewBlock(Lines& master, const QString& header, const Lines& block) {
     if (h == qsizetype(master.size()))
         return;
     const int depth = LeadingBlanks(master[size_t(h)].text);
+    // The object's own lines and its children's, each value taken whole: a key never matches a
+    // line inside a string list, a collection or binary data.
     auto objectLineWith = [&](const QString& key) -> qsizetype {
-        for (qsizetype m = h + 1;
-             m < qsizetype(master.size()) && LeadingBlanks(master[size_t(m)].text) > depth; ++m)
-            if (master[size_t(m)].text.contains(key))
-                return m;
+        for (size_t m = size_t(h) + 1; m < master.size() && LeadingBlanks(master[m].text) > depth;
+             m = ValueEnd(master, m) + 1)
+            if (master[m].text.contains(key))
+                return qsizetype(m);
         return -1;
+    };
+    auto objectEnd = [&] {
+        size_t m = size_t(h) + 1;
+        while (m < master.size() && LeadingBlanks(master[m].text) > depth)
+            ++m;
+        return m;
     };
     for (size_t j = 0; j < block.size(); ++j) {
         const QString& line = block[j].text;
+        // A value over several lines, or an object, travels as one.
+        const size_t last = IsObjectLine(line) ? ObjectEnd(block, j) : ValueEnd(block, j);
+        if (IsObjectLine(line)) { // an object only the view has: the master object's last child
+            InsertReindented(master, objectEnd(), block, j, last, depth + 2);
+            j = last;
+            continue;
+        }
         const QString key = u' ' + Field(line, 1) + u' ';
         const qsizetype found = objectLineWith(key);
         if (found < 0) { // a property the master object does not set becomes its first line
-            master.insert(master.begin() + h + 1, {QString(depth + 2, u' ') + line.trimmed(), 0});
+            InsertReindented(master, size_t(h) + 1, block, j, last, depth + 2);
+            j = last;
             continue;
         }
-        if (key != " MultiResBitmap "_L1) { // "    Width = 100" -> "    Width = 120"
+        const size_t foundLast = ValueEnd(master, size_t(found));
+        if (last == j && foundLast == size_t(found)) { // "    Width = 100" -> "    Width = 120"
             QString& target = master[size_t(found)].text;
             const QString oldValue = Field(target, 2);
             const qsizetype at = oldValue.isEmpty() ? -1 : target.indexOf(oldValue);
@@ -98,20 +197,11 @@ void ApplyViewBlock(Lines& master, const QString& header, const Lines& block) {
                 target.replace(at, oldValue.size(), Field(line, 2));
             continue;
         }
-        // A bitmap collection is replaced line for line, up to its closing ">".
-        qsizetype last = found + 1;
-        while (last < qsizetype(master.size()) && !master[size_t(last)].text.contains(u'>'))
-            ++last;
-        master.erase(master.begin() + found + 1,
-                     master.begin() + std::min(last + 1, qsizetype(master.size())));
-        size_t close = j + 1;
-        while (close < block.size() && !block[close].text.contains(u'>'))
-            ++close;
-        const size_t copyEnd = std::min(close + 1, block.size());
-        master.insert(master.begin() + found + 1, block.begin() + qsizetype(j + 1),
-                      block.begin() + qsizetype(copyEnd));
-        if (close < block.size())
-            j = close; // the walk goes on after the closing line
+        // A list, collection, binary value or continued string replaces the master's whole value.
+        const int indent = LeadingBlanks(master[size_t(found)].text);
+        master.erase(master.begin() + found, master.begin() + qsizetype(foundLast) + 1);
+        InsertReindented(master, size_t(found), block, j, last, indent);
+        j = last;
     }
 }
 

@@ -25,6 +25,8 @@ PlatformChoice SelectPlatform(const QString& givenName);
 void MergeView(Lines& master, Lines view);
 
 // Applies one object block of a view: header is the view's header with "object" for "inherited".
+// A value over several lines (a list "( ... )", a collection "< ... >", binary data "{ ... }", a
+// continued string) replaces the master's whole value, or is inserted whole, in the view's order.
 void ApplyViewBlock(Lines& master, const QString& header, const Lines& block);
 
 } // namespace engine

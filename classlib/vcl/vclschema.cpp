@@ -7,9 +7,7 @@ namespace vcl {
 std::vector<classlib::EmbeddedText> VclSchemaTexts(); // embedded by the build
 
 void AddVclSchema(classlib::TSchema& schema) {
-    for (const classlib::EmbeddedText& text : VclSchemaTexts())
-        schema.Add(QString::fromLatin1(text.name), QString::fromUtf8(text.text));
-    schema.Resolve();
+    schema.AddAll(VclSchemaTexts());
 }
 
 } // namespace vcl

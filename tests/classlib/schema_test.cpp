@@ -115,6 +115,28 @@ TEST(Schema, SubcomponentsAreComponentsWrittenWithDottedNames) {
     EXPECT_THROW(bad.Resolve(), Exception);
 }
 
+TEST(Schema, OlderEnumerationNamesAndHexIdentifiers) {
+    TSchema schema;
+    schema.Add(QStringLiteral("fmx"), QStringLiteral("enum TAlignLayout = None Top Client\n"
+                                                     "consts TAlignLayout : alNone=None alClient=Client\n"
+                                                     "int TAlphaColor = 0..$FFFFFFFF\n"
+                                                     "hex TAlphaColor = x\n"
+                                                     "consts TAlphaColor : claWhite=$FFFFFFFF\n"));
+    schema.Resolve();
+    const TTypeInfo* align = schema.FindType(QStringLiteral("TAlignLayout"));
+    EXPECT_EQ(align->IdentOrdinal(QStringLiteral("Client")), 2);
+    EXPECT_EQ(align->IdentOrdinal(QStringLiteral("alClient")), 2); // reads as Client
+    EXPECT_EQ(align->IdentOrdinal(QStringLiteral("alTop")), -1);
+    const TTypeInfo* color = schema.FindType(QStringLiteral("TAlphaColor"));
+    qint64 value = 0;
+    EXPECT_TRUE(color->ConstantValue(QStringLiteral("xFF1F2F3F"), value));
+    EXPECT_EQ(value, 0xFF1F2F3F);
+    EXPECT_TRUE(color->ConstantValue(QStringLiteral("claWhite"), value));
+    EXPECT_EQ(value, 0xFFFFFFFF);
+    for (const char* notColor : {"x", "xFG", "y12", "x12345678901234567"})
+        EXPECT_FALSE(color->ConstantValue(QString::fromLatin1(notColor), value)) << notColor;
+}
+
 TEST(Schema, ErrorsNameSourceAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"class TA : TComponent\n  Left: Intger\n", "line 2"},
@@ -124,6 +146,8 @@ TEST(Schema, ErrorsNameSourceAndLine) {
         {"frobnicate TX\n", "line 1"},
         {"class TA\nclass TA\n", "line 2"},
         {"enum TE = a b\nenum TE = c\n", "line 2"},
+        {"enum TE = a b\nconsts TE : old=c\n", "line 2"},
+        {"enum TE = a b\nhex TE = x\n", "line 2"},
     };
     for (const auto& [text, where] : cases) {
         TSchema schema;

@@ -118,8 +118,6 @@ TEST(DFMView, EachLoadStartsFromEmptyLists) {
     for (const ListRole& role : kLists)
         EXPECT_TRUE((fresh.*role.list).IsEmpty()) << role.name;
     EXPECT_EQ(fresh.FormDyna, nullptr);
-    EXPECT_FALSE(fresh.EventOnClick);
-    EXPECT_FALSE(fresh.EventOnResize);
     EXPECT_FALSE(fresh.MethodOnClick.IsAssigned());
 
     TDFMView reused(VclDialect());

@@ -1,9 +1,14 @@
+#include "classlib/stdbytes.h"
+#include "classlib/streaming/objecttexttobinary.h"
 #include "engine/dfmview.h"
 #include "engine/fmxviews.h"
+#include "engine/formtext.h"
 #include "engine/pipeline.h"
 #include "tests/engine/lines_helper.h"
+#include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -72,14 +77,95 @@ TEST(FmxViews, InnermostFirstAndChildrenSearched) {
                        "      Height = 3", "    end", "  end", "end"}));
 }
 
-TEST(FmxViews, BitmapCollectionReplacedLineForLine) {
-    EXPECT_EQ(Merged({"object F: TF", "  object I: TImage", "    MultiResBitmap = <", "      item",
-                      "        PNG = {00}", "      end>", "    Width = 4", "  end", "end"},
-                     {"inherited F: TF", "  inherited I: TImage", "    MultiResBitmap = <", "      item",
-                      "        PNG = {11}", "      end", "      item", "      end>", "  end", "end"}),
-              Strings({"object F: TF", "  object I: TImage", "    MultiResBitmap = <", "      item",
-                       "        PNG = {11}", "      end", "      item", "      end>", "    Width = 4",
-                       "  end", "end"}));
+// A view's value over several lines replaces the master's whole value, in the view's order; one the
+// master does not set is inserted whole, as the object's first property.
+TEST(FmxViews, MultiLineValuesTravelWhole) {
+    const struct {
+        const char* name;
+        std::initializer_list<const char*> master, view, merged;
+    } cases[] = {
+        {"bitmap collection",
+         {"object F: TF", "  object I: TImage", "    MultiResBitmap = <", "      item", "        PNG = {00}",
+          "      end>", "    Width = 4", "  end", "end"},
+         {"inherited F: TF", "  inherited I: TImage", "    MultiResBitmap = <", "      item",
+          "        PNG = {11}", "      end", "      item", "      end>", "  end", "end"},
+         {"object F: TF", "  object I: TImage", "    MultiResBitmap = <", "      item", "        PNG = {11}",
+          "      end", "      item", "      end>", "    Width = 4", "  end", "end"}},
+        {"list of numbers",
+         {"object F: TF", "  object T: TTabControl", "    Sizes = (", "      320s", "      480s",
+          "      20s)", "    TabIndex = 0", "  end", "end"},
+         {"inherited F: TF", "  inherited T: TTabControl", "    Sizes = (", "      360s", "      592s)",
+          "    TabIndex = 1", "  end", "end"},
+         {"object F: TF", "  object T: TTabControl", "    Sizes = (", "      360s", "      592s)",
+          "    TabIndex = 1", "  end", "end"}},
+        {"string list, brackets inside strings",
+         {"object F: TF", "  object L: TListBox", "    Items.Strings = (", "      'a'", "      'b')",
+          "    ItemIndex = 0", "  end", "end"},
+         {"inherited F: TF", "  inherited L: TListBox", "    Items.Strings = (", "      'x)'", "      '(y'",
+          "      'z')", "  end", "end"},
+         {"object F: TF", "  object L: TListBox", "    Items.Strings = (", "      'x)'", "      '(y'",
+          "      'z')", "    ItemIndex = 0", "  end", "end"}},
+        {"item collection with a nested collection",
+         {"object F: TF", "  object G: TGridPanelLayout", "    ColumnCollection = <", "      item",
+          "        Value = 50.0", "      end>", "    TabOrder = 0", "  end", "end"},
+         {"inherited F: TF", "  inherited G: TGridPanelLayout", "    ColumnCollection = <", "      item",
+          "        Value = 30.0", "        Parts = <", "          item", "          end>", "      end",
+          "      item", "        Value = 70.0", "      end>", "  end", "end"},
+         {"object F: TF", "  object G: TGridPanelLayout", "    ColumnCollection = <", "      item",
+          "        Value = 30.0", "        Parts = <", "          item", "          end>", "      end",
+          "      item", "        Value = 70.0", "      end>", "    TabOrder = 0", "  end", "end"}},
+        {"binary data over several lines",
+         {"object F: TF", "  object S: TStyleBook", "    ResourcesBin = {", "      0102", "      0304}",
+          "  end", "end"},
+         {"inherited F: TF", "  inherited S: TStyleBook", "    ResourcesBin = {", "      0A0B0C}", "  end",
+          "end"},
+         {"object F: TF", "  object S: TStyleBook", "    ResourcesBin = {", "      0A0B0C}", "  end", "end"}},
+        {"continued string and one-line value swap",
+         {"object F: TF", "  object M: TLabel", "    Text = ", "      'first ' +", "      'second'",
+          "    Hint = 'h'", "  end", "end"},
+         {"inherited F: TF", "  inherited M: TLabel", "    Text = 'short'", "    Hint = ", "      'long ' +",
+          "      'hint'", "  end", "end"},
+         {"object F: TF", "  object M: TLabel", "    Text = 'short'", "    Hint = ", "      'long ' +",
+          "      'hint'", "  end", "end"}},
+        {"added values keep their lines in order",
+         {"object F: TF", "  object L: TListBox", "    Width = 1", "  end", "end"},
+         {"inherited F: TF", "  inherited L: TListBox", "    Items.Strings = (", "      'a'", "      'b')",
+          "    Height = 2", "  end", "end"},
+         {"object F: TF", "  object L: TListBox", "    Height = 2", "    Items.Strings = (", "      'a'",
+          "      'b')", "    Width = 1", "  end", "end"}},
+        {"values of another depth are moved to the master's",
+         {"object F: TF", "  object P: TPanel", "    object L: TListBox", "      Items.Strings = (",
+          "        'a')", "    end", "  end", "end"},
+         {"inherited F: TF", "  inherited P: TPanel", "    Items.Strings = (", "      'b'", "      'c')",
+          "  end", "end"},
+         {"object F: TF", "  object P: TPanel", "    object L: TListBox", "      Items.Strings = (",
+          "        'b'", "        'c')", "    end", "  end", "end"}},
+        {"a key inside a master's value is no property",
+         {"object F: TF", "  object L: TListBox", "    Items.Strings = (", "      'a Width = 3')",
+          "    Width = 4", "  end", "end"},
+         {"inherited F: TF", "  inherited L: TListBox", "    Width = 9", "  end", "end"},
+         {"object F: TF", "  object L: TListBox", "    Items.Strings = (", "      'a Width = 3')",
+          "    Width = 9", "  end", "end"}},
+        {"nested objects with collections, innermost first",
+         {"object F: TF", "  object T: TTabControl", "    Sizes = (", "      1s)", "    object I: TTabItem",
+          "      object V: TListView", "        Columns = <", "          item", "          end>", "      end",
+          "    end", "  end", "end"},
+         {"inherited F: TF", "  inherited T: TTabControl", "    Sizes = (", "      2s", "      3s)",
+          "    inherited I: TTabItem", "      inherited V: TListView", "        Columns = <>",
+          "        Height = 5", "      end", "    end", "  end", "end"},
+         {"object F: TF", "  object T: TTabControl", "    Sizes = (", "      2s", "      3s)",
+          "    object I: TTabItem", "      object V: TListView", "        Height = 5", "        Columns = <>",
+          "      end", "    end", "  end", "end"}},
+        {"an object only the view has becomes the last child",
+         {"object F: TF", "  object P: TPanel", "    Width = 1", "    object B: TButton", "    end", "  end",
+          "end"},
+         {"inherited F: TF", "  inherited P: TPanel", "    object N: TLabel", "      Text = 'n'", "    end",
+          "    Width = 2", "  end", "end"},
+         {"object F: TF", "  object P: TPanel", "    Width = 2", "    object B: TButton", "    end",
+          "    object N: TLabel", "      Text = 'n'", "    end", "  end", "end"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Merged(c.master, c.view), Strings(c.merged)) << c.name;
 }
 
 TEST(FmxViews, LoadMergesViewAndSetsPlatform) {
@@ -94,4 +180,44 @@ TEST(FmxViews, LoadMergesViewAndSetsPlatform) {
     ReadDialectFormText(engine, view, text);
     EXPECT_EQ(engine.APlatform, S("iPad"));
     EXPECT_EQ(text[2], S("    Width = 120"));
+}
+
+// Every platform view of the corpus merges into its master as text the form reader reads, and each
+// property line of a view object that the master has stands in the merged text.
+TEST(FmxViews, CorpusViewsMergeIntoReadableText) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    int views = 0;
+    for (const testsupport::CorpusFile& file : testsupport::CorpusFiles(S("fmx-view"))) {
+        if (SelectPlatform(file.path).viewName.isEmpty())
+            continue; // a middle part that names no platform: the file is read as it stands
+        ++views;
+        TDFMView engine(FmxDialect());
+        classlib::TStringList text;
+        ASSERT_NO_THROW(ReadDialectFormText(engine, file.path, text)) << file.name.toStdString();
+        const QString merged = text.Text();
+        EXPECT_NO_THROW(classlib::streaming::ObjectTextToBinary(classlib::StdView(merged.toUtf8())))
+            << file.name.toStdString();
+
+        QSet<QString> mergedLines;
+        for (int i = 0; i < text.Count(); ++i)
+            mergedLines.insert(text[i].trimmed());
+        classlib::TStringList view;
+        ReadFormText(file.path, view);
+        std::vector<bool> known; // per open inherited object: whether the master has it
+        for (int i = 0; i < view.Count(); ++i) {
+            const QString& line = view[i];
+            if (IsInheritedLine(line)) {
+                QString header = line;
+                header.replace(header.indexOf(S("inherited")), 9, S("object"));
+                known.push_back(merged.contains(header));
+            } else if (IsEndLine(line) && LeadingBlanks(line) > 0 && !line.trimmed().endsWith(u'>') &&
+                       !known.empty() && LeadingBlanks(line) == 2 * int(known.size())) {
+                known.pop_back();
+            } else if (!known.empty() && known.back()) {
+                EXPECT_TRUE(mergedLines.contains(line.trimmed()))
+                    << file.name.toStdString() << ":" << i + 1 << ": " << line.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(views, 0);
 }
