@@ -2,7 +2,7 @@
 string(REPLACE "::" ";" parts "${FUNCTION}")
 list(POP_BACK parts fn)
 list(JOIN parts "::" ns)
-set(body "// Generated from the files it names; edit those, not this.\n#include \"classlib/embeddedtext.h\"\n\nnamespace ${ns} {\n\nstd::vector<classlib::EmbeddedText> ${fn}() {\n    return {\n")
+set(body "// Generated from the files it names; edit those, not this.\n#include \"classlib/embeddedtext.h\"\n\nnamespace ${ns} {\n\nstd::vector<classlib::EmbeddedText> ${fn}();\n\nstd::vector<classlib::EmbeddedText> ${fn}() {\n    return {\n")
 foreach(f ${FILES})
   file(READ ${f} text)
   get_filename_component(name ${f} NAME)

@@ -3,7 +3,8 @@
 function(loupe_setup_target target)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual)
+                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual
+                                           -Wmissing-declarations)
   if(LOUPE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -18,8 +18,6 @@ bool PlainLineIsEndLine(const QString& line) {
     return indent > 0 && QStringView(line).sliced(indent).startsWith(QLatin1StringView("end"));
 }
 
-} // namespace
-
 std::array<QString, kKeptKeyCount>
 FindPropertyLinesAhead(const LineCursor& cursor, const std::array<QLatin1StringView, kKeptKeyCount>& keys) {
     // One walk for all keys: each key gets the first line that holds it, unless a line with " end"
@@ -55,6 +53,8 @@ FindPropertyLinesAhead(const LineCursor& cursor, const std::array<QLatin1StringV
     }
     return found;
 }
+
+} // namespace
 
 void ReplaceByMissingPlaceholder(LineCursor& cursor, const ObjectClass& objectClass, const Dialect& dialect) {
     const int depth = LeadingBlanks(cursor.Current().text);

@@ -26,3 +26,8 @@ int RunLibrary(int argc, char** argv, const void* parsed, const char* programNam
 int RunLauncher(int argc, char** argv, const char* programName, const char* consoleLibrary);
 
 } // namespace viewer
+
+// The two entries as the generated stage libraries define them (names as in kConsoleLibraryEntry and
+// kWindowLibraryEntry), declared once so that each definition is checked against LibraryMain.
+extern "C" int LoupeConsoleMain(int argc, char** argv, const void* parsed);
+extern "C" int LoupeWindowMain(int argc, char** argv, const void* parsed);

@@ -43,6 +43,12 @@
 #define LOUPE_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
 #endif
 
+// The two exports, declared here so that a plug-in's definitions are checked against them.
+LOUPE_PLUGIN_EXPORT classlib::TMemoryStream* LOUPE_PLUGIN_CALL GetControlClassSupportList();
+LOUPE_PLUGIN_EXPORT classlib::TComponent* LOUPE_PLUGIN_CALL
+GetWinControlFromClass(const unsigned char* className, classlib::TMemoryStream* objectBlock,
+                       classlib::TComponent* placeholder, unsigned char* errorBuffer, int maxLength);
+
 namespace loupeplugin {
 
 using DEFGetControlClassSupportList = classlib::TMemoryStream*(LOUPE_PLUGIN_CALL*)();
