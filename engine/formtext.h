@@ -36,6 +36,10 @@ inline bool IsInheritedLine(const QString& line) {
 inline bool IsInlineLine(const QString& line) {
     return IsHeaderLine(line, QLatin1StringView("inline"));
 }
+// The header of a component: "object", "inherited" or "inline".
+inline bool IsComponentHeader(const QString& line) {
+    return IsObjectLine(line) || IsInheritedLine(line) || IsInlineLine(line);
+}
 inline bool IsEndLine(const QString& line) {
     static constexpr Needle kEnd{QLatin1StringView(" end")};
     return kEnd.In(line);

@@ -78,7 +78,10 @@ private:
             return kDoubleBuffered.In(line) && Delete();
         if (!runtimeView_ && kVisibleFalse.In(line))
             return Delete();
-        if (kDoubleBuffered.In(line) || kShowCaption.In(line) || kDrawingStyle.In(line))
+        // A component may carry the word in its name or class ("object DoubleBufferedPanel1: TPanel"):
+        // its header stays, or the object's "end" would be left without it.
+        if ((kDoubleBuffered.In(line) && !IsComponentHeader(line)) || kShowCaption.In(line) ||
+            kDrawingStyle.In(line))
             return Delete();
         if (IsInlineLine(line)) { // "  inline Frame21: TFrame2" -> "  object Frame21: TFrame2"
             line.replace(kInline.IndexIn(line), 8, u" object "_s);

@@ -176,6 +176,12 @@ TEST(Rewrite, MainScanStripsItsLinesAndNoEventAssignmentRemains) {
                        "    Caption = 'Switch On'", "  end", "end"}));
     for (int i = 0; i < r.text.Count(); ++i)
         EXPECT_FALSE(IsEventLine(r.text[i]));
+    // The word in a component's name leaves its header alone, or its "end" would be left without it.
+    const Rewritten named =
+        Rewrite(VclDialect(), Text({"object F: TF", "  object DoubleBufferedPanel1: TPanel",
+                                    "    DoubleBuffered = True", "  end", "end"}));
+    EXPECT_EQ(named.text.ToStringList(), Strings({"object frmDynaForm: TfrmDynaForm",
+                                                  "  object DoubleBufferedPanel1: TPanel", "  end", "end"}));
 }
 
 TEST(Rewrite, EveryLineCarriesItsNumberInTheTextAsRead) {

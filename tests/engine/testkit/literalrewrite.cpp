@@ -76,8 +76,8 @@ struct MainScanWalker {
             const QString line = text[i];
             const int indent = LeadingBlanks(line);
             if ((!runtimeView && line.contains(" Visible = False"_L1)) ||
-                line.contains("DoubleBuffered"_L1) || line.contains(" ShowCaption = "_L1) ||
-                line.contains(" DrawingStyle = "_L1)) {
+                (line.contains("DoubleBuffered"_L1) && !IsComponentHeader(line)) ||
+                line.contains(" ShowCaption = "_L1) || line.contains(" DrawingStyle = "_L1)) {
                 DeleteProperty(text, i);
                 return true;
             }
