@@ -1,6 +1,7 @@
 #include "engine/fmxviews.h"
 
 #include "engine/formtext.h"
+#include "engine/valuelines.h"
 #include "support/texthelpers.h"
 
 #include <algorithm>
@@ -43,30 +44,6 @@ QString ViewHeader(const QString& line) {
     return header;
 }
 
-// Whether the line, outside its quoted strings, ends with c.
-bool EndsOutsideQuotes(const QString& line, QChar c) {
-    bool quoted = false;
-    for (const QChar ch : line)
-        if (ch == u'\'')
-            quoted = !quoted;
-    return !quoted && line.trimmed().endsWith(c);
-}
-
-// Change of the nesting of round brackets or collections that one line makes, outside strings.
-int Nesting(const QString& line, QChar open, QChar close) {
-    int n = 0;
-    bool quoted = false;
-    for (const QChar ch : line) {
-        if (ch == u'\'')
-            quoted = !quoted;
-        else if (!quoted && ch == open)
-            ++n;
-        else if (!quoted && ch == close)
-            --n;
-    }
-    return n;
-}
-
 // The index of the end line of the object whose header is lines[first].
 size_t ObjectEnd(const Lines& lines, size_t first) {
     const int depth = LeadingBlanks(lines[first].text);
@@ -76,37 +53,13 @@ size_t ObjectEnd(const Lines& lines, size_t first) {
     return std::min(i, lines.size() - 1);
 }
 
-// The index of the last line of the value that starts at lines[first]: "Sizes = (" to its ")",
-// "Items = <" to its "end>", "PNG = {" to its "}", "Text = " or "'a' +" to the string's last
-// piece. A one-line value ends where it starts; a value left open runs to the end of the text.
+// The index of the last line of the value that starts at lines[first]: a one-line value ends where
+// it starts.
 size_t ValueEnd(const Lines& lines, size_t first) {
-    const QString& head = lines[first].text;
-    const qsizetype eq = head.indexOf(u'=');
-    if (eq < 0)
-        return first;
-    const QString value = head.mid(eq + 1).trimmed();
-    const auto runWhile = [&](auto open) {
-        size_t i = first;
-        while (open(i) && i + 1 < lines.size())
-            ++i;
-        return i;
-    };
-    if (value.startsWith(u'(') || value.startsWith(u'<')) {
-        const QChar open = value[0], close = open == u'(' ? u')' : u'>';
-        int nesting = Nesting(head.mid(eq + 1), open, close);
-        return runWhile([&](size_t i) {
-            if (i > first)
-                nesting += Nesting(lines[i].text, open, close);
-            return nesting > 0;
-        });
-    }
-    if (value.startsWith(u'{'))
-        return runWhile([&](size_t i) { return !lines[i].text.trimmed().endsWith(u'}'); });
-    if (value.startsWith(u'['))
-        return runWhile([&](size_t i) { return !lines[i].text.trimmed().endsWith(u']'); });
-    if (value.isEmpty() || EndsOutsideQuotes(value, u'+'))
-        return runWhile([&](size_t i) { return i == first || EndsOutsideQuotes(lines[i].text, u'+'); });
-    return first;
+    return size_t(
+               engine::ValueEnd(lines, int(lines.size()), int(first),
+                                [](const Lines& l, int i) -> const QString& { return l[size_t(i)].text; })) -
+           1;
 }
 
 // Inserts lines first..last of a view block at master[at], moved so that the first one stands at
