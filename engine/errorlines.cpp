@@ -1,5 +1,7 @@
 #include "engine/errorlines.h"
 
+#include "engine/formtext.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -10,15 +12,6 @@ using classlib::streaming::StreamLineMark;
 using namespace Qt::Literals::StringLiterals;
 
 // "  inherited pnlTitle: TPanel [2]" -> "pnlTitle"; empty for an unnamed object ("  object TPage").
-QString HeaderName(const QString& line) {
-    const QString header = line.trimmed();
-    const qsizetype blank = header.indexOf(u' ');
-    const qsizetype colon = header.indexOf(u':');
-    if (blank < 0 || colon < blank)
-        return {};
-    return header.mid(blank + 1, colon - blank - 1).trimmed();
-}
-
 bool IsNameChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
 }

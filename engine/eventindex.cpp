@@ -18,26 +18,6 @@ constexpr Needle kBeforeExecute{" BeforeExecute"_L1};
 // dialects): "    Action = actSave" among the object's own properties links it.
 constexpr QLatin1StringView kActionLink{"Action = "};
 constexpr QLatin1StringView kActionEvent{":OnExecute = "};
-constexpr QLatin1StringView kHeaderKeywords[] = {"object"_L1, "inherited"_L1, "inline"_L1};
-
-// "  object Button1: TButton", "  inherited Button3: TButton [2]", "  inline Frame1: TFrame1".
-bool IsHeader(const QString& line) {
-    return std::any_of(std::begin(kHeaderKeywords), std::end(kHeaderKeywords),
-                       [&](QLatin1StringView keyword) { return IsHeaderLine(line, keyword); });
-}
-
-// The name a header line declares, the word before its colon: "  inherited Button3: TButton [2]"
-// -> "Button3"; empty for an unnamed object ("      object TPage").
-QString HeaderName(QStringView line) {
-    const qsizetype colon = line.indexOf(u':');
-    qsizetype end = colon;
-    while (end > 0 && line[end - 1] == u' ')
-        --end;
-    qsizetype start = end;
-    while (start > 0 && line[start - 1] != u' ')
-        --start;
-    return colon < 0 ? QString() : line.sliced(start, end - start).toString();
-}
 
 // 1-based position of " = " in line, 0 when it is not there. Lines of a form's data hold no "=" or
 // one; the vectorised search for it beats any search for the three characters.
@@ -146,7 +126,7 @@ QStringList LinkedActions(const FormLists& lists, const QString& AnObjName) {
         return actions;
     for (int i = 0; i < slOrgDFM.Count(); ++i) {
         const QString& line = slOrgDFM[i];
-        if (!line.contains(AnObjName) || !IsHeader(line) || HeaderName(line) != AnObjName)
+        if (!line.contains(AnObjName) || !IsComponentHeader(line) || HeaderName(line) != AnObjName)
             continue;
         // The object's own properties come first, at one indentation; an "Action = " written
         // deeper belongs to a collection item, and the first nested object ends them.
@@ -156,7 +136,7 @@ QStringList LinkedActions(const FormLists& lists, const QString& AnObjName) {
             const int indent = LeadingBlanks(property);
             if (ownIndent < 0)
                 ownIndent = indent;
-            if (indent < ownIndent || IsHeader(property))
+            if (indent < ownIndent || IsComponentHeader(property))
                 break;
             const QStringView text = QStringView(property).sliced(indent);
             if (indent == ownIndent && text.startsWith(kActionLink)) {

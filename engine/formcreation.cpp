@@ -106,15 +106,9 @@ void ApplySettingsAsRead(TComponent* form, const classlib::TStringList& org) {
             }
             objects.pop_back(); // an object without its end line
         }
-        if (IsObjectLine(line) || IsInlineLine(line) || IsInheritedLine(line)) {
-            const QString header = line.trimmed();
-            const qsizetype blank = header.indexOf(u' ');
-            const qsizetype colon = header.indexOf(u':');
-            if (blank > 0 && colon > blank)
-                objects.push_back(
-                    {indent, header.mid(blank + 1, colon - blank - 1).trimmed(), HeaderClassText(line)});
-            else
-                objects.push_back({indent, QString(), QString()});
+        if (IsComponentHeader(line)) {
+            const QString name = HeaderName(line);
+            objects.push_back({indent, name, name.isEmpty() ? QString() : HeaderClassText(line)});
             continue;
         }
         if (objects.empty() || indent != objects.back().indent + 2 || !IsPropertyLine(line))

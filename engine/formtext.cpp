@@ -54,6 +54,15 @@ QString PropertyKey(const QString& line) {
     return support::GetField(QLatin1Char('='), line, 1).trimmed();
 }
 
+QString HeaderName(const QString& line) {
+    const QString header = line.trimmed();
+    const qsizetype blank = header.indexOf(u' ');
+    const qsizetype colon = header.indexOf(u':');
+    if (blank < 0 || colon < blank)
+        return {};
+    return header.mid(blank + 1, colon - blank - 1).trimmed();
+}
+
 QString HeaderClassText(const QString& line) {
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
     if (colon < 0)

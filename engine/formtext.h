@@ -51,6 +51,10 @@ inline bool IsPropertyLine(const QString& line) {
 // The text before the first "=", trimmed.  "    Caption = 'Ok'" -> "Caption".
 QString PropertyKey(const QString& line);
 
+// Name of a header line, between its keyword and the ":"; empty without one.
+// "  inherited Button1: TButton [0]" -> "Button1".
+QString HeaderName(const QString& line);
+
 // Class of a header line: after the first ":" (at most 1255 characters), trimmed, cut before a
 // position index.  "  inherited Button1: TButton [0]" -> "TButton". A header without ":" (an
 // unnamed object) gives its second blank-separated field: "      object TPage" -> "TPage".

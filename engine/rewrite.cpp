@@ -124,7 +124,7 @@ bool RootKeepsProperty(const QString& key) {
 }
 
 bool EndsRootProperties(const QString& line) {
-    return IsObjectLine(line) || IsInheritedLine(line) || IsInlineLine(line) ||
+    return IsComponentHeader(line) ||
            (LeadingBlanks(line) == 0 && !IsBlankLine(line)); // a blank line may stand inside a value
 }
 
