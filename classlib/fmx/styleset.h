@@ -1,0 +1,74 @@
+#pragma once
+// A style set: how one platform's FireMonkey style draws the styled controls (buttons, edits, check
+// boxes, lists, tabs, ...), its default font and colours, and the room its frames take inside a
+// control. One set per platform (Windows, macOS, Android, iOS); the viewer chooses the set, the
+// controls paint through it and never name a platform themselves.
+
+#include "classlib/component.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLatin1StringView>
+#include <QMarginsF>
+#include <QPainter>
+#include <QRectF>
+#include <QStringList>
+#include <span>
+
+namespace fmx {
+
+struct StyleSet;
+
+// What a styled control shows, gathered by the control for its set's painter.
+struct StyledView {
+    const classlib::TComponent& object; // its stored values: IsChecked, Value, Min, Max, TextSettings...
+    QRectF rect;                        // the control's own rectangle, local coordinates
+    QString text;                       // Text, or what stands for it (a combo box's selected item)
+    QStringList items;                  // headers the control draws for its children (tab items)
+    int itemIndex = -1;                 // the active one of items
+    bool enabled = true;
+    bool pressed = false;
+    bool hovered = false;
+    bool focused = false;
+};
+
+// Paints the styled look of one control (without its children, which paint themselves).
+using StylePainter = void (*)(QPainter& p, const StyledView& view, const StyleSet& set);
+
+struct StyleRow {
+    QLatin1StringView className; // the class and, unless a row names them, its descendants
+    StylePainter paint;
+    QMarginsF content; // the room the styled frame takes: children are laid out inside it
+};
+
+struct StyleSet {
+    QLatin1StringView name;       // "Windows"
+    QLatin1StringView fontFamily; // the installed family standing for the platform's font
+    qreal fontSize;               // in FireMonkey's units (pixels at 96 dpi)
+    QColor text;
+    QColor formFill; // a form's background when its Fill says nothing
+    QColor accent;   // focus frames and selections
+    std::span<const StyleRow> rows;
+};
+
+const StyleSet& WindowsStyle();
+
+// The row for cls in set, following cls's ancestors; null when the set does not style the class
+// (layouts and shapes, which draw only what their properties say).
+const StyleRow* FindStyleRow(const StyleSet& set, const classlib::TClassInfo* cls);
+
+// How a text control's text looks: the set's font and colour, unless the object's TextSettings
+// (or Font and FontColor of older forms) give their own and StyledSettings lets them.
+struct TextLook {
+    QFont font;
+    QColor color;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap = false;
+    bool ellipsis = false; // Trimming other than None
+};
+TextLook TextLookOf(const classlib::TComponent& object, const StyleSet& set);
+
+// Registers with Qt the open fonts that stand for the style sets' fonts; once per process.
+void InstallStyleFonts();
+
+} // namespace fmx
