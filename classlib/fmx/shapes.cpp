@@ -14,6 +14,11 @@ bool PaintShape(QPainter&, const QRectF&, const classlib::TComponent&) {
     return false;
 }
 
+bool PaintChart(QPainter&, const QRectF&, const classlib::TComponent&,
+                std::span<const classlib::TComponent* const>) {
+    return false;
+}
+
 QImage MultiResBitmapImage(const classlib::TPersistent*, qreal) {
     return {};
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
+#include <span>
 
 namespace fmx {
 
@@ -26,6 +27,12 @@ QPen PenOf(const classlib::TPersistent* stroke, const QRectF& area);
 // into r, the object's own rectangle in local coordinates, with its Fill, Stroke, Corners, Sides
 // and radii. False, with nothing painted, for any other class.
 bool PaintShape(QPainter& p, const QRectF& r, const classlib::TComponent& object);
+
+// Paints a chart class (TChart) into r: its frame, axes and the series among its children
+// (TBarSeries, THorizBarSeries, TPieSeries, line series...) drawn from the points the text stores,
+// else a framed stand-in naming the class. False, with nothing painted, for any other class.
+bool PaintChart(QPainter& p, const QRectF& r, const classlib::TComponent& chart,
+                std::span<const classlib::TComponent* const> series);
 
 // The picture of a MultiResBitmap collection for scale: the item of that scale, else the nearest
 // one; null when the collection holds no readable picture.
