@@ -1,81 +1,28 @@
 #include "classlib/vcl/fonts.h"
 
-#include <QDir>
-#include <QFontDatabase>
+#include "classlib/widgets/fonts.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QHash>
 #include <cmath>
 
 namespace vcl {
 
 namespace {
 
-// Where Debian's fonts-wine package installs the Windows fonts.
-constexpr const char* kBundledFontDirs[] = {"/usr/share/wine/fonts"};
-
-struct FontAlias {
-    const char* windowsName;
-    const char* family;
-};
-
-// Same metrics, other names; the wine fonts register under their Windows names.
-constexpr FontAlias kFontAliases[] = {
-    {"Arial", "Liberation Sans"},
-    {"Helvetica", "Liberation Sans"},
-    {"Microsoft Sans Serif", "MS Sans Serif"},
-    {"Segoe UI", "Tahoma"},
-    {"Verdana", "DejaVu Sans"},
-    {"Courier New", "Liberation Mono"},
-    {"Courier", "Liberation Mono"},
-    {"Lucida Console", "Liberation Mono"},
-    {"Consolas", "Liberation Mono"},
-    {"Fixedsys", "Fixedsys Excelsior 3.01"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Times", "Liberation Serif"},
-    {"MS Serif", "Liberation Serif"},
-    {"System", "MS Sans Serif"},
-};
-
 constexpr const char* kDefaultFontName = "Tahoma";
 constexpr int kDefaultFontHeight = -11;
-
-bool HasFamily(const QString& family) {
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-}
 
 } // namespace
 
 void RegisterBundledFonts() {
-    static const bool registered = [] {
-        for (const char* dir : kBundledFontDirs) {
-            const QDir folder(QString::fromLatin1(dir));
-            for (const QString& file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-                QFontDatabase::addApplicationFont(folder.filePath(file));
-        }
-        return true;
-    }();
-    Q_UNUSED(registered);
+    widgets::RegisterBundledFonts();
 }
 
 QString MapFontFamily(const QString& windowsName) {
-    RegisterBundledFonts();
-    static QHash<QString, QString> cache;
-    const QString key = windowsName.trimmed().toLower();
-    if (const auto it = cache.constFind(key); it != cache.constEnd())
-        return *it;
-    QString family = windowsName.trimmed();
-    for (const FontAlias& alias : kFontAliases)
-        if (key == QString::fromLatin1(alias.windowsName).toLower() &&
-            HasFamily(QString::fromLatin1(alias.family))) {
-            family = QString::fromLatin1(alias.family);
-            break;
-        }
-    if (family.isEmpty())
-        family = QString::fromLatin1(kDefaultFontName);
-    cache.insert(key, family); // an unknown name stays: Qt's matching finds the nearest installed font
-    return family;
+    return widgets::MapFontFamily(windowsName, widgets::WindowsFontAliases(),
+                                  QString::fromLatin1(kDefaultFontName));
 }
 
 int FontPixelSize(const QString& family, int height, int size) {
