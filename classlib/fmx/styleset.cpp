@@ -2,29 +2,16 @@
 
 namespace fmx {
 
-const StyleSet& WindowsStyle() {
-    static const StyleSet set{.name = QLatin1StringView("Windows"),
-                              .fontFamily = QLatin1StringView("DejaVu Sans"),
-                              .fontSize = 12,
-                              .text = QColor(0, 0, 0),
-                              .formFill = QColor(255, 255, 255),
-                              .accent = QColor(0, 120, 215),
-                              .rows = {}};
-    return set;
-}
-
-const StyleRow* FindStyleRow(const StyleSet&, const classlib::TClassInfo*) {
+const StyleRow* FindStyleRow(const StyleSet& set, const classlib::TClassInfo* cls) {
+    for (; cls; cls = cls->parent)
+        for (const StyleRow& row : set.rows)
+            if (QString(row.className).compare(cls->name, Qt::CaseInsensitive) == 0)
+                return &row;
     return nullptr;
 }
 
-TextLook TextLookOf(const classlib::TComponent&, const StyleSet& set) {
-    TextLook look;
-    look.font = QFont(QString(set.fontFamily));
-    look.font.setPixelSize(int(set.fontSize));
-    look.color = set.text;
-    return look;
+QMarginsF ContentMargins(const StyleRow& row, const classlib::TComponent& object) {
+    return row.contentOf ? row.contentOf(object) : row.content;
 }
-
-void InstallStyleFonts() {}
 
 } // namespace fmx

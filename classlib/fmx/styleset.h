@@ -39,7 +39,14 @@ struct StyleRow {
     QLatin1StringView className; // the class and, unless a row names them, its descendants
     StylePainter paint;
     QMarginsF content; // the room the styled frame takes: children are laid out inside it
+    // Where the room depends on the object's values (a tab control's TabPosition): null keeps content.
+    QMarginsF (*contentOf)(const classlib::TComponent& object) = nullptr;
+    // How the style sets the control's text when the object's settings leave it to the style.
+    Qt::Alignment textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
+
+// The room row's frame takes in object: contentOf when the row has one, else content.
+QMarginsF ContentMargins(const StyleRow& row, const classlib::TComponent& object);
 
 struct StyleSet {
     QLatin1StringView name;       // "Windows"
@@ -49,6 +56,7 @@ struct StyleSet {
     QColor formFill; // a form's background when its Fill says nothing
     QColor accent;   // focus frames and selections
     std::span<const StyleRow> rows;
+    QLatin1StringView platformFont; // the platform's own name of its font ("Segoe UI")
 };
 
 const StyleSet& WindowsStyle();
@@ -70,5 +78,9 @@ TextLook TextLookOf(const classlib::TComponent& object, const StyleSet& set);
 
 // Registers with Qt the open fonts that stand for the style sets' fonts; once per process.
 void InstallStyleFonts();
+
+// The installed family that stands for a font a form names (Segoe UI, Arial, Tahoma, ...); other
+// names stay, for Qt's matching to find the nearest.
+QString StyleFontFamily(const QString& name);
 
 } // namespace fmx

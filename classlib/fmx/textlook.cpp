@@ -1,0 +1,142 @@
+#include "classlib/fmx/stylepaint.h"
+
+#include <cmath>
+
+namespace fmx {
+
+namespace {
+
+using classlib::TPersistent;
+using classlib::TValue;
+
+QString S(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+// A StyledSettings element as written by any version ("ssSize" up to XE6, "Size" later).
+QString SettingName(const QString& element) {
+    if (element.size() > 2 && element.startsWith(QLatin1String("ss")) && element[2].isUpper())
+        return element.mid(2);
+    return element;
+}
+
+// The settings the style rules: those StyledSettings names; all of them when it is not stored.
+struct Styled {
+    bool family = true, size = true, style = true, fontColor = true, other = true;
+    bool stored = false;
+};
+
+Styled StyledOf(const TPersistent& object) {
+    Styled styled;
+    const TValue* v =
+        object.HasStoredValue(S("StyledSettings")) ? object.Value(S("StyledSettings")) : nullptr;
+    if (!v || v->type != TValue::Type::Set)
+        return styled;
+    styled.stored = true;
+    QStringList names;
+    for (const QString& element : v->set)
+        names.append(SettingName(element).toLower());
+    styled.family = names.contains(S("family"));
+    styled.size = names.contains(S("size"));
+    styled.style = names.contains(S("style"));
+    styled.fontColor = names.contains(S("fontcolor"));
+    styled.other = names.contains(S("other"));
+    return styled;
+}
+
+Qt::Alignment HorzOf(const QString& ident, Qt::Alignment fallback) {
+    if (ident.endsWith(QLatin1String("Center"), Qt::CaseInsensitive))
+        return Qt::AlignHCenter;
+    if (ident.endsWith(QLatin1String("Trailing"), Qt::CaseInsensitive))
+        return Qt::AlignRight;
+    if (ident.endsWith(QLatin1String("Leading"), Qt::CaseInsensitive))
+        return Qt::AlignLeft;
+    return fallback;
+}
+
+Qt::Alignment VertOf(const QString& ident, Qt::Alignment fallback) {
+    if (ident.endsWith(QLatin1String("Center"), Qt::CaseInsensitive))
+        return Qt::AlignVCenter;
+    if (ident.endsWith(QLatin1String("Trailing"), Qt::CaseInsensitive))
+        return Qt::AlignBottom;
+    if (ident.endsWith(QLatin1String("Leading"), Qt::CaseInsensitive))
+        return Qt::AlignTop;
+    return fallback;
+}
+
+// One source of text settings: TextSettings (XE7 on) or the control itself (XE2 to XE6, whose Font
+// and FontColor apply unless StyledSettings, XE4 on, names them).
+struct Source {
+    const TPersistent* owner; // holds FontColor, the alignments, WordWrap, Trimming
+    const char* horz;         // HorzAlign / TextAlign
+    const char* vert;         // VertAlign / VertTextAlign
+};
+
+void ApplyFont(const TPersistent& font, const Styled& styled, TextLook& look) {
+    if (!styled.family && font.HasStoredValue(S("Family")))
+        look.font.setFamily(StyleFontFamily(font.StrValue(S("Family"))));
+    if (!styled.size && font.HasStoredValue(S("Size"))) {
+        const double size = stylepaint::NumberOf(font, S("Size"), 0);
+        if (size > 0)
+            look.font.setPixelSize(std::max(1, int(std::lround(size))));
+    }
+    if (!styled.style && font.HasStoredValue(S("Style"))) {
+        const TValue* style = font.Value(S("Style"));
+        if (style && style->type == TValue::Type::Set) {
+            const auto has = [&](const char* s) { return style->set.contains(S(s), Qt::CaseInsensitive); };
+            look.font.setBold(has("fsBold"));
+            look.font.setItalic(has("fsItalic"));
+            look.font.setUnderline(has("fsUnderline"));
+            look.font.setStrikeOut(has("fsStrikeOut"));
+        }
+    }
+}
+
+void ApplySource(const Source& source, const Styled& styled, TextLook& look) {
+    const TPersistent& owner = *source.owner;
+    if (owner.HasStoredValue(S("Font")) || owner.ClassInfo()->FindProp(S("Font")))
+        if (const TPersistent* font = stylepaint::SubOf(owner, S("Font")))
+            ApplyFont(*font, styled, look);
+    if (!styled.fontColor && owner.HasStoredValue(S("FontColor")))
+        look.color = stylepaint::ColorOf(owner, S("FontColor"), look.color);
+    if (styled.other)
+        return;
+    Qt::Alignment horz = look.alignment & Qt::AlignHorizontal_Mask;
+    Qt::Alignment vert = look.alignment & Qt::AlignVertical_Mask;
+    if (owner.HasStoredValue(S(source.horz)))
+        horz = HorzOf(owner.IdentValue(S(source.horz)), horz);
+    if (owner.HasStoredValue(S(source.vert)))
+        vert = VertOf(owner.IdentValue(S(source.vert)), vert);
+    look.alignment = horz | vert;
+    if (owner.HasStoredValue(S("WordWrap")))
+        look.wordWrap = owner.BoolValue(S("WordWrap"));
+    if (owner.HasStoredValue(S("Trimming")))
+        look.ellipsis = !owner.IdentValue(S("Trimming")).endsWith(QLatin1String("None"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+TextLook TextLookOf(const classlib::TComponent& object, const StyleSet& set) {
+    TextLook look;
+    const QString family =
+        set.platformFont.isEmpty() ? QString(set.fontFamily) : StyleFontFamily(QString(set.platformFont));
+    look.font = QFont(family);
+    look.font.setPixelSize(std::max(1, int(std::lround(set.fontSize))));
+    look.color = set.text;
+    if (const StyleRow* row = FindStyleRow(set, object.ClassInfo()))
+        look.alignment = row->textAlignment;
+
+    const Styled styled = StyledOf(object);
+    // The settings of XE2 to XE6 on the control itself: with no StyledSettings stored (XE2, XE3 had
+    // none) they apply; where it is stored it rules them as it rules TextSettings.
+    Styled older = styled;
+    if (!styled.stored)
+        older = Styled{false, false, false, false, false, false};
+    ApplySource({&object, "TextAlign", "VertTextAlign"}, older, look);
+    if (object.ClassInfo()->FindProp(S("TextSettings")))
+        if (const TPersistent* settings = stylepaint::SubOf(object, S("TextSettings")))
+            ApplySource({settings, "HorzAlign", "VertAlign"}, styled, look);
+    return look;
+}
+
+} // namespace fmx

@@ -1,0 +1,818 @@
+// The Windows set: FireMonkey's default look on Windows 10, flat light controls with thin borders,
+// the blue accent for focus, check marks, selections and thumbs, Segoe UI 12 and white forms.
+
+#include "classlib/fmx/stylepaint.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace fmx {
+
+namespace {
+
+using namespace stylepaint;
+using classlib::TPersistent;
+
+QString S(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+// Windows 10's control colours.
+const QColor kFace(0xE1, 0xE1, 0xE1);
+const QColor kFaceBorder(0xAD, 0xAD, 0xAD);
+const QColor kHoverFace(0xE5, 0xF1, 0xFB);
+const QColor kPressedFace(0xCC, 0xE4, 0xF7);
+const QColor kPressedBorder(0x00, 0x54, 0x99);
+const QColor kField(0xFF, 0xFF, 0xFF);
+const QColor kFieldBorder(0x7A, 0x7A, 0x7A);
+const QColor kListBorder(0xAB, 0xAD, 0xB3);
+const QColor kGlyph(0x33, 0x33, 0x33);
+const QColor kPrompt(0x6D, 0x6D, 0x6D);
+const QColor kBar(0xF0, 0xF0, 0xF0);
+const QColor kLine(0xD9, 0xD9, 0xD9);
+const QColor kGridLine(0xE5, 0xE5, 0xE5);
+const QColor kTrack(0x99, 0x99, 0x99);
+const QColor kProgressBack(0xE6, 0xE6, 0xE6);
+const QColor kProgressBorder(0xBC, 0xBC, 0xBC);
+const QColor kScrollTrack(0xF0, 0xF0, 0xF0);
+const QColor kScrollThumb(0xCD, 0xCD, 0xCD);
+const QColor kSelected(0xCC, 0xE8, 0xFF);
+const QColor kOtherMonth(0xA0, 0xA0, 0xA0);
+
+constexpr qreal kCheckSize = 13; // check and radio boxes
+constexpr qreal kTextGap = 6;    // between a box and its text
+constexpr qreal kDropWidth = 20; // the drop-down part of combo boxes and date edits
+constexpr qreal kTabHeight = 26; // tab headers
+constexpr qreal kExpanderHeader = 25;
+
+const classlib::TComponent& Obj(const StyledView& v) {
+    return v.object;
+}
+
+// The control's text: what the control gathered, else its stored Text.
+QString TextOf(const StyledView& v) {
+    return v.text.isEmpty() ? Obj(v).StrValue(S("Text")) : v.text;
+}
+
+bool Checked(const StyledView& v) {
+    return Obj(v).BoolValue(S("IsChecked"));
+}
+
+// The face of a push button by its state, as Windows 10 draws them.
+struct Face {
+    QColor fill, border;
+};
+
+Face ButtonFace(const StyledView& v, const StyleSet& set, bool pressed) {
+    if (pressed)
+        return {kPressedFace, kPressedBorder};
+    if (v.hovered)
+        return {kHoverFace, set.accent};
+    return {kFace, v.focused ? set.accent : kFaceBorder};
+}
+
+bool Pressed(const StyledView& v) {
+    return v.pressed || Obj(v).BoolValue(S("IsPressed"));
+}
+
+void PaintButton(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const Face face = ButtonFace(v, set, Pressed(v));
+    FrameRect(p, v.rect, face.fill, face.border);
+    DrawText(p, v.rect.adjusted(4, 2, -4, -2), TextOf(v), TextLookOf(Obj(v), set));
+}
+
+void PaintCornerButton(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const Face face = ButtonFace(v, set, Pressed(v));
+    const qreal radius = std::min(NumberOf(Obj(v), S("XRadius"), 3), v.rect.height() / 2);
+    FrameRect(p, v.rect, face.fill, face.border, radius);
+    DrawText(p, v.rect.adjusted(4, 2, -4, -2), TextOf(v), TextLookOf(Obj(v), set));
+}
+
+// Flat until touched: a speed button shows its face only under the mouse or pressed.
+void PaintSpeedButton(QPainter& p, const StyledView& v, const StyleSet& set) {
+    if (Pressed(v))
+        FrameRect(p, v.rect, kPressedFace, kPressedBorder);
+    else if (v.hovered)
+        FrameRect(p, v.rect, kHoverFace, kHoverFace);
+    DrawText(p, v.rect.adjusted(2, 1, -2, -1), TextOf(v), TextLookOf(Obj(v), set));
+}
+
+QRectF BoxAtLeft(const QRectF& r, qreal size) {
+    return QRectF(r.left() + 1, r.center().y() - size / 2, size, size);
+}
+
+void PaintCheckBox(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const QRectF box = BoxAtLeft(v.rect, kCheckSize);
+    const bool checked = Checked(v);
+    FrameRect(p, box, kField, checked || v.hovered || v.focused ? set.accent : kGlyph);
+    if (checked)
+        DrawCheckMark(p, box.adjusted(1, 1, -1, -1), set.accent, 2);
+    DrawText(p, v.rect.adjusted(kCheckSize + 1 + kTextGap, 0, 0, 0), TextOf(v), TextLookOf(Obj(v), set));
+}
+
+void PaintRadioButton(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const QRectF box = BoxAtLeft(v.rect, kCheckSize);
+    const bool checked = Checked(v);
+    p.setPen(QPen(checked || v.hovered || v.focused ? set.accent : kGlyph, 1));
+    p.setBrush(kField);
+    p.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (checked)
+        DrawDot(p, box.center(), 3.5, set.accent);
+    DrawText(p, v.rect.adjusted(kCheckSize + 1 + kTextGap, 0, 0, 0), TextOf(v), TextLookOf(Obj(v), set));
+}
+
+// Windows 10's toggle: a pill, accent-filled with a white knob when on, outlined with a dark knob off.
+void PaintSwitch(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const qreal h = std::min<qreal>(v.rect.height(), 20), w = std::min<qreal>(v.rect.width(), 44);
+    const QRectF pill(v.rect.left(), v.rect.center().y() - h / 2, w, h);
+    const bool on = Checked(v);
+    p.setPen(on ? Qt::NoPen : QPen(kGlyph, 2));
+    p.setBrush(on ? QBrush(set.accent) : QBrush(kField));
+    p.drawRoundedRect(pill.adjusted(1, 1, -1, -1), h / 2 - 1, h / 2 - 1);
+    const qreal knob = h / 2 - 5;
+    const QPointF centre(on ? pill.right() - h / 2 : pill.left() + h / 2, pill.center().y());
+    DrawDot(p, centre, knob, on ? QColor(Qt::white) : kGlyph);
+}
+
+// The field of an edit: white, outlined, the accent line when focused.
+void PaintField(QPainter& p, const StyledView& v, const StyleSet& set) {
+    FrameRect(p, v.rect, kField, v.focused ? set.accent : (v.hovered ? kGlyph : kFieldBorder));
+}
+
+// The text of an edit, or its grey prompt when empty; right leaves room for buttons.
+void PaintFieldText(QPainter& p, const StyledView& v, const StyleSet& set, const QString& text, qreal left,
+                    qreal right) {
+    const QRectF r = v.rect.adjusted(left + 4, 1, -right - 4, -1);
+    TextLook look = TextLookOf(Obj(v), set);
+    if (!text.isEmpty()) {
+        const bool password = Obj(v).BoolValue(S("Password"));
+        DrawText(p, r, password ? QString(text.size(), QChar(0x25CF)) : text, look);
+        return;
+    }
+    QString prompt = Obj(v).StrValue(S("TextPrompt"));
+    if (prompt.isEmpty())
+        prompt = Obj(v).StrValue(S("Prompt"));
+    look.color = kPrompt;
+    DrawText(p, r, prompt, look);
+}
+
+void PaintEdit(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintField(p, v, set);
+    PaintFieldText(p, v, set, TextOf(v), 0, 0);
+}
+
+// The drop-down part at the right of a field: a chevron.
+void PaintDropPart(QPainter& p, const StyledView& v) {
+    const QPointF centre(v.rect.right() - kDropWidth / 2, v.rect.center().y());
+    DrawChevron(p, centre, 8, Qt::DownArrow, kGlyph);
+}
+
+void PaintComboEdit(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintField(p, v, set);
+    PaintFieldText(p, v, set, TextOf(v), 0, kDropWidth);
+    PaintDropPart(p, v);
+}
+
+QString NumberText(const TPersistent& object, double value) {
+    const bool whole = !object.IdentValue(S("ValueType")).endsWith(QLatin1String("Float"));
+    const int digits = whole ? 0 : int(NumberOf(object, S("DecimalDigits"), 2));
+    return QLocale().toString(value, 'f', std::clamp(digits, 0, 15));
+}
+
+QString ValueText(const StyledView& v) {
+    if (!v.text.isEmpty())
+        return v.text;
+    return NumberText(Obj(v), NumberOf(Obj(v), S("Value"), NumberOf(Obj(v), S("Min"), 0)));
+}
+
+// A spin box: the value and a "-" and "+" button at the right.
+void PaintSpinBox(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintField(p, v, set);
+    PaintFieldText(p, v, set, ValueText(v), 0, 2 * kDropWidth);
+    for (int i = 0; i < 2; ++i) {
+        const QRectF button(v.rect.right() - (2 - i) * kDropWidth, v.rect.top() + 1, kDropWidth - 1,
+                            v.rect.height() - 2);
+        FrameRect(p, button, kFace, kFace);
+        const QPointF c = button.center();
+        p.setPen(QPen(kGlyph, 1));
+        p.drawLine(QPointF(c.x() - 4, c.y()), QPointF(c.x() + 4, c.y()));
+        if (i == 1)
+            p.drawLine(QPointF(c.x(), c.y() - 4), QPointF(c.x(), c.y() + 4));
+    }
+}
+
+void PaintNumberBox(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintField(p, v, set);
+    PaintFieldText(p, v, set, ValueText(v), 0, 0);
+}
+
+void PaintComboTrackBar(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintField(p, v, set);
+    PaintFieldText(p, v, set, ValueText(v), 0, kDropWidth);
+    PaintDropPart(p, v);
+}
+
+void PaintDateEdit(QPainter& p, const StyledView& v, const StyleSet& set) {
+    QString text = v.text;
+    const classlib::TComponent& o = Obj(v);
+    if (text.isEmpty() && !o.BoolValue(S("IsEmpty"))) {
+        const bool time = o.ClassName().compare(S("TTimeEdit"), Qt::CaseInsensitive) == 0 ||
+                          o.IdentValue(S("Kind")) == S("Time");
+        const double stored = NumberOf(o, time ? S("Time") : S("Date"), NumberOf(o, S("DateTime"), -1));
+        if (stored >= 0)
+            text = time ? QLocale().toString(TimeOf(stored), QLocale::ShortFormat)
+                        : QLocale().toString(DateOf(stored), QLocale::ShortFormat);
+        else
+            text = time ? QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)
+                        : QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    }
+    PaintField(p, v, set);
+    PaintFieldText(p, v, set, text, 0, kDropWidth);
+    PaintDropPart(p, v);
+}
+
+// The selected item of a list a control stores (combo and popup boxes).
+QString SelectedItem(const StyledView& v) {
+    if (!v.text.isEmpty())
+        return v.text;
+    const int index = int(Obj(v).IntValue(S("ItemIndex"), -1));
+    if (Obj(v).ClassInfo()->FindProp(S("Items")))
+        if (const auto* items = dynamic_cast<const classlib::TStrings*>(SubOf(Obj(v), S("Items"))))
+            if (index >= 0 && index < items->Lines().Count())
+                return items->Lines()[index];
+    return Obj(v).StrValue(S("Text"));
+}
+
+// A combo box without editing looks like a button with a chevron.
+void PaintComboBox(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const Face face = ButtonFace(v, set, v.pressed);
+    FrameRect(p, v.rect, face.fill, face.border);
+    DrawText(p, v.rect.adjusted(6, 1, -kDropWidth, -1), SelectedItem(v), TextLookOf(Obj(v), set));
+    PaintDropPart(p, v);
+}
+
+void PaintColorComboBox(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const Face face = ButtonFace(v, set, v.pressed);
+    FrameRect(p, v.rect, face.fill, face.border);
+    const QRectF swatch = v.rect.adjusted(4, 4, -kDropWidth - 2, -4);
+    FrameRect(p, swatch, ColorOf(Obj(v), S("Color"), QColor(Qt::transparent)), kGlyph);
+    PaintDropPart(p, v);
+}
+
+void PaintMemo(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintField(p, v, set);
+    QString text = v.text;
+    if (text.isEmpty())
+        if (const auto* lines = dynamic_cast<const classlib::TStrings*>(SubOf(Obj(v), S("Lines"))))
+            text = lines->Lines().ToStringList().join(QLatin1Char('\n'));
+    TextLook look = TextLookOf(Obj(v), set);
+    look.wordWrap = look.wordWrap || Obj(v).BoolValue(S("WordWrap"));
+    DrawText(p, v.rect.adjusted(4, 3, -4, -3), text, look,
+             (look.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+// Lists, trees, list views and image viewers: a white field in the list border.
+void PaintListFrame(QPainter& p, const StyledView& v, const StyleSet&) {
+    FrameRect(p, v.rect, kField, kListBorder);
+}
+
+QString ItemText(const StyledView& v) {
+    QString text = TextOf(v);
+    if (text.isEmpty() && Obj(v).ClassInfo()->FindProp(S("ItemData")))
+        if (const TPersistent* data = SubOf(Obj(v), S("ItemData")))
+            text = data->StrValue(S("Text"));
+    return text;
+}
+
+void PaintListItem(QPainter& p, const StyledView& v, const StyleSet& set, qreal indent) {
+    if (Obj(v).BoolValue(S("IsSelected")) || v.pressed)
+        FrameRect(p, v.rect, kSelected, v.focused ? set.accent : kSelected);
+    else if (v.hovered)
+        FrameRect(p, v.rect, kHoverFace, kHoverFace);
+    DrawText(p, v.rect.adjusted(indent, 0, -2, 0), ItemText(v), TextLookOf(Obj(v), set));
+}
+
+void PaintListBoxItem(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintListItem(p, v, set, 4);
+}
+
+// A tree item leaves room at its left for the expand button of its children.
+void PaintTreeViewItem(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintListItem(p, v, set, 18);
+}
+
+// Where a tab control puts its headers: TabPosition (PlatformDefault is Top on Windows).
+enum class Tabs { Top, Bottom, None, Dots };
+
+Tabs TabsOf(const TPersistent& o) {
+    const QString position = o.IdentValue(S("TabPosition"));
+    if (position.endsWith(QLatin1String("Bottom")))
+        return Tabs::Bottom;
+    if (position.endsWith(QLatin1String("None")))
+        return Tabs::None;
+    if (position.endsWith(QLatin1String("Dots")))
+        return Tabs::Dots;
+    return Tabs::Top;
+}
+
+qreal TabHeightOf(const TPersistent& o) {
+    const qreal stored = NumberOf(o, S("TabHeight"), 0);
+    return stored > 0 ? stored : kTabHeight;
+}
+
+QMarginsF TabControlContent(const classlib::TComponent& o) {
+    switch (TabsOf(o)) {
+    case Tabs::Top:
+        return {0, TabHeightOf(o), 0, 0};
+    case Tabs::Bottom:
+        return {0, 0, 0, TabHeightOf(o)};
+    case Tabs::Dots:
+        return {0, 0, 0, 16};
+    case Tabs::None:
+        break;
+    }
+    return {};
+}
+
+void PaintTabControl(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const Tabs tabs = TabsOf(Obj(v));
+    const QRectF page = v.rect.marginsRemoved(TabControlContent(v.object));
+    FrameRect(p, page, kField, kLine);
+    if (tabs == Tabs::Dots) {
+        const qreal step = 12, y = v.rect.bottom() - 8;
+        qreal x = v.rect.center().x() - step * (v.items.size() - 1) / 2;
+        for (int i = 0; i < v.items.size(); ++i, x += step)
+            DrawDot(p, QPointF(x, y), 3, i == v.itemIndex ? set.accent : kTrack);
+        return;
+    }
+    if (tabs == Tabs::None)
+        return;
+    const bool bottom = tabs == Tabs::Bottom;
+    const TextLook look = TextLookOf(Obj(v), set);
+    const std::vector<QRectF> headers =
+        TabHeaders(v.rect, v.items, look.font, TabHeightOf(Obj(v)), 10, bottom);
+    for (size_t i = 0; i < headers.size(); ++i) {
+        const bool active = int(i) == v.itemIndex;
+        const QRectF h = headers[i];
+        FrameRect(p, h, active ? kField : kBar, kLine);
+        if (active) {
+            // The active header opens into its page and carries the accent line at its outer edge.
+            p.fillRect(QRectF(h.left() + 1, bottom ? h.top() - 1 : h.bottom() - 1, h.width() - 2, 2), kField);
+            p.fillRect(QRectF(h.left(), bottom ? h.bottom() - 2 : h.top(), h.width(), 2), set.accent);
+        }
+        DrawText(p, h, v.items[int(i)], look, Qt::AlignCenter);
+    }
+}
+
+void PaintExpander(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const bool expanded = Obj(v).BoolValue(S("IsExpanded"), true);
+    const QRectF header(v.rect.left(), v.rect.top(), v.rect.width(),
+                        std::min(kExpanderHeader, v.rect.height()));
+    if (expanded && v.rect.height() > kExpanderHeader)
+        FrameRect(p, v.rect.adjusted(0, kExpanderHeader - 1, 0, 0), QColor(Qt::transparent), kLine);
+    FrameRect(p, header, v.hovered ? kHoverFace : kBar, kLine);
+    DrawChevron(p, QPointF(header.left() + 12, header.center().y()), 8,
+                expanded ? Qt::DownArrow : Qt::RightArrow, kGlyph);
+    qreal textLeft = 24;
+    if (Obj(v).BoolValue(S("ShowCheck"))) {
+        const QRectF box = BoxAtLeft(header.adjusted(textLeft, 0, 0, 0), kCheckSize);
+        FrameRect(p, box, kField, kGlyph);
+        if (Checked(v))
+            DrawCheckMark(p, box.adjusted(1, 1, -1, -1), set.accent, 2);
+        textLeft += kCheckSize + kTextGap;
+    }
+    DrawText(p, header.adjusted(textLeft, 0, -4, 0), TextOf(v), TextLookOf(Obj(v), set),
+             Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The caption sits on the frame's top line, which breaks for it.
+void PaintGroupBox(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const TextLook look = TextLookOf(Obj(v), set);
+    const QFontMetricsF metrics(look.font);
+    const QString text = TextOf(v);
+    const qreal top = v.rect.top() + std::floor(metrics.height() / 2) + 0.5;
+    const QRectF frame(v.rect.left() + 0.5, top, v.rect.width() - 1, v.rect.bottom() - 0.5 - top);
+    const qreal textLeft = v.rect.left() + 8;
+    const qreal textWidth = text.isEmpty() ? 0 : std::ceil(metrics.horizontalAdvance(text)) + 4;
+    p.setPen(QPen(kLine, 1));
+    p.setBrush(Qt::NoBrush);
+    QPolygonF line;
+    line << QPointF(textLeft, frame.top()) << frame.topLeft() << frame.bottomLeft() << frame.bottomRight()
+         << frame.topRight() << QPointF(std::min(textLeft + textWidth, frame.right()), frame.top());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawPolyline(line);
+    DrawText(p, QRectF(textLeft + 2, v.rect.top(), textWidth, metrics.height()), text, look,
+             Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void PaintPanel(QPainter& p, const StyledView& v, const StyleSet&) {
+    FrameRect(p, v.rect, kBar, kLine);
+}
+
+void PaintToolBar(QPainter& p, const StyledView& v, const StyleSet&) {
+    p.fillRect(v.rect, kBar);
+    p.fillRect(QRectF(v.rect.left(), v.rect.bottom() - 1, v.rect.width(), 1), kLine);
+}
+
+void PaintGripDots(QPainter& p, const QRectF& r) {
+    // Six dots in a triangle, pointing into the corner.
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col <= row; ++col)
+            DrawDot(p, QPointF(r.right() - 3 - 4 * col, r.bottom() - 3 - 4 * (2 - row) + 0), 1, kFaceBorder);
+}
+
+void PaintStatusBar(QPainter& p, const StyledView& v, const StyleSet&) {
+    p.fillRect(v.rect, kBar);
+    p.fillRect(QRectF(v.rect.left(), v.rect.top(), v.rect.width(), 1), kLine);
+    if (Obj(v).BoolValue(S("ShowSizeGrip"), true))
+        PaintGripDots(p, v.rect);
+}
+
+void PaintSizeGrip(QPainter& p, const StyledView& v, const StyleSet&) {
+    PaintGripDots(p, v.rect);
+}
+
+void PaintSplitter(QPainter& p, const StyledView& v, const StyleSet&) {
+    if (!Obj(v).BoolValue(S("ShowGrip"), true))
+        return;
+    const bool vertical = v.rect.height() > v.rect.width();
+    const QPointF c = v.rect.center();
+    for (int i = -2; i <= 2; ++i)
+        DrawDot(p, vertical ? QPointF(c.x(), c.y() + 4 * i) : QPointF(c.x() + 4 * i, c.y()), 1, kFaceBorder);
+}
+
+// A track with its filled part in the accent and the thumb, along the orientation.
+void PaintTrackBar(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const bool vertical = IsVertical(Obj(v));
+    const double f = ValueFraction(Obj(v));
+    const QRectF r = v.rect;
+    constexpr qreal thumbLong = 8, thumbWide = 22, inset = thumbLong / 2;
+    if (vertical) {
+        const qreal x = std::round(r.center().x()) - 1, span = r.height() - 2 * inset;
+        const qreal at = r.top() + inset + span * f;
+        p.fillRect(QRectF(x, r.top() + inset, 2, span), kTrack);
+        p.fillRect(QRectF(x, r.top() + inset, 2, at - r.top() - inset), set.accent);
+        const QRectF thumb(r.center().x() - std::min(thumbWide, r.width()) / 2, at - inset,
+                           std::min(thumbWide, r.width()), thumbLong);
+        FrameRect(p, thumb, v.pressed ? kGlyph : set.accent, QColor(Qt::transparent), 2);
+        return;
+    }
+    const qreal y = std::round(r.center().y()) - 1, span = r.width() - 2 * inset;
+    const qreal at = r.left() + inset + span * f;
+    p.fillRect(QRectF(r.left() + inset, y, span, 2), kTrack);
+    p.fillRect(QRectF(r.left() + inset, y, at - r.left() - inset, 2), set.accent);
+    const QRectF thumb(at - inset, r.center().y() - std::min(thumbWide, r.height()) / 2, thumbLong,
+                       std::min(thumbWide, r.height()));
+    FrameRect(p, thumb, v.pressed ? kGlyph : set.accent, QColor(Qt::transparent), 2);
+}
+
+void PaintProgressBar(QPainter& p, const StyledView& v, const StyleSet& set) {
+    FrameRect(p, v.rect, kProgressBack, kProgressBorder);
+    const QRectF inner = v.rect.adjusted(1, 1, -1, -1);
+    const double f = ValueFraction(Obj(v));
+    if (IsVertical(Obj(v))) {
+        const qreal h = inner.height() * f;
+        p.fillRect(QRectF(inner.left(), inner.bottom() - h, inner.width(), h), set.accent);
+    } else {
+        p.fillRect(QRectF(inner.left(), inner.top(), inner.width() * f, inner.height()), set.accent);
+    }
+}
+
+// A scroll bar: arrows at the ends (not on the small one) and the thumb sized by ViewportSize.
+void PaintScrollBar(QPainter& p, const StyledView& v, const StyleSet&, bool small) {
+    const classlib::TComponent& o = Obj(v);
+    const bool vertical = IsVertical(o);
+    p.fillRect(v.rect, kScrollTrack);
+    const qreal along = vertical ? v.rect.height() : v.rect.width();
+    const qreal across = vertical ? v.rect.width() : v.rect.height();
+    const qreal arrow = small ? 0 : std::min(across, along / 3);
+    const double min = NumberOf(o, S("Min"), 0), max = NumberOf(o, S("Max"), 100);
+    const double range = max > min ? max - min : 1;
+    const double viewport = std::clamp(NumberOf(o, S("ViewportSize"), 0), 0.0, range);
+    const double value = std::clamp(NumberOf(o, S("Value"), min) - min, 0.0, std::max(0.0, range - viewport));
+    const qreal track = along - 2 * arrow;
+    const qreal thumb = std::clamp<qreal>(track * viewport / range, std::min<qreal>(16, track), track);
+    const qreal start = arrow + (range > viewport ? (track - thumb) * value / (range - viewport) : 0);
+    const qreal pad = small ? 1 : 2;
+    const QRectF thumbRect = vertical
+                                 ? QRectF(v.rect.left() + pad, v.rect.top() + start, across - 2 * pad, thumb)
+                                 : QRectF(v.rect.left() + start, v.rect.top() + pad, thumb, across - 2 * pad);
+    p.fillRect(thumbRect, v.pressed ? kTrack : kScrollThumb);
+    if (small)
+        return;
+    const qreal size = std::min<qreal>(arrow * 0.5, 8);
+    if (vertical) {
+        DrawChevron(p, QPointF(v.rect.center().x(), v.rect.top() + arrow / 2), size, Qt::UpArrow, kGlyph);
+        DrawChevron(p, QPointF(v.rect.center().x(), v.rect.bottom() - arrow / 2), size, Qt::DownArrow,
+                    kGlyph);
+    } else {
+        DrawChevron(p, QPointF(v.rect.left() + arrow / 2, v.rect.center().y()), size, Qt::LeftArrow, kGlyph);
+        DrawChevron(p, QPointF(v.rect.right() - arrow / 2, v.rect.center().y()), size, Qt::RightArrow,
+                    kGlyph);
+    }
+}
+
+void PaintFullScrollBar(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintScrollBar(p, v, set, false);
+}
+
+void PaintSmallScrollBar(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintScrollBar(p, v, set, true);
+}
+
+// A dial: a disc with a mark at the Value angle (degrees, counter-clockwise from the right).
+void PaintArcDial(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const qreal d = std::min(v.rect.width(), v.rect.height()) - 2;
+    if (d <= 0)
+        return;
+    const QRectF disc(v.rect.center().x() - d / 2, v.rect.center().y() - d / 2, d, d);
+    p.setPen(QPen(kFaceBorder, 1));
+    p.setBrush(kFace);
+    p.drawEllipse(disc);
+    const double angle = qDegreesToRadians(NumberOf(Obj(v), S("Value"), 0));
+    const QPointF c = disc.center();
+    p.setPen(QPen(set.accent, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(std::cos(angle), -std::sin(angle)) * (d / 2 - 3));
+    if (Obj(v).BoolValue(S("ShowValue")))
+        DrawText(p, disc, QStringLiteral("%1°").arg(std::lround(NumberOf(Obj(v), S("Value"), 0))),
+                 TextLookOf(Obj(v), set), Qt::AlignCenter);
+}
+
+// The first frame of the spinning dots: a ring (or row) of dots fading from the accent.
+void PaintAniIndicator(QPainter& p, const StyledView& v, const StyleSet& set) {
+    constexpr int kDots = 8;
+    const bool linear = Obj(v).IdentValue(S("Style")).endsWith(QLatin1String("Linear"));
+    const qreal d = std::min(v.rect.width(), v.rect.height());
+    for (int i = 0; i < kDots; ++i) {
+        QColor c = set.accent;
+        c.setAlphaF(1.0 - 0.8 * i / kDots);
+        if (linear) {
+            const qreal step = v.rect.width() / kDots;
+            DrawDot(p, QPointF(v.rect.right() - step * (i + 0.5), v.rect.center().y()), std::min(step, d) / 4,
+                    c);
+        } else {
+            const double a = M_PI / 2 - 2 * M_PI * i / kDots;
+            const qreal radius = d / 2 - d / 10;
+            DrawDot(p, v.rect.center() + QPointF(std::cos(a), -std::sin(a)) * radius, d / 14, c);
+        }
+    }
+}
+
+// A month grid: the month and year between arrows, the day names, six weeks with the date selected.
+void PaintCalendar(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const classlib::TComponent& o = Obj(v);
+    FrameRect(p, v.rect, kField, kLine);
+    const double stored = NumberOf(o, S("Date"), -1);
+    const QDate date = stored >= 0 ? DateOf(stored) : QDate::currentDate();
+    const TextLook look = TextLookOf(o, set);
+    const QLocale locale;
+    const qreal headerHeight = 28, namesHeight = 22;
+    const QRectF header(v.rect.left(), v.rect.top(), v.rect.width(), headerHeight);
+    DrawText(p, header,
+             locale.standaloneMonthName(date.month()) + QLatin1Char(' ') + QString::number(date.year()), look,
+             Qt::AlignCenter);
+    DrawChevron(p, QPointF(header.left() + 14, header.center().y()), 8, Qt::LeftArrow, kGlyph);
+    DrawChevron(p, QPointF(header.right() - 14, header.center().y()), 8, Qt::RightArrow, kGlyph);
+
+    const QString first = o.IdentValue(S("FirstDayOfWeek"));
+    static const char* const kDays[] = {"dwMonday", "dwTuesday",  "dwWednesday", "dwThursday",
+                                        "dwFriday", "dwSaturday", "dwSunday"};
+    int firstDay = int(locale.firstDayOfWeek());
+    for (int i = 0; i < 7; ++i)
+        if (first == S(kDays[i]))
+            firstDay = i + 1;
+    const qreal cellW = (v.rect.width() - 2) / 7;
+    const qreal cellH = (v.rect.height() - headerHeight - namesHeight - 2) / 6;
+    for (int col = 0; col < 7; ++col) {
+        const int day = (firstDay - 1 + col) % 7 + 1;
+        DrawText(p, QRectF(v.rect.left() + 1 + col * cellW, header.bottom(), cellW, namesHeight),
+                 locale.dayName(day, QLocale::NarrowFormat), look, Qt::AlignCenter);
+    }
+    const QDate monthStart(date.year(), date.month(), 1);
+    const QDate gridStart = monthStart.addDays(-((monthStart.dayOfWeek() - firstDay + 7) % 7));
+    TextLook other = look;
+    other.color = kOtherMonth;
+    for (int i = 0; i < 42; ++i) {
+        const QDate day = gridStart.addDays(i);
+        const QRectF cell(v.rect.left() + 1 + (i % 7) * cellW,
+                          header.bottom() + namesHeight + (i / 7) * cellH, cellW, cellH);
+        TextLook dayLook = day.month() == date.month() ? look : other;
+        if (day == date) {
+            FrameRect(p, cell.adjusted(1, 1, -1, -1), set.accent, set.accent);
+            dayLook.color = Qt::white;
+        }
+        DrawText(p, cell, QString::number(day.day()), dayLook, Qt::AlignCenter);
+    }
+}
+
+void PaintLabel(QPainter& p, const StyledView& v, const StyleSet& set) {
+    DrawText(p, v.rect, TextOf(v), TextLookOf(Obj(v), set));
+}
+
+// A grid: the header row with the column headers, then the lines of rows and columns.
+void PaintGrid(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const classlib::TComponent& o = Obj(v);
+    FrameRect(p, v.rect, kField, kListBorder);
+    const QRectF inner = v.rect.adjusted(1, 1, -1, -1);
+    const qreal columnWidth = 64;
+    const classlib::TValue* options = o.HasStoredValue(S("Options")) ? o.Value(S("Options")) : nullptr;
+    const auto option = [&](const char* name) {
+        return !options || options->type != classlib::TValue::Type::Set || options->set.contains(S(name));
+    };
+    const bool header = option("Header") && o.BoolValue(S("ShowHeader"), true);
+    const qreal headerHeight = header ? 24 : 0;
+    const qreal rowHeight = std::max<qreal>(NumberOf(o, S("RowHeight"), 21), 4);
+    const qreal columnsRight = inner.left() + columnWidth * v.items.size();
+    p.save();
+    p.setClipRect(inner);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(kGridLine, 1));
+    if (option("RowLines"))
+        for (qreal y = inner.top() + headerHeight + rowHeight - 1; y < inner.bottom(); y += rowHeight)
+            p.drawLine(QPointF(inner.left(), y), QPointF(std::min(columnsRight, inner.right()), y));
+    if (option("ColLines"))
+        for (int i = 1; i <= v.items.size(); ++i) {
+            const qreal x = inner.left() + columnWidth * i - 1;
+            p.drawLine(QPointF(x, inner.top() + headerHeight), QPointF(x, inner.bottom()));
+        }
+    if (header) {
+        const QRectF band(inner.left(), inner.top(), inner.width(), headerHeight);
+        p.fillRect(band, kBar);
+        p.setPen(QPen(kLine, 1));
+        p.drawLine(band.bottomLeft() - QPointF(0, 1), band.bottomRight() - QPointF(0, 1));
+        const TextLook look = TextLookOf(o, set);
+        for (int i = 0; i < v.items.size(); ++i) {
+            const QRectF cell(band.left() + columnWidth * i, band.top(), columnWidth, headerHeight);
+            p.setPen(QPen(kLine, 1));
+            p.drawLine(cell.topRight() - QPointF(1, 0), cell.bottomRight() - QPointF(1, 1));
+            DrawText(p, cell.adjusted(4, 0, -4, 0), v.items[i], look, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    p.restore();
+}
+
+// The small buttons inside edits: a cross clears, a magnifier searches.
+void PaintEditButtonFace(QPainter& p, const StyledView& v) {
+    if (Pressed(v))
+        p.fillRect(v.rect, kPressedFace);
+    else if (v.hovered)
+        p.fillRect(v.rect, kHoverFace);
+}
+
+void PaintClearEditButton(QPainter& p, const StyledView& v, const StyleSet&) {
+    PaintEditButtonFace(p, v);
+    const QPointF c = v.rect.center();
+    const qreal h = std::min<qreal>(4, std::min(v.rect.width(), v.rect.height()) / 3);
+    p.setPen(QPen(kGlyph, 1.2));
+    p.drawLine(c + QPointF(-h, -h), c + QPointF(h, h));
+    p.drawLine(c + QPointF(-h, h), c + QPointF(h, -h));
+}
+
+void PaintSearchEditButton(QPainter& p, const StyledView& v, const StyleSet&) {
+    PaintEditButtonFace(p, v);
+    const QPointF c = v.rect.center();
+    const qreal r = std::min<qreal>(4, std::min(v.rect.width(), v.rect.height()) / 4);
+    p.setPen(QPen(kGlyph, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c + QPointF(-1, -1), r, r);
+    p.drawLine(c + QPointF(r * 0.7 - 1, r * 0.7 - 1), c + QPointF(r * 0.7 + 3, r * 0.7 + 3));
+}
+
+// A media player control shows its video; without one, a dark surface with the play sign.
+void PaintMediaPlayerControl(QPainter& p, const StyledView& v, const StyleSet&) {
+    FrameRect(p, v.rect, QColor(0x20, 0x20, 0x20), kGlyph);
+    const QPointF c = v.rect.center();
+    const qreal s = std::min<qreal>(10, std::min(v.rect.width(), v.rect.height()) / 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xE0, 0xE0, 0xE0));
+    p.drawPolygon(QPolygonF{c + QPointF(-s / 2, -s), c + QPointF(s, 0), c + QPointF(-s / 2, s)});
+}
+
+// An advertisement banner before its ad has loaded.
+void PaintBannerAd(QPainter& p, const StyledView& v, const StyleSet& set) {
+    FrameRect(p, v.rect, kBar, kLine);
+    TextLook look = TextLookOf(Obj(v), set);
+    look.color = kPrompt;
+    DrawText(p, v.rect, QStringLiteral("Ad"), look, Qt::AlignCenter);
+}
+
+void PaintDropTarget(QPainter& p, const StyledView& v, const StyleSet& set) {
+    p.setPen(QPen(kFaceBorder, 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(v.rect.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    DrawText(p, v.rect.adjusted(4, 4, -4, -4), TextOf(v), TextLookOf(Obj(v), set), Qt::AlignCenter);
+}
+
+void PaintGrip(QPainter& p, QPointF centre, qreal radius, const StyleSet& set) {
+    p.setPen(QPen(set.accent, 1));
+    p.setBrush(QColor(0xE5, 0xF1, 0xFB));
+    p.drawEllipse(centre, radius, radius);
+}
+
+// A selection: a thin accent frame with round grips at its corners.
+void PaintSelection(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const qreal grip = std::max<qreal>(NumberOf(Obj(v), S("GripSize"), 3), 1);
+    p.setPen(QPen(set.accent, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(v.rect.adjusted(0.5, 0.5, -0.5, -0.5));
+    for (const QPointF& corner :
+         {v.rect.topLeft(), v.rect.topRight(), v.rect.bottomLeft(), v.rect.bottomRight()})
+        PaintGrip(p, corner, grip, set);
+}
+
+void PaintSelectionPoint(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const qreal grip = std::max<qreal>(NumberOf(Obj(v), S("GripSize"), 3), 1);
+    PaintGrip(p, v.rect.center(), std::min(grip, std::min(v.rect.width(), v.rect.height()) / 2), set);
+}
+
+// Image viewers and image controls: their picture in a white field with the list border.
+void PaintImageViewer(QPainter& p, const StyledView& v, const StyleSet&) {
+    FrameRect(p, v.rect, kField, kListBorder);
+}
+
+constexpr QMarginsF kNoRoom(0, 0, 0, 0);
+constexpr QMarginsF kBorder(1, 1, 1, 1);
+constexpr Qt::Alignment kCentred = Qt::AlignCenter;
+
+#define ROW(cls, painter, ...)                                                                               \
+    StyleRow {                                                                                               \
+        QLatin1StringView(cls), &Dimmed<painter>, __VA_ARGS__                                                \
+    }
+
+// The classes and their looks; a class without a row takes its nearest ancestor's.
+const StyleRow kWindowsRows[] = {
+    ROW("TButton", PaintButton, kNoRoom, nullptr, kCentred),
+    ROW("TSpeedButton", PaintSpeedButton, kNoRoom, nullptr, kCentred),
+    ROW("TCornerButton", PaintCornerButton, kNoRoom, nullptr, kCentred),
+    ROW("TClearEditButton", PaintClearEditButton, kNoRoom, nullptr, kCentred),
+    ROW("TSearchEditButton", PaintSearchEditButton, kNoRoom, nullptr, kCentred),
+    ROW("TEditButton", PaintButton, kNoRoom, nullptr, kCentred),
+    ROW("TCheckBox", PaintCheckBox, kNoRoom),
+    ROW("TRadioButton", PaintRadioButton, kNoRoom),
+    ROW("TSwitch", PaintSwitch, kNoRoom),
+    ROW("TEdit", PaintEdit, kBorder),
+    ROW("TComboEdit", PaintComboEdit, {1, 1, kDropWidth, 1}),
+    ROW("TNumberBox", PaintNumberBox, kBorder),
+    ROW("TSpinBox", PaintSpinBox, {1, 1, 2 * kDropWidth, 1}),
+    ROW("TComboTrackBar", PaintComboTrackBar, {1, 1, kDropWidth, 1}),
+    ROW("TCustomEdit", PaintEdit, kBorder),
+    ROW("TDateEdit", PaintDateEdit, {1, 1, kDropWidth, 1}),
+    ROW("TTimeEdit", PaintDateEdit, {1, 1, kDropWidth, 1}),
+    ROW("TColorComboBox", PaintColorComboBox, kNoRoom),
+    ROW("TComboBox", PaintComboBox, kNoRoom),
+    ROW("TPopupBox", PaintComboBox, kNoRoom),
+    ROW("TMemo", PaintMemo, kBorder, nullptr, Qt::AlignLeft | Qt::AlignTop),
+    ROW("TListBoxItem", PaintListBoxItem, kNoRoom),
+    ROW("TTreeViewItem", PaintTreeViewItem, {18, 0, 0, 0}),
+    ROW("TListBox", PaintListFrame, kBorder),
+    ROW("TTreeView", PaintListFrame, kBorder),
+    ROW("TListView", PaintListFrame, kBorder),
+    ROW("TTabControl", PaintTabControl, {0, kTabHeight, 0, 0}, &TabControlContent, kCentred),
+    ROW("TTabItem", PaintNothing, kNoRoom, nullptr, kCentred),
+    ROW("TExpander", PaintExpander, {0, kExpanderHeader, 0, 0}),
+    ROW("TGroupBox", PaintGroupBox, {4, 20, 4, 4}),
+    ROW("TPanel", PaintPanel, kNoRoom),
+    ROW("TToolBar", PaintToolBar, kNoRoom),
+    ROW("TStatusBar", PaintStatusBar, kNoRoom),
+    ROW("TTrackBar", PaintTrackBar, kNoRoom),
+    ROW("TProgressBar", PaintProgressBar, kBorder),
+    ROW("TSmallScrollBar", PaintSmallScrollBar, kNoRoom),
+    ROW("TScrollBar", PaintFullScrollBar, kNoRoom),
+    ROW("TArcDial", PaintArcDial, kNoRoom, nullptr, kCentred),
+    ROW("TAniIndicator", PaintAniIndicator, kNoRoom),
+    ROW("TCalendar", PaintCalendar, kNoRoom),
+    ROW("TLabel", PaintLabel, kNoRoom, nullptr, Qt::AlignLeft | Qt::AlignVCenter),
+    ROW("TPathLabel", PaintNothing, kNoRoom),
+    ROW("TSizeGrip", PaintSizeGrip, kNoRoom),
+    ROW("TSplitter", PaintSplitter, kNoRoom),
+    ROW("TCustomGrid", PaintGrid, {1, 25, 1, 1}),
+    ROW("TImageViewer", PaintImageViewer, kBorder),
+    ROW("TImageControl", PaintImageViewer, kBorder),
+    ROW("TMediaPlayerControl", PaintMediaPlayerControl, kNoRoom),
+    ROW("TBannerAd", PaintBannerAd, kNoRoom, nullptr, kCentred),
+    ROW("TDropTarget", PaintDropTarget, kNoRoom, nullptr, kCentred),
+    ROW("TSelectionPoint", PaintSelectionPoint, kNoRoom),
+    ROW("TSelection", PaintSelection, kNoRoom),
+    ROW("TCustomScrollBox", PaintNothing, kNoRoom),
+};
+
+#undef ROW
+
+} // namespace
+
+const StyleSet& WindowsStyle() {
+    static const StyleSet set{.name = QLatin1StringView("Windows"),
+                              .fontFamily = QLatin1StringView("Roboto"),
+                              .fontSize = 12,
+                              .text = QColor(0, 0, 0),
+                              .formFill = QColor(255, 255, 255),
+                              .accent = QColor(0, 120, 215),
+                              .rows = kWindowsRows,
+                              .platformFont = QLatin1StringView("Segoe UI")};
+    return set;
+}
+
+} // namespace fmx
