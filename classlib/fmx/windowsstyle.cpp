@@ -589,7 +589,7 @@ void PaintCalendar(QPainter& p, const StyledView& v, const StyleSet& set) {
     for (int col = 0; col < 7; ++col) {
         const int day = (firstDay - 1 + col) % 7 + 1;
         DrawText(p, QRectF(v.rect.left() + 1 + col * cellW, header.bottom(), cellW, namesHeight),
-                 locale.dayName(day, QLocale::NarrowFormat), look, Qt::AlignCenter);
+                 locale.dayName(day, QLocale::ShortFormat).left(2), look, Qt::AlignCenter);
     }
     const QDate monthStart(date.year(), date.month(), 1);
     const QDate gridStart = monthStart.addDays(-((monthStart.dayOfWeek() - firstDay + 7) % 7));
