@@ -1,6 +1,7 @@
 #include "classlib/fmx/stylepaint.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace fmx {
 
@@ -72,6 +73,38 @@ struct Source {
     const char* vert;         // VertAlign / VertTextAlign
 };
 
+void ApplySimpleStyle(const QStringList& style, TextLook& look) {
+    const auto has = [&](const char* s) { return style.contains(S(s), Qt::CaseInsensitive); };
+    look.font.setBold(has("fsBold"));
+    look.font.setItalic(has("fsItalic"));
+    look.font.setUnderline(has("fsUnderline"));
+    look.font.setStrikeOut(has("fsStrikeOut"));
+}
+
+qint32 Int32At(const QByteArray& bytes, int at) {
+    return qint32(quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
+                  quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24);
+}
+
+// StyleExt (10.x on): a byte of the simple styles (underline 4, strike-out 8), then weight, slant and
+// stretch as 32-bit numbers of their enumerations (TFontWeight Thin..UltraBlack, TFontSlant
+// Regular, Italic, Oblique).
+void ApplyStyleExt(const QByteArray& bytes, TextLook& look) {
+    if (bytes.size() < 9)
+        return;
+    static constexpr int kWeights[] = {100, 200, 300, 350, 400, 500, 600, 700, 800, 900, 950};
+    const quint8 simple = quint8(bytes[0]);
+    const qint32 weight = Int32At(bytes, 1);
+    const qint32 slant = Int32At(bytes, 5);
+    look.font.setUnderline(simple & 4);
+    look.font.setStrikeOut(simple & 8);
+    if (weight >= 0 && weight < qint32(std::size(kWeights)))
+        look.font.setWeight(QFont::Weight(kWeights[weight]));
+    look.font.setItalic(slant == 1 || slant == 2 || (simple & 2));
+    if (simple & 1)
+        look.font.setBold(true);
+}
+
 void ApplyFont(const TPersistent& font, const Styled& styled, TextLook& look) {
     if (!styled.family && font.HasStoredValue(S("Family")))
         look.font.setFamily(StyleFontFamily(font.StrValue(S("Family"))));
@@ -80,16 +113,14 @@ void ApplyFont(const TPersistent& font, const Styled& styled, TextLook& look) {
         if (size > 0)
             look.font.setPixelSize(std::max(1, int(std::lround(size))));
     }
-    if (!styled.style && font.HasStoredValue(S("Style"))) {
-        const TValue* style = font.Value(S("Style"));
-        if (style && style->type == TValue::Type::Set) {
-            const auto has = [&](const char* s) { return style->set.contains(S(s), Qt::CaseInsensitive); };
-            look.font.setBold(has("fsBold"));
-            look.font.setItalic(has("fsItalic"));
-            look.font.setUnderline(has("fsUnderline"));
-            look.font.setStrikeOut(has("fsStrikeOut"));
-        }
-    }
+    if (styled.style)
+        return;
+    if (const TValue* style = font.HasStoredValue(S("Style")) ? font.Value(S("Style")) : nullptr;
+        style && style->type == TValue::Type::Set)
+        ApplySimpleStyle(style->set, look);
+    if (const TValue* ext = font.HasStoredValue(S("StyleExt")) ? font.Value(S("StyleExt")) : nullptr;
+        ext && ext->type == TValue::Type::Binary)
+        ApplyStyleExt(ext->binary, look);
 }
 
 void ApplySource(const Source& source, const Styled& styled, TextLook& look) {

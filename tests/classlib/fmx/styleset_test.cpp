@@ -227,6 +227,10 @@ TEST(WindowsStyle, TextLookFollowsStyledSettings) {
         {"    TextSettings.HorzAlign = Center\n    TextSettings.VertAlign = Leading\n"
          "    TextSettings.WordWrap = True\n    StyledSettings = [Family, Size, Style, FontColor]\n",
          styleFamily, 12, false, 0xFF000000, Qt::AlignHCenter | Qt::AlignTop, true},
+        // 10.x writes the style as StyleExt: weight Bold (7) here.
+        {"    TextSettings.Font.StyleExt = {00070000000000000004000000}\n    StyledSettings = [Family, "
+         "Size]\n",
+         styleFamily, 12, true, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, false},
         {"    TextSettings.Font.Family = 'Arial'\n    StyledSettings = [Size, Style, FontColor, Other]\n",
          S("Liberation Sans"), 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, false},
         // XE2 and XE3: the settings on the control, no StyledSettings.
