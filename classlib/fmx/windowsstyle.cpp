@@ -412,6 +412,67 @@ void PaintPanel(QPainter& p, const StyledView& v, const StyleSet&) {
     FrameRect(p, v.rect, kBar, kLine);
 }
 
+// A callout panel: the panel's rectangle with a pointer on the side CalloutPosition names, which the
+// content leaves free.
+struct Callout {
+    QString side;
+    qreal width, length, offset;
+};
+
+Callout CalloutOf(const TPersistent& o) {
+    QString side = o.IdentValue(S("CalloutPosition"));
+    if (side.startsWith(QLatin1String("cp")))
+        side = side.mid(2);
+    return {side.isEmpty() ? S("Top") : side, NumberOf(o, S("CalloutWidth"), 23),
+            NumberOf(o, S("CalloutLength"), 11), NumberOf(o, S("CalloutOffset"), 0)};
+}
+
+QMarginsF CalloutPanelContent(const classlib::TComponent& o) {
+    const Callout c = CalloutOf(o);
+    if (c.side == S("Left"))
+        return {c.length, 0, 0, 0};
+    if (c.side == S("Right"))
+        return {0, 0, c.length, 0};
+    if (c.side == S("Bottom"))
+        return {0, 0, 0, c.length};
+    return {0, c.length, 0, 0};
+}
+
+void PaintCalloutPanel(QPainter& p, const StyledView& v, const StyleSet&) {
+    const Callout c = CalloutOf(Obj(v));
+    const QRectF body = v.rect.marginsRemoved(CalloutPanelContent(Obj(v))).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool horizontal = c.side == S("Top") || c.side == S("Bottom");
+    const qreal along = horizontal ? body.width() : body.height();
+    // Offset 0 centres the pointer; a positive offset counts from the start, a negative from the end.
+    const qreal centre =
+        c.offset == 0 ? along / 2 : (c.offset > 0 ? c.offset + c.width / 2 : along + c.offset - c.width / 2);
+    const qreal half = std::min(c.width, along) / 2;
+    QPolygonF shape;
+    if (c.side == S("Left")) {
+        const qreal y = body.top() + centre;
+        shape << body.topLeft() << body.topRight() << body.bottomRight() << body.bottomLeft()
+              << QPointF(body.left(), y + half) << QPointF(body.left() - c.length, y)
+              << QPointF(body.left(), y - half);
+    } else if (c.side == S("Right")) {
+        const qreal y = body.top() + centre;
+        shape << body.topLeft() << body.topRight() << QPointF(body.right(), y - half)
+              << QPointF(body.right() + c.length, y) << QPointF(body.right(), y + half) << body.bottomRight()
+              << body.bottomLeft();
+    } else if (c.side == S("Bottom")) {
+        const qreal x = body.left() + centre;
+        shape << body.topLeft() << body.topRight() << body.bottomRight() << QPointF(x + half, body.bottom())
+              << QPointF(x, body.bottom() + c.length) << QPointF(x - half, body.bottom())
+              << body.bottomLeft();
+    } else {
+        const qreal x = body.left() + centre;
+        shape << body.topLeft() << QPointF(x - half, body.top()) << QPointF(x, body.top() - c.length)
+              << QPointF(x + half, body.top()) << body.topRight() << body.bottomRight() << body.bottomLeft();
+    }
+    p.setPen(QPen(kLine, 1));
+    p.setBrush(kBar);
+    p.drawPolygon(shape);
+}
+
 void PaintToolBar(QPainter& p, const StyledView& v, const StyleSet&) {
     p.fillRect(v.rect, kBar);
     p.fillRect(QRectF(v.rect.left(), v.rect.bottom() - 1, v.rect.width(), 1), kLine);
@@ -774,6 +835,7 @@ const StyleRow kWindowsRows[] = {
     ROW("TTabItem", PaintNothing, kNoRoom, nullptr, kCentred),
     ROW("TExpander", PaintExpander, {0, kExpanderHeader, 0, 0}),
     ROW("TGroupBox", PaintGroupBox, {4, 20, 4, 4}),
+    ROW("TCalloutPanel", PaintCalloutPanel, {0, 11, 0, 0}, &CalloutPanelContent),
     ROW("TPanel", PaintPanel, kNoRoom),
     ROW("TToolBar", PaintToolBar, kNoRoom),
     ROW("TStatusBar", PaintStatusBar, kNoRoom),

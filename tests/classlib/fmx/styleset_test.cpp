@@ -140,6 +140,8 @@ TEST(WindowsStyle, ContentLiesInsideTheFrames) {
         {"TExpander", "", {0, 25, 0, 0}},
         {"TGroupBox", "", {4, 20, 4, 4}},
         {"TPanel", "", {0, 0, 0, 0}},
+        {"TCalloutPanel", "", {0, 11, 0, 0}},
+        {"TCalloutPanel", "    CalloutPosition = Left\n    CalloutLength = 20.0\n", {20, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         const OneObject one = Read(c.cls, c.lines);
