@@ -482,7 +482,7 @@ void PaintGripDots(QPainter& p, const QRectF& r) {
     // Six dots in a triangle, pointing into the corner.
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col <= row; ++col)
-            DrawDot(p, QPointF(r.right() - 3 - 4 * col, r.bottom() - 3 - 4 * (2 - row) + 0), 1, kFaceBorder);
+            DrawDot(p, QPointF(r.right() - 3 - 4 * col, r.bottom() - 3 - 4 * (2 - row)), 1, kFaceBorder);
 }
 
 void PaintStatusBar(QPainter& p, const StyledView& v, const StyleSet&) {

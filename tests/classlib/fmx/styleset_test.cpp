@@ -264,4 +264,16 @@ TEST(WindowsStyle, SegoeUiStandsAsItsNearestOpenFont) {
     const fmx::TextLook look = fmx::TextLookOf(*Read("TLabel").object, Set());
     EXPECT_EQ(QFontInfo(look.font).family(), S("Roboto"));
     EXPECT_EQ(fmx::StyleFontFamily(S("Tahoma")), S("Tahoma"));
+
+    // Segoe UI's figures, in ems: line height (ascent 2210 plus descent 514 of 2048), the mean advance
+    // of the lower and of the upper case letters.
+    const double segoeLine = 2724.0 / 2048, segoeLower = 0.492, segoeUpper = 0.630;
+    QFont roboto(S("Roboto"));
+    roboto.setPixelSize(1000);
+    roboto.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(roboto);
+    const QString lower = S("abcdefghijklmnopqrstuvwxyz");
+    EXPECT_NEAR((metrics.ascent() + metrics.descent()) / 1000, segoeLine, 0.02 * segoeLine);
+    EXPECT_NEAR(metrics.horizontalAdvance(lower) / 26000, segoeLower, 0.03 * segoeLower);
+    EXPECT_NEAR(metrics.horizontalAdvance(lower.toUpper()) / 26000, segoeUpper, 0.03 * segoeUpper);
 }
