@@ -295,8 +295,28 @@ void PaintListItem(QPainter& p, const StyledView& v, const StyleSet& set, qreal 
     DrawText(p, v.rect.adjusted(indent, 0, -2, 0), ItemText(v), TextLookOf(Obj(v), set));
 }
 
+// A list box item's accessory at its right end: a check mark, a chevron to more, or the detail sign.
+void PaintAccessory(QPainter& p, const StyledView& v, const StyleSet& set) {
+    if (!Obj(v).ClassInfo()->FindProp(S("ItemData")))
+        return;
+    const TPersistent* data = SubOf(Obj(v), S("ItemData"));
+    const QString accessory = data ? data->IdentValue(S("Accessory")) : QString();
+    const QPointF c(v.rect.right() - 12, v.rect.center().y());
+    if (accessory.endsWith(QLatin1String("Checkmark"))) {
+        DrawCheckMark(p, QRectF(c.x() - 6, c.y() - 6, 12, 12), set.accent, 2);
+    } else if (accessory.endsWith(QLatin1String("More"))) {
+        DrawChevron(p, c, 8, Qt::RightArrow, kGlyph);
+    } else if (accessory.endsWith(QLatin1String("Detail"))) {
+        p.setPen(QPen(set.accent, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, 6, 6);
+        DrawChevron(p, c, 5, Qt::RightArrow, set.accent);
+    }
+}
+
 void PaintListBoxItem(QPainter& p, const StyledView& v, const StyleSet& set) {
     PaintListItem(p, v, set, 4);
+    PaintAccessory(p, v, set);
 }
 
 // A tree item leaves room at its left for the expand button of its children.

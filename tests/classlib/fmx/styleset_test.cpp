@@ -152,14 +152,24 @@ TEST(WindowsStyle, ContentLiesInsideTheFrames) {
 }
 
 TEST(WindowsStyle, ACheckedBoxShowsTheAccentMark) {
-    for (const char* cls : {"TCheckBox", "TRadioButton", "TSwitch"}) {
-        const OneObject off = Read(cls);
-        const OneObject on = Read(cls, "    IsChecked = True\n");
-        const QRect box(0, 0, 44, 24);
-        const int unchecked = AccentPixels(Paint(View(off, 120, 24), {120, 24}), box);
-        const int checked = AccentPixels(Paint(View(on, 120, 24), {120, 24}), box);
-        EXPECT_EQ(unchecked, 0) << cls;
-        EXPECT_GT(checked, 8) << cls;
+    const struct {
+        const char* cls;
+        const char* checked;
+        QRect mark;
+    } cases[] = {
+        {"TCheckBox", "    IsChecked = True\n", {0, 0, 44, 24}},
+        {"TRadioButton", "    IsChecked = True\n", {0, 0, 44, 24}},
+        {"TSwitch", "    IsChecked = True\n", {0, 0, 44, 24}},
+        {"TListBoxItem", "    ItemData.Accessory = aCheckmark\n", {96, 0, 24, 24}},
+        {"TListBoxItem", "    ItemData.Accessory = Checkmark\n", {96, 0, 24, 24}},
+    };
+    for (const auto& c : cases) {
+        const OneObject off = Read(c.cls);
+        const OneObject on = Read(c.cls, c.checked);
+        const int unchecked = AccentPixels(Paint(View(off, 120, 24), {120, 24}), c.mark);
+        const int checked = AccentPixels(Paint(View(on, 120, 24), {120, 24}), c.mark);
+        EXPECT_EQ(unchecked, 0) << c.cls;
+        EXPECT_GT(checked, 8) << c.cls;
     }
 }
 
