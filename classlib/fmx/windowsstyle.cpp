@@ -319,9 +319,13 @@ void PaintListBoxItem(QPainter& p, const StyledView& v, const StyleSet& set) {
     PaintAccessory(p, v, set);
 }
 
-// A tree item leaves room at its left for the expand button of its children.
+// A tree item leaves room at its left for the expand button, which shows when the control gathered
+// child items (view.items): pointing down when expanded, right when not.
 void PaintTreeViewItem(QPainter& p, const StyledView& v, const StyleSet& set) {
     PaintListItem(p, v, set, 18);
+    if (!v.items.isEmpty())
+        DrawChevron(p, QPointF(v.rect.left() + 9, v.rect.center().y()), 8,
+                    Obj(v).BoolValue(S("IsExpanded")) ? Qt::DownArrow : Qt::RightArrow, kGlyph);
 }
 
 // Where a tab control puts its headers: TabPosition (PlatformDefault is Top on Windows).

@@ -173,6 +173,19 @@ TEST(WindowsStyle, ACheckedBoxShowsTheAccentMark) {
     }
 }
 
+TEST(WindowsStyle, ATreeItemWithChildrenShowsItsExpandButton) {
+    const OneObject item = Read("TTreeViewItem", "    IsExpanded = True\n");
+    const auto darkPixels = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < 18; ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    };
+    EXPECT_EQ(darkPixels(Paint(View(item, 120, 20, S("Leaf")), {120, 20})), 0);
+    EXPECT_GT(darkPixels(Paint(View(item, 120, 20, S("Node"), {S("Leaf")}), {120, 20})), 4);
+}
+
 TEST(WindowsStyle, ADisabledButtonIsLighter) {
     const OneObject button = Read("TButton", "    Text = 'OK'\n");
     fmx::StyledView view = View(button, 80, 22, S("OK"));
