@@ -150,7 +150,7 @@ void PaintRectangle(QPainter& p, const QRectF& r, const TComponent& shape) {
     const QPen pen = ShapePen(shape, r);
     const QRectF inner = Inset(r, Thickness(pen));
     const qreal xr = FloatValue(&shape, S("XRadius"), 0);
-    const qreal yr = FloatValue(&shape, S("YRadius"), xr);
+    const qreal yr = FloatValue(&shape, S("YRadius"), 0);
     const QString cornerType = IdentOr(&shape, S("CornerType"), S("Round"));
     const bool callout = shape.ClassInfo()->InheritsFrom(S("TCalloutRectangle"));
     const QPainterPath path = callout ? CalloutPath(shape, inner, xr, yr, CornersOf(shape), cornerType)

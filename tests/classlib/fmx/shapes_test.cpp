@@ -79,6 +79,7 @@ TEST(FmxShapes, PaintTheirStoredValues) {
     } cases[] = {
         {"red fill", "Fill.Color = claRed\nStroke.Kind = None", {40, 30}, {{0, 0, kRed}, {20, 15, kRed}}},
         {"fill as hex", "Fill.Color = xFF0000FF\nStroke.Kind = None", {40, 30}, {{20, 15, kBlue}}},
+        {"fill as a signed integer", "Fill.Color = -65536\nStroke.Kind = None", {40, 30}, {{20, 15, kRed}}},
         {"no fill", "Fill.Kind = None\nStroke.Kind = None", {40, 30}, {{20, 15, kWhite}, {0, 0, kWhite}}},
         {"default fill and stroke", "", {40, 30}, {{20, 15, 0xFFE0E0E0}, {0, 15, kBlack}}},
         {"gradient top to bottom",
