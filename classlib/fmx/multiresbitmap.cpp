@@ -17,6 +17,9 @@ QString S(const char* text) {
     return QString::fromLatin1(text);
 }
 
+// An image list's pictures are icons; a larger size asked is a mistake, not a picture to make.
+constexpr qreal kMaxSide = 4096;
+
 struct ScaledPicture {
     QImage image;
     qreal scale = 1;
@@ -62,7 +65,8 @@ QImage MultiResBitmapImage(const TPersistent* multiResBitmap, qreal scale) {
 // earlier ones.
 QImage ImageListImage(const TComponent& imageList, int index, const QSizeF& size) {
     const auto* destinations = dynamic_cast<const TCollection*>(Sub(&imageList, S("Destination")));
-    if (!destinations || index < 0 || index >= destinations->Count() || size.width() < 1 || size.height() < 1)
+    if (!destinations || index < 0 || index >= destinations->Count() || size.width() < 1 ||
+        size.height() < 1 || size.width() > kMaxSide || size.height() > kMaxSide)
         return {};
     const auto* layers = dynamic_cast<const TCollection*>(Sub(destinations->Items(index), S("Layers")));
     QImage result(size.toSize(), QImage::Format_ARGB32_Premultiplied);

@@ -274,6 +274,11 @@ QPainterPath PathFromPoints(const QByteArray& stream, QString* error) {
         quint8 kind = 0;
         float x = 0, y = 0;
         in >> kind >> x >> y;
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            if (error)
+                *error = QStringLiteral("path points: point %1 is not a number").arg(i);
+            return path;
+        }
         const QPointF p(x, y);
         switch (kind) {
         case 0:

@@ -18,6 +18,8 @@ namespace {
 
 constexpr quint32 kShapeFillColor = 0xFFE0E0E0; // what a new shape's Fill holds
 constexpr quint32 kStrokeColor = 0xFF000000;
+// A texture made as large as the area: beyond this the picture tiles instead.
+constexpr qreal kMaxTexturePixels = 4096.0 * 4096.0;
 
 QString S(const char* text) {
     return QString::fromLatin1(text);
@@ -63,9 +65,11 @@ QBrush BitmapBrush(const TPersistent* brushBitmap, const QRectF& area) {
         return Qt::NoBrush;
     const QString wrap = IdentOr(brushBitmap, S("WrapMode"), S("Tile"));
     QBrush brush;
-    if (wrap == QLatin1String("TileStretch") && area.width() >= 1 && area.height() >= 1) {
+    if (wrap == QLatin1String("TileStretch") && area.width() >= 1 && area.height() >= 1 &&
+        area.width() * area.height() <= kMaxTexturePixels) {
         brush = QBrush(image.scaled(area.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    } else if (wrap == QLatin1String("TileOriginal") && area.width() >= 1 && area.height() >= 1) {
+    } else if (wrap == QLatin1String("TileOriginal") && area.width() >= 1 && area.height() >= 1 &&
+               area.width() * area.height() <= kMaxTexturePixels) {
         // Once, at the top left; a texture as large as the area keeps it from repeating.
         QImage once(area.size().toSize().expandedTo(image.size()), QImage::Format_ARGB32_Premultiplied);
         once.fill(Qt::transparent);

@@ -61,6 +61,14 @@ QImage Filled(QSize size, QColor color) {
     return image;
 }
 
+int CountNear(const QImage& image, QRgb color) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += Near(image.pixel(x, y), color, 8) ? 1 : 0;
+    return n;
+}
+
 constexpr QRgb kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
 
 struct Pixel {
@@ -269,15 +277,58 @@ TEST(FmxBitmaps, ImageListDestinationPicksItsSource) {
     EXPECT_TRUE(fmx::ImageListImage(list, 3, {16, 16}).isNull());
 }
 
-namespace {
-
-int CountNear(const QImage& image, QRgb color) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += Near(image.pixel(x, y), color, 8) ? 1 : 0;
-    return n;
+TEST(FmxBitmaps, BitmapBrushTilesOrStretchesItsPicture) {
+    QImage halves = Filled({2, 2}, Qt::red);
+    QPainter(&halves).fillRect(1, 0, 1, 2, Qt::blue);
+    const struct {
+        const char* wrap;
+        std::vector<Pixel> pixels;
+    } cases[] = {
+        {"Tile", {{0, 0, kRed}, {1, 0, kBlue}, {2, 5, kRed}, {39, 5, kBlue}}},
+        {"TileStretch", {{2, 5, kRed}, {5, 5, kRed}, {34, 5, kBlue}, {38, 5, kBlue}}},
+        {"TileOriginal", {{0, 0, kRed}, {1, 1, kBlue}, {20, 15, kWhite}}},
+    };
+    for (const auto& c : cases) {
+        const auto form =
+            ReadObject(QStringLiteral("object R: TRectangle\nFill.Kind = Bitmap\nFill.Bitmap.Bitmap.PNG = "
+                                      "{%1}\nFill.Bitmap.WrapMode = %2\nStroke.Kind = None\nend")
+                           .arg(Hex(halves), QLatin1String(c.wrap)));
+        const QImage image = PaintOn(First(form), {40, 30});
+        for (const Pixel& px : c.pixels)
+            EXPECT_TRUE(Near(image.pixel(px.x, px.y), px.color, 8))
+                << c.wrap << " at " << px.x << "," << px.y << ": " << std::hex << image.pixel(px.x, px.y);
+    }
 }
+
+// Damaged stored values draw nothing (or what was readable) and never end the program.
+TEST(FmxBitmaps, DamagedDataDrawsNothing) {
+    const auto form = ReadText(QStringLiteral(
+        "object Form1: TForm\n"
+        "object I: TImage\nMultiResBitmap = <\n item\n PNG = {89504E470D0A1A0A0000}\n end>\nend\n"
+        "object P: TPath\nData.Path = {FFFFFF7F0000}\nFill.Color = claRed\nend\n"
+        "object Q: TPath\nData.Data = 'M 0 0 L 1e999 5 Z'\nFill.Color = claRed\nend\n"
+        "object R: TRectangle\nFill.Kind = Bitmap\nFill.Bitmap.Bitmap.PNG = {00}\nStroke.Kind = None\nend\n"
+        "object IL: TImageList\nSource = <\n item\n Name = 'a'\n end>\n"
+        "Destination = <\n item\n Layers = <\n item\n Name = 'a'\n end>\n end>\nend\n"
+        "object C: TChart\nend\nobject S: TBarSeries\nData = {04FFFFFF7F0000}\nend\n"
+        "end\n"));
+    const auto component = [&](const char* name) { return form->FindComponent(QString::fromLatin1(name)); };
+    EXPECT_TRUE(
+        fmx::MultiResBitmapImage(component("I")->SubObject(QStringLiteral("MultiResBitmap")), 1).isNull());
+    for (const char* shape : {"P", "Q", "R"}) {
+        const QImage image = PaintOn(*component(shape), {20, 20});
+        EXPECT_EQ(CountNear(image, kRed), 0) << shape;
+    }
+    EXPECT_TRUE(fmx::ImageListImage(*component("IL"), 0, {16, 16}).isNull());
+    EXPECT_TRUE(fmx::ImageListImage(*component("IL"), 0, {1e9, 1e9}).isNull());
+    QImage image(100, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    const TComponent* series[] = {component("S")};
+    EXPECT_TRUE(fmx::PaintChart(p, QRectF(0, 0, 100, 60), *component("C"), series));
+}
+
+namespace {
 
 QImage PaintChartOf(const TComponent& form, bool* painted) {
     std::vector<const TComponent*> series;
