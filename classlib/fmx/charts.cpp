@@ -135,7 +135,7 @@ void PaintPie(QPainter& p, const QRectF& plot, const Series& s) {
 
 // Bars side by side per point, lines, areas and points over a value axis from the smallest value
 // (or zero) to the largest.
-void PaintXY(QPainter& p, const QRectF& plot, const std::vector<Series>& all) {
+void PaintXY(QPainter& p, const QRectF& plot, const TComponent& chart, const std::vector<Series>& all) {
     qreal low = 0, high = 0;
     int pointSlots = 0;
     for (const Series& s : all) {
@@ -199,8 +199,10 @@ void PaintXY(QPainter& p, const QRectF& plot, const std::vector<Series>& all) {
         }
     }
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    if (Sub(&chart, S("BottomAxis"))->BoolValue(S("Visible"), true))
+        p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    if (Sub(&chart, S("LeftAxis"))->BoolValue(S("Visible"), true))
+        p.drawLine(plot.bottomLeft(), plot.topLeft());
 }
 
 } // namespace
@@ -281,7 +283,7 @@ bool PaintChart(QPainter& p, const QRectF& r, const TComponent& chart,
     if (pie != shown.end()) {
         PaintPie(p, plot, *pie);
     } else {
-        PaintXY(p, plot, shown);
+        PaintXY(p, plot, chart, shown);
     }
     p.restore();
     return true;

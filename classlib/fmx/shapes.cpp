@@ -32,8 +32,12 @@ QBrush GradientBrush(const TPersistent* gradient, const QRectF& area) {
     if (const auto* points = dynamic_cast<const TCollection*>(Sub(gradient, S("Points"))))
         for (int i = 0; i < points->Count(); ++i) {
             const TPersistent* point = points->Items(i);
+            // Early versions wrote the colour as IntColor, a signed integer.
+            const QString color = point->HasStoredValue(S("Color")) || !point->HasStoredValue(S("IntColor"))
+                                      ? S("Color")
+                                      : S("IntColor");
             stops.append({qBound(0.0, FloatValue(point, S("Offset"), 0), 1.0),
-                          ColorValue(point, S("Color"), kStrokeColor)});
+                          ColorValue(point, color, kStrokeColor)});
         }
     if (stops.isEmpty())
         stops = {{0.0, ColorValue(gradient, S("Color"), 0xFF000000)},
