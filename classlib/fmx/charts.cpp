@@ -135,26 +135,65 @@ void PaintPie(QPainter& p, const QRectF& plot, const Series& s) {
 
 // Bars side by side per point, lines, areas and points over a value axis from the smallest value
 // (or zero) to the largest.
-void PaintXY(QPainter& p, const QRectF& plot, const TComponent& chart, const std::vector<Series>& all) {
+void PaintXY(QPainter& p, const QRectF& frame, const TComponent& chart, const std::vector<Series>& all) {
     qreal low = 0, high = 0;
     int pointSlots = 0;
+    QStringList labels; // of the first series that names its points
     for (const Series& s : all) {
         pointSlots = qMax(pointSlots, int(s.points.size()));
         for (const ChartPoint& point : s.points) {
             low = qMin(low, point.y);
             high = qMax(high, point.y);
         }
+        if (labels.isEmpty() && std::any_of(s.points.begin(), s.points.end(),
+                                            [](const ChartPoint& point) { return !point.label.isEmpty(); }))
+            for (const ChartPoint& point : s.points)
+                labels << point.label;
     }
     if (high <= low)
         high = low + 1;
     const bool horizontal = std::any_of(all.begin(), all.end(), [](const Series& s) {
         return s.component->ClassInfo()->InheritsFrom(S("THorizBarSeries"));
     });
-    // Values run up the left axis, or along the bottom one for horizontal bars.
+    const bool leftAxis = Sub(&chart, S("LeftAxis"))->BoolValue(S("Visible"), true);
+    const bool bottomAxis = Sub(&chart, S("BottomAxis"))->BoolValue(S("Visible"), true);
+
+    // The value axis is labelled at its ends and middle, the other one with the points' labels.
+    const QFontMetricsF metrics(p.font());
+    const QString values[] = {QString::number(low, 'g', 6), QString::number((low + high) / 2, 'g', 6),
+                              QString::number(high, 'g', 6)};
+    qreal valueWidth = 0, labelWidth = 0;
+    for (const QString& v : values)
+        valueWidth = qMax(valueWidth, metrics.horizontalAdvance(v));
+    for (const QString& l : labels)
+        labelWidth = qMax(labelWidth, metrics.horizontalAdvance(l));
+    const bool valuesLeft = !horizontal && leftAxis, valuesBelow = horizontal && bottomAxis;
+    const bool labelsLeft = horizontal && leftAxis && !labels.isEmpty();
+    const bool labelsBelow = !horizontal && bottomAxis && !labels.isEmpty();
+    QRectF plot = frame;
+    if (valuesLeft || labelsLeft)
+        plot.setLeft(frame.left() + qMin((valuesLeft ? valueWidth : labelWidth) + 6, frame.width() / 3));
+    if (valuesBelow || labelsBelow)
+        plot.setBottom(frame.bottom() - metrics.height() - 2);
+    if (plot.width() < 4 || plot.height() < 4)
+        return;
+
+    // Values run up the left axis, or along the bottom one for horizontal bars, whose first point is
+    // the lowest.
     const auto valuePos = [&](qreal v) {
         return horizontal ? plot.left() + (v - low) / (high - low) * plot.width()
                           : plot.bottom() - (v - low) / (high - low) * plot.height();
     };
+    p.setPen(Qt::black);
+    for (int i = 0; i < 3 && (valuesLeft || valuesBelow); ++i) {
+        const qreal at = valuePos(low + (high - low) * i / 2);
+        if (valuesLeft)
+            p.drawText(QRectF(frame.left(), at - metrics.height() / 2, plot.left() - frame.left() - 4,
+                              metrics.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, values[i]);
+        else
+            p.drawText(QRectF(at - 40, plot.bottom() + 2, 80, metrics.height()), Qt::AlignCenter, values[i]);
+    }
     const qreal slotSize = (horizontal ? plot.height() : plot.width()) / qMax(pointSlots, 1);
     int bars = 0;
     for (const Series& s : all)
@@ -163,7 +202,7 @@ void PaintXY(QPainter& p, const QRectF& plot, const TComponent& chart, const std
     p.setPen(QPen(Qt::black, 1));
     for (const Series& s : all) {
         const auto slotCentre = [&](int i) {
-            return (horizontal ? plot.top() : plot.left()) + slotSize * (i + 0.5);
+            return horizontal ? plot.bottom() - slotSize * (i + 0.5) : plot.left() + slotSize * (i + 0.5);
         };
         if (s.component->ClassInfo()->InheritsFrom(S("TBarSeries"))) {
             const qreal width = slotSize * 0.7 / qMax(bars, 1);
@@ -199,10 +238,21 @@ void PaintXY(QPainter& p, const QRectF& plot, const TComponent& chart, const std
         }
     }
     p.setPen(QPen(Qt::black, 1));
-    if (Sub(&chart, S("BottomAxis"))->BoolValue(S("Visible"), true))
+    if (bottomAxis)
         p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    if (Sub(&chart, S("LeftAxis"))->BoolValue(S("Visible"), true))
+    if (leftAxis)
         p.drawLine(plot.bottomLeft(), plot.topLeft());
+    for (int i = 0; i < labels.size() && (labelsLeft || labelsBelow); ++i) {
+        const qreal centre =
+            horizontal ? plot.bottom() - slotSize * (i + 0.5) : plot.left() + slotSize * (i + 0.5);
+        if (labelsBelow)
+            p.drawText(QRectF(centre - slotSize / 2, plot.bottom() + 2, slotSize, metrics.height()),
+                       Qt::AlignCenter, labels[i]);
+        else
+            p.drawText(QRectF(frame.left(), centre - metrics.height() / 2, plot.left() - frame.left() - 4,
+                              metrics.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, labels[i]);
+    }
 }
 
 } // namespace

@@ -365,6 +365,12 @@ TEST(FmxCharts, SeriesDrawTheirStoredPoints) {
         {"pie", "object S1: TPieSeries\n%1\nend", kRed, 200},
         {"line", "object S1: TLineSeries\nSeriesColor = claBlue\n%1\nend", kBlue, 40},
         {"no stored points: a stand-in", "object S1: TBarSeries\nend", kRed, 0},
+        // Two labelled points, the second in a colour of its own written without alpha (blue).
+        {"a point's own colour",
+         "object S1: TBarSeries\nData = "
+         "{0602000000000000000000F03F00000020FF010000004100000000000000400000FF000142}"
+         "\nend",
+         kBlue, 600},
     };
     for (const auto& c : cases) {
         const auto form = ReadText(
