@@ -306,20 +306,36 @@ bool PaintChart(QPainter& p, const QRectF& r, const TComponent& chart,
         return true;
     }
 
-    const TPersistent* legend = Sub(&chart, S("Legend"));
-    if (legend && legend->BoolValue(S("Visible"), true)) {
-        qreal width = 0;
+    // The legend names the series, or a pie's slices (by label, else by value).
+    const auto pie = std::find_if(shown.begin(), shown.end(), [](const Series& s) {
+        return s.component->ClassInfo()->InheritsFrom(S("TPieSeries"));
+    });
+    std::vector<std::pair<QColor, QString>> entries;
+    if (pie != shown.end())
+        for (int i = 0; i < int(pie->points.size()); ++i) {
+            const ChartPoint& point = pie->points[size_t(i)];
+            entries.emplace_back(point.color ? *point.color : PaletteColor(i),
+                                 point.label.isEmpty() ? QString::number(point.y, 'g', 6) : point.label);
+        }
+    else
         for (const Series& s : shown)
-            width = qMax(width, QFontMetricsF(font).horizontalAdvance(s.title));
-        const QRectF box(plot.right() - width - 24, plot.top(), width + 24, line * qreal(shown.size()) + 8);
+            entries.emplace_back(s.color, s.title);
+    const TPersistent* legend = Sub(&chart, S("Legend"));
+    if (legend && legend->BoolValue(S("Visible"), true) && !entries.empty()) {
+        qreal width = 0;
+        for (const auto& entry : entries)
+            width = qMax(width, QFontMetricsF(font).horizontalAdvance(entry.second));
+        const qreal rows =
+            qMin(qreal(entries.size()), qMax<qreal>(1, std::floor((plot.height() - 8) / line)));
+        const QRectF box(plot.right() - width - 24, plot.top(), width + 24, line * rows + 8);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::white);
         p.drawRect(box);
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const qreal y = box.top() + 4 + line * qreal(i);
-            p.fillRect(QRectF(box.left() + 4, y + 2, 10, line - 4), shown[i].color);
+        for (int i = 0; i < int(rows); ++i) {
+            const qreal y = box.top() + 4 + line * i;
+            p.fillRect(QRectF(box.left() + 4, y + 2, 10, line - 4), entries[size_t(i)].first);
             p.drawText(QRectF(box.left() + 18, y, width + 4, line), Qt::AlignVCenter | Qt::AlignLeft,
-                       shown[i].title);
+                       entries[size_t(i)].second);
         }
         plot.setRight(box.left() - 8);
     }
@@ -327,9 +343,6 @@ bool PaintChart(QPainter& p, const QRectF& r, const TComponent& chart,
         p.restore();
         return true;
     }
-    const auto pie = std::find_if(shown.begin(), shown.end(), [](const Series& s) {
-        return s.component->ClassInfo()->InheritsFrom(S("TPieSeries"));
-    });
     if (pie != shown.end()) {
         PaintPie(p, plot, *pie);
     } else {
