@@ -60,8 +60,8 @@ QImage MultiResBitmapImage(const TPersistent* multiResBitmap, qreal scale) {
     return NearestItem(multiResBitmap, scale).image;
 }
 
-// Each layer takes its SourceRect (in the source's units at scale 1; the whole picture when the
-// text gives none) out of the source named, stretched over the whole size; later layers lie on
+// Each layer takes its SourceRect (in the source's units at scale 1; the whole picture where the
+// text gives no side) out of the source named, stretched over the whole size; later layers lie on
 // earlier ones.
 QImage ImageListImage(const TComponent& imageList, int index, const QSizeF& size) {
     const auto* destinations = dynamic_cast<const TCollection*>(Sub(&imageList, S("Destination")));
@@ -82,14 +82,17 @@ QImage ImageListImage(const TComponent& imageList, int index, const QSizeF& size
         const ScaledPicture base = NearestItem(bitmaps, 1);
         if (base.image.isNull())
             continue;
-        const TPersistent* rect = Sub(layer, S("SourceRect"));
-        QRectF from(QPointF(FloatValue(rect, S("Left"), 0), FloatValue(rect, S("Top"), 0)),
-                    QPointF(FloatValue(rect, S("Right"), 0), FloatValue(rect, S("Bottom"), 0)));
         const qreal logicalWidth = base.image.width() / base.scale;
         const ScaledPicture picture =
             NearestItem(bitmaps, logicalWidth > 0 ? size.width() / logicalWidth : 1);
+        // A side the text leaves out is the picture's own.
+        const QSizeF whole = QSizeF(picture.image.size()) / picture.scale;
+        const TPersistent* rect = Sub(layer, S("SourceRect"));
+        QRectF from(QPointF(FloatValue(rect, S("Left"), 0), FloatValue(rect, S("Top"), 0)),
+                    QPointF(FloatValue(rect, S("Right"), whole.width()),
+                            FloatValue(rect, S("Bottom"), whole.height())));
         if (from.width() <= 0 || from.height() <= 0)
-            from = QRectF(QPointF(0, 0), QSizeF(picture.image.size()) / picture.scale);
+            from = QRectF(QPointF(0, 0), whole);
         const QRectF pixels(from.topLeft() * picture.scale, from.size() * picture.scale);
         p.drawImage(QRectF(QPointF(0, 0), size), picture.image, pixels);
         drawn = true;

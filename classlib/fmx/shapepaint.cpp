@@ -26,8 +26,12 @@ QPen ShapePen(const TComponent& shape, const QRectF& area) {
     if (pen.style() == Qt::NoPen)
         return pen;
     const TPersistent* stroke = Sub(&shape, S("Stroke"));
-    if (shape.HasStoredValue(S("StrokeThickness")))
-        pen.setWidthF(FloatValue(&shape, S("StrokeThickness"), 1));
+    if (shape.HasStoredValue(S("StrokeThickness"))) {
+        const qreal thickness = FloatValue(&shape, S("StrokeThickness"), 1);
+        if (!(thickness > 0))
+            return Qt::NoPen;
+        pen.setWidthF(thickness);
+    }
     const auto pick = [&](const char* own, const char* of, const char* fallback) {
         return shape.HasStoredValue(S(own)) ? IdentOr(&shape, S(own), S(fallback))
                                             : IdentOr(stroke, S(of), S(fallback));

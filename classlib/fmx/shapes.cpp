@@ -122,9 +122,10 @@ QPen PenOf(const TPersistent* stroke, const QRectF& area) {
     if (!stroke)
         return Qt::NoPen;
     const QBrush brush = BrushOf(stroke, area);
-    if (brush.style() == Qt::NoBrush)
+    const qreal thickness = FloatValue(stroke, S("Thickness"), 1);
+    if (brush.style() == Qt::NoBrush || !(thickness > 0)) // Qt would draw a zero width as one pixel
         return Qt::NoPen;
-    QPen pen(brush, FloatValue(stroke, S("Thickness"), 1));
+    QPen pen(brush, thickness);
     ApplyStrokeStyle(pen, IdentOr(stroke, S("Dash"), S("Solid")), IdentOr(stroke, S("Cap"), S("Flat")),
                      IdentOr(stroke, S("Join"), S("Miter")));
     return pen;

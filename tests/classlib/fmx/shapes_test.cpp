@@ -123,6 +123,10 @@ TEST(FmxShapes, PaintTheirStoredValues) {
          "Fill.Color = claRed\nStroke.Kind = None\nXRadius = 10.0\nYRadius = 10.0\nCornerType = Bevel",
          {40, 30},
          {{1, 1, kWhite}, {6, 6, kRed}}},
+        {"no stroke of thickness 0",
+         "Fill.Kind = None\nStroke.Thickness = 0.0",
+         {40, 30},
+         {{0, 15, kWhite}, {0, 0, kWhite}}},
         {"stroke written on the shape",
          "Fill.Kind = None\nStrokeThickness = 6.0",
          {40, 30},
@@ -262,7 +266,8 @@ TEST(FmxBitmaps, ImageListDestinationPicksItsSource) {
             "Destination = <\n item\n Layers = <\n item\n Name = 'halves'\n SourceRect.Left = 4.0\n"
             " SourceRect.Right = 8.0\n SourceRect.Bottom = 4.0\n end>\n end\n"
             " item\n Layers = <\n item\n Name = 'red'\n end>\n end\n"
-            " item\n Layers = <\n item\n Name = 'missing'\n end>\n end>\nend")
+            " item\n Layers = <\n item\n Name = 'missing'\n end>\n end\n"
+            " item\n Layers = <\n item\n Name = 'halves'\n SourceRect.Right = 4.0\n end>\n end>\nend")
             .arg(Hex(Filled({4, 4}, Qt::red)), Hex(halves)));
     const TComponent& list = First(form);
     const QImage blue = fmx::ImageListImage(list, 0, {16, 16});
@@ -274,7 +279,10 @@ TEST(FmxBitmaps, ImageListDestinationPicksItsSource) {
     ASSERT_FALSE(red.isNull());
     EXPECT_TRUE(Near(red.pixel(8, 8), kRed));
     EXPECT_TRUE(fmx::ImageListImage(list, 2, {16, 16}).isNull());
-    EXPECT_TRUE(fmx::ImageListImage(list, 3, {16, 16}).isNull());
+    const QImage leftHalf = fmx::ImageListImage(list, 3, {16, 16}); // the bottom is the picture's own
+    ASSERT_FALSE(leftHalf.isNull());
+    EXPECT_TRUE(Near(leftHalf.pixel(14, 14), kRed));
+    EXPECT_TRUE(fmx::ImageListImage(list, 4, {16, 16}).isNull());
 }
 
 TEST(FmxBitmaps, BitmapBrushTilesOrStretchesItsPicture) {
