@@ -11,7 +11,9 @@ namespace fmx {
 // The picture a TBitmap (or a bitmap item) stores: PNG, or the older Data stream; null when none.
 QImage BitmapImage(const classlib::TPersistent* bitmap);
 
-// Dash (Solid Dash Dot DashDot DashDotDot Custom), Cap (Flat Round), Join (Miter Round Bevel).
-void ApplyStrokeStyle(QPen& pen, const QString& dash, const QString& cap, const QString& join);
+// Dash (Solid Dash Dot DashDot DashDotDot Custom), Cap (Flat Round), Join (Miter Round Bevel). A
+// Custom dash takes its pattern from the stroke's CustomDash stream; without one it is solid.
+void ApplyStrokeStyle(QPen& pen, const QString& dash, const QString& cap, const QString& join,
+                      const classlib::TPersistent* stroke);
 
 } // namespace fmx

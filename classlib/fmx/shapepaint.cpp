@@ -37,7 +37,7 @@ QPen ShapePen(const TComponent& shape, const QRectF& area) {
                                             : IdentOr(stroke, S(of), S(fallback));
     };
     ApplyStrokeStyle(pen, pick("StrokeDash", "Dash", "Solid"), pick("StrokeCap", "Cap", "Flat"),
-                     pick("StrokeJoin", "Join", "Miter"));
+                     pick("StrokeJoin", "Join", "Miter"), stroke);
     return pen;
 }
 

@@ -3,10 +3,13 @@
 #include "classlib/fmx/fmxvalues.h"
 #include "classlib/fmx/paintparts.h"
 
+#include <QDataStream>
 #include <QGradient>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QVector>
+#include <algorithm>
+#include <cmath>
 
 namespace fmx {
 
@@ -86,6 +89,35 @@ QBrush BitmapBrush(const TPersistent* brushBitmap, const QRectF& area) {
     return brush;
 }
 
+// The CustomDash stream: a count, that many Singles (dashes and gaps in multiples of the thickness),
+// then the Single offset of the pattern.
+void ApplyCustomDash(QPen& pen, const QByteArray& stream) {
+    QDataStream in(stream);
+    in.setByteOrder(QDataStream::LittleEndian);
+    in.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    qint32 count = 0;
+    in >> count;
+    if (count <= 0 || count > 64 || stream.size() < 4 + 4 * qsizetype(count))
+        return;
+    QVector<qreal> pattern;
+    for (qint32 i = 0; i < count; ++i) {
+        float length = 0;
+        in >> length;
+        if (!std::isfinite(length) || length < 0)
+            return;
+        pattern.append(length);
+    }
+    if (std::all_of(pattern.begin(), pattern.end(), [](qreal v) { return v == 0; }))
+        return;
+    if (pattern.size() % 2 != 0) // an odd list repeats once to pair every dash with a gap
+        pattern += pattern;
+    float offset = 0;
+    in >> offset;
+    pen.setDashPattern(pattern);
+    if (in.status() == QDataStream::Ok && std::isfinite(offset))
+        pen.setDashOffset(offset);
+}
+
 } // namespace
 
 QImage BitmapImage(const TPersistent* bitmap) {
@@ -127,11 +159,12 @@ QPen PenOf(const TPersistent* stroke, const QRectF& area) {
         return Qt::NoPen;
     QPen pen(brush, thickness);
     ApplyStrokeStyle(pen, IdentOr(stroke, S("Dash"), S("Solid")), IdentOr(stroke, S("Cap"), S("Flat")),
-                     IdentOr(stroke, S("Join"), S("Miter")));
+                     IdentOr(stroke, S("Join"), S("Miter")), stroke);
     return pen;
 }
 
-void ApplyStrokeStyle(QPen& pen, const QString& dash, const QString& cap, const QString& join) {
+void ApplyStrokeStyle(QPen& pen, const QString& dash, const QString& cap, const QString& join,
+                      const TPersistent* stroke) {
     // FireMonkey's dash patterns, in multiples of the thickness as Qt counts them too.
     static const struct {
         const char* name;
@@ -142,6 +175,8 @@ void ApplyStrokeStyle(QPen& pen, const QString& dash, const QString& cap, const 
     for (const auto& d : dashes)
         if (dash == QLatin1String(d.name))
             pen.setDashPattern(d.pattern);
+    if (dash == QLatin1String("Custom"))
+        ApplyCustomDash(pen, BinaryValue(stroke, S("CustomDash")));
     pen.setCapStyle(cap == QLatin1String("Round") ? Qt::RoundCap : Qt::FlatCap);
     pen.setJoinStyle(join == QLatin1String("Round")   ? Qt::RoundJoin
                      : join == QLatin1String("Bevel") ? Qt::BevelJoin

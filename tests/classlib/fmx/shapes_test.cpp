@@ -103,6 +103,12 @@ TEST(FmxShapes, PaintTheirStoredValues) {
          "Fill.Kind = None\nStroke.Thickness = 2.0\nStroke.Dash = Dash",
          {40, 30},
          {{3, 0, kBlack}, {7, 0, kWhite}, {11, 0, kBlack}}},
+        // One thickness of dash, three of gap: (1, 3) as Singles, then the offset 0.
+        {"custom dash",
+         "Fill.Kind = None\nStroke.Thickness = 2.0\nStroke.Dash = Custom\n"
+         "Stroke.CustomDash = {020000000000803F0000404000000000}",
+         {40, 30},
+         {{2, 0, kBlack}, {5, 0, kWhite}, {10, 0, kBlack}}},
         {"only the listed sides",
          "Fill.Kind = None\nStroke.Thickness = 2.0\nSides = [Top]",
          {40, 30},
