@@ -49,10 +49,22 @@ QBrush GradientBrush(const TPersistent* gradient, const QRectF& area) {
                      [](const QGradientStop& a, const QGradientStop& b) { return a.first < b.first; });
     // Drawn in a unit square that the brush's transform stretches over the area.
     QBrush brush;
+    QTransform unit;
     if (IdentOr(gradient, S("Style"), S("Linear")) == QLatin1String("Radial")) {
         QRadialGradient radial(QPointF(0.5, 0.5), 0.5);
         radial.setStops(stops);
         brush = QBrush(radial);
+        // RadialTransform moves and scales the gradient's ellipse within the area.
+        const TPersistent* transform = Sub(gradient, S("RadialTransform"));
+        const QPointF moved = PointValue(transform, S("Position"), {0, 0});
+        const QPointF scale = PointValue(transform, S("Scale"), {1, 1});
+        if (scale.x() > 0 && scale.y() > 0 && (moved != QPointF(0, 0) || scale != QPointF(1, 1))) {
+            QTransform local;
+            local.translate(0.5 + moved.x(), 0.5 + moved.y());
+            local.scale(scale.x(), scale.y());
+            local.translate(-0.5, -0.5);
+            unit = local;
+        }
     } else {
         QLinearGradient linear(PointValue(gradient, S("StartPosition"), {0, 0}),
                                PointValue(gradient, S("StopPosition"), {0, 1}));
@@ -62,7 +74,7 @@ QBrush GradientBrush(const TPersistent* gradient, const QRectF& area) {
     QTransform t;
     t.translate(area.left(), area.top());
     t.scale(qMax<qreal>(area.width(), 1), qMax<qreal>(area.height(), 1));
-    brush.setTransform(t);
+    brush.setTransform(unit * t);
     return brush;
 }
 

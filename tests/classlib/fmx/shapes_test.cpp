@@ -95,6 +95,12 @@ TEST(FmxShapes, PaintTheirStoredValues) {
          "claRed\n Offset = 1.0\n end>\nStroke.Kind = None",
          {40, 30},
          {{20, 1, kBlue}, {20, 28, kRed}}},
+        {"radial gradient: the centre's colour first",
+         "Fill.Kind = Gradient\nFill.Gradient.Style = Radial\nFill.Gradient.Points = <\n item\n Color = "
+         "claBlue\n"
+         " end\n item\n Color = claRed\n Offset = 1.0\n end>\nStroke.Kind = None",
+         {40, 30},
+         {{20, 15, kBlue}, {0, 0, kRed}}},
         {"stroke inside the bounds",
          "Fill.Kind = None\nStroke.Thickness = 4.0",
          {40, 30},
