@@ -22,13 +22,13 @@ inline void InstallFmxClasses() {
     Q_UNUSED(installed);
 }
 
-// A binary stream read leniently (what does not fit is left out) into a TForm.
-inline std::unique_ptr<classlib::TComponent> ReadForm(const std::string& stream) {
+// A binary stream read into a TForm; leniently, what does not fit is left out, else it raises.
+inline std::unique_ptr<classlib::TComponent> ReadForm(const std::string& stream, bool lenient) {
     InstallFmxClasses();
     auto root = std::make_unique<classlib::TComponent>(classlib::Schema().FindClass(QStringLiteral("TForm")),
                                                        nullptr);
     classlib::TReader reader(stream);
-    reader.SetSkipUnreadable(true);
+    reader.SetSkipUnreadable(lenient);
     reader.ReadRootComponent(root.get());
     return root;
 }

@@ -114,7 +114,7 @@ TEST(FmxDrawingCorpus, EveryStoredPictureAndPathDecodes) {
             const size_t stream = resource.find("TPF0");
             if (stream == std::string::npos)
                 continue;
-            form = fmxtest::ReadForm(resource.substr(stream));
+            form = fmxtest::ReadForm(resource.substr(stream), true);
         } catch (const std::exception& e) {
             unreadable << file.name + S(": ") + QString::fromUtf8(e.what());
             continue;

@@ -20,7 +20,7 @@ namespace {
 using fmxtest::ReadForm;
 
 std::unique_ptr<TComponent> ReadText(const QString& text) {
-    return ReadForm(streaming::ObjectTextToBinary(text.toStdString()));
+    return ReadForm(streaming::ObjectTextToBinary(text.toStdString()), false);
 }
 
 // One object inside a form.
@@ -383,7 +383,9 @@ TEST(FmxCharts, SeriesDrawTheirStoredPoints) {
         {"bars in their own colour", "object S1: TBarSeries\nSeriesColor = claBlue\n%1\nend", kBlue, 600},
         {"horizontal bars", "object S1: THorizBarSeries\n%1\nend", kRed, 600},
         {"pie", "object S1: TPieSeries\n%1\nend", kRed, 200},
-        {"line", "object S1: TLineSeries\nSeriesColor = claBlue\n%1\nend", kBlue, 40},
+        {"line",
+         "object S1: TLineSeries\nSeriesColor = claBlue\nLinePen.Width = 2\nPointer.Visible = False\n%1\nend",
+         kBlue, 40},
         {"no stored points: a stand-in", "object S1: TBarSeries\nend", kRed, 0},
         // Two labelled points, the second in a colour of its own written without alpha (blue).
         {"a point's own colour",
