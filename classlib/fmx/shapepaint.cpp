@@ -240,7 +240,7 @@ void PaintLine(QPainter& p, const QRectF& r, const TComponent& shape) {
                          ? 0
                          : Thickness(pen) / 2;
     const QString type = IdentOr(&shape, S("LineType"), S("Diagonal"));
-    QLineF line(r.topLeft(), r.bottomRight());
+    QLineF line(r.topLeft() + QPointF(in, in), r.bottomRight() - QPointF(in, in));
     if (type == QLatin1String("Top"))
         line = QLineF(r.left(), r.top() + in, r.right(), r.top() + in);
     else if (type == QLatin1String("Bottom"))
