@@ -1,5 +1,5 @@
 // Every multi-resolution bitmap, bitmap, image list and path that the corpus's FMX forms store
-// decodes without error.
+// decodes without error, and so does the path data of the SVG texts they hold.
 
 #include "classlib/fmx/paintparts.h"
 #include "classlib/fmx/pathdata.h"
@@ -9,6 +9,7 @@
 #include "tests/testsupport/corpus.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -92,6 +93,23 @@ std::string InheritedAsObjects(const std::string& text) {
     return lines.join(u'\n').toStdString();
 }
 
+// The path data inside SVG texts that forms store (a string written in pieces joined by +, line
+// breaks as character codes) is
+// the dialect of TPath's Data too: every one parses.
+void CheckSvgPaths(const QByteArray& bytes, const QString& file, Tally& tally) {
+    static const QRegularExpression joins(QStringLiteral("'\\s*\\+\\s*'"));
+    static const QRegularExpression charCodes(QStringLiteral("'(#\\d+)+'")); // line breaks, tabs
+    static const QRegularExpression pathData(QStringLiteral("\\sd=\"([^\"]*)\""));
+    const QString text = QString::fromUtf8(bytes).remove(joins).replace(charCodes, S(" "));
+    for (auto it = pathData.globalMatch(text); it.hasNext();) {
+        ++tally.paths;
+        QString error;
+        const QPainterPath path = fmx::PathFromText(it.next().captured(1), &error);
+        if (!error.isEmpty() || path.isEmpty())
+            tally.problems << file + S(": SVG path: ") + (error.isEmpty() ? S("empty") : error);
+    }
+}
+
 } // namespace
 
 TEST(FmxDrawingCorpus, EveryStoredPictureAndPathDecodes) {
@@ -120,6 +138,7 @@ TEST(FmxDrawingCorpus, EveryStoredPictureAndPathDecodes) {
             continue;
         }
         ++forms;
+        CheckSvgPaths(bytes, file.name, tally);
         for (int i = 0; i < form->ComponentCount(); ++i)
             CheckComponent(*form->Components(i), file.name, tally);
     }
