@@ -260,7 +260,8 @@ void PaintPath(QPainter& p, const QRectF& r, const TComponent& shape) {
     QPainterPath path = PathOf(Sub(&shape, S("Data")));
     if (path.isEmpty())
         return;
-    path.setFillRule(Qt::WindingFill);
+    // FireMonkey's canvases fill paths alternately: a contour inside another cuts a hole.
+    path.setFillRule(Qt::OddEvenFill);
     const QRectF inner = Inset(r, Thickness(pen));
     const QRectF bounds = path.boundingRect();
     const QString wrap = IdentOr(&shape, S("WrapMode"), S("Stretch"));

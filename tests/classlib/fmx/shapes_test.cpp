@@ -201,6 +201,11 @@ TEST(FmxShapes, EachShapeClassDrawsItsOutline) {
          "Stroke.Kind = None\nend",
          {60, 20},
          {{30, 10, kRed}, {5, 10, kWhite}}},
+        {"path: an inner contour cuts a hole",
+         "object P: TPath\nData.Data = 'M0 0 H30 V30 H0 Z M10 10 H20 V20 H10 Z'\nFill.Color = claRed\n"
+         "Stroke.Kind = None\nend",
+         {40, 30},
+         {{20, 15, kWhite}, {5, 15, kRed}}},
         {"callout rectangle",
          "object C: TCalloutRectangle\nCalloutLength = 10.0\nFill.Color = claRed\nStroke.Kind = None\nend",
          {40, 30},
