@@ -1,0 +1,104 @@
+#include "classlib/fmx/fmxvalues.h"
+#include "classlib/fmx/paintparts.h"
+#include "classlib/fmx/shapes.h"
+
+#include <cmath>
+
+namespace fmx {
+
+using classlib::TCollection;
+using classlib::TComponent;
+using classlib::TPersistent;
+using namespace values;
+
+namespace {
+
+QString S(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+// An image list's pictures are icons; a larger size asked is a mistake, not a picture to make.
+constexpr qreal kMaxSide = 4096;
+
+struct ScaledPicture {
+    QImage image;
+    qreal scale = 1;
+};
+
+// The readable item nearest to scale (the exact one first, a larger one on a tie).
+ScaledPicture NearestItem(const TPersistent* multiResBitmap, qreal scale) {
+    ScaledPicture best;
+    qreal bestDistance = -1;
+    const auto* items = dynamic_cast<const TCollection*>(multiResBitmap);
+    for (int i = 0; items && i < items->Count(); ++i) {
+        const TPersistent* item = items->Items(i);
+        const qreal itemScale = FloatValue(item, S("Scale"), 1);
+        const qreal distance = std::abs(itemScale - scale);
+        if (bestDistance >= 0 &&
+            (distance > bestDistance || (distance == bestDistance && itemScale < best.scale)))
+            continue;
+        QImage image = BitmapImage(item);
+        if (image.isNull())
+            continue;
+        best = {std::move(image), itemScale > 0 ? itemScale : 1};
+        bestDistance = distance;
+    }
+    return best;
+}
+
+const TPersistent* SourceNamed(const TComponent& imageList, const QString& name) {
+    const auto* sources = dynamic_cast<const TCollection*>(Sub(&imageList, S("Source")));
+    for (int i = 0; sources && i < sources->Count(); ++i)
+        if (sources->Items(i)->StrValue(S("Name")).compare(name, Qt::CaseInsensitive) == 0)
+            return sources->Items(i);
+    return nullptr;
+}
+
+} // namespace
+
+QImage MultiResBitmapImage(const TPersistent* multiResBitmap, qreal scale) {
+    return NearestItem(multiResBitmap, scale).image;
+}
+
+// Each layer takes its SourceRect (in the source's units at scale 1; the whole picture where the
+// text gives no side) out of the source named, stretched over the whole size; later layers lie on
+// earlier ones.
+QImage ImageListImage(const TComponent& imageList, int index, const QSizeF& size) {
+    const auto* destinations = dynamic_cast<const TCollection*>(Sub(&imageList, S("Destination")));
+    if (!destinations || index < 0 || index >= destinations->Count() || size.width() < 1 ||
+        size.height() < 1 || size.width() > kMaxSide || size.height() > kMaxSide)
+        return {};
+    const auto* layers = dynamic_cast<const TCollection*>(Sub(destinations->Items(index), S("Layers")));
+    QImage result(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    bool drawn = false;
+    QPainter p(&result);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 0; layers && i < layers->Count(); ++i) {
+        const TPersistent* layer = layers->Items(i);
+        const TPersistent* source = SourceNamed(imageList, layer->StrValue(S("Name")));
+        const TPersistent* bitmaps = Sub(source, S("MultiResBitmap"));
+        // The scale at which the picture at scale 1 fills the size asked.
+        const ScaledPicture base = NearestItem(bitmaps, 1);
+        if (base.image.isNull())
+            continue;
+        const qreal logicalWidth = base.image.width() / base.scale;
+        const ScaledPicture picture =
+            NearestItem(bitmaps, logicalWidth > 0 ? size.width() / logicalWidth : 1);
+        // A side the text leaves out is the picture's own.
+        const QSizeF whole = QSizeF(picture.image.size()) / picture.scale;
+        const TPersistent* rect = Sub(layer, S("SourceRect"));
+        QRectF from(QPointF(FloatValue(rect, S("Left"), 0), FloatValue(rect, S("Top"), 0)),
+                    QPointF(FloatValue(rect, S("Right"), whole.width()),
+                            FloatValue(rect, S("Bottom"), whole.height())));
+        if (from.width() <= 0 || from.height() <= 0)
+            from = QRectF(QPointF(0, 0), whole);
+        const QRectF pixels(from.topLeft() * picture.scale, from.size() * picture.scale);
+        p.drawImage(QRectF(QPointF(0, 0), size), picture.image, pixels);
+        drawn = true;
+    }
+    p.end();
+    return drawn ? result : QImage();
+}
+
+} // namespace fmx
