@@ -280,9 +280,15 @@ bool HasInheritedParts(const Lines& text) {
 
 QStringList RemainingInheritedParts(const Lines& text) {
     QStringList parts;
+    const QString rootClass = text.empty() ? QString() : HeaderClassText(u' ' + text.front().text.trimmed());
     ForEachDeclared(text, [&](const QString& line) {
-        if ((IsInheritedLine(line) || IsInlineLine(line)) && !parts.contains(HeaderClassText(line)))
-            parts.append(HeaderClassText(line));
+        QString part;
+        if (IsInlineLine(line))
+            part = HeaderClassText(line);
+        else if (IsInheritedLine(line))
+            part = u"Vorfahr von "_s + rootClass; // an inherited child is its form's ancestor's
+        if (!part.isEmpty() && !parts.contains(part))
+            parts.append(part);
     });
     return parts;
 }

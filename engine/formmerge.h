@@ -58,8 +58,9 @@ Lines MergeInheritance(const Lines& text, const PartLookup& lookup, std::vector<
 // Whether text holds anything MergeInheritance would resolve.
 bool HasInheritedParts(const Lines& text);
 
-// The "inherited" and "inline" objects left in text, which the rewriting turns into placeholders:
-// "TFrameAddress" of "  inline FrameAddress1: TFrameAddress"; "TButton" of "  inherited OK: TButton".
+// The ancestors and frames of the "inherited" and "inline" objects left in text, which the rewriting
+// turns into placeholders: "TFrameAddress" for "  inline FrameAddress1: TFrameAddress"; "Vorfahr von
+// TForm2" for "  inherited OK: TButton" in the form of class TForm2.
 QStringList RemainingInheritedParts(const Lines& text);
 
 // The names of the objects a form text declares ("object", "inherited", "inline"), the root's

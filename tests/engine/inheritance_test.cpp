@@ -258,7 +258,7 @@ TEST_F(InheritanceFiles, ANotFoundAncestorIsListedWithWhatWasSoughtAndUserFolder
         << view.UnresolvedParts[0].toStdString();
     EXPECT_TRUE(view.UnresolvedParts[0].contains(QDir::toNativeSeparators(Path(u"app"_s))));
     EXPECT_TRUE(view.slMissing.IndexOf(view.UnresolvedParts[0]) >= 0);
-    EXPECT_EQ(view.PlaceholderParts, QStringList{u"TButton"_s});
+    EXPECT_EQ(view.PlaceholderParts, QStringList{u"Vorfahr von TFormChild"_s});
 
     WriteBase(u"lib"_s);
     TDFMView found(VclDialect());
@@ -277,7 +277,7 @@ TEST_F(InheritanceFiles, OffTheTextAndTheListsStayAsRead) {
     EXPECT_EQ(text.Text(), u"inherited FormChild: TFormChild\n  inherited OK: TButton\n  end\nend\n"_s);
     EXPECT_TRUE(view.UnresolvedParts.isEmpty());
     EXPECT_EQ(view.slMissing.Count(), 0);
-    EXPECT_EQ(view.PlaceholderParts, QStringList{u"TButton"_s});
+    EXPECT_EQ(view.PlaceholderParts, QStringList{u"Vorfahr von TFormChild"_s});
 }
 
 TEST(AncestorFiles, UnitDeclarationsUsesClausesAndProjects) {
