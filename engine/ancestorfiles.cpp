@@ -2,6 +2,7 @@
 
 #include "engine/formmerge.h"
 #include "engine/formtext.h"
+#include "engine/rewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@ constexpr int kProjectLevelsUp = 3;
 constexpr int kMaxFolders = 64;
 constexpr int kMaxFormsPerFolder = 400;
 constexpr qint64 kMaxUnitBytes = 8 * 1024 * 1024;
+// Ranks a base form above any descendant that shares objects with the form looked at.
+constexpr qsizetype kBaseFormBonus = 1000000;
 
 QString ReadSmallFile(const QString& path) {
     QFile file(path);
@@ -256,31 +259,47 @@ PartFile AncestorFiles::Ancestor(const QString& descendantFile, const QString& c
             part.sought = SoughtText(descendantFile, ancestorClass + u" (Vorfahr von "_s + className + u')');
         return part;
     }
-    // No unit names the ancestor: the form file that declares every object the descendant changes,
-    // and nothing the descendant lacks; of several, the one with most objects (the nearest ancestor).
+    // No unit names the ancestor: a base form (an "object" root; no frame for a form with a caption)
+    // that declares every object the descendant changes, with its class, and none the descendant
+    // adds. Delphi writes only the inherited objects a descendant changes, so of several such files
+    // the one sharing most objects is taken; a tie is no answer.
     PartFile best;
     qsizetype bestCount = -1;
-    if (!namesChanged.isEmpty()) {
-        auto contains = [](const QStringList& list, const QString& name) {
-            return list.contains(name, Qt::CaseInsensitive);
-        };
+    bool tie = false;
+    const classlib::TStringList* descendant = Text(descendantFile);
+    if (!namesChanged.isEmpty() && descendant) {
+        const QHash<QString, QString> changed = DeclaredClasses(ToLines(*descendant), true);
+        const bool captioned = RootHasCaption(*descendant); // a frame is no ancestor of a form with a caption
         for (const QString& folder : Folders(descendantFile))
             for (const QString& form : FormFilesIn(folder)) {
                 const classlib::TStringList* text = Text(form);
-                if (Folded(form) == Folded(descendantFile) || !text || text->IsEmpty())
+                if (Folded(form) == Folded(descendantFile) || !text || text->IsEmpty() ||
+                    !(*text)[0].startsWith("object "_L1) || (captioned && IsFrameText(*text)))
                     continue;
-                const QStringList declared = DeclaredNames(ToLines(*text), false);
-                const bool covers = std::all_of(namesChanged.begin(), namesChanged.end(),
-                                                [&](const QString& n) { return contains(declared, n); });
-                const bool within = std::all_of(declared.begin(), declared.end(),
-                                                [&](const QString& n) { return contains(namesAll, n); });
-                if (covers && within && declared.size() > bestCount) {
+                const QHash<QString, QString> declared = DeclaredClasses(ToLines(*text), false);
+                bool fits = true;
+                for (auto it = changed.begin(); fits && it != changed.end(); ++it)
+                    fits = declared.value(it.key()).compare(it.value(), Qt::CaseInsensitive) == 0;
+                qsizetype shared = 0;
+                for (const QString& name : namesAll) {
+                    const bool declaredThere = declared.contains(name.toLower());
+                    fits = fits && (declaredThere || !changed.contains(name.toLower()));
+                    if (declaredThere && !changed.contains(name.toLower()))
+                        fits = false; // the descendant adds it: no ancestor holds it
+                    shared += declaredThere ? 1 : 0;
+                }
+                if (!fits || shared < bestCount)
+                    continue;
+                tie = shared == bestCount;
+                if (!tie) {
                     best.file = form;
                     best.className = RootClassText(*text);
-                    bestCount = declared.size();
+                    bestCount = shared;
                 }
             }
     }
+    if (tie)
+        best = PartFile{};
     if (best.file.isEmpty())
         best.sought = SoughtText(descendantFile, u"Vorfahr von "_s + className);
     return best;

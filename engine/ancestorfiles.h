@@ -4,7 +4,8 @@
 // class ("TForm2 = class(TForm1)") and, in its uses clause, the units to look in; the folders are
 // the form's own, the project's (a .dpr or .dproj beside or above the form names its units and its
 // search path) and those the user adds. Without a unit, a form file whose root declares the class
-// is taken, and an ancestor is recognised by its objects: the descendant declares every one.
+// is taken, and an ancestor is recognised by its objects: it declares every one the descendant
+// changes and none the descendant adds.
 
 #include "classlib/stringlist.h"
 

@@ -3,6 +3,8 @@
 #include "engine/formtext.h"
 #include "engine/valuelines.h"
 
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace engine {
@@ -239,6 +241,69 @@ private:
     QStringList stack_; // the parts being merged, outermost first: "a:tform2", "f:tframe1"
 };
 
+bool IsMergedFrame(const Node& node) {
+    return node.composed && node.cls == kMergedFrameClass;
+}
+
+// The names of the objects below node, frames' insides excepted, folded.
+void CollectOwnNames(const Node& node, QSet<QString>& names) {
+    for (const Node& child : node.children) {
+        if (!child.name.isEmpty())
+            names.insert(child.name.toLower());
+        if (!IsMergedFrame(child))
+            CollectOwnNames(child, names);
+    }
+}
+
+// Renames inside one frame what the names taken already hold: "LblCaption" -> "Frame1_LblCaption".
+void RenameInside(Node& node, const QString& prefix, QSet<QString>& taken, QHash<QString, QString>& renamed) {
+    for (Node& child : node.children) {
+        if (!child.name.isEmpty()) {
+            if (taken.contains(child.name.toLower())) {
+                QString name = prefix + u'_' + child.name;
+                for (int n = 2; taken.contains(name.toLower()); ++n)
+                    name = prefix + u'_' + child.name + QString::number(n);
+                renamed.insert(child.name.toLower(), name);
+                child.name = name;
+                child.composed = true;
+            }
+            taken.insert(child.name.toLower());
+        }
+        RenameInside(child, prefix, taken, renamed);
+    }
+}
+
+// References inside a frame ("FocusControl = LblCaption") follow its renamed objects.
+void FollowRenames(Node& node, const QHash<QString, QString>& renamed) {
+    for (Lines& property : node.properties) {
+        QString& line = property.front().text;
+        const qsizetype equals = line.indexOf(u'=');
+        if (property.size() != 1 || equals < 0)
+            continue;
+        const auto it = renamed.find(line.mid(equals + 1).trimmed().toLower());
+        if (it != renamed.end())
+            line = line.left(equals + 1) + u' ' + *it;
+    }
+    for (Node& child : node.children)
+        FollowRenames(child, renamed);
+}
+
+// The created form owns a frame's objects as its own, so names must be unique across the form: an
+// object of a frame that shares a name with one outside it (two frames of one class, a frame's
+// label and the form's) is renamed after its frame.
+void SeparateFrameNames(Node& node, QSet<QString>& taken) {
+    for (Node& child : node.children) {
+        if (!IsMergedFrame(child)) {
+            SeparateFrameNames(child, taken);
+            continue;
+        }
+        QHash<QString, QString> renamed;
+        RenameInside(child, child.name, taken, renamed);
+        if (!renamed.isEmpty())
+            FollowRenames(child, renamed);
+    }
+}
+
 // The objects below the root, as (keyword, name, class), without those inside inline frames.
 template <typename Visit> void ForEachDeclared(const Lines& text, Visit visit) {
     int insideInline = -1; // the indentation of the inline object being passed over
@@ -264,7 +329,10 @@ Lines MergeInheritance(const Lines& text, const PartLookup& lookup, std::vector<
     if (text.empty() || !HasInheritedParts(text))
         return text;
     Merger merger(lookup, unresolved);
-    const Node root = merger.Root(text);
+    Node root = merger.Root(text);
+    QSet<QString> taken;
+    CollectOwnNames(root, taken);
+    SeparateFrameNames(root, taken);
     Lines out;
     out.reserve(text.size());
     Write(root, 0, out);
@@ -300,6 +368,15 @@ QStringList DeclaredNames(const Lines& text, bool changedOnly) {
             names.append(HeaderName(line));
     });
     return names;
+}
+
+QHash<QString, QString> DeclaredClasses(const Lines& text, bool changedOnly) {
+    QHash<QString, QString> classes;
+    ForEachDeclared(text, [&](const QString& line) {
+        if ((!changedOnly || IsInheritedLine(line)) && line.contains(u':'))
+            classes.insert(HeaderName(line).toLower(), HeaderClassText(line));
+    });
+    return classes;
 }
 
 } // namespace engine

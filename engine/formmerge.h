@@ -8,6 +8,7 @@
 
 #include "engine/lines.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -66,5 +67,7 @@ QStringList RemainingInheritedParts(const Lines& text);
 // The names of the objects a form text declares ("object", "inherited", "inline"), the root's
 // excepted, without those inside an "inline" frame; with changedOnly, only the "inherited" ones.
 QStringList DeclaredNames(const Lines& text, bool changedOnly);
+// The same as folded name -> class: "button1" -> "TButton".
+QHash<QString, QString> DeclaredClasses(const Lines& text, bool changedOnly);
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace engine {
 
@@ -136,6 +137,14 @@ QString LineInFile(const FormLists& lists, int line) {
     if (origin.source > 0 && size_t(origin.source) < lists.FormSources.size())
         text += u" of "_s + QFileInfo(lists.FormSources[size_t(origin.source)].file).fileName();
     return text;
+}
+
+QString LinesInFiles(const FormLists& lists, const QString& message) {
+    static const QRegularExpression prefix(u"^Line (\\d+): "_s);
+    const QRegularExpressionMatch match = prefix.match(message);
+    if (lists.LineOrigins.empty() || !match.hasMatch())
+        return message;
+    return LineInFile(lists, match.captured(1).toInt()) + u": "_s + message.mid(match.capturedLength());
 }
 
 } // namespace engine

@@ -35,5 +35,7 @@ std::vector<HandlerSource> HandlerSources(const FormLists& lists, const QString&
 // "Line 12" of the text as read, for the user: "Line 12" of the loaded file, or "Line 4 of
 // Base.dfm" for a line an ancestor or frame gave; line counts from 1.
 QString LineInFile(const FormLists& lists, int line);
+// A message that begins "Line 12: " with that line named so; any other message as it is.
+QString LinesInFiles(const FormLists& lists, const QString& message);
 
 } // namespace engine

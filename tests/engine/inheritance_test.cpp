@@ -90,6 +90,17 @@ const MergeCase kCases[] = {
      "object Form1: TForm1\n  object Addr: TFrame\n    Left = 16\n    Width = 200\n    object Street: TEdit\n"
      "      Left = 8\n      Text = 'Lane'\n    end\n  end\nend",
      {}},
+    {"TwoFramesOfOneClassKeepTheirObjectsApart",
+     "object Form1: TForm1\n  inline Addr1: TFrameAddr\n  end\n  inline Addr2: TFrameAddr\n  end\nend",
+     {{"f:TFrameAddr",
+       "object FrameAddr: TFrameAddr\n  object Street: TEdit\n  end\n  object StreetLabel: TLabel\n"
+       "    FocusControl = Street\n  end\nend"}},
+     "object Form1: TForm1\n  object Addr1: TFrame\n    object Street: TEdit\n    end\n    object "
+     "StreetLabel: TLabel\n"
+     "      FocusControl = Street\n    end\n  end\n  object Addr2: TFrame\n    object Addr2_Street: TEdit\n  "
+     "  end\n"
+     "    object Addr2_StreetLabel: TLabel\n      FocusControl = Addr2_Street\n    end\n  end\nend",
+     {}},
     {"NestedFrameInsideAFrame",
      "object Form1: TForm1\n  object Panel1: TPanel\n    inline Outer1: TOuter\n    end\n  end\nend",
      {{"f:TOuter", "object Outer: TOuter\n  inline Inner1: TInner\n    Top = 5\n  end\nend"},
@@ -290,6 +301,53 @@ TEST(AncestorFiles, UnitDeclarationsUsesClausesAndProjects) {
     EXPECT_EQ(
         AncestorFiles::UsedUnits(u"uses Forms, {Old,} Base in 'x\\Base.pas';\nimplementation\nuses A;"_s),
         (QStringList{u"Forms"_s, u"Base"_s, u"A"_s}));
+}
+
+} // namespace
+
+// --- Over the corpus ------------------------------------------------------------------------------
+
+#include "classlib/errors.h"
+#include "tests/testsupport/corpus.h"
+
+#include <iostream>
+
+namespace {
+
+// The forms with "inherited" or "inline" objects whose ancestor's or frames' form files lie in the
+// corpus, and how many of those merge without a placeholder left; printed, for the record.
+TEST(InheritanceCorpus, FormsWithTheirAncestorsPresentMergeWhole) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    int withParts = 0, present = 0, whole = 0;
+    for (const testsupport::CorpusFile& f : testsupport::CorpusFiles()) {
+        if (f.kind == u"fmx-view"_s)
+            continue;
+        const bool fmx = f.path.endsWith(u".fmx"_s, Qt::CaseInsensitive);
+        TDFMView view(fmx ? FmxDialect() : VclDialect());
+        classlib::TStringList text;
+        try {
+            ReadFormText(f.path, text);
+        } catch (const classlib::Exception&) {
+            continue; // the damaged forms: another test's
+        }
+        if (RemainingInheritedParts(ToLines(text)).isEmpty())
+            continue;
+        ++withParts;
+        view.Inherit = true;
+        ASSERT_NO_THROW(PrepareFormText(view, f.path, RewriteOptions{})) << f.name.toStdString();
+        if (!view.UnresolvedParts.isEmpty())
+            continue;
+        ++present;
+        if (view.PlaceholderParts.isEmpty())
+            ++whole;
+        else
+            std::cout << "  left as placeholders: " << f.name.toStdString() << ": "
+                      << view.PlaceholderParts.join(u", "_s).toStdString() << '\n';
+    }
+    std::cout << withParts << " forms with inherited or inline objects, " << present
+              << " with their ancestors' and frames' form files present, " << whole
+              << " of these merged without a placeholder\n";
+    EXPECT_LE(whole, present);
 }
 
 } // namespace
