@@ -29,6 +29,11 @@ struct FormLoad {
     QStringList skipped;  // those of errors that name what a lenient load left out
     QStringList missing;  // the classes still missing (slMissing without its "Fehler: " lines)
     QStringList supplied; // the classes a plug-in supplied, each once, in the order supplied
+    // The missing list's lines for ancestors and frames whose form file was not found (inheritance
+    // on); they are not among missing.
+    QStringList unresolved;
+    // The classes of "inherited" and "inline" objects shown as placeholders: the form is not whole.
+    QStringList inheritedPlaceholders;
 };
 
 // Puts a created form where the viewer shows it (parents and shows it) before its placeholders

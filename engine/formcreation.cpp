@@ -9,6 +9,7 @@
 #include "classlib/streaming/objecttexttobinary.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
+#include "engine/inheritance.h"
 #include "engine/knownclasses.h"
 #include "engine/pipeline.h"
 #include "engine/valuelines.h"
@@ -267,14 +268,19 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     try {
         stream = FormTextToBinary(prepared.text, marks);
     } catch (const classlib::EParserError& e) {
-        throw ParserErrorAsRead(e, prepared.text); // a parse error reaches the caller
+        // A parse error reaches the caller, naming the file an ancestor's or frame's line came from.
+        const classlib::EParserError asRead = ParserErrorAsRead(e, prepared.text);
+        if (LineOrigins.empty())
+            throw asRead;
+        throw classlib::EParserError(LinesInFiles(*this, asRead.message()), asRead.line());
     }
     qsizetype itemOffset = -1;
     std::vector<classlib::TSkippedItem> skipped;
     const NamesAsRead names{prepared.text, slOrgDFM, prepared.result.rootName};
     const auto listSkipped = [&] {
         for (const classlib::TSkippedItem& item : skipped) {
-            SkippedItems.append(ErrorLine(ReadErrorAsRead(item.message, item.offset, marks, names)));
+            SkippedItems.append(
+                ErrorLine(LinesInFiles(*this, ReadErrorAsRead(item.message, item.offset, marks, names))));
             slMissing.Add(SkippedItems.back());
         }
     };
@@ -307,7 +313,7 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     } catch (const classlib::Exception& e) {
         listStandIns();
         listSkipped();
-        slMissing.Add(ErrorLine(ReadErrorAsRead(e.message(), itemOffset, marks, names)));
+        slMissing.Add(ErrorLine(LinesInFiles(*this, ReadErrorAsRead(e.message(), itemOffset, marks, names))));
         nameFireMonkey(false);
         return false;
     }

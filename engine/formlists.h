@@ -7,6 +7,8 @@
 #include "engine/dialect.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +35,33 @@ struct FormLists {
     TStringList slUnknownClassesOffset;
     // Unknown classes a plug-in supplied after the load.
     TStringList slFoundClasses{classlib::dupIgnore, false};
+
+    // Visual form inheritance (inheritance.h). Set: a load reads the form files of the form's
+    // ancestors and frames first and merges them, as Delphi does; then the missing list names each
+    // one not found. Off: the text is read as it stands, and the lists are those of the text alone.
+    bool Inherit = false;
+    // Folders the user adds to those searched for an ancestor's or frame's form file.
+    QStringList AncestorFolders;
+    // The form files the text of the last load came from: the file loaded first, then each
+    // ancestor and frame merged into it, with the class each one's root declares.
+    struct FormSource {
+        QString file;
+        QString rootClass;
+    };
+    std::vector<FormSource> FormSources;
+    // Where each line of slOrgDFM came from, when the load merged anything: an index into
+    // FormSources and the line (from 0) in that file. Empty: every line is the loaded file's own.
+    struct LineOrigin {
+        int source = 0;
+        int line = 0;
+    };
+    std::vector<LineOrigin> LineOrigins;
+    // The ancestors and frames of the last load whose form file was not found (or that would
+    // include themselves), as the missing list names them: "Vererbung: TForm1 ... nicht gefunden ...".
+    QStringList UnresolvedParts;
+    // The classes of the "inherited" and "inline" objects the rewriting turned into placeholders,
+    // whether inheritance is on or off: such a form is not shown whole.
+    QStringList PlaceholderParts;
 
 private:
     const Dialect* dialect_;

@@ -2,6 +2,7 @@
 // its placeholders offered to the plug-ins, and every error of the way as a "Fehler: " line.
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
+#include "engine/inheritance.h"
 
 namespace engine {
 
@@ -27,7 +28,11 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
         ReportSkippedPlugIns = false;
     }
     for (int i = 0; i < slMissing.Count(); ++i)
-        (IsErrorLine(slMissing[i]) ? load.errors : load.missing).append(slMissing[i]);
+        (IsErrorLine(slMissing[i])            ? load.errors
+         : IsUnresolvedPartLine(slMissing[i]) ? load.unresolved
+                                              : load.missing)
+            .append(slMissing[i]);
+    load.inheritedPlaceholders = PlaceholderParts;
     for (const QString& item : SkippedItems)
         if (load.errors.contains(item, Qt::CaseInsensitive))
             load.skipped.append(item);

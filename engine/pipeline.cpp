@@ -3,17 +3,21 @@
 #include "engine/fmxviews.h"
 #include "engine/formlists.h"
 #include "engine/formtext.h"
+#include "engine/inheritance.h"
 
 namespace engine {
 
 void ReadDialectFormText(FormLists& lists, const QString& fileName, classlib::TStringList& text) {
     if (!lists.dialect().mergesPlatformViews) {
         ReadFormText(fileName, text);
+        ResolveInheritance(lists, fileName, text);
         return;
     }
     const PlatformChoice choice = SelectPlatform(fileName);
     lists.APlatform = choice.platform;
     ReadFormText(choice.masterName, text);
+    // The master's ancestors first: the view changes the objects of the whole form.
+    ResolveInheritance(lists, choice.masterName, text);
     if (choice.viewName.isEmpty())
         return;
     classlib::TStringList viewText;
@@ -27,6 +31,10 @@ PreparedForm PrepareFormText(FormLists& lists, const QString& fileName, const Re
     for (TStringList* list : {&lists.slMissing, &lists.slEventHandlers, &lists.slFoundClasses,
                               &lists.slOrgDFM, &lists.slUnknownClassesOffset})
         list->Clear();
+    lists.FormSources.clear();
+    lists.LineOrigins.clear();
+    lists.UnresolvedParts.clear();
+    lists.PlaceholderParts.clear();
     if (lists.dialect().mergesPlatformViews)
         lists.APlatform = QStringLiteral("Windows");
     PreparedForm prepared;

@@ -96,8 +96,16 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& args) {
+CommandLine ParseCommandLine(const QStringList& given) {
     CommandLine result;
+    // Inheritance is a flag of every console command, wherever it stands; the last one counts.
+    QStringList args;
+    for (const QString& arg : given) {
+        if (arg == u"--inherit"_s || arg == u"--no-inherit"_s)
+            result.inherit = arg == u"--inherit"_s;
+        else
+            args.append(arg);
+    }
     if (args.isEmpty())
         return result;
     const QString& first = args.front();
@@ -166,6 +174,10 @@ QString Usage(const QString& program) {
         u"the viewer window.\n\n"_s + u"Options:\n"_s;
     for (const OptionRow& row : kOptions)
         text += u"  "_s + row.help + u'\n';
+    text += u"  --inherit, --no-inherit\n"_s
+            u"                         with any command that reads a form: merge the form files of its\n"_s
+            u"                         ancestors and frames first, as Delphi does (the default), or read\n"_s
+            u"                         the form as it stands (inherited parts become placeholders)\n"_s;
     return text;
 }
 

@@ -27,7 +27,10 @@ struct CommandLine {
     bool needsWidgets = false; // the command creates forms
     bool designtime = false;   // --designtime: the designtime look instead of the runtime look
     bool lenient = false;      // --lenient: leave out what cannot be read, list it, show the rest
-    QString error;             // set when the arguments make no sense; the usage follows it
+    // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and
+    // frames from their form files first, as Delphi does, or read the form as it stands.
+    bool inherit = true;
+    QString error; // set when the arguments make no sense; the usage follows it
 };
 
 // args without the program path.

@@ -28,9 +28,10 @@ int PrintFormText(const QString& file, QTextStream& out) {
 
 // Names under designtime tiles are measured with a fixed width per character here; the viewer
 // window measures with its font.
-int PrintRewrittenText(const QString& file, bool designtime, const engine::Dialect& dialect,
+int PrintRewrittenText(const QString& file, bool designtime, bool inherit, const engine::Dialect& dialect,
                        QTextStream& out) {
     engine::TDFMView view(dialect);
+    view.Inherit = inherit;
     const engine::PreparedForm form =
         engine::PrepareFormText(view, file, engine::RewriteOptions{!designtime, engine::FixedWidthText});
     for (int i = 0; i < form.text.Count(); ++i)
@@ -38,10 +39,17 @@ int PrintRewrittenText(const QString& file, bool designtime, const engine::Diale
     return 0;
 }
 
-// "Missing classes:" with one class per line, then "Event handlers:" with the index entries.
-int PrintReport(const QString& file, const engine::Dialect& dialect, QTextStream& out) {
+// "Missing classes:" with one class per line, then "Event handlers:" with the index entries. A form
+// whose inherited or frame parts stay placeholders says so first: it is not shown whole.
+int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialect, QTextStream& out) {
     engine::TDFMView view(dialect);
+    view.Inherit = inherit;
     engine::PrepareFormText(view, file, engine::RewriteOptions{});
+    if (!view.PlaceholderParts.isEmpty()) {
+        out << "Inherited parts shown as placeholders:\n";
+        for (const QString& part : view.PlaceholderParts)
+            out << "  " << part << '\n';
+    }
     out << "Missing classes:\n";
     for (int i = 0; i < view.slMissing.Count(); ++i)
         out << "  " << view.slMissing[i] << '\n';
@@ -104,9 +112,10 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
         case Command::Text:
             return PrintFormText(commandLine.file, out);
         case Command::Rewritten:
-            return PrintRewrittenText(commandLine.file, commandLine.designtime, dialect, out);
+            return PrintRewrittenText(commandLine.file, commandLine.designtime, commandLine.inherit, dialect,
+                                      out);
         case Command::Report:
-            return PrintReport(commandLine.file, dialect, out);
+            return PrintReport(commandLine.file, commandLine.inherit, dialect, out);
         case Command::ToBinary:
             WriteBinaryFormFile(commandLine.file.toLocal8Bit().toStdString(),
                                 commandLine.output.toLocal8Bit().toStdString());

@@ -22,16 +22,19 @@ QStringList FormFilesIn(const QString& folder, const engine::Dialect& dialect) {
     return files;
 }
 
-enum class Outcome { Clean, Missing, Failed, Skipped };
+enum class Outcome { Clean, Missing, Failed, Skipped, Inherited };
 
 // "OK      Unit1.dfm", "MISSING Unit1.dfm: TJvEdit, TAdvGrid", "FAILED  Unit1.dfm: Fehler: ...";
 // classes the plug-ins supplied follow as " (supplied by plug-ins: TSampleGauge)".
 // With --lenient: "SKIPPED Unit1.dfm: Fehler: Line 9: Error reading Edit1.Foo: ..." for a form
 // loaded without what it could not read.
-Outcome CheckForm(const QString& file, bool designtime, bool lenient, const engine::Dialect& dialect,
-                  QTextStream& out) {
+// "INHERIT Unit2.dfm: Vererbung: TForm1 (Vorfahr von TForm2) nicht gefunden, gesucht: ...; placeholders:
+// TButton" for a form loaded with an inherited or frame part as a placeholder.
+Outcome CheckForm(const QString& file, bool designtime, bool lenient, bool inherit,
+                  const engine::Dialect& dialect, QTextStream& out) {
     engine::TDFMView view(dialect);
     view.Lenient = lenient;
+    view.Inherit = inherit;
     const engine::FormLoad load = view.LoadForm(file, !designtime);
     // Events the widgets posted while loading are delivered first, as the window's event loop does:
     // each widget freed with events still queued would search the whole queue for its own.
@@ -56,6 +59,16 @@ Outcome CheckForm(const QString& file, bool designtime, bool lenient, const engi
         out << supplied << '\n';
         return Outcome::Skipped;
     }
+    if (!load.inheritedPlaceholders.isEmpty() || !load.unresolved.isEmpty()) {
+        out << "INHERIT " << file << ": ";
+        if (!load.unresolved.isEmpty())
+            out << load.unresolved.join(u"; "_s) << "; ";
+        out << "placeholders: " << load.inheritedPlaceholders.join(u", "_s);
+        if (!load.missing.isEmpty())
+            out << "; missing: " << load.missing.join(u", "_s);
+        out << supplied << '\n';
+        return Outcome::Inherited;
+    }
     if (!load.missing.isEmpty()) {
         out << "MISSING " << file << ": " << load.missing.join(u", "_s) << supplied << '\n';
         return Outcome::Missing;
@@ -67,7 +80,7 @@ Outcome CheckForm(const QString& file, bool designtime, bool lenient, const engi
 } // namespace
 
 FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const engine::Dialect& dialect,
-                            QTextStream& out, QTextStream& progress, bool lenient) {
+                            QTextStream& out, QTextStream& progress, bool lenient, bool inherit) {
     FormCheckSummary summary;
     for (const QString& path : paths) {
         const bool folder = QFileInfo(path).isDir();
@@ -75,7 +88,7 @@ FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const eng
         for (qsizetype i = 0; i < files.size(); ++i) {
             if (folder)
                 progress << '[' << (i + 1) << '/' << files.size() << "] " << files[i] << '\n' << Qt::flush;
-            switch (CheckForm(files[i], designtime, lenient, dialect, out)) {
+            switch (CheckForm(files[i], designtime, lenient, inherit, dialect, out)) {
             case Outcome::Clean:
                 ++summary.clean;
                 break;
@@ -88,13 +101,16 @@ FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const eng
             case Outcome::Skipped:
                 ++summary.skipped;
                 break;
+            case Outcome::Inherited:
+                ++summary.inherited;
+                break;
             }
             ++summary.forms;
             out.flush();
         }
     }
     out << summary.forms << " forms, " << summary.clean << " loaded cleanly, " << summary.missing
-        << " with missing classes, ";
+        << " with missing classes, " << summary.inherited << " with inherited parts as placeholders, ";
     if (lenient)
         out << summary.skipped << " with items left out, ";
     out << summary.failed << " failed\n";

@@ -16,7 +16,7 @@ int RunFormCommand(const CommandLine& commandLine, const engine::Dialect& dialec
         switch (commandLine.command) {
         case Command::Check:
             return CheckForms(commandLine.files, commandLine.designtime, dialect, out, err,
-                              commandLine.lenient)
+                              commandLine.lenient, commandLine.inherit)
                                .failed > 0
                        ? 1
                        : 0;

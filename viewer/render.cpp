@@ -88,6 +88,7 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
                       commandLine.output.toLocal8Bit().toStdString());
     engine::TDFMView view(dialect);
     view.Lenient = commandLine.lenient;
+    view.Inherit = commandLine.inherit;
     QWidget* widget = nullptr;
     // A form larger than an image may be is shown inside a window of the image's size, so that no
     // backing store of the form's whole size is made; it outlives the form, which frees its widget.

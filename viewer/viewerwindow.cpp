@@ -1,6 +1,7 @@
 #include "viewer/viewerwindow.h"
 
 #include "engine/clicktarget.h"
+#include "engine/inheritance.h"
 #include "support/messages.h"
 #include "support/settings.h"
 #include "support/winpos.h"
@@ -33,6 +34,11 @@ using namespace Qt::Literals::StringLiterals;
 const QString kPlacementName = u"Main"_s;
 const QString kSourcePage = u"PAS"_s;
 const QString kSourceExtensions = u".pas;.dpr;.ini;.inc"_s; // shown in the source view
+// Visual form inheritance in the settings: on or off, and the folders searched besides the form's
+// and the project's for an ancestor's or frame's form file (separated by ";").
+const QString kInheritSection = u"Vererbung"_s;
+const QString kInheritOn = u"An"_s;
+const QString kInheritFolders = u"Ordner"_s;
 
 QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& text, const QString& hint,
                         int width, QButtonGroup* group) {
@@ -131,6 +137,14 @@ QWidget* TViewerWindow::BuildHeader() {
     rtButton =
         MakeButton(pnDFMInfo, u"rtButton"_s, u"RT"_s, u"Formular im Runtime-Modus zeigen"_s, 23, lookGroup);
     rtButton->setChecked(true);
+    bnInherit = new QToolButton(pnDFMInfo);
+    bnInherit->setObjectName(u"bnInherit"_s);
+    bnInherit->setText(u"Vererbung"_s);
+    bnInherit->setToolTip(u"Vorfahren und Frames aus ihren Formulardateien zeigen"_s);
+    bnInherit->setCheckable(true);
+    bnInherit->setChecked(
+        support::ReadSetting(support::SettingsFilePath(), kInheritSection, kInheritOn, u"1"_s) != u"0"_s);
+    lookRow->addWidget(bnInherit);
     lookRow->addWidget(dtButton);
     lookRow->addWidget(rtButton);
 
@@ -142,6 +156,7 @@ QWidget* TViewerWindow::BuildHeader() {
     connect(bnForm, &QToolButton::clicked, this, &TViewerWindow::bnFormClick);
     connect(rtButton, &QToolButton::clicked, this, &TViewerWindow::rtButtonClick);
     connect(dtButton, &QToolButton::clicked, this, &TViewerWindow::dtButtonClick);
+    connect(bnInherit, &QToolButton::clicked, this, &TViewerWindow::bnInheritClick);
     return pnFileName;
 }
 
@@ -274,6 +289,10 @@ int RunViewerWindow(const QString& file, const WindowTraits& traits,
 // --- Form pane ---------------------------------------------------------------------------------
 
 engine::FormLoad TViewerWindow::LoadForm(const QString& path) {
+    DFMView.Inherit = bnInherit->isChecked();
+    DFMView.AncestorFolders =
+        support::ReadSetting(support::SettingsFilePath(), kInheritSection, kInheritFolders, QString())
+            .split(u';', Qt::SkipEmptyParts);
     const engine::FormLoad load =
         DFMView.LoadForm(path, rtButton->isChecked(), [this](classlib::TComponent*) {
             bnForm->setChecked(true);
@@ -358,6 +377,13 @@ void TViewerWindow::dtButtonClick() {
     ReloadInLook();
 }
 
+void TViewerWindow::bnInheritClick() {
+    support::WriteSetting(support::SettingsFilePath(), kInheritSection, kInheritOn,
+                          bnInherit->isChecked() ? u"1"_s : u"0"_s);
+    if (!loadedPath_.isEmpty())
+        GetForm(loadedPath_); // the missing list changes with it
+}
+
 classlib::TComponent* TViewerWindow::FindFormComponent(classlib::TComponent* form, const QString& name) {
     return engine::FindFormComponent(form, name);
 }
@@ -405,19 +431,39 @@ void TViewerWindow::bnPasClick() {
 
 void TViewerWindow::bnGotoProcClick(const QString& itemText) {
     // Where there is no method to go to, the unit's first line would pass for it: the form stays
-    // and the info label says what is missing.
+    // and the info label says what is missing. A handler the ancestor or a frame assigns is a method
+    // of its unit: the units of the files that assign it come first, then the form's own.
     const QString unit = ChangeFileExt(AFile, u".pas"_s);
+    bool shownSource = false;
+    std::vector<engine::HandlerSource> sources = engine::HandlerSources(DFMView, itemText);
+    if (sources.empty())
+        sources.push_back({AFile, DFMView.RootClass});
+    for (const engine::HandlerSource& source : sources) {
+        const QString sourceUnit = ChangeFileExt(source.formFile, u".pas"_s);
+        if (!QFileInfo::exists(sourceUnit))
+            continue;
+        shownSource = true;
+        bnPas->setChecked(true);
+        pnSrc->setVisible(true);
+        pnFileName->setText(FileNameOf(sourceUnit));
+        pnDFMInfo->setVisible(false);
+        ShowPage(pagePAS);
+        if (!pagePAS->LoadSource(sourceUnit, false))
+            continue;
+        pagePAS->FillPasProclist();
+        if (const ProcEntry* entry = FindHandlerEntry(pagePAS->slProcList, itemText, source.rootClass)) {
+            pagePAS->GoToLine(entry->line);
+            return;
+        }
+    }
+    if (shownSource) {
+        bnForm->setChecked(true);
+        bnFormClick();
+    }
     if (!QFileInfo::exists(unit)) {
         pnMissing->ShowInfo(FileNameOf(unit) + u" nicht gefunden"_s);
         return;
     }
-    bnPasClick();
-    if (const ProcEntry* entry = FindHandlerEntry(pagePAS->slProcList, itemText, DFMView.RootClass)) {
-        pagePAS->GoToLine(entry->line);
-        return;
-    }
-    bnForm->setChecked(true);
-    bnFormClick();
     pnMissing->ShowInfo(HandlerOfItem(itemText) + u" nicht in "_s + FileNameOf(unit) + u" gefunden"_s);
 }
 

@@ -67,6 +67,8 @@ public:
     QWidget* pnDFMInfo;
     QToolButton* dtButton;
     QToolButton* rtButton;
+    // "Vererbung": forms are shown with their ancestors and frames merged from their form files.
+    QToolButton* bnInherit;
     QStackedWidget* nbDetails;
     QWidget* pageForm;
     QScrollArea* pnDFMBack;
@@ -95,6 +97,8 @@ public:
     void bnFormClick();
     void rtButtonClick();
     void dtButtonClick();
+    // The "Vererbung" button: remembered in the settings, the form reloaded with it.
+    void bnInheritClick();
     void AnKlickEventClick(classlib::TObject* sender);
     // The component of form named name; components of a frame (class "TFrame") count too.
     static classlib::TComponent* FindFormComponent(classlib::TComponent* form, const QString& name);

@@ -122,7 +122,7 @@ TEST(CommandLine, RewrittenAndReport) {
     };
     for (const auto& c : cases) {
         const CommandLine cl = ParseCommandLine(Args(c.args));
-        const std::string label = Args(c.args).join(u' ').toStdString();
+        const std::string label = Args(c.args).join(QLatin1Char(0x20)).toStdString();
         EXPECT_EQ(cl.command, c.command) << label;
         EXPECT_EQ(cl.file, QString::fromUtf8(c.file)) << label;
         EXPECT_EQ(cl.designtime, c.designtime) << label;
@@ -152,7 +152,7 @@ TEST(CommandLine, LenientForCheckAndRender) {
     };
     for (const auto& c : cases) {
         const CommandLine cl = ParseCommandLine(Args(c.args));
-        const std::string label = Args(c.args).join(u' ').toStdString();
+        const std::string label = Args(c.args).join(QLatin1Char(0x20)).toStdString();
         EXPECT_EQ(cl.command, c.command) << label;
         EXPECT_EQ(cl.designtime, c.designtime) << label;
         EXPECT_EQ(cl.lenient, c.lenient) << label;
@@ -162,4 +162,28 @@ TEST(CommandLine, LenientForCheckAndRender) {
               QStringList({QStringLiteral("a.dfm"), QStringLiteral("b.dfm")}));
     EXPECT_TRUE(
         Usage(QStringLiteral("vclloupe")).contains(QStringLiteral("--check [--designtime] [--lenient]")));
+}
+
+// --inherit and --no-inherit go with every console command, wherever they stand; on by default.
+TEST(CommandLine, InheritanceFlags) {
+    const struct {
+        std::initializer_list<const char*> args;
+        Command command;
+        bool inherit;
+    } cases[] = {
+        {{"--check", "a.dfm"}, Command::Check, true},
+        {{"--check", "--no-inherit", "a.dfm", "b.dfm"}, Command::Check, false},
+        {{"--no-inherit", "--rewritten", "--designtime", "a.dfm"}, Command::Rewritten, false},
+        {{"--report", "a.dfm", "--no-inherit", "--inherit"}, Command::Report, true},
+        {{"--render", "a.dfm", "-o", "a.png", "--no-inherit"}, Command::Render, false},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        const std::string label = Args(c.args).join(QLatin1Char(0x20)).toStdString();
+        EXPECT_TRUE(cl.error.isEmpty()) << label << ": " << cl.error.toStdString();
+        EXPECT_EQ(cl.command, c.command) << label;
+        EXPECT_EQ(cl.inherit, c.inherit) << label;
+        EXPECT_EQ(cl.file, QStringLiteral("a.dfm")) << label;
+    }
+    EXPECT_TRUE(Usage(QStringLiteral("vclloupe")).contains(QStringLiteral("--inherit, --no-inherit")));
 }

@@ -596,8 +596,8 @@ TEST_F(VclWindowTest, SnippetOfTheMissingClassesReachesTheClipboard) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->text(), u"Fehlende Klassen in Zwischenablage kopieren"_s);
     copy->trigger();
+    // The address frame is read from its own form file, so it is no missing class.
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              u"  RegisterClass (TFrameAddress); slClasses.add ('TFrameAddress');\r\n"
               u"  RegisterClass (TGaugeMeter); slClasses.add ('TGaugeMeter');\r\n"_s);
 }
 
@@ -771,3 +771,89 @@ TEST_F(VclWindowTest, NoOpenedFileIsEverWritten) {
 }
 
 } // namespace
+
+// --- Visual form inheritance ----------------------------------------------------------------------
+
+class VclInheritanceWindowTest : public VclWindowTest {
+protected:
+    void Write(const QString& name, const QString& text) {
+        QFile file(Project(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+
+    // A dialog form whose OK button and its handler only the ancestor declares.
+    void WriteDialogs() {
+        Write(u"BaseDialog.pas"_s,
+              u"unit BaseDialog;\ninterface\nuses Forms, StdCtrls;\ntype\n"
+              "  TBaseDialog = class(TForm)\n    OKButton: TButton;\n"
+              "    procedure OKButtonClick(Sender: TObject);\n  end;\nimplementation\n"
+              "{$R *.dfm}\n\nprocedure TBaseDialog.OKButtonClick(Sender: TObject);\nbegin\n"
+              "  ModalResult := mrOk;\nend;\n\nend.\n"_s);
+        Write(u"BaseDialog.dfm"_s,
+              u"object BaseDialog: TBaseDialog\n  Left = 0\n  Top = 0\n  Caption = 'Base'\n"
+              "  ClientHeight = 200\n  ClientWidth = 300\n  object OKButton: TButton\n"
+              "    Left = 16\n    Top = 16\n    Width = 75\n    Height = 25\n"
+              "    Caption = 'OK'\n    TabOrder = 0\n    OnClick = OKButtonClick\n  end\nend\n"_s);
+        Write(u"OrderDialog.pas"_s, u"unit OrderDialog;\ninterface\nuses Forms, StdCtrls, BaseDialog;\ntype\n"
+                                    "  TOrderDialog = class(TBaseDialog)\n    NoteEdit: TEdit;\n  end;\n"
+                                    "implementation\n{$R *.dfm}\nend.\n"_s);
+        Write(u"OrderDialog.dfm"_s, u"inherited OrderDialog: TOrderDialog\n  Caption = 'Order'\n"
+                                    "  inherited OKButton: TButton\n    Caption = 'Place'\n  end\n"
+                                    "  object NoteEdit: TEdit\n    Left = 16\n    Top = 56\n    Width = 121\n"
+                                    "    Height = 23\n    TabOrder = 1\n  end\nend\n"_s);
+    }
+
+    static QStringList Missing(TF_VCLWindowDisplay& w) {
+        QStringList missing;
+        for (int i = 0; i < w.lbMissing->count(); ++i)
+            missing.append(w.lbMissing->item(i)->text());
+        return missing;
+    }
+};
+
+TEST_F(VclInheritanceWindowTest, AClickOnAControlTheAncestorDeclaresLeadsToTheAncestorUnitsHandler) {
+    WriteDialogs();
+    auto w = Open(Project(u"OrderDialog.dfm"_s));
+    EXPECT_TRUE(w->bnInherit->isChecked());
+    EXPECT_EQ(w->bnInherit->text(), u"Vererbung"_s);
+    classlib::TComponent* ok = Find(*w, u"OKButton"_s);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->StrValue(u"Caption"_s), u"Place"_s);
+    EXPECT_TRUE(Missing(*w).isEmpty()) << Missing(*w).join(u',').toStdString();
+
+    ChooseHandler(*w, u"OKButton"_s, u"OnClick = OKButtonClick"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
+    EXPECT_EQ(w->pnFileName->text(), u"BaseDialog.pas"_s);
+    EXPECT_EQ(w->ActiveLine(),
+              LineOf(Project(u"BaseDialog.pas"_s), u"procedure TBaseDialog.OKButtonClick"_s));
+}
+
+TEST_F(VclInheritanceWindowTest, SwitchedOffTheInheritedPartsArePlaceholdersAndTheChoiceIsRemembered) {
+    WriteDialogs();
+    {
+        auto w = Open(Project(u"OrderDialog.dfm"_s));
+        QTest::mouseClick(w->bnInherit, Qt::LeftButton);
+        EXPECT_FALSE(w->bnInherit->isChecked());
+        EXPECT_EQ(Find(*w, u"OKButton"_s), nullptr);
+        EXPECT_NE(Find(*w, u"AAA_OKButton"_s), nullptr);
+        EXPECT_NE(Find(*w, u"NoteEdit"_s), nullptr);
+    }
+    auto again = Open(Project(u"OrderDialog.dfm"_s));
+    EXPECT_FALSE(again->bnInherit->isChecked());
+    EXPECT_NE(Find(*again, u"AAA_OKButton"_s), nullptr);
+    QTest::mouseClick(again->bnInherit, Qt::LeftButton);
+    EXPECT_NE(Find(*again, u"OKButton"_s), nullptr);
+}
+
+TEST_F(VclInheritanceWindowTest, AnAncestorNotFoundIsNamedInTheMissingListWithWhereItWasSought) {
+    WriteDialogs();
+    ASSERT_TRUE(QFile::remove(Project(u"BaseDialog.dfm"_s)));
+    auto w = Open(Project(u"OrderDialog.dfm"_s));
+    EXPECT_NE(Find(*w, u"AAA_OKButton"_s), nullptr);
+    const QStringList missing = Missing(*w);
+    ASSERT_EQ(missing.size(), 1) << missing.join(u',').toStdString();
+    EXPECT_TRUE(missing[0].startsWith(
+        u"Vererbung: TBaseDialog (Vorfahr von TOrderDialog) nicht gefunden, gesucht: "_s))
+        << missing[0].toStdString();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The inheritance step of a load: the form text with its ancestors' and frames' form files merged
+// in (formmerge.h), found as ancestorfiles.h says, and the record of where each line came from, so
+// that a handler the ancestor assigns leads to the ancestor's unit.
+
+#include "classlib/stringlist.h"
+
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringList>
+
+namespace engine {
+
+struct FormLists;
+
+// The missing list's line for an ancestor or frame whose form file was not found.
+inline constexpr QLatin1StringView kUnresolvedPartPrefix{"Vererbung: "};
+bool IsUnresolvedPartLine(const QString& entry);
+
+// Fills FormSources (the loaded file first) and PlaceholderParts; with lists.Inherit set, merges the
+// ancestors and frames into text, records LineOrigins and UnresolvedParts and adds each of these to
+// slMissing. Off, text stays exactly as read.
+void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TStringList& text);
+
+// The form files whose units may hold the handler of an events popup item ("OnClick =
+// Button1Click"), in the order to look: the files whose lines assign it, then the loaded file, then
+// the other ancestors and frames. Each with the class its root declares. Without inheritance: the
+// loaded file alone.
+struct HandlerSource {
+    QString formFile;
+    QString rootClass;
+};
+std::vector<HandlerSource> HandlerSources(const FormLists& lists, const QString& itemText);
+
+// "Line 12" of the text as read, for the user: "Line 12" of the loaded file, or "Line 4 of
+// Base.dfm" for a line an ancestor or frame gave; line counts from 1.
+QString LineInFile(const FormLists& lists, int line);
+// A message that begins "Line 12: " with that line named so; any other message as it is.
+QString LinesInFiles(const FormLists& lists, const QString& message);
+
+} // namespace engine

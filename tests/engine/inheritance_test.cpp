@@ -1,0 +1,353 @@
+// Visual form inheritance: the merge of a descendant with its ancestors and frames, as a table of
+// small form texts; the search for their form files in real folders; where each line came from.
+
+#include "engine/ancestorfiles.h"
+#include "engine/dfmview.h"
+#include "engine/formmerge.h"
+#include "engine/formtext.h"
+#include "engine/inheritance.h"
+#include "engine/pipeline.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace engine;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+Lines LinesOf(const char* text, int source = 0) {
+    Lines lines;
+    const QStringList parts = QString::fromUtf8(text).split(u'\n');
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        lines.push_back({parts[i], (qintptr(source) << 32) | qintptr(i)});
+    return lines;
+}
+
+QString Joined(const Lines& lines) {
+    QStringList out;
+    for (const TextLine& line : lines)
+        out.append(line.text);
+    return out.join(u'\n');
+}
+
+struct MergeCase {
+    const char* name;
+    const char* descendant;
+    // "a:TForm2" names the ancestor text of TForm2, "f:TFrame1" the text of the frame TFrame1.
+    std::map<std::string, const char*> parts;
+    const char* merged;
+    std::vector<std::string> unresolved; // classes left as they stand
+};
+
+const MergeCase kCases[] = {
+    {"PropertyOverride",
+     "inherited Form2: TForm2\n  Caption = 'Two'\n  inherited Button1: TButton\n    Left = 20\n  end\nend",
+     {{"a:TForm2", "object Form1: TForm1\n  Caption = 'One'\n  Width = 300\n  object Button1: TButton\n"
+                   "    Left = 8\n    Top = 8\n  end\nend"}},
+     "inherited Form2: TForm2\n  Caption = 'Two'\n  Width = 300\n  object Button1: TButton\n    Left = 20\n"
+     "    Top = 8\n  end\nend",
+     {}},
+    {"CollectionAndListReplacedWhole",
+     "inherited Form2: TForm2\n  inherited Box: TListBox\n    Items.Strings = (\n      'x')\n  end\n"
+     "  inherited View: TListView\n    Columns = <\n      item\n        Caption = 'B'\n      end>\n  "
+     "end\nend",
+     {{"a:TForm2",
+       "object Form1: TForm1\n  object Box: TListBox\n    Items.Strings = (\n      'a'\n      'b')\n"
+       "    Top = 1\n  end\n  object View: TListView\n    Columns = <\n      item\n        Caption = 'A'\n"
+       "      end\n      item\n        Caption = 'Z'\n      end>\n  end\nend"}},
+     "inherited Form2: TForm2\n  object Box: TListBox\n    Items.Strings = (\n      'x')\n    Top = 1\n  "
+     "end\n"
+     "  object View: TListView\n    Columns = <\n      item\n        Caption = 'B'\n      end>\n  end\nend",
+     {}},
+    {"AddedChildGoesLastInsideItsInheritedParent",
+     "inherited Form2: TForm2\n  inherited Panel1: TPanel\n    object Edit1: TEdit\n      Left = 4\n    "
+     "end\n  end\n"
+     "  object Memo1: TMemo\n  end\nend",
+     {{"a:TForm2",
+       "object Form1: TForm1\n  object Panel1: TPanel\n    object Label1: TLabel\n    end\n  end\nend"}},
+     "inherited Form2: TForm2\n  object Panel1: TPanel\n    object Label1: TLabel\n    end\n    object "
+     "Edit1: TEdit\n"
+     "      Left = 4\n    end\n  end\n  object Memo1: TMemo\n  end\nend",
+     {}},
+    {"ChildPositionsInBracketsOrderTheChildren",
+     "inherited Form2: TForm2\n  inherited C: TButton [0]\n  end\n  object N: TEdit [1]\n  end\nend",
+     {{"a:TForm2", "object Form1: TForm1\n  object A: TButton\n  end\n  object B: TButton\n  end\n"
+                   "  object C: TButton\n  end\nend"}},
+     "inherited Form2: TForm2\n  object C: TButton\n  end\n  object N: TEdit\n  end\n  object A: TButton\n  "
+     "end\n"
+     "  object B: TButton\n  end\nend",
+     {}},
+    {"InlineFrameTakesItsOwnObjectsWithTheChanges",
+     "object Form1: TForm1\n  inline Addr: TFrameAddr\n    Left = 16\n    inherited Street: TEdit\n      "
+     "Text = 'Lane'\n"
+     "    end\n  end\nend",
+     {{"f:TFrameAddr", "object FrameAddr: TFrameAddr\n  Left = 0\n  Width = 200\n  object Street: TEdit\n"
+                       "    Left = 8\n  end\nend"}},
+     "object Form1: TForm1\n  object Addr: TFrame\n    Left = 16\n    Width = 200\n    object Street: TEdit\n"
+     "      Left = 8\n      Text = 'Lane'\n    end\n  end\nend",
+     {}},
+    {"TwoFramesOfOneClassKeepTheirObjectsApart",
+     "object Form1: TForm1\n  inline Addr1: TFrameAddr\n  end\n  inline Addr2: TFrameAddr\n  end\nend",
+     {{"f:TFrameAddr",
+       "object FrameAddr: TFrameAddr\n  object Street: TEdit\n  end\n  object StreetLabel: TLabel\n"
+       "    FocusControl = Street\n  end\nend"}},
+     "object Form1: TForm1\n  object Addr1: TFrame\n    object Street: TEdit\n    end\n    object "
+     "StreetLabel: TLabel\n"
+     "      FocusControl = Street\n    end\n  end\n  object Addr2: TFrame\n    object Addr2_Street: TEdit\n  "
+     "  end\n"
+     "    object Addr2_StreetLabel: TLabel\n      FocusControl = Addr2_Street\n    end\n  end\nend",
+     {}},
+    {"NestedFrameInsideAFrame",
+     "object Form1: TForm1\n  object Panel1: TPanel\n    inline Outer1: TOuter\n    end\n  end\nend",
+     {{"f:TOuter", "object Outer: TOuter\n  inline Inner1: TInner\n    Top = 5\n  end\nend"},
+      {"f:TInner", "object Inner: TInner\n  Top = 0\n  object Check: TCheckBox\n  end\nend"}},
+     "object Form1: TForm1\n  object Panel1: TPanel\n    object Outer1: TFrame\n      object Inner1: TFrame\n"
+     "        Top = 5\n        object Check: TCheckBox\n        end\n      end\n    end\n  end\nend",
+     {}},
+    {"TwoLevelsOfAncestors",
+     "inherited Form3: TForm3\n  inherited Button1: TButton\n    Caption = 'Three'\n  end\nend",
+     {{"a:TForm3",
+       "inherited Form2: TForm2\n  Color = clRed\n  inherited Button1: TButton\n    Left = 20\n  end\nend"},
+      {"a:TForm2", "object Form1: TForm1\n  Color = clBtnFace\n  object Button1: TButton\n    Left = 8\n"
+                   "    Caption = 'One'\n  end\nend"}},
+     "inherited Form3: TForm3\n  Color = clRed\n  object Button1: TButton\n    Left = 20\n    Caption = "
+     "'Three'\n"
+     "  end\nend",
+     {}},
+    {"MissingAncestorLeavesTheTextAsItStands",
+     "inherited Form2: TForm2\n  inherited Button1: TButton\n    Left = 20\n  end\nend",
+     {},
+     "inherited Form2: TForm2\n  inherited Button1: TButton\n    Left = 20\n  end\nend",
+     {"TForm2"}},
+    {"MissingFrameStaysInline",
+     "object Form1: TForm1\n  inline Addr: TFrameAddr\n    Left = 16\n  end\nend",
+     {},
+     "object Form1: TForm1\n  inline Addr: TFrameAddr\n    Left = 16\n  end\nend",
+     {"TFrameAddr"}},
+    {"CycleEndsAndLeavesThePartAsItStands",
+     "inherited Form2: TForm2\n  inherited Button1: TButton\n  end\nend",
+     {{"a:TForm2", "inherited Form1: TForm1\n  inherited Button1: TButton\n  end\nend"},
+      {"a:TForm1", "inherited Form2: TForm2\n  inherited Button1: TButton\n  end\nend"}},
+     "inherited Form2: TForm2\n  object Button1: TButton\n  end\nend",
+     {"TForm2"}},
+};
+
+class MergeTable : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeTable, GivesTheMergedText) {
+    const MergeCase& c = GetParam();
+    int asked = 0;
+    const PartLookup lookup = [&](const PartQuery& q) -> std::optional<FoundPart> {
+        const std::string key = (q.kind == PartKind::Ancestor ? "a:" : "f:") + q.className.toStdString();
+        const auto it = c.parts.find(key);
+        if (it == c.parts.end())
+            return std::nullopt;
+        Lines text = LinesOf(it->second, ++asked);
+        return FoundPart{text, HeaderClassText(u" x: "_s + text.front().text.section(u':', 1))};
+    };
+    std::vector<UnresolvedPart> unresolved;
+    const Lines merged = MergeInheritance(LinesOf(c.descendant), lookup, unresolved);
+    EXPECT_EQ(Joined(merged).toStdString(), c.merged);
+    std::vector<std::string> classes;
+    for (const UnresolvedPart& part : unresolved)
+        classes.push_back(part.className.toStdString());
+    EXPECT_EQ(classes, c.unresolved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inheritance, MergeTable, ::testing::ValuesIn(kCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Inheritance, EveryLineKeepsTheFileAndLineItCameFrom) {
+    const PartLookup lookup = [](const PartQuery&) -> std::optional<FoundPart> {
+        return FoundPart{
+            LinesOf("object Form1: TForm1\n  object Button1: TButton\n    OnClick = Button1Click\n"
+                    "  end\nend",
+                    1),
+            u"TForm1"_s};
+    };
+    std::vector<UnresolvedPart> unresolved;
+    const Lines merged = MergeInheritance(
+        LinesOf("inherited Form2: TForm2\n  inherited Button1: TButton\n    Left = 3\n  end\nend"), lookup,
+        unresolved);
+    ASSERT_EQ(merged.size(), 6u);
+    EXPECT_EQ(merged[2].text, u"    OnClick = Button1Click"_s);
+    EXPECT_EQ(merged[2].value, (qintptr(1) << 32) | 2); // the ancestor's line 2
+    EXPECT_EQ(merged[3].value, qintptr(2));             // the descendant's line 2
+}
+
+// --- The form files, found in real folders --------------------------------------------------------
+
+class InheritanceFiles : public ::testing::Test {
+protected:
+    void Write(const QString& name, const QString& text) {
+        QDir().mkpath(QFileInfo(dir_.filePath(name)).absolutePath());
+        QFile file(dir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    // The text the reader would receive before rewriting, with inheritance on.
+    QString Read(TDFMView& view, const QString& name) {
+        view.Inherit = true;
+        classlib::TStringList text;
+        ReadDialectFormText(view, Path(name), text);
+        return text.Text();
+    }
+
+    void WriteBase(const QString& folder) {
+        Write(folder + u"/Base.pas"_s,
+              u"unit Base;\ninterface\ntype\n  TFormBase = class(TForm)\n"
+              "    procedure OKClick(Sender: TObject);\n  end;\nimplementation\n"
+              "procedure TFormBase.OKClick(Sender: TObject);\nbegin\nend;\nend.\n"_s);
+        Write(folder + u"/Base.dfm"_s,
+              u"object FormBase: TFormBase\n  Caption = 'Base'\n  object OK: TButton\n"
+              "    OnClick = OKClick\n  end\nend\n"_s);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(InheritanceFiles, TheUnitNamesTheAncestorAndItsUsesClauseTheUnitOfIt) {
+    WriteBase(u"common"_s);
+    Write(u"app/Child.pas"_s, u"unit Child;\ninterface\nuses Forms, Base in '..\\common\\Base.pas';\ntype\n"
+                              "  TFormChild = class(TFormBase) // not class(TFormOther)\n  end;\nend.\n"_s);
+    Write(u"app/Child.dfm"_s,
+          u"inherited FormChild: TFormChild\n  inherited OK: TButton\n    Left = 9\n  end\nend\n"_s);
+    Write(u"app/App.dpr"_s,
+          u"program App;\nuses\n  Base in '..\\common\\Base.pas',\n  Child in 'Child.pas';\n"
+          "begin\nend.\n"_s);
+    TDFMView view(VclDialect());
+    EXPECT_EQ(
+        Read(view, u"app/Child.dfm"_s),
+        u"inherited FormChild: TFormChild\n  Caption = 'Base'\n  object OK: TButton\n    OnClick = OKClick\n"
+        "    Left = 9\n  end\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty());
+    EXPECT_TRUE(view.PlaceholderParts.isEmpty());
+    ASSERT_EQ(view.FormSources.size(), 2u);
+    EXPECT_EQ(view.FormSources[1].file, Path(u"common/Base.dfm"_s));
+    EXPECT_EQ(view.FormSources[1].rootClass, u"TFormBase"_s);
+    // The handler the ancestor assigns is looked for in the ancestor's unit first.
+    PrepareFormText(view, Path(u"app/Child.dfm"_s), RewriteOptions{});
+    const std::vector<HandlerSource> sources = HandlerSources(view, u"OnClick = OKClick"_s);
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[0].formFile, Path(u"common/Base.dfm"_s));
+    EXPECT_EQ(sources[0].rootClass, u"TFormBase"_s);
+    EXPECT_EQ(LineInFile(view, 4), u"Line 4 of Base.dfm"_s);
+}
+
+TEST_F(InheritanceFiles, WithoutUnitsTheFrameIsFoundByItsRootClassAndTheAncestorByItsObjects) {
+    Write(u"Frame.dfm"_s, u"object AddrFrame: TAddrFrame\n  object Street: TEdit\n  end\nend\n"_s);
+    Write(u"Base.dfm"_s, u"object FormBase: TFormBase\n  object OK: TButton\n  end\nend\n"_s);
+    Write(u"Sibling.dfm"_s,
+          u"inherited FormSib: TFormSib\n  inherited OK: TButton\n  end\n  object Extra: TEdit\n"
+          "  end\nend\n"_s);
+    Write(u"Child.dfm"_s, u"inherited FormChild: TFormChild\n  inherited OK: TButton\n    Left = 9\n  end\n"
+                          "  inline Addr: TAddrFrame\n  end\nend\n"_s);
+    TDFMView view(VclDialect());
+    EXPECT_EQ(
+        Read(view, u"Child.dfm"_s),
+        u"inherited FormChild: TFormChild\n  object OK: TButton\n    Left = 9\n  end\n  object Addr: TFrame\n"
+        "    object Street: TEdit\n    end\n  end\nend\n"_s);
+}
+
+TEST_F(InheritanceFiles, ANotFoundAncestorIsListedWithWhatWasSoughtAndUserFoldersAreSearched) {
+    Write(u"app/Child.pas"_s,
+          u"unit Child;\ninterface\ntype\n  TFormChild = class(TFormBase)\n  end;\nend.\n"_s);
+    Write(u"app/Child.dfm"_s, u"inherited FormChild: TFormChild\n  inherited OK: TButton\n  end\nend\n"_s);
+    TDFMView view(VclDialect());
+    const QString asRead = Read(view, u"app/Child.dfm"_s);
+    EXPECT_EQ(asRead, u"inherited FormChild: TFormChild\n  inherited OK: TButton\n  end\nend\n"_s);
+    ASSERT_EQ(view.UnresolvedParts.size(), 1);
+    EXPECT_TRUE(
+        view.UnresolvedParts[0].startsWith(u"Vererbung: TFormBase (Vorfahr von TFormChild) nicht gefunden, "
+                                           "gesucht: Child.pas und *.dfm, *.fmx in "_s))
+        << view.UnresolvedParts[0].toStdString();
+    EXPECT_TRUE(view.UnresolvedParts[0].contains(QDir::toNativeSeparators(Path(u"app"_s))));
+    EXPECT_TRUE(view.slMissing.IndexOf(view.UnresolvedParts[0]) >= 0);
+    EXPECT_EQ(view.PlaceholderParts, QStringList{u"Vorfahr von TFormChild"_s});
+
+    WriteBase(u"lib"_s);
+    TDFMView found(VclDialect());
+    found.AncestorFolders = {Path(u"lib"_s)};
+    EXPECT_TRUE(Read(found, u"app/Child.dfm"_s).contains(u"object OK: TButton"_s));
+    EXPECT_TRUE(found.UnresolvedParts.isEmpty());
+}
+
+TEST_F(InheritanceFiles, OffTheTextAndTheListsStayAsRead) {
+    WriteBase(u"."_s);
+    Write(u"Child.pas"_s, u"unit Child;\ninterface\ntype\n  TFormChild = class(TFormBase)\n  end;\nend.\n"_s);
+    Write(u"Child.dfm"_s, u"inherited FormChild: TFormChild\n  inherited OK: TButton\n  end\nend\n"_s);
+    TDFMView view(VclDialect());
+    classlib::TStringList text;
+    ReadDialectFormText(view, Path(u"Child.dfm"_s), text);
+    EXPECT_EQ(text.Text(), u"inherited FormChild: TFormChild\n  inherited OK: TButton\n  end\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty());
+    EXPECT_EQ(view.slMissing.Count(), 0);
+    EXPECT_EQ(view.PlaceholderParts, QStringList{u"Vorfahr von TFormChild"_s});
+}
+
+TEST(AncestorFiles, UnitDeclarationsUsesClausesAndProjects) {
+    EXPECT_EQ(AncestorFiles::AncestorClassIn(u"type\n  TForm2 = class ( Base.TForm1 )"_s, u"TForm2"_s),
+              u"TForm1"_s);
+    EXPECT_EQ(AncestorFiles::AncestorClassIn(u"{ TForm2 = class(TOld) }\nTForm2=class(TNew)"_s, u"tform2"_s),
+              u"TNew"_s);
+    EXPECT_TRUE(AncestorFiles::DeclaresClass(u"  TFrame1 = class(TFrame)"_s, u"TFrame1"_s));
+    EXPECT_FALSE(AncestorFiles::DeclaresClass(u"  TFrame1 = class;"_s, u"TFrame1"_s));
+    EXPECT_EQ(
+        AncestorFiles::UsedUnits(u"uses Forms, {Old,} Base in 'x\\Base.pas';\nimplementation\nuses A;"_s),
+        (QStringList{u"Forms"_s, u"Base"_s, u"A"_s}));
+}
+
+} // namespace
+
+// --- Over the corpus ------------------------------------------------------------------------------
+
+#include "classlib/errors.h"
+#include "tests/testsupport/corpus.h"
+
+#include <iostream>
+
+namespace {
+
+// The forms with "inherited" or "inline" objects whose ancestor's or frames' form files lie in the
+// corpus, and how many of those merge without a placeholder left; printed, for the record.
+TEST(InheritanceCorpus, FormsWithTheirAncestorsPresentMergeWhole) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    int withParts = 0, present = 0, whole = 0;
+    for (const testsupport::CorpusFile& f : testsupport::CorpusFiles()) {
+        if (f.kind == u"fmx-view"_s)
+            continue;
+        const bool fmx = f.path.endsWith(u".fmx"_s, Qt::CaseInsensitive);
+        TDFMView view(fmx ? FmxDialect() : VclDialect());
+        classlib::TStringList text;
+        try {
+            ReadFormText(f.path, text);
+        } catch (const classlib::Exception&) {
+            continue; // the damaged forms: another test's
+        }
+        if (RemainingInheritedParts(ToLines(text)).isEmpty())
+            continue;
+        ++withParts;
+        view.Inherit = true;
+        ASSERT_NO_THROW(PrepareFormText(view, f.path, RewriteOptions{})) << f.name.toStdString();
+        if (!view.UnresolvedParts.isEmpty())
+            continue;
+        ++present;
+        if (view.PlaceholderParts.isEmpty())
+            ++whole;
+        else
+            std::cout << "  left as placeholders: " << f.name.toStdString() << ": "
+                      << view.PlaceholderParts.join(u", "_s).toStdString() << '\n';
+    }
+    std::cout << withParts << " forms with inherited or inline objects, " << present
+              << " with their ancestors' and frames' form files present, " << whole
+              << " of these merged without a placeholder\n";
+    EXPECT_LE(whole, present);
+}
+
+} // namespace
