@@ -5,6 +5,7 @@
 
 class QMenuBar;
 class QScrollArea;
+class QWidget;
 
 namespace classlib {
 class TComponent;
@@ -24,6 +25,11 @@ public:
     virtual bool FillMenuBar(classlib::TComponent* menu, QMenuBar* bar) = 0;
     // The tile of an image list: the list's window, modal, until the user closes it.
     virtual void OpenImageList(classlib::TComponent* list) = 0;
+    // The widget that shows component of the shown form; null for one without (or unknown here).
+    virtual QWidget* ControlWidget(classlib::TComponent* component) = 0;
+    // Scales the shown form and everything on it by multiplier / divider (zoom); false when the
+    // class library cannot.
+    virtual bool ScaleForm(classlib::TComponent* form, int multiplier, int divider) = 0;
 };
 
 } // namespace viewer

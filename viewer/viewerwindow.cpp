@@ -4,6 +4,7 @@
 #include "support/messages.h"
 #include "support/settings.h"
 #include "support/winpos.h"
+#include "viewer/desktoptools.h"
 #include "viewer/eventsmenu.h"
 #include "viewer/filekinds.h"
 #include "viewer/missingpane.h"
@@ -90,6 +91,7 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
+    desktop_ = new TDesktopTools(*this);
 }
 
 TViewerWindow::~TViewerWindow() {
@@ -224,6 +226,18 @@ void TViewerWindow::Timer1Timer() {
     }
 }
 
+void TViewerWindow::OpenFile(const QString& path) {
+    if (const QString message = UnshownFileMessage(path, traits_); !message.isEmpty()) {
+        ShowError(message);
+        return;
+    }
+    Timer1.stop();
+    ReleaseForm();
+    loadedPath_.clear();
+    AFile = path;
+    Timer1Timer();
+}
+
 void TViewerWindow::closeEvent(QCloseEvent* event) {
     support::StoreWindowPlacement(this, support::SettingsFilePath(), kPlacementName);
     QMainWindow::closeEvent(event);
@@ -285,6 +299,7 @@ engine::FormLoad TViewerWindow::LoadForm(const QString& path) {
     loadedPath_ = path;
     // Offered when reading stopped at an item; a lenient load has left out all it could.
     bnLoadAnyway->setVisible(!load.created && load.failure.isEmpty() && !DFMView.Lenient);
+    emit formLoaded();
     return load;
 }
 
@@ -369,6 +384,7 @@ void TViewerWindow::AnKlickEventClick(classlib::TObject* sender) {
     const engine::ClickTarget target = engine::ResolveClick(DFMView, DFMView.FormDyna, s);
     if (!target.component)
         return;
+    emit componentClicked(target.component);
     // A timer tile names its timer only when the timer has no handler to offer.
     if (target.action != engine::TileClick::Events || target.events.empty())
         Label1->setText(target.info);

@@ -103,4 +103,18 @@ void TF_VCLWindowDisplay::OpenImageList(classlib::TComponent* list) {
     window.exec();
 }
 
+QWidget* TF_VCLWindowDisplay::ControlWidget(classlib::TComponent* component) {
+    auto* control = dynamic_cast<vcl::TControl*>(component);
+    return control ? control->Widget() : nullptr;
+}
+
+bool TF_VCLWindowDisplay::ScaleForm(classlib::TComponent* component, int multiplier, int divider) {
+    auto* form = dynamic_cast<vcl::TControl*>(component);
+    if (!form || !form->Widget())
+        return false;
+    (void)multiplier;
+    (void)divider;
+    return false;
+}
+
 } // namespace viewer
