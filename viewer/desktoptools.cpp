@@ -8,6 +8,7 @@
 #include "support/settings.h"
 #include "viewer/filekinds.h"
 #include "viewer/findbar.h"
+#include "viewer/formzoom.h"
 #include "viewer/recentfiles.h"
 #include "viewer/structurepane.h"
 #include "viewer/viewerwindow.h"
@@ -17,6 +18,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -38,8 +40,6 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr std::array kZoomSteps = {25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
-constexpr int kZoomMin = kZoomSteps.front();
-constexpr int kZoomMax = kZoomSteps.back();
 constexpr int kStructureWidth = 300;
 
 // The checked buttons of the header stand out: which page and which look is shown.
@@ -126,8 +126,10 @@ TDesktopTools::TDesktopTools(TViewerWindow& window) : QObject(&window), window_(
     spForm->addWidget(window.pnDFMBack);
     pnStructure = new TStructurePane(spForm);
     spForm->addWidget(pnStructure);
+    FormZoom = new TFormZoom(window.pnDFMBack);
     spForm->setStretchFactor(0, 1);
-    spForm->setSizes({700, kStructureWidth});
+    spForm->setStretchFactor(1, 1);
+    spForm->setSizes({700, 700, kStructureWidth});
     connect(pnStructure, &TStructurePane::objectSelected, this, &TDesktopTools::SelectOnForm);
     connect(pnStructure, &TStructurePane::propertyActivated, this, &TDesktopTools::ShowFormText);
     connect(bnStructure, &QToolButton::toggled, this, [this](bool shown) {
@@ -213,9 +215,12 @@ void TDesktopTools::FillRecentMenu() {
 void TDesktopTools::ShowStructure(bool shown) {
     pnStructure->setVisible(shown);
     // A pane hidden when the splitter was sized would come back with no width.
-    if (const QList<int> sizes = spForm->sizes(); shown && sizes.size() == 2 && sizes[1] < 50) {
-        const int whole = std::max(sizes[0] + sizes[1], 600);
-        spForm->setSizes({whole - kStructureWidth, kStructureWidth});
+    if (QList<int> sizes = spForm->sizes(); shown && sizes.size() == 3 && sizes[2] < 50) {
+        const int form = std::max(sizes[0], sizes[1]);
+        const int whole = std::max(form + sizes[2], 600);
+        sizes[0] = sizes[1] = whole - kStructureWidth;
+        sizes[2] = kStructureWidth;
+        spForm->setSizes(sizes);
     }
     if (shown && outlineStale_)
         RefreshStructure();
@@ -225,8 +230,7 @@ void TDesktopTools::ShowStructure(bool shown) {
 
 void TDesktopTools::FormLoaded() {
     outlineStale_ = true;
-    if (zoom_ != 100 && window_.DFMView.FormDyna)
-        window_.Host().ScaleForm(window_.DFMView.FormDyna, zoom_, 100);
+    FormZoom->FormEmbedded();
     if (pnStructure->isVisibleTo(window_.pageForm))
         RefreshStructure();
 }
@@ -269,7 +273,7 @@ QWidget* TDesktopTools::WidgetOfName(const QString& name) const {
 }
 
 void TDesktopTools::SelectOnForm(int index) {
-    QWidget* formWidget = window_.pnDFMBack->widget();
+    QWidget* formWidget = FormZoom->FormWidget();
     const auto& outline = pnStructure->Outline();
     QWidget* target =
         index > 0 && index < int(outline.size()) ? WidgetOfName(outline[size_t(index)].name) : nullptr;
@@ -286,7 +290,8 @@ void TDesktopTools::SelectOnForm(int index) {
     frame_->setGeometry(r.adjusted(-2, -2, 2, 2));
     frame_->raise();
     frame_->show();
-    window_.pnDFMBack->ensureWidgetVisible(target);
+    if (FormZoom->Percent() == 100)
+        window_.pnDFMBack->ensureWidgetVisible(target);
 }
 
 void TDesktopTools::ShowFormText(int line) {
@@ -316,20 +321,22 @@ void TDesktopTools::ShowFormText(int line) {
 
 // --- Zoom --------------------------------------------------------------------------------------
 
+int TDesktopTools::Zoom() const {
+    return FormZoom->Percent();
+}
+
 void TDesktopTools::SetZoom(int percent) {
-    percent = std::clamp(percent, kZoomMin, kZoomMax);
-    if (percent != zoom_ && window_.DFMView.FormDyna)
-        window_.Host().ScaleForm(window_.DFMView.FormDyna, percent, zoom_);
-    zoom_ = percent;
-    lbZoom->setText(QString::number(zoom_) + u" %"_s);
+    FormZoom->SetPercent(percent);
+    lbZoom->setText(QString::number(FormZoom->Percent()) + u" %"_s);
     if (frame_ && frame_->isVisible())
         SelectOnForm(pnStructure->SelectedObject());
 }
 
 void TDesktopTools::ZoomStep(int steps) {
-    const auto at = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
+    const int zoom = Zoom();
+    const auto at = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom);
     auto index = int(at - kZoomSteps.begin());
-    if (steps < 0 || (at != kZoomSteps.end() && *at == zoom_))
+    if (steps < 0 || (at != kZoomSteps.end() && *at == zoom))
         index += steps;
     SetZoom(kZoomSteps[size_t(std::clamp(index, 0, int(kZoomSteps.size()) - 1))]);
 }
@@ -338,7 +345,7 @@ void TDesktopTools::ZoomStep(int steps) {
 
 classlib::TComponent* TDesktopTools::ComponentOfWidget(QWidget* widget) const {
     classlib::TComponent* form = window_.DFMView.FormDyna;
-    QWidget* formWidget = window_.pnDFMBack->widget();
+    QWidget* formWidget = FormZoom->FormWidget();
     for (; form && widget && widget != formWidget; widget = widget->parentWidget()) {
         classlib::TComponent* found = nullptr;
         engine::ForEachFormMember(form,
@@ -355,7 +362,9 @@ classlib::TComponent* TDesktopTools::ComponentOfWidget(QWidget* widget) const {
 
 bool TDesktopTools::OpenEventsForFocus() {
     QWidget* focus = QApplication::focusWidget();
-    QWidget* formWidget = window_.pnDFMBack->widget();
+    QWidget* formWidget = FormZoom->FormWidget();
+    if (focus == FormZoom->ZoomView() && formWidget) // zoomed, the view passes the keys on
+        focus = formWidget->focusWidget();
     if (!focus || !formWidget || window_.nbDetails->currentWidget() != window_.pageForm ||
         !formWidget->isAncestorOf(focus))
         return false;
@@ -366,7 +375,11 @@ bool TDesktopTools::OpenEventsForFocus() {
     if (window_.PopEvents->isVisible()) {
         QWidget* control = window_.Host().ControlWidget(component);
         QWidget* at = control ? control : focus;
-        window_.PopEvents->move(at->mapToGlobal(QPoint(0, at->height())));
+        const QPoint below = at->mapTo(formWidget, QPoint(0, at->height()));
+        QGraphicsView* view = FormZoom->ZoomView();
+        window_.PopEvents->move(FormZoom->Area() == view
+                                    ? view->viewport()->mapToGlobal(view->mapFromScene(QPointF(below)))
+                                    : formWidget->mapToGlobal(below));
     }
     return true;
 }
@@ -430,7 +443,8 @@ bool TDesktopTools::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);
-        if (wheel->modifiers() != Qt::ControlModifier || !window_.pnDFMBack->isAncestorOf(widget))
+        QWidget* area = FormZoom->Area();
+        if (wheel->modifiers() != Qt::ControlModifier || (widget != area && !area->isAncestorOf(widget)))
             return false;
         if (const int delta = wheel->angleDelta().y(); delta != 0)
             ZoomStep(delta > 0 ? 1 : -1);

@@ -23,6 +23,7 @@ class TComponent;
 namespace viewer {
 
 class TFindBar;
+class TFormZoom;
 class TStructurePane;
 class TViewerWindow;
 
@@ -41,6 +42,7 @@ public:
     TFindBar* pnFind;
     TStructurePane* pnStructure;
     QSplitter* spForm;
+    TFormZoom* FormZoom;
 
     // Ctrl+O: the file dialog; the chosen file is opened.
     void OpenDialog();
@@ -59,7 +61,7 @@ public:
     void ShowFormText(int line);
 
     // The zoom of the shown form in percent; SetZoom keeps it within 25 to 400.
-    int Zoom() const { return zoom_; }
+    int Zoom() const;
     void SetZoom(int percent);
     void ZoomStep(int steps);
 
@@ -80,7 +82,6 @@ private:
 
     TViewerWindow& window_;
     QPointer<QWidget> frame_;
-    int zoom_ = 100;
     bool outlineStale_ = true;
 };
 

@@ -27,9 +27,6 @@ public:
     virtual void OpenImageList(classlib::TComponent* list) = 0;
     // The widget that shows component of the shown form; null for one without (or unknown here).
     virtual QWidget* ControlWidget(classlib::TComponent* component) = 0;
-    // Scales the shown form and everything on it by multiplier / divider (zoom); false when the
-    // class library cannot.
-    virtual bool ScaleForm(classlib::TComponent* form, int multiplier, int divider) = 0;
 };
 
 } // namespace viewer

@@ -8,6 +8,7 @@
 #include "tests/viewer/modalwatch.h"
 #include "viewer/desktoptools.h"
 #include "viewer/findbar.h"
+#include "viewer/formzoom.h"
 #include "viewer/recentfiles.h"
 #include "viewer/structurepane.h"
 #include "viewer/vcl/vclwindow.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +29,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWheelEvent>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
@@ -412,6 +415,71 @@ TEST_F(DesktopTest, EventsPopupOfTheFocusedControlByKeyboard) {
     Key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
     EXPECT_EQ(w->ActiveLine(), LineOf(Project(u"MainForm.pas"_s), u"procedure TFormMain.ButtonOKClick"_s));
+}
+
+TEST_F(DesktopTest, ZoomScalesTheFormByKeysAndWheelAndClicksStillReachItsControls) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    TDesktopTools& tools = *w->Desktop();
+    QWidget* ok = WidgetOf(*w, u"ButtonOK"_s);
+    ok->setFocus();
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int zoom;
+    };
+    const Step steps[] = {
+        {Qt::Key_Plus, Qt::ControlModifier, 110},
+        {Qt::Key_Plus, Qt::ControlModifier, 125},
+        {Qt::Key_Minus, Qt::ControlModifier, 110},
+        {Qt::Key_0, Qt::ControlModifier, 100},
+        {Qt::Key_Minus, Qt::ControlModifier, 90},
+        {Qt::Key_Equal, Qt::ControlModifier, 100},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 110},
+    };
+    for (const Step& step : steps) {
+        Key(step.key, step.modifiers);
+        EXPECT_EQ(tools.Zoom(), step.zoom);
+        EXPECT_EQ(tools.lbZoom->text(), QString::number(step.zoom) + u" %"_s);
+    }
+    // The limits.
+    for (int i = 0; i < 20; ++i)
+        Key(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(tools.Zoom(), TFormZoom::kMax);
+    for (int i = 0; i < 20; ++i)
+        Key(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(tools.Zoom(), TFormZoom::kMin);
+    Key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(w->pnDFMBack->widget()->isAncestorOf(ok)); // back in its scroll area
+
+    // Ctrl+wheel over the form: up zooms in.
+    QWidget* viewport = w->pnDFMBack->viewport();
+    const QPoint middle = viewport->rect().center();
+    QWheelEvent up(QPointF(middle), QPointF(viewport->mapToGlobal(middle)), {}, QPoint(0, 120), Qt::NoButton,
+                   Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &up);
+    EXPECT_EQ(tools.Zoom(), 110);
+
+    // At 200 %, a click where the button is drawn reaches the button: its events popup comes.
+    tools.SetZoom(200);
+    QGraphicsView* view = tools.FormZoom->ZoomView();
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->viewport()->width() > 400; }, kWaitMs));
+    const QPoint inForm = ok->mapTo(ok->window(), QPoint(6, 6));
+    EXPECT_EQ(view->transform().m11(), 2.0);
+    view->ensureVisible(QRectF(inForm, QSizeF(ok->size())));
+    const QPoint drawn = view->mapFromScene(QPointF(inForm));
+    ASSERT_TRUE(view->viewport()->rect().contains(drawn));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, drawn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    EXPECT_EQ(w->PopEvents->actions().at(2)->text(), u"OnClick = ButtonOKClick"_s);
+    Key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->PopEvents->isVisible(); }, kWaitMs));
+
+    // A reload in the other look keeps the zoom.
+    QTest::mouseClick(w->dtButton, Qt::LeftButton);
+    EXPECT_EQ(tools.Zoom(), 200);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(tools.FormZoom->FormWidget()->isAncestorOf(WidgetOf(*w, u"ButtonOK"_s)));
 }
 
 } // namespace

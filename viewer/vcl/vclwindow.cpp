@@ -108,13 +108,4 @@ QWidget* TF_VCLWindowDisplay::ControlWidget(classlib::TComponent* component) {
     return control ? control->Widget() : nullptr;
 }
 
-bool TF_VCLWindowDisplay::ScaleForm(classlib::TComponent* component, int multiplier, int divider) {
-    auto* form = dynamic_cast<vcl::TControl*>(component);
-    if (!form || !form->Widget())
-        return false;
-    (void)multiplier;
-    (void)divider;
-    return false;
-}
-
 } // namespace viewer

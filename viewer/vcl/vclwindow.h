@@ -23,7 +23,6 @@ private:
     bool FillMenuBar(classlib::TComponent* menu, QMenuBar* bar) override;
     void OpenImageList(classlib::TComponent* list) override;
     QWidget* ControlWidget(classlib::TComponent* component) override;
-    bool ScaleForm(classlib::TComponent* form, int multiplier, int divider) override;
 };
 
 const WindowTraits& VclWindowTraits();
