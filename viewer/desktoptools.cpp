@@ -6,6 +6,7 @@
 #include "engine/formtext.h"
 #include "engine/formwalk.h"
 #include "support/settings.h"
+#include "viewer/appicon.h"
 #include "viewer/filekinds.h"
 #include "viewer/findbar.h"
 #include "viewer/formzoom.h"
@@ -89,6 +90,7 @@ QStringList DroppedFiles(const QMimeData* mime) {
 
 TDesktopTools::TDesktopTools(TViewerWindow& window) : QObject(&window), window_(window) {
     setObjectName(u"DesktopTools"_s);
+    window.setWindowIcon(AppIcon());
     auto* row = static_cast<QHBoxLayout*>(window.pnFileName->layout());
     window.pnFileName->setStyleSheet(kHeaderStyle);
 
@@ -421,6 +423,10 @@ bool TDesktopTools::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
     }
     if (form && ctrl && key == Qt::Key_0) {
         SetZoom(100);
+        return true;
+    }
+    if (none && key == Qt::Key_F1) {
+        ShowAbout();
         return true;
     }
     if ((none && key == Qt::Key_Menu) || (mods == Qt::ShiftModifier && key == Qt::Key_F10))

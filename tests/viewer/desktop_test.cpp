@@ -482,4 +482,20 @@ TEST_F(DesktopTest, ZoomScalesTheFormByKeysAndWheelAndClicksStillReachItsControl
     EXPECT_TRUE(tools.FormZoom->FormWidget()->isAncestorOf(WidgetOf(*w, u"ButtonOK"_s)));
 }
 
+TEST_F(DesktopTest, AboutBoxByButtonAndF1NamesTheVersionAndTheWindowHasItsIcon) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    EXPECT_FALSE(w->windowIcon().isNull());
+    ModalWatch watch;
+    QTest::mouseClick(w->Desktop()->bnAbout, Qt::LeftButton);
+    w->activateWindow(); // as the window manager does when the box closes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    Key(Qt::Key_F1);
+    ASSERT_EQ(watch.messages.size(), 2);
+    for (const QString& text : watch.messages) {
+        EXPECT_TRUE(text.contains(u"vclloupe</b> Version "_s + QStringLiteral(LOUPE_VERSION)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Lizenz"_s));
+    }
+}
+
 } // namespace
