@@ -45,7 +45,9 @@ constexpr int kStructureWidth = 300;
 
 // The checked buttons of the header stand out: which page and which look is shown.
 const QString kHeaderStyle =
-    u"QToolButton { border: 1px solid #8c8c8c; border-radius: 2px; background: #f2f2f2; padding: 1px 4px; }"
+    u"QToolButton { border: 1px solid #8c8c8c; border-radius: 2px; background: #f2f2f2; padding: 0px 3px; }"
+    u"QToolButton[checkable=\"true\"] { padding: 0px 1px; }"
+    u"QToolButton[popupMode=\"1\"] { padding-right: 15px; }"
     u"QToolButton:hover { background: #e3ecf8; }"
     u"QToolButton:checked { background: #1f5fa8; color: white; font-weight: bold; border-color: #0c3a6e; }"_s;
 
