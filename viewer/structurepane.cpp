@@ -1,6 +1,7 @@
 #include "viewer/structurepane.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -127,7 +128,8 @@ QString TStructurePane::FoldedValue(const engine::OutlineProperty& property) {
     case Kind::Collection:
         return u"<Sammlung, "_s + QString::number(CollectionItems(property)) + u" Einträge>"_s;
     case Kind::Joined:
-        return Cut((QStringList{property.value} + property.more).join(u' '));
+        return Cut(
+            (QStringList{property.value} + property.more).filter(QRegularExpression(u"\\S"_s)).join(u' '));
     }
     return property.value;
 }

@@ -498,4 +498,32 @@ TEST_F(DesktopTest, AboutBoxByButtonAndF1NamesTheVersionAndTheWindowHasItsIcon) 
     }
 }
 
+TEST(StructurePane, ValuesAreShownFoldedToWhatTheyHold) {
+    using Kind = engine::OutlineProperty::Kind;
+    const QString longText = u"'"_s + QString(120, u'x') + u"'"_s;
+    const struct {
+        Kind kind;
+        QString value;
+        QStringList more;
+        QString shown;
+    } cases[] = {
+        {Kind::Plain, u"8"_s, {}, u"8"_s},
+        {Kind::Plain, longText, {}, longText.left(TStructurePane::kMaxShownValue - 1) + u"…"_s},
+        {Kind::Strings, u"("_s, {u"'one'"_s, u"'two'"_s, u"'three')"_s}, u"(3 Zeilen)"_s},
+        {Kind::Binary, u"{"_s, {u"0A0B0C0D"_s, u"0E0F}"_s}, u"{Binärdaten, 6 Bytes}"_s},
+        {Kind::Collection,
+         u"<"_s,
+         {u"item"_s, u"Width = 4"_s, u"end"_s, u"item"_s, u"end>"_s},
+         u"<Sammlung, 2 Einträge>"_s},
+        {Kind::Joined, QString(), {u"'a' +"_s, u"'b'"_s}, u"'a' + 'b'"_s},
+    };
+    for (const auto& c : cases) {
+        engine::OutlineProperty property;
+        property.kind = c.kind;
+        property.value = c.value;
+        property.more = c.more;
+        EXPECT_EQ(TStructurePane::FoldedValue(property), c.shown) << c.shown.toStdString();
+    }
+}
+
 } // namespace
