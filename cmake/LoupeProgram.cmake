@@ -1,5 +1,6 @@
 # loupe_add_program(name DIALECT ... PLUGIN_PREFIX ... LIBRARY_INSTALL function header
-#                   WINDOW_RUNNER function header LIBRARIES ... [DESKTOP_ENTRY file] [MIME_TYPE file]):
+#                   WINDOW_RUNNER function header LIBRARIES ... [DESKTOP_ENTRY file] [MIME_TYPE file]
+#                   [THUMBNAILER file] [ICON file.svg]):
 # builds a program of the viewer from its table, as viewer/launcher.h describes its start in stages:
 #   name              the program file ("vclloupe")
 #   DIALECT           the engine's dialect function (engine::VclDialect)
@@ -8,11 +9,13 @@
 #   WINDOW_RUNNER     the function that runs the viewer window, and its header
 #   LIBRARIES         the libraries of the window stage (the window with its form host)
 #   DESKTOP_ENTRY, MIME_TYPE  the menu entry and the file type that cmake --install installs
+#   THUMBNAILER       the file managers' thumbnailer entry (the program's --thumbnail), installed
+#   ICON              the program's icon (scalable), installed under the program's name
 # The console library is loupe_<stem>console and the window library loupe_<stem>front, <stem> being
 # the name without "loupe"; neither file name may match the plug-in pattern, since they lie beside
 # the program too. Installed, the program finds them in the library folder, and they find each other.
 function(loupe_add_program name)
-  cmake_parse_arguments(P "" "DIALECT;PLUGIN_PREFIX;DESKTOP_ENTRY;MIME_TYPE"
+  cmake_parse_arguments(P "" "DIALECT;PLUGIN_PREFIX;DESKTOP_ENTRY;MIME_TYPE;THUMBNAILER;ICON"
                         "LIBRARY_INSTALL;WINDOW_RUNNER;LIBRARIES" ${ARGN})
   string(REPLACE "loupe" "" stem "${name}")
   set(front loupe_${stem}front)
@@ -57,5 +60,11 @@ function(loupe_add_program name)
   endif()
   if(P_MIME_TYPE)
     install(FILES ${P_MIME_TYPE} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${name}.xml)
+  endif()
+  if(P_THUMBNAILER)
+    install(FILES ${P_THUMBNAILER} DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers RENAME ${name}.thumbnailer)
+  endif()
+  if(P_ICON)
+    install(FILES ${P_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${name}.svg)
   endif()
 endfunction()

@@ -19,6 +19,7 @@ struct OptionRow {
 };
 
 constexpr int kOneOrMore = -1;
+constexpr int kMaxThumbnail = 4096;
 
 constexpr std::array kOptions = {
     OptionRow{"--text"_L1, Command::Text, 1, false,
@@ -43,6 +44,12 @@ constexpr std::array kOptions = {
               "                         designtime look; WxH: the form's size) into a PNG image;\n"
               "                         --lenient: leave out what cannot be read, list it, show the rest"_L1,
               true, true},
+    OptionRow{
+        "--thumbnail"_L1, Command::Thumbnail, 3, false,
+        "--thumbnail SIZE FILE OUT.png\n"
+        "                         the form as --render --lenient shows it, scaled down to fit SIZE x SIZE\n"
+        "                         pixels (a file manager's thumbnail)"_L1,
+        true},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
 };
@@ -147,7 +154,9 @@ CommandLine ParseCommandLine(const QStringList& given) {
     const qsizetype wanted =
         option->operands == kOneOrMore ? std::max<qsizetype>(1, args.size() - next) : option->operands;
     if (args.size() - next < wanted) {
-        result.error = first + (wanted > 1 ? u" needs two files"_s : u" needs a file"_s);
+        result.error = option->command == Command::Thumbnail
+                           ? first + u" needs SIZE FILE OUT"_s
+                           : first + (wanted > 1 ? u" needs two files"_s : u" needs a file"_s);
         return result;
     }
     result.files = args.mid(next, wanted);
@@ -157,6 +166,18 @@ CommandLine ParseCommandLine(const QStringList& given) {
         result.output = args[next + 1];
     if (args.size() - next > wanted)
         result.error = u"unexpected argument "_s + args[next + wanted];
+    if (option->command == Command::Thumbnail) {
+        // SIZE FILE OUT, as a thumbnailer entry names them.
+        bool ok = false;
+        result.thumbnail = result.files[0].toInt(&ok);
+        if (result.error.isEmpty() && (!ok || result.thumbnail < 1 || result.thumbnail > kMaxThumbnail))
+            result.error = u"--thumbnail needs a size from 1 to "_s + QString::number(kMaxThumbnail) +
+                           u" pixels, not "_s + result.files[0];
+        result.file = result.files[1];
+        result.output = result.files[2];
+        result.files = {result.file};
+        result.lenient = true;
+    }
     return result;
 }
 

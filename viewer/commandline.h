@@ -16,6 +16,7 @@ enum class Command {
     ToBinary,  // --to-binary IN OUT: write IN as a binary form file OUT
     Check,     // --check [--designtime] [--lenient] FILE|DIR...: load forms headless, report each
     Render,    // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH]: the shown form as an image
+    Thumbnail, // --thumbnail SIZE FILE OUT.png: the shown form within SIZE x SIZE, for file managers
 };
 
 struct CommandLine {
@@ -24,6 +25,7 @@ struct CommandLine {
     QStringList files;         // every file operand (--check takes several)
     QString output;            // the file a command writes (--to-binary OUT, --render -o OUT)
     int width = 0, height = 0; // --size WxH: the size the form is shown in; 0 keeps the form's own
+    int thumbnail = 0;         // --thumbnail SIZE: the image's larger side at most SIZE pixels
     bool needsWidgets = false; // the command creates forms
     bool designtime = false;   // --designtime: the designtime look instead of the runtime look
     bool lenient = false;      // --lenient: leave out what cannot be read, list it, show the rest

@@ -122,6 +122,7 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
             return 0;
         case Command::Check:
         case Command::Render:
+        case Command::Thumbnail:
         case Command::Window:
             break; // they create forms: the window library runs them
         }

@@ -21,6 +21,7 @@ int RunFormCommand(const CommandLine& commandLine, const engine::Dialect& dialec
                        ? 1
                        : 0;
         case Command::Render:
+        case Command::Thumbnail:
             return RenderForm(commandLine, dialect, err);
         default:
             return RunConsoleCommand(commandLine, dialect);

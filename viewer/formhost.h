@@ -5,6 +5,7 @@
 
 class QMenuBar;
 class QScrollArea;
+class QWidget;
 
 namespace classlib {
 class TComponent;
@@ -24,6 +25,13 @@ public:
     virtual bool FillMenuBar(classlib::TComponent* menu, QMenuBar* bar) = 0;
     // The tile of an image list: the list's window, modal, until the user closes it.
     virtual void OpenImageList(classlib::TComponent* list) = 0;
+    // The widget that shows component of the shown form; null for one without, and for every one
+    // in a host that does not say (the structure pane then draws no frame, the keyboard opens no
+    // events menu).
+    virtual QWidget* ControlWidget(classlib::TComponent* component) {
+        (void)component;
+        return nullptr;
+    }
 };
 
 } // namespace viewer

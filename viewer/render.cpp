@@ -81,6 +81,12 @@ QSize ImageSizeWithinLimits(QSize size) {
 
 } // namespace
 
+QImage FitThumbnail(const QImage& image, int size) {
+    if (image.width() <= size && image.height() <= size)
+        return image; // a small form is not blown up
+    return image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& err) {
     const QString program = dialect.programName;
     // Before the form is loaded: an output that may not or cannot be written is reported at once.
@@ -153,19 +159,23 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
             << fits.width() << " x " << fits.height() << " pixels\n";
         return 1;
     }
+    QImage picture = image.toImage();
+    if (commandLine.thumbnail > 0)
+        picture = FitThumbnail(picture, commandLine.thumbnail);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(WithColorTable(image.toImage()))) {
+    if (!writer.write(WithColorTable(picture))) {
         err << program << ": " << commandLine.output << ": cannot make the image: " << writer.errorString()
             << '\n';
         return 1;
     }
     output.Write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     output.Commit();
-    // Leniently, what was left out is listed above and the image shows the rest.
-    return load.errors.size() == load.skipped.size() ? 0 : 1;
+    // Leniently, what was left out is listed above and the image shows the rest; a thumbnail
+    // shows what there is.
+    return commandLine.thumbnail > 0 || load.errors.size() == load.skipped.size() ? 0 : 1;
 }
 
 } // namespace viewer

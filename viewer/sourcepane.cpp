@@ -107,7 +107,14 @@ bool TSourcePane::LoadSource(const QString& path, bool ini) {
         emit failed(u"Die Datei "_s + path + u" kann nicht gelesen werden: "_s + e.message());
         return false;
     }
-    AdvMemo1->setLexer(ini ? static_cast<QsciLexer*>(iniLexer_) : pascalLexer_);
+    QsciLexer* lexer = ini ? static_cast<QsciLexer*>(iniLexer_) : pascalLexer_;
+    // The same file unchanged on disk and in the view: caret and scroll position stay where the
+    // user left them, so that F12 there and back returns to the same place.
+    if (path == shownPath_ && !AdvMemo1->isModified() && AdvMemo1->lexer() == lexer &&
+        AdvMemo1->text() == text)
+        return true;
+    shownPath_ = path;
+    AdvMemo1->setLexer(lexer);
     AdvMemo1->setMarginsFont(ScintillaFont(u"Courier New"_s, 13));
     AdvMemo1->setText(text);
     AdvMemo1->setModified(false);

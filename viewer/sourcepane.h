@@ -53,6 +53,7 @@ private:
 
     PascalLexer* pascalLexer_;
     IniLexer* iniLexer_;
+    QString shownPath_; // the file the view shows as loaded
     int activeLine_ = -1;
     bool followsCaret_ = true;
 };

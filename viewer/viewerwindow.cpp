@@ -5,6 +5,7 @@
 #include "support/messages.h"
 #include "support/settings.h"
 #include "support/winpos.h"
+#include "viewer/desktoptools.h"
 #include "viewer/eventsmenu.h"
 #include "viewer/filekinds.h"
 #include "viewer/missingpane.h"
@@ -96,6 +97,7 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
+    desktop_ = new TDesktopTools(*this);
 }
 
 TViewerWindow::~TViewerWindow() {
@@ -239,6 +241,18 @@ void TViewerWindow::Timer1Timer() {
     }
 }
 
+void TViewerWindow::OpenFile(const QString& path) {
+    if (const QString message = UnshownFileMessage(path, traits_); !message.isEmpty()) {
+        ShowError(message);
+        return;
+    }
+    Timer1.stop();
+    ReleaseForm();
+    loadedPath_.clear();
+    AFile = path;
+    Timer1Timer();
+}
+
 void TViewerWindow::closeEvent(QCloseEvent* event) {
     support::StoreWindowPlacement(this, support::SettingsFilePath(), kPlacementName);
     QMainWindow::closeEvent(event);
@@ -304,6 +318,7 @@ engine::FormLoad TViewerWindow::LoadForm(const QString& path) {
     loadedPath_ = path;
     // Offered when reading stopped at an item; a lenient load has left out all it could.
     bnLoadAnyway->setVisible(!load.created && load.failure.isEmpty() && !DFMView.Lenient);
+    emit formLoaded();
     return load;
 }
 
@@ -395,6 +410,7 @@ void TViewerWindow::AnKlickEventClick(classlib::TObject* sender) {
     const engine::ClickTarget target = engine::ResolveClick(DFMView, DFMView.FormDyna, s);
     if (!target.component)
         return;
+    emit componentClicked(target.component);
     // A timer tile names its timer only when the timer has no handler to offer.
     if (target.action != engine::TileClick::Events || target.events.empty())
         Label1->setText(target.info);

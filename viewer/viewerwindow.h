@@ -33,6 +33,8 @@ class TObject;
 
 namespace viewer {
 
+class TDesktopTools;
+
 // What a program's window is called and how soon it reads its file.
 struct WindowTraits {
     QStringView objectName;     // "F_VCLWindowDisplay"
@@ -116,6 +118,23 @@ public:
 
     void Timer1Timer();
 
+    // Opens path as the command line's file is opened (Ctrl+O, a dropped file, a recent file): the
+    // shown form goes, then the first load's work runs on path. A file of no kind the window shows
+    // is refused with the message of the start.
+    void OpenFile(const QString& path);
+    // The form file of the last load; empty before the first.
+    const QString& LoadedFormPath() const { return loadedPath_; }
+    const WindowTraits& Traits() const { return traits_; }
+    TFormHost& Host() const { return host_; }
+    // The open dialog, find bar, structure pane, zoom and the keys that reach them.
+    TDesktopTools* Desktop() const { return desktop_; }
+
+signals:
+    // A form was loaded and, when created, embedded in the form page.
+    void formLoaded();
+    // A click on component of the shown form (the one a tile stands for), before its events popup.
+    void componentClicked(classlib::TComponent* component);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -139,6 +158,7 @@ private:
     bool shownOnce_ = false;
     QString loadedPath_;              // the form file of the last load, for "Trotzdem laden"
     const QEvent* lastF12_ = nullptr; // a key press reaches the filter once per widget it visits
+    TDesktopTools* desktop_ = nullptr;
 };
 
 // The message shown instead of an empty window when file is a folder or of no kind the first load

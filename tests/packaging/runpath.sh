@@ -62,4 +62,14 @@ done < <(binaries "$tmp")
 echo "installed tree: $checked programs and libraries checked"
 [ $checked -gt 0 ] || fail "nothing installed"
 
+# What the desktop sees of vclloupe: menu entry with its own icon, file type, thumbnailer.
+share=$tmp/share
+for file in applications/vclloupe.desktop mime/packages/vclloupe.xml thumbnailers/vclloupe.thumbnailer \
+            icons/hicolor/scalable/apps/vclloupe.svg; do
+  [ -s "$share/$file" ] || fail "not installed: share/$file"
+done
+grep -qx 'Icon=vclloupe' "$share/applications/vclloupe.desktop" || fail "the menu entry names another icon"
+grep -qx 'Exec=vclloupe --thumbnail %s %i %o' "$share/thumbnailers/vclloupe.thumbnailer" ||
+  fail "the thumbnailer does not run vclloupe --thumbnail"
+
 [ $failed -eq 0 ]

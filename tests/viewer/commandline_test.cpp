@@ -97,10 +97,42 @@ TEST(CommandLine, RenderTakesItsFlagsInAnyOrder) {
     }
 }
 
+TEST(CommandLine, ThumbnailTakesSizeFileAndOutputAsAThumbnailerNamesThem) {
+    const struct {
+        std::initializer_list<const char*> args;
+        int size;
+        const char* file;
+        const char* output;
+        bool error;
+    } cases[] = {
+        {{"--thumbnail", "256", "a.dfm", "a.png"}, 256, "a.dfm", "a.png", false},
+        {{"--thumbnail", "1", "/x/b c.dfm", "/tmp/t.png"}, 1, "/x/b c.dfm", "/tmp/t.png", false},
+        {{"--thumbnail", "0", "a.dfm", "a.png"}, 0, "", "", true},
+        {{"--thumbnail", "4097", "a.dfm", "a.png"}, 0, "", "", true},
+        {{"--thumbnail", "big", "a.dfm", "a.png"}, 0, "", "", true},
+        {{"--thumbnail", "256", "a.dfm"}, 0, "", "", true},
+        {{"--thumbnail", "256", "a.dfm", "a.png", "b.png"}, 0, "", "", true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        const std::string where = QStringList(Args(c.args)).join(u' ').toStdString();
+        EXPECT_EQ(cl.command, Command::Thumbnail) << where;
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << where;
+        if (c.error)
+            continue;
+        EXPECT_TRUE(cl.needsWidgets);
+        EXPECT_TRUE(cl.lenient) << where;
+        EXPECT_EQ(cl.thumbnail, c.size) << where;
+        EXPECT_EQ(cl.file, QString::fromUtf8(c.file)) << where;
+        EXPECT_EQ(cl.files, QStringList{QString::fromUtf8(c.file)}) << where;
+        EXPECT_EQ(cl.output, QString::fromUtf8(c.output)) << where;
+    }
+}
+
 TEST(CommandLine, UsageListsEveryOption) {
     const QString usage = Usage(QStringLiteral("vclloupe"));
-    for (const char* option :
-         {"--text FILE", "--to-binary IN OUT", "--render FILE -o OUT.png", "--help", "--version"})
+    for (const char* option : {"--text FILE", "--to-binary IN OUT", "--render FILE -o OUT.png",
+                               "--thumbnail SIZE FILE OUT.png", "--help", "--version"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(option))) << option;
 }
 

@@ -36,5 +36,20 @@ printf 'object Form1: TForm1\n  object Button1: TButton\n    Bogus = 1\n  end\ne
 "$vcl" --render "$examples/Hello.dfm" >/dev/null 2>&1; rc=$?
 [ $rc -eq 2 ] || fail "missing -o: exit $rc"
 
+# --thumbnail SIZE FILE OUT: the same image scaled down to fit SIZE x SIZE, never blown up; written
+# for a form that can only be read leniently; never over its own input.
+"$vcl" --thumbnail 256 "$examples/Gallery.dfm" "$tmp/thumb.png" || fail "thumbnail: exit $?"
+[ "$(size_of "$tmp/thumb.png")" = 256x178 ] || fail "thumbnail: size $(size_of "$tmp/thumb.png")"
+"$vcl" --thumbnail 4000 "$examples/Hello.dfm" "$tmp/big.png" || fail "large thumbnail: exit $?"
+"$vcl" --render "$examples/Hello.dfm" -o "$tmp/hello-own.png" || fail "hello: exit $?"
+[ "$(size_of "$tmp/big.png")" = "$(size_of "$tmp/hello-own.png")" ] || fail "large thumbnail: blown up"
+"$vcl" --thumbnail 128 "$tmp/bad.dfm" "$tmp/bad-thumb.png" 2>/dev/null || fail "lenient thumbnail: exit $?"
+[ -s "$tmp/bad-thumb.png" ] || fail "lenient thumbnail: no image"
+cp "$examples/Hello.dfm" "$tmp/self.dfm"
+"$vcl" --thumbnail 128 "$tmp/self.dfm" "$tmp/self.dfm" 2>/dev/null; rc=$?
+[ $rc -ne 0 ] && cmp -s "$examples/Hello.dfm" "$tmp/self.dfm" || fail "thumbnail over its input: exit $rc"
+"$vcl" --thumbnail 0 "$examples/Hello.dfm" "$tmp/zero.png" >/dev/null 2>&1; rc=$?
+[ $rc -eq 2 ] && [ ! -e "$tmp/zero.png" ] || fail "thumbnail size 0: exit $rc"
+
 [ $failed -eq 0 ] && echo "render: all checks passed"
 exit $failed

@@ -103,4 +103,9 @@ void TF_VCLWindowDisplay::OpenImageList(classlib::TComponent* list) {
     window.exec();
 }
 
+QWidget* TF_VCLWindowDisplay::ControlWidget(classlib::TComponent* component) {
+    auto* control = dynamic_cast<vcl::TControl*>(component);
+    return control ? control->Widget() : nullptr;
+}
+
 } // namespace viewer

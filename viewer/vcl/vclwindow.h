@@ -22,6 +22,7 @@ private:
     void FreeForm(classlib::TComponent* form, QScrollArea* area) override;
     bool FillMenuBar(classlib::TComponent* menu, QMenuBar* bar) override;
     void OpenImageList(classlib::TComponent* list) override;
+    QWidget* ControlWidget(classlib::TComponent* component) override;
 };
 
 const WindowTraits& VclWindowTraits();
