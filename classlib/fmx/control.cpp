@@ -439,12 +439,29 @@ void TFmxControl::Loaded() {
     ApplyEffects();
 }
 
+TFmxControl::~TFmxControl() {
+    for (TFmxChild* part : parts_)
+        part->parentControl_ = nullptr;
+}
+
+TFmxChild::~TFmxChild() {
+    if (parentControl_)
+        std::erase(parentControl_->parts_, this);
+}
+
+void TFmxChild::SetParentComponent(TComponent* parent) {
+    if (parentControl_)
+        std::erase(parentControl_->parts_, this);
+    parent_ = parent;
+    parentControl_ = dynamic_cast<TFmxControl*>(parent);
+    if (parentControl_)
+        parentControl_->parts_.push_back(this);
+}
+
 void TFmxControl::ApplyEffects() {
-    // A shadow among the children: Qt's drop shadow from its distance, direction and softness.
-    for (int i = 0; i < Owner()->ComponentCount(); ++i) {
-        auto* effect = dynamic_cast<TFmxChild*>(Owner()->Components(i));
-        if (!effect || effect->GetParentComponent() != this ||
-            !effect->ClassInfo()->InheritsFrom(u"TShadowEffect"_s) || !effect->BoolValue(u"Enabled"_s, true))
+    // A shadow among the parts: Qt's drop shadow from its distance, direction and softness.
+    for (TFmxChild* effect : parts_) {
+        if (!effect->ClassInfo()->InheritsFrom(u"TShadowEffect"_s) || !effect->BoolValue(u"Enabled"_s, true))
             continue;
         auto* shadow = new QGraphicsDropShadowEffect();
         const double distance = NumberOf(effect, u"Distance"_s, 3);

@@ -58,15 +58,20 @@ void SetCurrentStyleSet(const StyleSet& set);
 // A number a property holds, integer or floating-point; fallback when it holds none.
 double NumberOf(const classlib::TPersistent* object, const QString& name, double fallback = 0);
 
+class TFmxChild;
+
 class TFmxControl : public widgets::TWidgetControl {
 public:
     TFmxControl(const TClassInfo* classInfo, TComponent* owner);
+    ~TFmxControl() override;
 
     TFmxControl* Parent() const { return static_cast<TFmxControl*>(ParentControl()); }
     void SetParent(TFmxControl* parent) { SetParentControl(parent); }
     widgets::TChildList<TFmxControl> Controls() const {
         return widgets::TChildList<TFmxControl>(ChildControls());
     }
+    // The objects without widgets inside the control (effects, animations, series), in text order.
+    const std::vector<TFmxChild*>& Parts() const { return parts_; }
 
     // The stored geometry: Position, Size (else Width and Height, else the class's default size).
     double X() const;
@@ -126,8 +131,10 @@ protected:
     const StyleRow* Row() const { return row_; }
 
 private:
+    friend class TFmxChild;
     void ApplyEffects();
 
+    std::vector<TFmxChild*> parts_;
     QRectF bounds_;
     QSizeF designed_; // the size when loaded: what anchors and Scale keep proportions to
     const StyleRow* row_ = nullptr;
@@ -158,12 +165,15 @@ protected:
 class TFmxChild : public TComponent {
 public:
     using TComponent::TComponent;
+    ~TFmxChild() override;
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override { return parent_; }
-    void SetParentComponent(TComponent* parent) override { parent_ = parent; }
+    void SetParentComponent(TComponent* parent) override;
 
 private:
+    friend class TFmxControl;
     TComponent* parent_ = nullptr;
+    TFmxControl* parentControl_ = nullptr; // the parent when it is a control, which lists this part
 };
 
 // The library factory: the right base for every class the FMX schema declares.

@@ -238,11 +238,9 @@ void TFmxText::Paint(QPainter& p, const QRectF& r) {
 
 void TFmxChart::Paint(QPainter& p, const QRectF& r) {
     std::vector<const TComponent*> series;
-    if (Owner())
-        for (int i = 0; i < Owner()->ComponentCount(); ++i)
-            if (const TComponent* c = Owner()->Components(i);
-                c->GetParentComponent() == this && c->ClassInfo()->InheritsFrom(u"TChartSeries"_s))
-                series.push_back(c);
+    for (const TFmxChild* part : Parts())
+        if (part->ClassInfo()->InheritsFrom(u"TChartSeries"_s))
+            series.push_back(part);
     PaintChart(p, r, *this, series);
 }
 
