@@ -366,33 +366,54 @@ void TFmxControl::AlignControls() {
     std::vector<TFmxControl*> children(Controls().begin(), Controls().end());
     AlignChildren(children, ContentRect());
     aligning_ = false;
+    UpdateGeometry();
 }
 
 void TFmxControl::PlaceWidget(const QRectF& wanted) {
     const QRectF r(Cut(wanted.x()), Cut(wanted.y()), Cut(wanted.width(), 0), Cut(wanted.height(), 0));
     const bool resized = r.size() != bounds_.size();
     bounds_ = r;
+    if (!Widget())
+        return;
+    if (resized)
+        AlignControls();
+    UpdateGeometry();
+}
+
+bool TFmxControl::ShowsOverflow() const {
+    return Parent() && ClientWidget() == Widget() && !BoolValue(u"ClipChildren"_s);
+}
+
+void TFmxControl::UpdateGeometry() {
     QWidget* widget = Widget();
     if (!widget)
         return;
-    // A rotated or scaled control covers the box around what it paints.
-    const QRectF painted = LocalTransform().mapRect(QRectF(QPointF(0, 0), r.size())).translated(r.topLeft());
-    const int left = int(std::lround(painted.left())), top = int(std::lround(painted.top()));
-    widget->setGeometry(left, top, int(std::lround(painted.right())) - left,
-                        int(std::lround(painted.bottom())) - top);
-    if (resized)
-        AlignControls();
+    // A rotated or scaled control covers the box around what it paints; without ClipChildren, also
+    // what its children show outside it.
+    QRectF covered = LocalTransform().mapRect(QRectF(QPointF(0, 0), bounds_.size()));
+    if (ShowsOverflow())
+        for (const TFmxControl* c : Controls())
+            if (c->Widget() && c->Visible() && ShowsChild(c))
+                covered |= QRectF(c->Widget()->geometry()).translated(-origin_);
+    const QPointF place = (Parent() ? Parent()->ChildOrigin() : QPointF()) + bounds_.topLeft();
+    const QPointF topLeft = place + covered.topLeft(), bottomRight = place + covered.bottomRight();
+    const int left = int(std::lround(topLeft.x())), top = int(std::lround(topLeft.y()));
+    const QPointF origin = place - QPointF(left, top);
+    const bool moved = origin != origin_;
+    origin_ = origin;
+    widget->setGeometry(left, top, int(std::lround(bottomRight.x())) - left,
+                        int(std::lround(bottomRight.y())) - top);
+    if (moved && ClientWidget() == widget)
+        for (TFmxControl* c : Controls())
+            c->UpdateGeometry(); // the children follow the control's own corner
 }
 
 QWidget* TFmxControl::CreateWidget() {
     return new widgets::PaintedWidget([this](QPainter& p, const QRect&) {
         const QRectF local(QPointF(0, 0), bounds_.size());
-        const QRectF painted = LocalTransform().mapRect(local).translated(bounds_.topLeft());
         p.setRenderHint(QPainter::Antialiasing);
         p.setOpacity(AbsoluteOpacity());
-        // From the widget's corner (the rounded box) to the control's own coordinates.
-        const QPointF widgetCorner(std::lround(painted.left()), std::lround(painted.top()));
-        p.translate(bounds_.topLeft() - widgetCorner);
+        p.translate(origin_); // from the widget's corner to the control's own coordinates
         p.setTransform(LocalTransform(), true);
         Paint(p, local);
     });

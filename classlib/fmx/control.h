@@ -123,6 +123,14 @@ protected:
     // Moves the widget to r (parent's local coordinates), rounding there; lays out the children when
     // the size changed.
     void PlaceWidget(const QRectF& r);
+    // Sizes the widget to what the control shows (its rotated box, its children outside it) and
+    // keeps where its own corner lies inside the widget.
+    void UpdateGeometry();
+    // Where the children's local (0, 0) lies in the widget their widgets live in: the control's own
+    // corner, or the top left of a scrolled content area.
+    virtual QPointF ChildOrigin() const { return origin_; }
+    // Whether children outside the control show (ClipChildren off, and they share its widget).
+    bool ShowsOverflow() const;
     static void PlaceChild(TFmxControl* child, const QRectF& r) { child->PlaceWidget(r); }
     // Where a child without alignment goes: its stored rectangle moved by its anchors.
     QRectF AnchoredRect(const TFmxControl* child) const;
@@ -136,6 +144,7 @@ private:
 
     std::vector<TFmxChild*> parts_;
     QRectF bounds_;
+    QPointF origin_;  // the control's own corner in its widget
     QSizeF designed_; // the size when loaded: what anchors and Scale keep proportions to
     const StyleRow* row_ = nullptr;
     bool aligning_ = false;

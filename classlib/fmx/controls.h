@@ -32,6 +32,7 @@ public:
 protected:
     QWidget* CreateWidget() override;
     QWidget* ClientWidget() const override { return content_; }
+    QPointF ChildOrigin() const override { return {}; }
     // Lays the children out inside viewport (content coordinates) and returns the content's size.
     virtual QSizeF LayOutContent(const QRectF& viewport);
 

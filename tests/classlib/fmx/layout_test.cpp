@@ -213,6 +213,30 @@ TEST(FmxLayout, ContainersShowWhatTheyHold) {
     EXPECT_EQ(ControlOf(form.get(), "R")->Widget()->geometry(), QRect(110, -10, 20, 40));
 }
 
+// A child outside its parent shows, as FireMonkey draws it, unless the parent clips its children.
+TEST(FmxLayout, ChildrenOutsideShowUnlessClipped) {
+    const auto form = ReadFmxForm(QStringLiteral(
+        "object Form1: TF_FMXDummy\n ClientWidth = 200\n ClientHeight = 100\n"
+        " object L: TLayout\n Position.X = 10.0\n Position.Y = 10.0\n Size.Width = 50.0\n Size.Height = "
+        "50.0\n"
+        "  object A: TLayout\n Position.X = -5.0\n Position.Y = 40.0\n Size.Width = 30.0\n Size.Height = "
+        "20.0\n"
+        "  end\n end\n"
+        " object K: TLayout\n ClipChildren = True\n Position.X = 100.0\n Size.Width = 50.0\n Size.Height = "
+        "50.0\n"
+        "  object B: TLayout\n Position.X = 40.0\n Size.Width = 30.0\n Size.Height = 20.0\n end\n end\n"
+        "end\n"));
+    QWidget* shown = form->Widget();
+    const auto onForm = [&](const char* name) {
+        QWidget* w = ControlOf(form.get(), name)->Widget();
+        return QRect(w->mapTo(shown, QPoint(0, 0)), w->size());
+    };
+    EXPECT_EQ(onForm("A"), QRect(5, 50, 30, 20));
+    EXPECT_EQ(onForm("L"), QRect(5, 10, 55, 60));
+    EXPECT_EQ(onForm("K"), QRect(100, 0, 50, 50));
+    EXPECT_EQ(onForm("B"), QRect(140, 0, 30, 20));
+}
+
 // TF_FMXDummy brings its own resource; a load in the FMX dialect gives it the main form as owner
 // and sets the scale fields.
 TEST(FmxForm, DummyFormResourceAndOwner) {
