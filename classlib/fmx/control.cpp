@@ -281,6 +281,7 @@ void TFmxControl::AlignChildren(const std::vector<TFmxControl*>& children, QRect
         SortForAlign(list, align);
         return list;
     };
+    // Edges that need more room than there is go on past the far side, as in FireMonkey.
     for (const TAlignLayout align : kEdgeOrder)
         for (TFmxControl* c : withAlign(align)) {
             const QMarginsF m = c->Margins();
@@ -289,17 +290,17 @@ void TFmxControl::AlignChildren(const std::vector<TFmxControl*>& children, QRect
             QRectF r;
             if (IsTopLike(align)) {
                 r = QRectF(area.left() + m.left(), area.top() + m.top(), spaceW, c->Height());
-                area.setTop(std::min(area.bottom(), area.top() + c->Height() + m.top() + m.bottom()));
+                area.setTop(area.top() + c->Height() + m.top() + m.bottom());
             } else if (IsBottomLike(align)) {
                 r = QRectF(area.left() + m.left(), area.bottom() - m.bottom() - c->Height(), spaceW,
                            c->Height());
-                area.setBottom(std::max(area.top(), area.bottom() - c->Height() - m.top() - m.bottom()));
+                area.setBottom(area.bottom() - c->Height() - m.top() - m.bottom());
             } else if (IsLeftLike(align)) {
                 r = QRectF(area.left() + m.left(), area.top() + m.top(), c->Width(), spaceH);
-                area.setLeft(std::min(area.right(), area.left() + c->Width() + m.left() + m.right()));
+                area.setLeft(area.left() + c->Width() + m.left() + m.right());
             } else {
                 r = QRectF(area.right() - m.right() - c->Width(), area.top() + m.top(), c->Width(), spaceH);
-                area.setRight(std::max(area.left(), area.right() - c->Width() - m.left() - m.right()));
+                area.setRight(area.right() - c->Width() - m.left() - m.right());
             }
             c->PlaceWidget(r);
         }

@@ -59,6 +59,12 @@ const LayoutCase kCases[] = {
      "object B: TLayout\n Align = Top\n Size.Height = 10.0\n end\n",
      {},
      {{"B", {0, 0, 200, 10}}, {"A", {0, 10, 200, 20}}}},
+    {"top aligned beyond the parent's height go on past its bottom",
+     kSize200x100,
+     "object A: TLayout\n Align = Top\n Size.Height = 80.0\n end\n"
+     "object B: TLayout\n Align = Top\n Position.Y = 80.0\n Size.Height = 40.0\n end\n",
+     {},
+     {{"A", {0, 0, 200, 80}}, {"B", {0, 80, 200, 40}}}},
     {"bottom aligned: the lower one goes to the edge",
      kSize200x100,
      "object A: TLayout\n Align = Bottom\n Position.Y = 50.0\n Size.Height = 10.0\n end\n"
