@@ -1,5 +1,6 @@
 #include "classlib/fmx/control.h"
 
+#include "classlib/errors.h"
 #include "classlib/fmx/controls.h"
 #include "classlib/fmx/shapes.h"
 #include "classlib/widgets/formframe.h"
@@ -454,7 +455,35 @@ void TFmxControl::SetValue(const TPropInfo& prop, const TValue& value) {
         Widget()->update();
 }
 
+void TFmxControl::ApplyAnimationStarts() {
+    // A running animation shows its start value at the moment the form appears; one that waits for
+    // a trigger (IsMouseOver) or starts from the current value leaves the property as stored.
+    for (const TFmxChild* animation : parts_) {
+        const TPropInfo* start = animation->ClassInfo()->FindProp(u"StartValue"_s);
+        const TValue* value = animation->Value(u"StartValue"_s);
+        if (!start || !value || !animation->ClassInfo()->InheritsFrom(u"TCustomPropertyAnimation"_s) ||
+            !animation->BoolValue(u"Enabled"_s) || !animation->StrValue(u"Trigger"_s).isEmpty() ||
+            animation->BoolValue(u"StartFromCurrent"_s) ||
+            (value->type != TValue::Type::Float && value->type != TValue::Type::Integer))
+            continue;
+        QStringList path = animation->StrValue(u"PropertyName"_s).split(u'.');
+        classlib::TPersistent* target = this;
+        while (target && path.size() > 1)
+            target =
+                target->ClassInfo()->FindProp(path.front()) ? target->SubObject(path.takeFirst()) : nullptr;
+        const TPropInfo* prop = target ? target->ClassInfo()->FindProp(path.front()) : nullptr;
+        if (!prop || prop->type->kind != start->type->kind)
+            continue;
+        try {
+            target->SetValue(*prop, *value);
+        } catch (const classlib::Exception&) {
+            // a value the property does not take leaves it as stored
+        }
+    }
+}
+
 void TFmxControl::Loaded() {
+    ApplyAnimationStarts();
     designed_ = StoredRect().size();
     bounds_ = StoredRect();
     TWidgetControl::Loaded();

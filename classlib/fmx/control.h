@@ -141,6 +141,7 @@ protected:
 private:
     friend class TFmxChild;
     void ApplyEffects();
+    void ApplyAnimationStarts();
 
     std::vector<TFmxChild*> parts_;
     QRectF bounds_;

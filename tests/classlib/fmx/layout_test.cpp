@@ -243,6 +243,23 @@ TEST(FmxLayout, ChildrenOutsideShowUnlessClipped) {
     EXPECT_EQ(onForm("B"), QRect(140, 0, 30, 20));
 }
 
+// A running animation shows its start value; one waiting for its trigger leaves the property.
+// Opacity goes down the parent chain.
+TEST(FmxLayout, AnimationsShowTheirStartAndOpacityMultiplies) {
+    const auto form = ReadFmxForm(QStringLiteral(
+        "object Form1: TF_FMXDummy\n"
+        " object R: TRectangle\n Opacity = 0.5\n"
+        "  object A: TFloatAnimation\n Enabled = True\n PropertyName = 'Position.X'\n StartValue = 30.0\n"
+        "   StopValue = 90.0\n end\n"
+        "  object T: TFloatAnimation\n Enabled = True\n Trigger = 'IsMouseOver=true'\n"
+        "   PropertyName = 'RotationAngle'\n StartValue = 45.0\n end\n"
+        "  object C: TLayout\n Opacity = 0.5\n end\n end\n"
+        "end\n"));
+    EXPECT_EQ(ControlOf(form.get(), "R")->BoundsRect().x(), 30);
+    EXPECT_TRUE(ControlOf(form.get(), "R")->LocalTransform().isIdentity());
+    EXPECT_DOUBLE_EQ(ControlOf(form.get(), "C")->AbsoluteOpacity(), 0.25);
+}
+
 // TF_FMXDummy brings its own resource; a load in the FMX dialect gives it the main form as owner
 // and sets the scale fields.
 TEST(FmxForm, DummyFormResourceAndOwner) {
