@@ -1,7 +1,6 @@
 #include "classlib/fmx/control.h"
 
 #include "classlib/errors.h"
-#include "classlib/fmx/controls.h"
 #include "classlib/fmx/shapes.h"
 #include "classlib/widgets/formframe.h"
 #include "classlib/widgets/painting.h"
@@ -362,7 +361,7 @@ void TFmxControl::AlignChildren(const std::vector<TFmxControl*>& children, QRect
 }
 
 void TFmxControl::AlignControls() {
-    if (aligning_ || !Widget())
+    if (aligning_ || placing_ || !Widget())
         return;
     aligning_ = true;
     std::vector<TFmxControl*> children(Controls().begin(), Controls().end());
@@ -403,8 +402,12 @@ void TFmxControl::UpdateGeometry() {
     const QPointF origin = place - QPointF(left, top);
     const bool moved = origin != origin_;
     origin_ = origin;
+    // The layout follows the control's bounds, not its widget's size: the resize this makes is no
+    // reason to lay out the children again.
+    placing_ = true;
     widget->setGeometry(left, top, int(std::lround(bottomRight.x())) - left,
                         int(std::lround(bottomRight.y())) - top);
+    placing_ = false;
     if (moved && ClientWidget() == widget)
         for (TFmxControl* c : Controls())
             c->UpdateGeometry(); // the children follow the control's own corner
@@ -629,13 +632,6 @@ std::span<const ControlKind> BaseControlKinds() {
         {"TPopup", Create<TFmxChild>},
     };
     return kinds;
-}
-
-TComponent* CreateFmxComponent(const TClassInfo* classInfo, TComponent* owner) {
-    static const classlib::TControlKinds kinds{BaseControlKinds(), ContainerKinds(), PictureKinds()};
-    if (classlib::ControlCreator create = kinds.Find(classInfo))
-        return create(classInfo, owner);
-    return new TComponent(classInfo, owner);
 }
 
 } // namespace fmx

@@ -6,6 +6,7 @@
 // parent's designed size); opacity, rotation and scale paint through the widget's painter, and the
 // look comes from the style set in use (styleset.h) or the drawing objects (shapes.h).
 
+#include "classlib/classkinds.h"
 #include "classlib/fmx/styleset.h"
 #include "classlib/modal.h"
 #include "classlib/widgets/widgetcontrol.h"
@@ -17,6 +18,7 @@
 
 namespace fmx {
 
+using classlib::ControlKind;
 using classlib::TClassInfo;
 using classlib::TComponent;
 using classlib::TPropInfo;
@@ -137,6 +139,8 @@ protected:
     // The aligned layout of children into area (the shared rule of every container).
     void AlignChildren(const std::vector<TFmxControl*>& children, QRectF area);
     const StyleRow* Row() const { return row_; }
+    // True while the control sizes its own widget (UpdateGeometry): layouts ignore that resize.
+    bool Placing() const { return placing_; }
 
 private:
     friend class TFmxChild;
@@ -149,6 +153,7 @@ private:
     QSizeF designed_; // the size when loaded: what anchors and Scale keep proportions to
     const StyleRow* row_ = nullptr;
     bool aligning_ = false;
+    bool placing_ = false;
 };
 
 // A form or frame root: Fill (else the style's form fill), ClientWidth and ClientHeight. On top of
@@ -186,7 +191,7 @@ private:
     TFmxControl* parentControl_ = nullptr; // the parent when it is a control, which lists this part
 };
 
-// The library factory: the right base for every class the FMX schema declares.
-TComponent* CreateFmxComponent(const TClassInfo* classInfo, TComponent* owner);
+// The classes of this header: controls, forms and frames, and the parts without widgets.
+std::span<const ControlKind> BaseControlKinds();
 
 } // namespace fmx

@@ -60,7 +60,7 @@ QSizeF TFmxScrollBox::LayOutContent(const QRectF& viewport) {
 }
 
 void TFmxScrollBox::AlignControls() {
-    if (aligning_ || !area_ || !content_)
+    if (aligning_ || Placing() || !area_ || !content_)
         return;
     aligning_ = true;
     const QRect inner = Rounded(ContentRect());
@@ -130,6 +130,8 @@ bool TFmxTabControl::ShowsChild(const TFmxControl* child) const {
 }
 
 void TFmxTabControl::AlignControls() {
+    if (Placing())
+        return;
     const std::vector<TFmxControl*> pages = Pages();
     const QRectF area = ContentRect();
     for (TFmxControl* page : pages) {
@@ -262,6 +264,13 @@ std::span<const ControlKind> PictureKinds() {
         {"TCustomChart", Create<TFmxChart>},
     };
     return kinds;
+}
+
+TComponent* CreateFmxComponent(const TClassInfo* classInfo, TComponent* owner) {
+    static const classlib::TControlKinds kinds{BaseControlKinds(), ContainerKinds(), PictureKinds()};
+    if (classlib::ControlCreator create = kinds.Find(classInfo))
+        return create(classInfo, owner);
+    return new TComponent(classInfo, owner);
 }
 
 } // namespace fmx

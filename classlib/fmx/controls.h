@@ -13,12 +13,12 @@ class QScrollArea;
 
 namespace fmx {
 
-using classlib::ControlKind;
-
-// The tables of the families; each lives beside the classes it lists.
-std::span<const ControlKind> BaseControlKinds();
+// The tables of the families of this header.
 std::span<const ControlKind> ContainerKinds();
 std::span<const ControlKind> PictureKinds();
+
+// The library factory: the right base for every class the FMX schema declares.
+TComponent* CreateFmxComponent(const TClassInfo* classInfo, TComponent* owner);
 
 // A scroll box: the children lie on a content area as large as they need, inside a viewport that
 // scrolls it; aligned children align to the viewport. A vertical scroll box scrolls up and down only.

@@ -1,7 +1,7 @@
 #include "classlib/fmx/fmxlibrary.h"
 
 #include "classlib/classes.h"
-#include "classlib/fmx/control.h"
+#include "classlib/fmx/controls.h"
 #include "classlib/fmx/fmxschema.h"
 #include "classlib/uihooks.h"
 #include "classlib/widgets/widgetcontrol.h"
