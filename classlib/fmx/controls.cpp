@@ -181,6 +181,55 @@ void TFmxComboBox::FillStyledView(StyledView& view) const {
             view.text = list->Lines()[int(index)];
 }
 
+// ---- grid and flow layouts ------------------------------------------------------------------------
+
+void TFmxGridLayout::AlignControls() {
+    if (Placing() || !Widget())
+        return;
+    const QRectF area = ContentRect();
+    const double itemWidth = NumberOf(this, u"ItemWidth"_s, 64),
+                 itemHeight = NumberOf(this, u"ItemHeight"_s, 64);
+    const bool vertical = IdentValue(u"Orientation"_s).compare(u"Vertical"_s, Qt::CaseInsensitive) == 0;
+    double x = area.left(), y = area.top();
+    for (TFmxControl* c : Controls()) {
+        if (!c->Visible())
+            continue;
+        if (!vertical && x > area.left() && x + itemWidth > area.right() + 0.001)
+            x = area.left(), y += itemHeight;
+        if (vertical && y > area.top() && y + itemHeight > area.bottom() + 0.001)
+            y = area.top(), x += itemWidth;
+        PlaceChild(c, QRectF(x, y, itemWidth, itemHeight).marginsRemoved(c->Margins()));
+        (vertical ? y : x) += vertical ? itemHeight : itemWidth;
+    }
+    UpdateGeometry();
+}
+
+void TFmxFlowLayout::AlignControls() {
+    if (Placing() || !Widget())
+        return;
+    const QRectF area = ContentRect();
+    const double gapX = NumberOf(this, u"HorizontalGap"_s), gapY = NumberOf(this, u"VerticalGap"_s);
+    double x = area.left(), y = area.top(), lineHeight = 0;
+    for (TFmxControl* c : Controls()) {
+        const bool lineBreak = c->ClassInfo()->InheritsFrom(u"TFlowLayoutBreak"_s);
+        if (!c->Visible() && !lineBreak)
+            continue;
+        const QMarginsF m = c->Margins();
+        const double w = c->Width() + m.left() + m.right(), h = c->Height() + m.top() + m.bottom();
+        if (lineBreak || (x > area.left() && x + w > area.right() + 0.001)) {
+            x = area.left();
+            y += lineHeight + gapY;
+            lineHeight = 0;
+        }
+        if (lineBreak)
+            continue;
+        PlaceChild(c, QRectF(x + m.left(), y + m.top(), c->Width(), c->Height()));
+        x += w + gapX;
+        lineHeight = std::max(lineHeight, h);
+    }
+    UpdateGeometry();
+}
+
 // ---- pictures -------------------------------------------------------------------------------------
 
 void DrawWrapped(QPainter& p, const QImage& image, const QRectF& r, const QString& mode) {
@@ -220,6 +269,21 @@ void TFmxImage::Paint(QPainter& p, const QRectF& r) {
     DrawWrapped(p, image, r, mode.isEmpty() ? u"Fit"_s : mode);
 }
 
+void TFmxBitmapControl::Paint(QPainter& p, const QRectF& r) {
+    TFmxControl::Paint(p, r);
+    DrawWrapped(p, MultiResBitmapImage(SubObject(u"Bitmap"_s), 1.0), r, u"Fit"_s);
+}
+
+void TFmxImageViewer::Paint(QPainter& p, const QRectF& r) {
+    if (BoolValue(u"ShowBackground"_s))
+        p.fillRect(r, BrushOf(SubObject(u"BackgroundFill"_s), r));
+    TFmxScrollBox::Paint(p, r);
+    const QImage image = MultiResBitmapImage(SubObject(u"Bitmap"_s), 1.0);
+    const double scale = NumberOf(this, u"BitmapScale"_s, 1);
+    if (!image.isNull() && scale > 0)
+        p.drawImage(QRectF(r.topLeft(), QSizeF(image.size()) * scale), image);
+}
+
 void TFmxGlyph::Paint(QPainter& p, const QRectF& r) {
     const TComponent* images = Referenced(*this, u"Images"_s);
     if (!images)
@@ -252,6 +316,7 @@ std::span<const ControlKind> ContainerKinds() {
         {"TCustomTreeView", Create<TFmxTreeView>},   {"TTabControl", Create<TFmxTabControl>},
         {"TExpander", Create<TFmxExpander>},         {"TCustomComboBox", Create<TFmxComboBox>},
         {"TPopupBox", Create<TFmxComboBox>},         {"TComboEdit", Create<TFmxComboBox>},
+        {"TGridLayout", Create<TFmxGridLayout>},     {"TFlowLayout", Create<TFmxFlowLayout>},
     };
     return kinds;
 }
@@ -260,6 +325,8 @@ std::span<const ControlKind> PictureKinds() {
     static const ControlKind kinds[] = {
         {"TImage", Create<TFmxImage>},
         {"TGlyph", Create<TFmxGlyph>},
+        {"TImageControl", Create<TFmxBitmapControl>},
+        {"TImageViewer", Create<TFmxImageViewer>},
         {"TText", Create<TFmxText>},
         {"TCustomChart", Create<TFmxChart>},
     };

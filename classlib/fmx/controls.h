@@ -102,10 +102,41 @@ protected:
     void FillStyledView(StyledView& view) const override;
 };
 
+// A grid layout: its children in cells of ItemWidth by ItemHeight, in rows (Horizontal) or columns.
+// A flow layout: its children at their own sizes one after the other, HorizontalGap apart, a new
+// line where the width ends or a TFlowLayoutBreak stands, VerticalGap between lines.
+class TFmxGridLayout : public TFmxControl {
+public:
+    using TFmxControl::TFmxControl;
+    void AlignControls() override;
+};
+class TFmxFlowLayout : public TFmxControl {
+public:
+    using TFmxControl::TFmxControl;
+    void AlignControls() override;
+};
+
 // TImage: its MultiResBitmap placed by WrapMode.
 class TFmxImage : public TFmxControl {
 public:
     using TFmxControl::TFmxControl;
+
+protected:
+    void Paint(QPainter& p, const QRectF& r) override;
+};
+
+// TImageControl: its Bitmap fitted into the control. TImageViewer: a scroll box that shows its
+// Bitmap at BitmapScale from the top left, on its BackgroundFill.
+class TFmxBitmapControl : public TFmxControl {
+public:
+    using TFmxControl::TFmxControl;
+
+protected:
+    void Paint(QPainter& p, const QRectF& r) override;
+};
+class TFmxImageViewer : public TFmxScrollBox {
+public:
+    using TFmxScrollBox::TFmxScrollBox;
 
 protected:
     void Paint(QPainter& p, const QRectF& r) override;

@@ -165,6 +165,20 @@ const LayoutCase kCases[] = {
      "  object J2: TListBoxItem\n end\n end\n",
      {},
      {{"I1", {0, 0, 200, 20}}, {"I2", {0, 20, 200, 20}}, {"J1", {0, 0, 50, 30}}, {"J2", {0, 30, 50, 19}}}},
+    {"a grid layout fills rows of cells",
+     kSize200x100,
+     "object G: TGridLayout\n Align = Client\n ItemWidth = 80.0\n ItemHeight = 30.0\n"
+     "  object A: TLayout\n end\n  object B: TLayout\n end\n  object C: TLayout\n end\n end\n",
+     {},
+     {{"A", {0, 0, 80, 30}}, {"B", {80, 0, 80, 30}}, {"C", {0, 30, 80, 30}}}},
+    {"a flow layout starts a new line where the width ends",
+     kSize200x100,
+     "object F: TFlowLayout\n Align = Client\n HorizontalGap = 5.0\n VerticalGap = 2.0\n"
+     "  object A: TLayout\n Size.Width = 100.0\n Size.Height = 20.0\n end\n"
+     "  object B: TLayout\n Size.Width = 90.0\n Size.Height = 30.0\n end\n"
+     "  object C: TLayout\n Size.Width = 50.0\n Size.Height = 10.0\n end\n end\n",
+     {},
+     {{"A", {0, 0, 100, 20}}, {"B", {105, 0, 90, 30}}, {"C", {0, 32, 50, 10}}}},
     {"tab items fill the tab control",
      kSize200x100,
      "object TC: TTabControl\n Align = Client\n TabIndex = 1\n"
