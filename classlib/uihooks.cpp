@@ -16,7 +16,20 @@ TBringToFrontHandler& FrontHandler() {
     return handler;
 }
 
+TMainFormHandler& MainFormHandler() {
+    static TMainFormHandler handler;
+    return handler;
+}
+
 } // namespace
+
+void SetMainFormHandler(TMainFormHandler handler) {
+    MainFormHandler() = std::move(handler);
+}
+
+TComponent* MainForm() {
+    return MainFormHandler() ? MainFormHandler()() : nullptr;
+}
 
 void SetShowMessageHandler(TShowMessageHandler handler) {
     MessageHandler() = std::move(handler);

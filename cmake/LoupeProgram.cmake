@@ -1,13 +1,15 @@
 # loupe_add_program(name DIALECT ... PLUGIN_PREFIX ... LIBRARY_INSTALL function header
-#                   WINDOW_RUNNER function header LIBRARIES ... [DESKTOP_ENTRY file] [MIME_TYPE file]
+#                   [WINDOW_RUNNER function header] LIBRARIES ... [DESKTOP_ENTRY file] [MIME_TYPE file]
 #                   [THUMBNAILER file] [ICON file.svg]):
 # builds a program of the viewer from its table, as viewer/launcher.h describes its start in stages:
 #   name              the program file ("vclloupe")
 #   DIALECT           the engine's dialect function (engine::VclDialect)
 #   PLUGIN_PREFIX     plug-in libraries "<prefix>*" of the program's folder ("VCL")
 #   LIBRARY_INSTALL   the function that makes the dialect's controls the class library, and its header
-#   WINDOW_RUNNER     the function that runs the viewer window, and its header
-#   LIBRARIES         the libraries of the window stage (the window with its form host)
+#   WINDOW_RUNNER     the function that runs the viewer window, and its header; a program without
+#                     one yet prints a bare FILE's form text instead of showing it
+#   LIBRARIES         the libraries of the window stage (the window with its form host, or the
+#                     class library alone)
 #   DESKTOP_ENTRY, MIME_TYPE  the menu entry and the file type that cmake --install installs
 #   THUMBNAILER       the file managers' thumbnailer entry (the program's --thumbnail), installed
 #   ICON              the program's icon (scalable), installed under the program's name
@@ -25,8 +27,16 @@ function(loupe_add_program name)
   set(LOUPE_PLUGIN_PREFIX ${P_PLUGIN_PREFIX})
   list(GET P_LIBRARY_INSTALL 0 LOUPE_LIBRARY_INSTALL)
   list(GET P_LIBRARY_INSTALL 1 LOUPE_LIBRARY_INSTALL_HEADER)
-  list(GET P_WINDOW_RUNNER 0 LOUPE_WINDOW_RUNNER)
-  list(GET P_WINDOW_RUNNER 1 LOUPE_WINDOW_RUNNER_HEADER)
+  if(P_WINDOW_RUNNER)
+    list(GET P_WINDOW_RUNNER 0 LOUPE_WINDOW_RUNNER)
+    list(GET P_WINDOW_RUNNER 1 header)
+    set(LOUPE_WINDOW_RUNNER_INCLUDE "#include \"${header}\"")
+    set(LOUPE_HAS_WINDOW true)
+  else()
+    set(LOUPE_WINDOW_RUNNER nullptr)
+    set(LOUPE_WINDOW_RUNNER_INCLUDE "")
+    set(LOUPE_HAS_WINDOW false)
+  endif()
   set(stages ${PROJECT_SOURCE_DIR}/viewer/stages)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/${name})
   foreach(stage programfile consolelibrary windowlibrary)

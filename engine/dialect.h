@@ -76,6 +76,8 @@ struct Dialect {
     // empty ("TCheckListBox" is VCL only).
     QLatin1StringView formClass;        // "TForm" / "TF_FMXDummy"
     QLatin1StringView designedPosition; // "poDesigned" / "Designed"
+    // FMX: the created form is owned by the application's main form (classlib::MainForm).
+    bool formOwnedByMainForm;
     std::span<const QLatin1StringView> emptyListClasses;
     bool bitBtnKindCustom; // VCL: a bitmap button loses its predefined kind (a Close button no longer closes)
     bool frameCarrierAutoSize; // VCL: the carrier form of a frame sizes itself to the frame

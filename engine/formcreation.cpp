@@ -7,6 +7,7 @@
 #include "classlib/schema.h"
 #include "classlib/stdbytes.h"
 #include "classlib/streaming/objecttexttobinary.h"
+#include "classlib/uihooks.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
 #include "engine/inheritance.h"
@@ -170,7 +171,8 @@ QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const D
         return reader.LimitNotices();
     };
     try {
-        formDyna = classlib::CreateComponent(QString(dialect.formClass), nullptr);
+        formDyna = classlib::CreateComponent(QString(dialect.formClass),
+                                             dialect.formOwnedByMainForm ? classlib::MainForm() : nullptr);
         if (!isFrame) {
             reader.ReadRootComponent(formDyna);
             return done();

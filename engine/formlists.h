@@ -22,6 +22,9 @@ struct FormLists {
     // FMX only: the target platform chosen by the form file's name ("Windows", "Android", "Mac",
     // "iPad", "iPhone").
     QString APlatform;
+    // FMX only: the scale of the form's view; each load sets both to 1.0 while it rewrites.
+    double AScaleX = 1.0;
+    double AScaleY = 1.0;
     // The root's class as the form text of the last load names it ("TForm1"): the class whose
     // methods the form's handlers are.
     QString RootClass;

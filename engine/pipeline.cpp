@@ -39,6 +39,8 @@ PreparedForm PrepareFormText(FormLists& lists, const QString& fileName, const Re
         lists.APlatform = QStringLiteral("Windows");
     PreparedForm prepared;
     ReadDialectFormText(lists, fileName, prepared.text);
+    if (lists.dialect().mergesPlatformViews)
+        lists.AScaleX = lists.AScaleY = 1.0;
     prepared.result = RewriteFormText(lists, prepared.text, options);
     return prepared;
 }

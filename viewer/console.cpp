@@ -92,8 +92,17 @@ int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& diale
     return next(commandLine);
 }
 
-int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, const char* windowLibrary) {
-    return RunConsoleStage(ParseArguments(argc, argv), dialect, [&](const CommandLine& commandLine) {
+void WithoutWindow(CommandLine& commandLine) {
+    if (commandLine.command == Command::Window && commandLine.error.isEmpty())
+        commandLine.command = commandLine.file.isEmpty() ? Command::Help : Command::Text;
+}
+
+int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, const char* windowLibrary,
+                      bool hasWindow) {
+    CommandLine parsed = ParseArguments(argc, argv);
+    if (!hasWindow)
+        WithoutWindow(parsed);
+    return RunConsoleStage(parsed, dialect, [&](const CommandLine& commandLine) {
         // Global, as if linked: plug-ins loaded later share its symbols and type information.
         return RunLibrary(argc, argv, &commandLine, qPrintable(dialect.programName), windowLibrary,
                           kWindowLibraryEntry, true);

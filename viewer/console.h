@@ -18,8 +18,12 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
 // next stage, which takes the command line as parsed here.
 using NextStage = std::function<int(const CommandLine& commandLine)>;
 int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& dialect, const NextStage& next);
-// The console library's whole program: argv parsed, its console command, or the window library's entry.
-int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, const char* windowLibrary);
+// The console library's whole program: argv parsed, its console command, or the window library's
+// entry. A program without a window yet (hasWindow false) prints a bare FILE's form text instead.
+int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, const char* windowLibrary,
+                      bool hasWindow = true);
+// For a program without a window yet: the window command becomes --text FILE (no file: the help).
+void WithoutWindow(CommandLine& commandLine);
 
 // Runs body with stdout and stderr; a usage error or a raised classlib::Exception becomes the
 // message on stderr and the exit code, in the same words for every command.

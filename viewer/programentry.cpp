@@ -64,8 +64,8 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
 
 int RunProgram(int argc, char** argv, const WindowProgram& program) {
     CommandLine commandLine = ParseArguments(argc, argv);
-    if (commandLine.command == Command::Window && !program.runWindow) // a program without a window yet
-        commandLine.command = commandLine.file.isEmpty() ? Command::Help : Command::Text;
+    if (!program.runWindow)
+        WithoutWindow(commandLine);
     return RunConsoleStage(commandLine, program.dialect, [&](const CommandLine& parsed) {
         return RunWindowStage(argc, argv, parsed, program);
     });

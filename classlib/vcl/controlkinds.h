@@ -3,25 +3,17 @@
 // controls, image lists, menus, actions) keeps its own table; the factory looks a class and then its
 // ancestors up in all of them, so a class without an entry is created as its nearest listed ancestor.
 
-#include "classlib/component.h"
+#include "classlib/classkinds.h"
 
 #include <span>
 
 namespace vcl {
 
+using classlib::ControlCreator;
+using classlib::ControlKind;
+using classlib::Create;
 using classlib::TClassInfo;
 using classlib::TComponent;
-
-using ControlCreator = TComponent* (*)(const TClassInfo* classInfo, TComponent* owner);
-
-struct ControlKind {
-    const char* className;
-    ControlCreator create;
-};
-
-template <typename T> TComponent* Create(const TClassInfo* classInfo, TComponent* owner) {
-    return new T(classInfo, owner);
-}
 
 // The tables of the families; each lives beside the classes it lists.
 std::span<const ControlKind> BaseControlKinds();

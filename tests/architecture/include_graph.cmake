@@ -1,6 +1,7 @@
 # The include graph of the class library: no include cycle between its modules (a header with its
-# source file) nor between its folders (streaming, graphics, widgets, vcl), and the layers include
-# only downwards: the engine no widgets and no VCL class, the shared folders nothing of a dialect.
+# source file) nor between its folders (streaming, graphics, widgets, vcl, fmx), and the layers include
+# only downwards: the engine no widgets and no VCL or FMX class, the shared folders nothing of a
+# dialect, and neither dialect the other.
 #   cmake -DSOURCE_DIR=<source folder> -P include_graph.cmake
 # Fails with the modules or folders involved.
 
@@ -9,10 +10,12 @@ cmake_minimum_required(VERSION 3.25)
 set(folders classlib engine plugins support viewer auxwin)
 # A folder, then the folders it must not include.
 set(forbidden
-    "engine/ classlib/widgets/ classlib/vcl/"
-    "classlib/widgets/ classlib/vcl/"
-    "classlib/graphics/ classlib/vcl/ classlib/widgets/"
-    "classlib/streaming/ classlib/graphics/ classlib/widgets/ classlib/vcl/")
+    "engine/ classlib/widgets/ classlib/vcl/ classlib/fmx/"
+    "classlib/widgets/ classlib/vcl/ classlib/fmx/"
+    "classlib/graphics/ classlib/vcl/ classlib/fmx/ classlib/widgets/"
+    "classlib/streaming/ classlib/graphics/ classlib/widgets/ classlib/vcl/ classlib/fmx/"
+    "classlib/vcl/ classlib/fmx/"
+    "classlib/fmx/ classlib/vcl/")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

@@ -1,0 +1,343 @@
+#include "classlib/fmx/controls.h"
+
+#include "classlib/fmx/shapes.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+namespace fmx {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using classlib::Create;
+
+// The component a reference property names (Images = ImageList1), among those of the control's owner.
+TComponent* Referenced(const TComponent& c, const QString& prop) {
+    const QString name = c.IdentValue(prop);
+    return name.isEmpty() || !c.Owner() ? nullptr : c.Owner()->FindComponent(name);
+}
+
+QRect Rounded(const QRectF& r) {
+    const int left = int(std::lround(r.left())), top = int(std::lround(r.top()));
+    return QRect(left, top, int(std::lround(r.right())) - left, int(std::lround(r.bottom())) - top);
+}
+
+} // namespace
+
+// ---- scroll boxes ---------------------------------------------------------------------------------
+
+QWidget* TFmxScrollBox::CreateWidget() {
+    QWidget* widget = TFmxControl::CreateWidget();
+    area_ = new QScrollArea(widget);
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setWidgetResizable(false);
+    area_->viewport()->setAutoFillBackground(false);
+    area_->setAutoFillBackground(false);
+    content_ = new QWidget();
+    area_->setWidget(content_);
+    content_->setAutoFillBackground(false); // after setWidget, which fills it: the box is transparent
+    if (ClassInfo()->InheritsFrom(u"TVertScrollBox"_s) ||
+        ClassInfo()->InheritsFrom(u"TFramedVertScrollBox"_s))
+        area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!BoolValue(u"ShowScrollBars"_s, true)) {
+        area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    return widget;
+}
+
+QSizeF TFmxScrollBox::LayOutContent(const QRectF& viewport) {
+    std::vector<TFmxControl*> children(Controls().begin(), Controls().end());
+    AlignChildren(children, viewport);
+    QRectF used = viewport;
+    for (const TFmxControl* c : children)
+        if (c->Visible() && c->Align() == TAlignLayout::None)
+            used = used.united(c->BoundsRect());
+    return QSizeF(std::max(used.right(), viewport.width()), std::max(used.bottom(), viewport.height()));
+}
+
+void TFmxScrollBox::AlignControls() {
+    if (aligning_ || Placing() || !area_ || !content_)
+        return;
+    aligning_ = true;
+    const QRect inner = Rounded(ContentRect());
+    area_->setGeometry(inner);
+    // Aligned children fill the viewport; the content grows to take in the others.
+    const QRectF viewport(QPointF(0, 0), QSizeF(inner.size()));
+    contentSize_ = LayOutContent(viewport);
+    if (ClassInfo()->InheritsFrom(u"TVertScrollBox"_s))
+        contentSize_.setWidth(viewport.width());
+    content_->resize(Rounded(QRectF(QPointF(0, 0), contentSize_)).size());
+    aligning_ = false;
+}
+
+bool TFmxListBox::IsItem(const TFmxControl* child) const {
+    return child->ClassInfo()->InheritsFrom(u"TListBoxItem"_s);
+}
+
+bool TFmxTreeView::IsItem(const TFmxControl* child) const {
+    return child->ClassInfo()->InheritsFrom(u"TTreeViewItem"_s);
+}
+
+QSizeF TFmxListBox::LayOutContent(const QRectF& viewport) {
+    std::vector<TFmxControl*> items, others;
+    for (TFmxControl* c : Controls())
+        (IsItem(c) ? items : others).push_back(c);
+    AlignChildren(others, viewport);
+    const double itemHeight = NumberOf(this, u"ItemHeight"_s);
+    double y = viewport.top();
+    for (TFmxControl* item : items) {
+        if (!item->Visible())
+            continue;
+        const double h = itemHeight > 0 ? itemHeight : item->Height();
+        PlaceChild(item, QRectF(viewport.left(), y, viewport.width(), h));
+        y += h;
+    }
+    return QSizeF(viewport.width(), std::max(y, viewport.height()));
+}
+
+// ---- tab controls ---------------------------------------------------------------------------------
+
+std::vector<TFmxControl*> TFmxTabControl::Pages() const {
+    std::vector<TFmxControl*> pages;
+    for (TFmxControl* c : Controls())
+        if (c->ClassInfo()->InheritsFrom(u"TTabItem"_s))
+            pages.push_back(c);
+    return pages;
+}
+
+int TFmxTabControl::ActiveIndex() const {
+    const std::vector<TFmxControl*> pages = Pages();
+    if (pages.empty())
+        return -1;
+    if (HasStoredValue(u"TabIndex"_s)) {
+        const qint64 index = IntValue(u"TabIndex"_s, -1);
+        return index >= 0 && index < qint64(pages.size()) ? int(index) : -1;
+    }
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (pages[i]->BoolValue(u"IsSelected"_s))
+            return int(i);
+    return 0;
+}
+
+bool TFmxTabControl::ShowsChild(const TFmxControl* child) const {
+    const std::vector<TFmxControl*> pages = Pages();
+    const auto it = std::find(pages.begin(), pages.end(), child);
+    return it == pages.end() || int(it - pages.begin()) == ActiveIndex();
+}
+
+void TFmxTabControl::AlignControls() {
+    if (Placing())
+        return;
+    const std::vector<TFmxControl*> pages = Pages();
+    const QRectF area = ContentRect();
+    for (TFmxControl* page : pages) {
+        PlaceChild(page, area);
+        if (QWidget* w = page->Widget())
+            w->setVisible(page->Visible() && ShowsChild(page));
+    }
+    std::vector<TFmxControl*> others;
+    for (TFmxControl* c : Controls())
+        if (std::find(pages.begin(), pages.end(), c) == pages.end())
+            others.push_back(c);
+    AlignChildren(others, area);
+}
+
+void TFmxTabControl::FillStyledView(StyledView& view) const {
+    TFmxControl::FillStyledView(view);
+    for (const TFmxControl* page : Pages())
+        if (page->Visible())
+            view.items.append(page->StrValue(u"Text"_s));
+    view.itemIndex = ActiveIndex();
+}
+
+// ---- expanders and combo boxes ------------------------------------------------------------------
+
+double TFmxExpander::CollapsedHeight() const {
+    if (Expanded())
+        return -1;
+    // The header is the room the style's frame keeps above the children.
+    return Row() ? Row()->content.top() : 25;
+}
+
+void TFmxComboBox::FillStyledView(StyledView& view) const {
+    TFmxControl::FillStyledView(view);
+    const qint64 index = IntValue(u"ItemIndex"_s, -1);
+    std::vector<const TFmxControl*> items;
+    for (const TFmxControl* c : Controls())
+        if (c->ClassInfo()->InheritsFrom(u"TListBoxItem"_s))
+            items.push_back(c);
+    if (index >= 0 && index < qint64(items.size())) {
+        view.text = items[size_t(index)]->StrValue(u"Text"_s);
+        return;
+    }
+    if (ClassInfo()->FindProp(u"Items"_s))
+        if (auto* list =
+                dynamic_cast<classlib::TStrings*>(const_cast<TFmxComboBox*>(this)->SubObject(u"Items"_s));
+            list && index >= 0 && index < list->Lines().Count())
+            view.text = list->Lines()[int(index)];
+}
+
+// ---- grid and flow layouts ------------------------------------------------------------------------
+
+void TFmxGridLayout::AlignControls() {
+    if (Placing() || !Widget())
+        return;
+    const QRectF area = ContentRect();
+    const double itemWidth = NumberOf(this, u"ItemWidth"_s, 64),
+                 itemHeight = NumberOf(this, u"ItemHeight"_s, 64);
+    const bool vertical = IdentValue(u"Orientation"_s).compare(u"Vertical"_s, Qt::CaseInsensitive) == 0;
+    double x = area.left(), y = area.top();
+    for (TFmxControl* c : Controls()) {
+        if (!c->Visible())
+            continue;
+        if (!vertical && x > area.left() && x + itemWidth > area.right() + 0.001)
+            x = area.left(), y += itemHeight;
+        if (vertical && y > area.top() && y + itemHeight > area.bottom() + 0.001)
+            y = area.top(), x += itemWidth;
+        PlaceChild(c, QRectF(x, y, itemWidth, itemHeight).marginsRemoved(c->Margins()));
+        (vertical ? y : x) += vertical ? itemHeight : itemWidth;
+    }
+    UpdateGeometry();
+}
+
+void TFmxFlowLayout::AlignControls() {
+    if (Placing() || !Widget())
+        return;
+    const QRectF area = ContentRect();
+    const double gapX = NumberOf(this, u"HorizontalGap"_s), gapY = NumberOf(this, u"VerticalGap"_s);
+    double x = area.left(), y = area.top(), lineHeight = 0;
+    for (TFmxControl* c : Controls()) {
+        const bool lineBreak = c->ClassInfo()->InheritsFrom(u"TFlowLayoutBreak"_s);
+        if (!c->Visible() && !lineBreak)
+            continue;
+        const QMarginsF m = c->Margins();
+        const double w = c->Width() + m.left() + m.right(), h = c->Height() + m.top() + m.bottom();
+        if (lineBreak || (x > area.left() && x + w > area.right() + 0.001)) {
+            x = area.left();
+            y += lineHeight + gapY;
+            lineHeight = 0;
+        }
+        if (lineBreak)
+            continue;
+        PlaceChild(c, QRectF(x + m.left(), y + m.top(), c->Width(), c->Height()));
+        x += w + gapX;
+        lineHeight = std::max(lineHeight, h);
+    }
+    UpdateGeometry();
+}
+
+// ---- pictures -------------------------------------------------------------------------------------
+
+void DrawWrapped(QPainter& p, const QImage& image, const QRectF& r, const QString& mode) {
+    if (image.isNull() || r.isEmpty())
+        return;
+    const QSizeF size = image.size();
+    const auto is = [&](QLatin1StringView m) { return mode.compare(m, Qt::CaseInsensitive) == 0; };
+    if (is("Stretch"_L1)) {
+        p.drawImage(r, image);
+    } else if (is("Original"_L1)) {
+        p.drawImage(QRectF(r.topLeft(), size), image);
+    } else if (is("Tile"_L1)) {
+        p.save();
+        p.setClipRect(r);
+        for (double y = r.top(); y < r.bottom(); y += size.height())
+            for (double x = r.left(); x < r.right(); x += size.width())
+                p.drawImage(QPointF(x, y), image);
+        p.restore();
+    } else if (is("Center"_L1)) {
+        p.save();
+        p.setClipRect(r);
+        p.drawImage(QRectF(r.center() - QPointF(size.width() / 2, size.height() / 2), size), image);
+        p.restore();
+    } else {
+        // Fit grows and shrinks the picture into the area; Place only shrinks it.
+        double scale = std::min(r.width() / size.width(), r.height() / size.height());
+        if (is("Place"_L1))
+            scale = std::min(scale, 1.0);
+        const QSizeF fitted(size.width() * scale, size.height() * scale);
+        p.drawImage(QRectF(r.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted), image);
+    }
+}
+
+void TFmxImage::Paint(QPainter& p, const QRectF& r) {
+    const QImage image = MultiResBitmapImage(SubObject(u"MultiResBitmap"_s), 1.0);
+    const QString mode = IdentValue(u"WrapMode"_s);
+    DrawWrapped(p, image, r, mode.isEmpty() ? u"Fit"_s : mode);
+}
+
+void TFmxBitmapControl::Paint(QPainter& p, const QRectF& r) {
+    TFmxControl::Paint(p, r);
+    DrawWrapped(p, MultiResBitmapImage(SubObject(u"Bitmap"_s), 1.0), r, u"Fit"_s);
+}
+
+void TFmxImageViewer::Paint(QPainter& p, const QRectF& r) {
+    if (BoolValue(u"ShowBackground"_s))
+        p.fillRect(r, BrushOf(SubObject(u"BackgroundFill"_s), r));
+    TFmxScrollBox::Paint(p, r);
+    const QImage image = MultiResBitmapImage(SubObject(u"Bitmap"_s), 1.0);
+    const double scale = NumberOf(this, u"BitmapScale"_s, 1);
+    if (!image.isNull() && scale > 0)
+        p.drawImage(QRectF(r.topLeft(), QSizeF(image.size()) * scale), image);
+}
+
+void TFmxGlyph::Paint(QPainter& p, const QRectF& r) {
+    const TComponent* images = Referenced(*this, u"Images"_s);
+    if (!images)
+        return;
+    const QImage image = ImageListImage(*images, int(IntValue(u"ImageIndex"_s, -1)), r.size());
+    DrawWrapped(p, image, r, BoolValue(u"Stretch"_s, true) ? u"Fit"_s : u"Center"_s);
+}
+
+void TFmxText::Paint(QPainter& p, const QRectF& r) {
+    const TextLook look = TextLookOf(*this, CurrentStyleSet());
+    p.setFont(look.font);
+    p.setPen(look.color);
+    int flags = int(look.alignment);
+    if (look.wordWrap)
+        flags |= Qt::TextWordWrap;
+    p.drawText(r, flags, StrValue(u"Text"_s));
+}
+
+void TFmxChart::Paint(QPainter& p, const QRectF& r) {
+    std::vector<const TComponent*> series;
+    for (const TFmxChild* part : Parts())
+        if (part->ClassInfo()->InheritsFrom(u"TChartSeries"_s))
+            series.push_back(part);
+    PaintChart(p, r, *this, series);
+}
+
+std::span<const ControlKind> ContainerKinds() {
+    static const ControlKind kinds[] = {
+        {"TCustomScrollBox", Create<TFmxScrollBox>}, {"TCustomListBox", Create<TFmxListBox>},
+        {"TCustomTreeView", Create<TFmxTreeView>},   {"TTabControl", Create<TFmxTabControl>},
+        {"TExpander", Create<TFmxExpander>},         {"TCustomComboBox", Create<TFmxComboBox>},
+        {"TPopupBox", Create<TFmxComboBox>},         {"TComboEdit", Create<TFmxComboBox>},
+        {"TGridLayout", Create<TFmxGridLayout>},     {"TFlowLayout", Create<TFmxFlowLayout>},
+    };
+    return kinds;
+}
+
+std::span<const ControlKind> PictureKinds() {
+    static const ControlKind kinds[] = {
+        {"TImage", Create<TFmxImage>},
+        {"TGlyph", Create<TFmxGlyph>},
+        {"TImageControl", Create<TFmxBitmapControl>},
+        {"TImageViewer", Create<TFmxImageViewer>},
+        {"TText", Create<TFmxText>},
+        {"TCustomChart", Create<TFmxChart>},
+    };
+    return kinds;
+}
+
+TComponent* CreateFmxComponent(const TClassInfo* classInfo, TComponent* owner) {
+    static const classlib::TControlKinds kinds{BaseControlKinds(), ContainerKinds(), PictureKinds()};
+    if (classlib::ControlCreator create = kinds.Find(classInfo))
+        return create(classInfo, owner);
+    return new TComponent(classInfo, owner);
+}
+
+} // namespace fmx
