@@ -155,7 +155,7 @@ const LayoutCase kCases[] = {
      "object B: TButton\n Position.Y = 50.0\n end\n",
      {},
      {{"O", {5, 0, 30, 40}}, {"B", {0, 50, 80, 22}}}},
-    {"list box items stack at ItemHeight, else their own height",
+    {"list box items stack at ItemHeight, else their own height, inside the list's border",
      kSize200x100,
      "object LB: TListBox\n Align = Client\n ItemHeight = 20.0\n"
      "  object I1: TListBoxItem\n Text = 'a'\n end\n"
@@ -164,7 +164,7 @@ const LayoutCase kCases[] = {
      "  object J1: TListBoxItem\n Size.Height = 30.0\n end\n"
      "  object J2: TListBoxItem\n end\n end\n",
      {},
-     {{"I1", {0, 0, 200, 20}}, {"I2", {0, 20, 200, 20}}, {"J1", {0, 0, 50, 30}}, {"J2", {0, 30, 50, 19}}}},
+     {{"I1", {0, 0, 198, 20}}, {"I2", {0, 20, 198, 20}}, {"J1", {0, 0, 48, 30}}, {"J2", {0, 30, 48, 19}}}},
     {"a grid layout fills rows of cells",
      kSize200x100,
      "object G: TGridLayout\n Align = Client\n ItemWidth = 80.0\n ItemHeight = 30.0\n"
@@ -179,14 +179,14 @@ const LayoutCase kCases[] = {
      "  object C: TLayout\n Size.Width = 50.0\n Size.Height = 10.0\n end\n end\n",
      {},
      {{"A", {0, 0, 100, 20}}, {"B", {105, 0, 90, 30}}, {"C", {0, 32, 50, 10}}}},
-    {"tab items fill the tab control",
+    {"tab items fill the tab control below its headers",
      kSize200x100,
      "object TC: TTabControl\n Align = Client\n TabIndex = 1\n"
      "  object T1: TTabItem\n Text = 'One'\n end\n"
      "  object T2: TTabItem\n Text = 'Two'\n"
      "    object C: TLayout\n Align = Client\n end\n end\n end\n",
      {},
-     {{"T2", {0, 0, 200, 100}}, {"C", {0, 0, 200, 100}}}},
+     {{"T2", {0, 26, 200, 74}}, {"C", {0, 0, 200, 74}}}},
 };
 
 } // namespace
