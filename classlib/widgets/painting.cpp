@@ -15,10 +15,10 @@ struct CellHeight {
     double perEm; // ascent plus descent of the Windows font, in ems
 };
 
-// Windows' vertical metrics of the fonts that stand in under their own names.
+// Windows' vertical metrics of the vector fonts that stand in under their own names (a bitmap
+// font's strike carries its cell height itself).
 constexpr CellHeight kCellHeights[] = {
     {"Tahoma", 2472.0 / 2048.0},
-    {"MS Sans Serif", 13.0 / 11.0},
 };
 
 QString WithoutMnemonics(const QString& text) {
