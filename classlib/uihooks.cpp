@@ -16,7 +16,16 @@ TBringToFrontHandler& FrontHandler() {
     return handler;
 }
 
+TMarkPlaceholderHandler& PlaceholderHandler() {
+    static TMarkPlaceholderHandler handler;
+    return handler;
+}
+
 } // namespace
+
+void SetMarkPlaceholderHandler(TMarkPlaceholderHandler handler) {
+    PlaceholderHandler() = std::move(handler);
+}
 
 void SetShowMessageHandler(TShowMessageHandler handler) {
     MessageHandler() = std::move(handler);
@@ -36,6 +45,11 @@ void ShowMessage(const QString& text) {
 void BringToFront(TComponent* control) {
     if (FrontHandler())
         FrontHandler()(control);
+}
+
+void MarkPlaceholder(TComponent* placeholder, const QString& className) {
+    if (PlaceholderHandler() && placeholder)
+        PlaceholderHandler()(placeholder, className);
 }
 
 } // namespace classlib

@@ -1,7 +1,7 @@
 #pragma once
-// What code without widgets (the engine) asks of the user interface: message boxes and the
-// stacking of controls. The program's control library installs the handlers; without them,
-// messages go to standard error and stacking requests are ignored.
+// What code without widgets (the engine) asks of the user interface: message boxes, the stacking
+// of controls and the look of the placeholders it made. The program's control library installs the
+// handlers; without them, messages go to standard error and the other requests are ignored.
 
 #include <QString>
 #include <functional>
@@ -12,13 +12,18 @@ class TComponent;
 
 using TShowMessageHandler = std::function<void(const QString& text)>;
 using TBringToFrontHandler = std::function<void(TComponent* control)>;
+using TMarkPlaceholderHandler = std::function<void(TComponent* placeholder, const QString& className)>;
 
 void SetShowMessageHandler(TShowMessageHandler handler);
 void SetBringToFrontHandler(TBringToFrontHandler handler);
+void SetMarkPlaceholderHandler(TMarkPlaceholderHandler handler);
 
 // Shows a message box whose whole text is text.
 void ShowMessage(const QString& text);
 // Puts a control in front of its siblings.
 void BringToFront(TComponent* control);
+// Says that placeholder stands for an object of class className that could not be created, so
+// that it is drawn as such (its caption stays what the text gave it).
+void MarkPlaceholder(TComponent* placeholder, const QString& className);
 
 } // namespace classlib

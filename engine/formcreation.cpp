@@ -7,6 +7,7 @@
 #include "classlib/schema.h"
 #include "classlib/stdbytes.h"
 #include "classlib/streaming/objecttexttobinary.h"
+#include "engine/classsupply.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
 #include "engine/knownclasses.h"
@@ -305,12 +306,14 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
                                   Lenient ? &skipped : nullptr, &standIns))
             slMissing.Add(ErrorLine(notice));
     } catch (const classlib::Exception& e) {
+        MarkMadePlaceholders(dialect(), slUnknownClassesOffset, FormDyna);
         listStandIns();
         listSkipped();
         slMissing.Add(ErrorLine(ReadErrorAsRead(e.message(), itemOffset, marks, names)));
         nameFireMonkey(false);
         return false;
     }
+    MarkMadePlaceholders(dialect(), slUnknownClassesOffset, FormDyna);
     listStandIns();
     listSkipped();
     if (!skipped.empty())

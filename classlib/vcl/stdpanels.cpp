@@ -45,7 +45,16 @@ QMargins TCustomPanel::ClientMargins() const {
     return QMargins(border, border, border, border);
 }
 
+bool TCustomPanel::ShowsPlaceholder() const {
+    // Until a plug-in fills it, which takes its caption.
+    return !PlaceholderClass().isEmpty() && StrValue(S("Caption")).startsWith(QLatin1Char('@'));
+}
+
 void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
+    if (ShowsPlaceholder()) {
+        widgets::DrawPlaceholder(p, whole, Font().font, StrValue(S("Caption")), PlaceholderName());
+        return;
+    }
     QRect r = whole;
     if (IdentValue(S("BorderStyle")) == QLatin1String("bsSingle")) {
         p.setPen(ToQColor(clWindowText));
@@ -99,6 +108,8 @@ void TCustomPanel::UpdateWidget() {
             Store(S("Width"), TValue::Int(right + m.right()));
     }
     TControl::UpdateWidget();
+    if (ShowsPlaceholder())
+        Widget()->setToolTip(widgets::PlaceholderToolTip(PlaceholderName(), PlaceholderClass()));
     Widget()->update();
 }
 

@@ -120,4 +120,39 @@ void DrawWindowsText(QPainter& p, const QRect& r, Qt::Alignment alignment, const
     }
 }
 
+void DrawPlaceholder(QPainter& p, const QRect& r, const QFont& font, const QString& text,
+                     const QString& name) {
+    constexpr QRgb kFill = 0xFFFFFFFF, kFrame = 0xFF808080, kText = 0xFF000000, kName = 0xFF6D6D6D;
+    constexpr int kPadding = 2;
+    p.save();
+    p.fillRect(r, QColor(kFill));
+    p.setPen(QColor(kFrame));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect inner = r.adjusted(kPadding, 1, -kPadding, -1);
+    p.setClipRect(inner);
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.height();
+    const bool withName = !name.isEmpty() && inner.height() >= 2 * lineHeight;
+    const int total = withName ? 2 * lineHeight : lineHeight;
+    int y = inner.top() + std::max(0, (inner.height() - total) / 2);
+    // Centred while it fits; else from the left edge, cut short at the right with an ellipsis.
+    const auto line = [&](const QString& s, QRgb colour) {
+        const QString shown = metrics.elidedText(s, Qt::ElideRight, inner.width());
+        const int width = metrics.horizontalAdvance(shown);
+        const int x = inner.left() + std::max(0, (inner.width() - width) / 2);
+        p.setPen(QColor(colour));
+        p.drawText(QPoint(x, y + metrics.ascent()), shown);
+        y += lineHeight;
+    };
+    line(text, kText);
+    if (withName)
+        line(name, kName);
+    p.restore();
+}
+
+QString PlaceholderToolTip(const QString& name, const QString& className) {
+    return name + QLatin1String(": ") + className;
+}
+
 } // namespace widgets

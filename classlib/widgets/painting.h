@@ -46,4 +46,12 @@ QSize WindowsTextSize(const QFont& font, const QString& text, int width, bool wr
 void DrawWindowsText(QPainter& p, const QRect& r, Qt::Alignment alignment, const QString& text,
                      const QFont& font, bool wrap, bool mnemonics);
 
+// A placeholder for an object whose class could not be created: an opaque framed box with its text
+// ("@Class") elided at the right when it is too wide, centred, and the object's name beneath it
+// when there is room for a second line.
+void DrawPlaceholder(QPainter& p, const QRect& r, const QFont& font, const QString& text,
+                     const QString& name);
+// The tooltip of such a placeholder: "Name: Class".
+QString PlaceholderToolTip(const QString& name, const QString& className);
+
 } // namespace widgets

@@ -123,11 +123,22 @@ void TWidgetControl::Loaded() {
     InstallClickReporting(this, widget_, [this] { return CreatePopupMenu(); });
 }
 
+void TWidgetControl::SetPlaceholderClass(const QString& className) {
+    placeholderClass_ = className;
+    placeholderName_ = Name(); // a plug-in offer renames it later
+    if (!loading_)
+        UpdateWidget();
+}
+
 void InstallUiHooks() {
     classlib::SetShowMessageHandler(support::ShowMessage);
     classlib::SetBringToFrontHandler([](TComponent* component) {
         if (auto* control = dynamic_cast<TWidgetControl*>(component); control && control->Widget())
             control->Widget()->raise();
+    });
+    classlib::SetMarkPlaceholderHandler([](TComponent* component, const QString& className) {
+        if (auto* control = dynamic_cast<TWidgetControl*>(component))
+            control->SetPlaceholderClass(className);
     });
 }
 
