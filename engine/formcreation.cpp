@@ -220,8 +220,8 @@ void FinishForm(TComponent* form, const RewriteResult& rewrite, const QString& f
         if (dialect.frameCarrierAutoSize)
             form->SetValue(u"AutoSize"_s, TValue::Bool(true));
     } else {
-        form->SetValue(u"Height"_s, TValue::Int(form->IntValue(u"Height"_s) + 10));
-        form->SetValue(u"Width"_s, TValue::Int(form->IntValue(u"Width"_s) + 10));
+        form->SetValue(u"Height"_s, TValue::Int(form->IntValue(u"Height"_s) + dialect.formGrowth));
+        form->SetValue(u"Width"_s, TValue::Int(form->IntValue(u"Width"_s) + dialect.formGrowth));
     }
 }
 

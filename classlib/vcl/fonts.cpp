@@ -119,8 +119,10 @@ void FitBitmapFace(QFont& font) {
                                                        });
         if (!font.bold() && !font.italic() && std::abs(nearest->em - em) <= kStrikeTolerance)
             font.setPixelSize(nearest->cell);
-        else if (HasFamily(QString::fromLatin1(face.vectorFamily)))
+        else if (HasFamily(QString::fromLatin1(face.vectorFamily))) {
             font.setFamily(QString::fromLatin1(face.vectorFamily));
+            font.setStyleStrategy(QFont::NoAntialias); // as crisp as the bitmap face it stands for
+        }
         return;
     }
 }

@@ -83,7 +83,7 @@ void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
     p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
     const int flags = int(HorizontalAlignment(IdentOr(*this, "Alignment", "taCenter")) |
                           VerticalAlignment(IdentOr(*this, "VerticalAlignment", "taVerticalCenter"))) |
-                      Qt::TextHideMnemonic | (BoolValue(S("WordWrap")) ? Qt::TextWordWrap : 0);
+                      widgets::MnemonicFlag() | (BoolValue(S("WordWrap")) ? Qt::TextWordWrap : 0);
     p.drawText(r, flags, StrValue(S("Caption")));
 }
 
@@ -278,7 +278,7 @@ QWidget* TCustomGroupBox::CreateWidget() {
         const QRect textBox(8, 0, textWidth, metrics.height());
         p.fillRect(textBox.adjusted(-2, 0, 2, 0), BackgroundColor());
         p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
-        p.drawText(textBox, Qt::TextHideMnemonic | Qt::AlignLeft | Qt::AlignVCenter, caption);
+        p.drawText(textBox, widgets::MnemonicFlag() | Qt::AlignLeft | Qt::AlignVCenter, caption);
     });
 }
 

@@ -1,7 +1,11 @@
 #include "classlib/widgets/painting.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -21,16 +25,66 @@ constexpr CellHeight kCellHeights[] = {
     {"Tahoma", 2472.0 / 2048.0},
 };
 
-QString WithoutMnemonics(const QString& text) {
+// The text without its "&" marks; accelerator: where the character marked by a single "&" ended
+// up (-1: none).
+QString WithoutMnemonics(const QString& text, qsizetype* accelerator = nullptr) {
     QString result;
     result.reserve(text.size());
+    if (accelerator)
+        *accelerator = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
             ++i; // "&&" keeps one "&", "&x" keeps x
+            if (accelerator && text[i] != QLatin1Char('&') && *accelerator < 0)
+                *accelerator = result.size();
+        }
         result += text[i];
     }
     return result;
 }
+
+bool& AltHeld() {
+    static bool held = false;
+    return held;
+}
+
+// Follows Alt in the program's windows and repaints them when the cues change.
+class AltWatch : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        bool shown = AltHeld();
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+                shown = event->type() == QEvent::KeyPress;
+            break;
+        case QEvent::ApplicationDeactivate:
+            shown = false;
+            break;
+        default:
+            break;
+        }
+        if (shown != AltHeld()) {
+            AltHeld() = shown;
+            for (QWidget* w : QApplication::allWidgets())
+                w->update();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The application's style with the underlines of accelerators following the cues.
+class AcceleratorStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_UnderlineShortcut)
+            return AcceleratorsShown() ? 1 : 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 QStringList BreakLines(const QFont& font, const QString& text, int width, bool wrap) {
     QStringList lines;
@@ -56,6 +110,24 @@ QStringList BreakLines(const QFont& font, const QString& text, int width, bool w
 }
 
 } // namespace
+
+bool AcceleratorsShown() {
+    return AltHeld();
+}
+
+void InstallAcceleratorCues() {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || app->property("loupeAcceleratorCues").toBool())
+        return;
+    app->setProperty("loupeAcceleratorCues", true);
+    app->installEventFilter(new AltWatch);
+    if (!dynamic_cast<AcceleratorStyle*>(QApplication::style()))
+        QApplication::setStyle(new AcceleratorStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
+int MnemonicFlag() {
+    return AcceleratorsShown() ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
+}
 
 void PaintedWidget::paintEvent(QPaintEvent*) {
     if (!paint_)
@@ -96,7 +168,11 @@ QSize WindowsTextSize(const QFont& font, const QString& text, int width, bool wr
 
 void DrawWindowsText(QPainter& p, const QRect& r, Qt::Alignment alignment, const QString& text,
                      const QFont& font, bool wrap, bool mnemonics) {
-    const QStringList lines = BreakLines(font, mnemonics ? WithoutMnemonics(text) : text, r.width(), wrap);
+    qsizetype accelerator = -1;
+    const QStringList lines =
+        BreakLines(font, mnemonics ? WithoutMnemonics(text, &accelerator) : text, r.width(), wrap);
+    if (!AcceleratorsShown())
+        accelerator = -1;
     const QFontMetrics metrics(font);
     const int lineHeight = LineHeight(font);
     const int total = int(lines.size()) * lineHeight;
@@ -115,7 +191,16 @@ void DrawWindowsText(QPainter& p, const QRect& r, Qt::Alignment alignment, const
             x = r.right() + 1 - width;
         else if (alignment & Qt::AlignHCenter)
             x = r.left() + (r.width() - width) / 2;
-        p.drawText(QPoint(x, y + leading + metrics.ascent()), line);
+        const int baseline = y + leading + metrics.ascent();
+        p.drawText(QPoint(x, baseline), line);
+        if (accelerator >= 0 && accelerator < line.size()) {
+            const int from = x + metrics.horizontalAdvance(line.left(accelerator));
+            const int charWidth = metrics.horizontalAdvance(line.mid(accelerator, 1));
+            const int under = baseline + std::max(1, metrics.underlinePos());
+            p.fillRect(QRect(from, under, std::max(1, charWidth), std::max(1, metrics.lineWidth())),
+                       p.pen().color());
+        }
+        accelerator -= line.size(); // wrapped lines keep every character; a line break counts one more
         y += lineHeight;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "classlib/uihooks.h"
 #include "classlib/widgets/clicks.h"
+#include "classlib/widgets/painting.h"
 #include "support/messages.h"
 
 #include <QEvent>
@@ -131,6 +132,7 @@ void TWidgetControl::SetPlaceholderClass(const QString& className) {
 }
 
 void InstallUiHooks() {
+    InstallAcceleratorCues();
     classlib::SetShowMessageHandler(support::ShowMessage);
     classlib::SetBringToFrontHandler([](TComponent* component) {
         if (auto* control = dynamic_cast<TWidgetControl*>(component); control && control->Widget())
