@@ -473,7 +473,7 @@ constexpr NonClientRow kNonClient[] = {
 
 QSize TCustomForm::NonClientSize() const {
     if (ClassInfo()->InheritsFrom(QStringLiteral("TCustomFrame")))
-        return {}; // a frame is a control: no window around it
+        return QSize(0, 0); // a frame is a control: no window around it
     const QString style = ClassInfo()->FindProp(QStringLiteral("BorderStyle"))
                               ? IdentValue(QStringLiteral("BorderStyle"))
                               : QString();
@@ -484,8 +484,9 @@ QSize TCustomForm::NonClientSize() const {
 }
 
 void TCustomForm::SetValue(const TPropInfo& prop, const TValue& value) {
-    // Once read, a client size sizes the window around it; while reading, Loaded applies it.
-    if (!IsLoading() && value.type == TValue::Type::Integer) {
+    // A client size sizes the window around it; Loaded applies it again once the BorderStyle that
+    // decides the frame is read too.
+    if (value.type == TValue::Type::Integer) {
         if (Is(prop, "ClientWidth"))
             TControl::SetValue(QStringLiteral("Width"), TValue::Int(value.integer + NonClientSize().width()));
         else if (Is(prop, "ClientHeight"))
@@ -505,20 +506,24 @@ void TCustomForm::Loaded() {
     }
     // The client size the text gives wins over its outer size, as VCL applies it after reading.
     const QSize nonClient = NonClientSize();
+    QSize client = QSize(Width(), Height()) - nonClient;
     if (HasStoredValue(QStringLiteral("ClientWidth")))
-        Store(QStringLiteral("Width"),
-              TValue::Int(IntValue(QStringLiteral("ClientWidth")) + nonClient.width()));
+        client.setWidth(int(IntValue(QStringLiteral("ClientWidth"))));
     if (HasStoredValue(QStringLiteral("ClientHeight")))
-        Store(QStringLiteral("Height"),
-              TValue::Int(IntValue(QStringLiteral("ClientHeight")) + nonClient.height()));
-    // A form designed at another resolution is scaled to the screen's, as a Scaled form is in VCL.
+        client.setHeight(int(IntValue(QStringLiteral("ClientHeight"))));
+    // A form designed at another resolution is scaled to the screen's, as a Scaled form is in VCL:
+    // its client area scales, the frame around it stays.
     const int designed = int(IntValue(QStringLiteral("PixelsPerInch")));
     if (HasStoredValue(QStringLiteral("PixelsPerInch")) && designed >= kMinPixelsPerInch &&
         designed <= kMaxPixelsPerInch && designed != kScreenPixelsPerInch &&
         BoolValue(QStringLiteral("Scaled"), true)) {
         ScaleBy(kScreenPixelsPerInch, designed);
         Store(QStringLiteral("PixelsPerInch"), TValue::Int(kScreenPixelsPerInch));
+        client = QSize(MulDiv(client.width(), kScreenPixelsPerInch, designed),
+                       MulDiv(client.height(), kScreenPixelsPerInch, designed));
     }
+    Store(QStringLiteral("Width"), TValue::Int(qint64(client.width()) + nonClient.width()));
+    Store(QStringLiteral("Height"), TValue::Int(qint64(client.height()) + nonClient.height()));
     TControl::Loaded();
     // Once the widget reports clicks, as the menu bar's items do.
     if (qApp && Widget())

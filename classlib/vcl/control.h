@@ -96,7 +96,7 @@ protected:
     // the non-client part.
     QSize DesignClientSize() const;
     // What Width and Height hold beyond the client area: a window's frame and caption.
-    virtual QSize NonClientSize() const { return {}; }
+    virtual QSize NonClientSize() const { return QSize(0, 0); }
     // Places one child again after it changed: by its anchors, or all aligned children anew.
     // Panels with layouts of their own lay out all their children.
     virtual void RealignChild(TControl* child);
