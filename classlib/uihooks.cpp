@@ -21,6 +21,11 @@ TMainFormHandler& MainFormHandler() {
     return handler;
 }
 
+TMarkPlaceholderHandler& PlaceholderHandler() {
+    static TMarkPlaceholderHandler handler;
+    return handler;
+}
+
 } // namespace
 
 void SetMainFormHandler(TMainFormHandler handler) {
@@ -29,6 +34,10 @@ void SetMainFormHandler(TMainFormHandler handler) {
 
 TComponent* MainForm() {
     return MainFormHandler() ? MainFormHandler()() : nullptr;
+}
+
+void SetMarkPlaceholderHandler(TMarkPlaceholderHandler handler) {
+    PlaceholderHandler() = std::move(handler);
 }
 
 void SetShowMessageHandler(TShowMessageHandler handler) {
@@ -49,6 +58,11 @@ void ShowMessage(const QString& text) {
 void BringToFront(TComponent* control) {
     if (FrontHandler())
         FrontHandler()(control);
+}
+
+void MarkPlaceholder(TComponent* placeholder, const QString& className) {
+    if (PlaceholderHandler() && placeholder)
+        PlaceholderHandler()(placeholder, className);
 }
 
 } // namespace classlib

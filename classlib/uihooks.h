@@ -1,7 +1,8 @@
 #pragma once
 // What code without widgets (the engine) asks of the user interface: message boxes, the stacking
-// of controls and the main form. The program's control library installs the handlers; without them,
-// messages go to standard error and stacking requests are ignored.
+// of controls, the main form and the look of the placeholders it made. The program's control library
+// installs the handlers; without them, messages go to standard error and the other requests are
+// ignored (no main form).
 
 #include <QString>
 #include <functional>
@@ -14,10 +15,12 @@ using TShowMessageHandler = std::function<void(const QString& text)>;
 using TBringToFrontHandler = std::function<void(TComponent* control)>;
 // The application's main form, which owns the forms a dialect creates with an owner (FMX).
 using TMainFormHandler = std::function<TComponent*()>;
+using TMarkPlaceholderHandler = std::function<void(TComponent* placeholder, const QString& className)>;
 
 void SetShowMessageHandler(TShowMessageHandler handler);
 void SetBringToFrontHandler(TBringToFrontHandler handler);
 void SetMainFormHandler(TMainFormHandler handler);
+void SetMarkPlaceholderHandler(TMarkPlaceholderHandler handler);
 
 // Shows a message box whose whole text is text.
 void ShowMessage(const QString& text);
@@ -25,5 +28,8 @@ void ShowMessage(const QString& text);
 void BringToFront(TComponent* control);
 // The main form; null without a handler.
 TComponent* MainForm();
+// Says that placeholder stands for an object of class className that could not be created, so
+// that it is drawn as such (its caption stays what the text gave it).
+void MarkPlaceholder(TComponent* placeholder, const QString& className);
 
 } // namespace classlib

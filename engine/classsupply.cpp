@@ -8,6 +8,7 @@
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
 #include "engine/formtext.h"
+#include "engine/formwalk.h"
 
 #include <array>
 
@@ -82,6 +83,21 @@ bool IsPlaceholder(const Dialect& dialect, const TComponent* c) {
 
 QString PlaceholderClass(const Dialect& dialect, const TComponent* c) {
     return TextOf(dialect, c).mid(1);
+}
+
+void MarkMadePlaceholders(const Dialect& dialect, const TStringList& unknownClasses, TComponent* form) {
+    if (!form)
+        return;
+    ForEachFormMember(form, [&](TComponent* c, TComponent*, FormMember) {
+        if (!IsPlaceholder(dialect, c))
+            return;
+        const QString className = PlaceholderClass(dialect, c);
+        for (int i = 0; i < unknownClasses.Count(); ++i)
+            if (unknownClasses.Objects(i) == c->Tag() && unknownClasses[i] == className) {
+                classlib::MarkPlaceholder(c, className);
+                return;
+            }
+    });
 }
 
 void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const QString& className,

@@ -22,6 +22,11 @@ classlib::TStringList ObjectBlock(const classlib::TStringList& org, int first, c
 bool IsPlaceholder(const Dialect& dialect, const classlib::TComponent* c);
 // The class a placeholder stands for: "@TSampleGrid" -> "TSampleGrid".
 QString PlaceholderClass(const Dialect& dialect, const classlib::TComponent* c);
+// Tells the user interface which placeholders of a created form the rewriting made (their class and
+// declaration line were recorded in unknownClasses), so that it draws them as such; a panel whose
+// caption merely begins with "@" keeps its own look.
+void MarkMadePlaceholders(const Dialect& dialect, const classlib::TStringList& unknownClasses,
+                          classlib::TComponent* form);
 
 // VCL: the returned control sits at (0, 0) in the placeholder panel, which takes its alignment and
 // loses its caption, or becomes a 32 x 32 tile (designtime) or hides (runtime) when the control is

@@ -8,6 +8,7 @@
 #include "classlib/stdbytes.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/uihooks.h"
+#include "engine/classsupply.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
 #include "engine/inheritance.h"
@@ -222,8 +223,8 @@ void FinishForm(TComponent* form, const RewriteResult& rewrite, const QString& f
         if (dialect.frameCarrierAutoSize)
             form->SetValue(u"AutoSize"_s, TValue::Bool(true));
     } else {
-        form->SetValue(u"Height"_s, TValue::Int(form->IntValue(u"Height"_s) + 10));
-        form->SetValue(u"Width"_s, TValue::Int(form->IntValue(u"Width"_s) + 10));
+        form->SetValue(u"Height"_s, TValue::Int(form->IntValue(u"Height"_s) + dialect.formGrowth));
+        form->SetValue(u"Width"_s, TValue::Int(form->IntValue(u"Width"_s) + dialect.formGrowth));
     }
 }
 
@@ -313,12 +314,14 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
                                   Lenient ? &skipped : nullptr, &standIns))
             slMissing.Add(ErrorLine(notice));
     } catch (const classlib::Exception& e) {
+        MarkMadePlaceholders(dialect(), slUnknownClassesOffset, FormDyna);
         listStandIns();
         listSkipped();
         slMissing.Add(ErrorLine(LinesInFiles(*this, ReadErrorAsRead(e.message(), itemOffset, marks, names))));
         nameFireMonkey(false);
         return false;
     }
+    MarkMadePlaceholders(dialect(), slUnknownClassesOffset, FormDyna);
     listStandIns();
     listSkipped();
     if (!skipped.empty())

@@ -45,7 +45,7 @@ QString FireMonkeySign(const classlib::TStringList& org);
 
 // Caption "Form : TForm1 in Unit1.dfm" (or "Frame : ..."), sizeable border, designed position,
 // bitmap buttons of custom kind, one blank item in empty lists, 800 x 600 for a form of height 0,
-// and the carrier's size around a frame or 10 extra pixels around a form.
+// and the carrier's size around a frame or the dialect's growth of a form (FMX: 10 pixels, VCL: none).
 void FinishForm(classlib::TComponent* form, const RewriteResult& rewrite, const QString& fileName,
                 const Dialect& dialect);
 

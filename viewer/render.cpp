@@ -108,10 +108,15 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
                 return;
             if (commandLine.width > 0) {
                 // Through the form's own size, so that a later relayout keeps it and anchored controls
-                // follow. A menu bar lies outside the form's own height, as in VCL; the image takes it in.
-                const int menuBar = std::max(0, widget->height() - int(form->IntValue(u"Height"_s)));
-                form->SetValue(u"Width"_s, classlib::TValue::Int(commandLine.width));
-                form->SetValue(u"Height"_s, classlib::TValue::Int(std::max(commandLine.height - menuBar, 0)));
+                // follow. The form's size differs from what it shows by its window frame (not drawn)
+                // and its menu bar (drawn, outside the client area, as in VCL): the image takes in
+                // what is shown, so the size grows or shrinks by that difference.
+                const int extraWidth = int(form->IntValue(u"Width"_s)) - widget->width();
+                const int extraHeight = int(form->IntValue(u"Height"_s)) - widget->height();
+                form->SetValue(u"Width"_s,
+                               classlib::TValue::Int(std::max(commandLine.width + extraWidth, 0)));
+                form->SetValue(u"Height"_s,
+                               classlib::TValue::Int(std::max(commandLine.height + extraHeight, 0)));
             } else if (widget->width() < 1 || widget->height() < 1) {
                 widget->resize(std::max(widget->width(), 1),
                                std::max(widget->height(), 1)); // an image needs a pixel

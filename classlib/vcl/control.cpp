@@ -202,7 +202,7 @@ QSize TControl::DesignClientSize() const {
     if (const TValue* v = Value(QStringLiteral("DesignSize"));
         v && v->type == TValue::Type::List && v->list.size() == 2)
         return QSize(int(v->list[0].integer), int(v->list[1].integer));
-    return QSize(Width(), Height());
+    return QSize(Width(), Height()) - NonClientSize();
 }
 
 QRect TControl::AnchoredRect(const TControl* child) const {
@@ -428,7 +428,9 @@ void TControl::UpdateWidget() {
     widget->setEnabled(Enabled());
     TControl* parent = Parent();
     if (!parent) {
-        bounds_ = WidgetRect(Left(), Top(), Width(), Height());
+        const QSize nonClient = NonClientSize();
+        bounds_ = WidgetRect(Left(), Top(), qint64(Width()) - nonClient.width(),
+                             qint64(Height()) - nonClient.height());
         widget->setGeometry(bounds_);
         AlignControls();
         return;
@@ -452,12 +454,45 @@ void TControl::RealignChild(TControl* child) {
 
 // ---- forms ---------------------------------------------------------------------------------------
 
+namespace {
+
+struct NonClientRow {
+    const char* borderStyle;
+    int width, height;
+};
+
+// Frame and caption of a window on Windows 10 at 96 dpi (AdjustWindowRectEx plus the padded border
+// of captioned windows): a sizing frame is 4 + 4 pixels a side, a fixed one 3 + 4; the caption
+// (SM_CYCAPTION, and SM_CYSMCAPTION of tool windows) is 23 high.
+constexpr NonClientRow kNonClient[] = {
+    {"bsSizeable", 16, 39}, {"bsSizeToolWin", 16, 39}, {"bsSingle", 14, 37},
+    {"bsDialog", 14, 37},   {"bsToolWindow", 14, 37},  {"bsNone", 0, 0},
+};
+
+} // namespace
+
+QSize TCustomForm::NonClientSize() const {
+    if (ClassInfo()->InheritsFrom(QStringLiteral("TCustomFrame")))
+        return QSize(0, 0); // a frame is a control: no window around it
+    const QString style = ClassInfo()->FindProp(QStringLiteral("BorderStyle"))
+                              ? IdentValue(QStringLiteral("BorderStyle"))
+                              : QString();
+    for (const NonClientRow& row : kNonClient)
+        if (style.compare(QLatin1String(row.borderStyle), Qt::CaseInsensitive) == 0)
+            return QSize(row.width, row.height);
+    return QSize(kNonClient[0].width, kNonClient[0].height);
+}
+
 void TCustomForm::SetValue(const TPropInfo& prop, const TValue& value) {
-    // The client size decides the form's size here: there is no frame around an embedded form.
-    if (Is(prop, "ClientWidth") && value.type == TValue::Type::Integer)
-        TControl::SetValue(QStringLiteral("Width"), value);
-    else if (Is(prop, "ClientHeight") && value.type == TValue::Type::Integer)
-        TControl::SetValue(QStringLiteral("Height"), value);
+    // A client size sizes the window around it; Loaded applies it again once the BorderStyle that
+    // decides the frame is read too.
+    if (value.type == TValue::Type::Integer) {
+        if (Is(prop, "ClientWidth"))
+            TControl::SetValue(QStringLiteral("Width"), TValue::Int(value.integer + NonClientSize().width()));
+        else if (Is(prop, "ClientHeight"))
+            TControl::SetValue(QStringLiteral("Height"),
+                               TValue::Int(value.integer + NonClientSize().height()));
+    }
     TControl::SetValue(prop, value);
 }
 
@@ -469,14 +504,26 @@ void TCustomForm::Loaded() {
         if (!HasStoredValue(QStringLiteral("Height")))
             Store(QStringLiteral("Height"), TValue::Int(kFrameHeight));
     }
-    // A form designed at another resolution is scaled to the screen's, as a Scaled form is in VCL.
+    // The client size the text gives wins over its outer size, as VCL applies it after reading.
+    const QSize nonClient = NonClientSize();
+    QSize client = QSize(Width(), Height()) - nonClient;
+    if (HasStoredValue(QStringLiteral("ClientWidth")))
+        client.setWidth(int(IntValue(QStringLiteral("ClientWidth"))));
+    if (HasStoredValue(QStringLiteral("ClientHeight")))
+        client.setHeight(int(IntValue(QStringLiteral("ClientHeight"))));
+    // A form designed at another resolution is scaled to the screen's, as a Scaled form is in VCL:
+    // its client area scales, the frame around it stays.
     const int designed = int(IntValue(QStringLiteral("PixelsPerInch")));
     if (HasStoredValue(QStringLiteral("PixelsPerInch")) && designed >= kMinPixelsPerInch &&
         designed <= kMaxPixelsPerInch && designed != kScreenPixelsPerInch &&
         BoolValue(QStringLiteral("Scaled"), true)) {
         ScaleBy(kScreenPixelsPerInch, designed);
         Store(QStringLiteral("PixelsPerInch"), TValue::Int(kScreenPixelsPerInch));
+        client = QSize(MulDiv(client.width(), kScreenPixelsPerInch, designed),
+                       MulDiv(client.height(), kScreenPixelsPerInch, designed));
     }
+    Store(QStringLiteral("Width"), TValue::Int(qint64(client.width()) + nonClient.width()));
+    Store(QStringLiteral("Height"), TValue::Int(qint64(client.height()) + nonClient.height()));
     TControl::Loaded();
     // Once the widget reports clicks, as the menu bar's items do.
     if (qApp && Widget())
@@ -506,16 +553,17 @@ void TCustomForm::UpdateWidget() {
                 right = std::max(right, c->Left() + c->Width());
                 bottom = std::max(bottom, c->Top() + c->Height());
             }
-        Store(QStringLiteral("Width"), TValue::Int(right));
-        Store(QStringLiteral("Height"), TValue::Int(bottom));
+        Store(QStringLiteral("Width"), TValue::Int(right + NonClientSize().width()));
+        Store(QStringLiteral("Height"), TValue::Int(bottom + NonClientSize().height()));
     }
     // The client area first: aligning the controls reads its size, and a hidden widget is not told
     // of its own resizing until it shows.
+    const QSize client = QSize(Width(), Height()) - NonClientSize();
     if (client_)
-        client_->setGeometry(0, menuBarHeight_, std::max(Width(), 0), std::max(Height(), 0));
+        client_->setGeometry(0, menuBarHeight_, std::max(client.width(), 0), std::max(client.height(), 0));
     TControl::UpdateWidget();
     if (QWidget* widget = Widget(); widget && menuBarHeight_ > 0)
-        widget->resize(widget->width(), std::max(Height(), 0) + menuBarHeight_);
+        widget->resize(widget->width(), std::max(client.height(), 0) + menuBarHeight_);
 }
 
 void TCustomForm::ShowModal() {

@@ -92,8 +92,11 @@ protected:
     void Store(const QString& name, const TValue& value);
     // Moves the widget to r (in the parent's client widget) and lays out its children when it changed.
     void PlaceWidget(const QRect& wanted);
-    // The client size the children's stored bounds refer to: DesignSize, else the stored size.
+    // The client size the children's stored bounds refer to: DesignSize, else the stored size less
+    // the non-client part.
     QSize DesignClientSize() const;
+    // What Width and Height hold beyond the client area: a window's frame and caption.
+    virtual QSize NonClientSize() const { return QSize(0, 0); }
     // Places one child again after it changed: by its anchors, or all aligned children anew.
     // Panels with layouts of their own lay out all their children.
     virtual void RealignChild(TControl* child);
@@ -123,7 +126,10 @@ protected:
 };
 
 // A form or frame. On top of a created form its widget has no parent and stays hidden until the
-// viewer shows it; ClientWidth and ClientHeight size it when the text gives them.
+// viewer shows it. A form's widget is its client area (and menu bar): Width and Height are the
+// window's outer size, as on Windows, and its frame and caption are not drawn. ClientWidth and
+// ClientHeight, when the text gives them, decide the client area; otherwise it is the outer size
+// less the frame and caption that Windows 10 gives the form's BorderStyle at 96 dpi.
 class TCustomForm : public TControl, public classlib::IModalForm {
 public:
     using TControl::TControl;
@@ -145,6 +151,7 @@ public:
 
 protected:
     QWidget* CreateWidget() override;
+    QSize NonClientSize() const override;
     // With AutoSize the form wraps its controls (the carrier of a frame wraps the frame).
     void UpdateWidget() override;
 

@@ -5,7 +5,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace vcl {
 
@@ -13,6 +15,46 @@ namespace {
 
 constexpr const char* kDefaultFontName = "Tahoma";
 constexpr int kDefaultFontHeight = -11;
+
+struct BitmapStrike {
+    int em;   // character height in pixels (Font.Height negated)
+    int cell; // the strike's cell height, by which the font file names it
+};
+
+struct BitmapFace {
+    const char* family;
+    const char* vectorFamily; // what Windows draws the other sizes and the bold or italic styles with
+    BitmapStrike strikes[3];
+};
+
+// Bitmap fonts with few sizes and one style: MS Sans Serif has 8, 10 and 12 point (at 96 dpi). Windows
+// takes the nearest size when one is close, and else, or for bold and italic, draws a vector face.
+constexpr BitmapFace kBitmapFaces[] = {
+    {"MS Sans Serif", "Liberation Sans", {{11, 13}, {13, 16}, {16, 20}}},
+};
+
+// How far (in pixels of em height) a wanted size may be from a strike that stands in for it.
+constexpr int kStrikeTolerance = 1;
+
+// A bitmap face's family, size and style as Windows would pick them for font.
+void FitBitmapFace(QFont& font) {
+    for (const BitmapFace& face : kBitmapFaces) {
+        if (font.family().compare(QLatin1String(face.family), Qt::CaseInsensitive) != 0)
+            continue;
+        const int em = font.pixelSize();
+        const BitmapStrike* nearest = std::min_element(std::begin(face.strikes), std::end(face.strikes),
+                                                       [&](const BitmapStrike& a, const BitmapStrike& b) {
+                                                           return std::abs(a.em - em) < std::abs(b.em - em);
+                                                       });
+        if (!font.bold() && !font.italic() && std::abs(nearest->em - em) <= kStrikeTolerance)
+            font.setPixelSize(nearest->cell);
+        else if (widgets::HasFamily(QString::fromLatin1(face.vectorFamily))) {
+            font.setFamily(QString::fromLatin1(face.vectorFamily));
+            font.setStyleStrategy(QFont::NoAntialias); // as crisp as the bitmap face it stands for
+        }
+        return;
+    }
+}
 
 } // namespace
 
@@ -66,6 +108,7 @@ VclFont FontFromProperties(const classlib::TPersistent& font) {
         result.font.setUnderline(has("fsUnderline"));
         result.font.setStrikeOut(has("fsStrikeOut"));
     }
+    FitBitmapFace(result.font);
     if (stored("Color"))
         result.color = font.IntValue(QStringLiteral("Color"), clWindowText);
     return result;

@@ -12,7 +12,7 @@
 namespace vcl {
 
 // Registers the Windows fonts that Debian ships (fonts-wine) with Qt; once per process, and a
-// missing folder is no error.
+// missing folder is no error. Their bold faces that draw thin strokes are thickened by Qt.
 void RegisterBundledFonts();
 
 // The installed family that stands for a Windows font name: Tahoma and MS Sans Serif from the wine
@@ -36,6 +36,8 @@ struct VclFont {
 VclFont DefaultVclFont();
 
 // A TFont sub-object's values over the defaults (Charset is ignored: Qt picks glyphs by character).
+// A bitmap font (MS Sans Serif) keeps its nearest size when one is close and the style is regular,
+// sized by its cell; otherwise its vector stand-in draws it, as on Windows.
 VclFont FontFromProperties(const classlib::TPersistent& font);
 
 } // namespace vcl

@@ -172,6 +172,8 @@ protected:
     QMargins ClientMargins() const override;
     bool DefaultParentColor() const override { return false; }
     void Paint(QPainter& p, const QRect& r) const;
+    // A placeholder the engine made for an object of a missing class, still unfilled.
+    bool ShowsPlaceholder() const;
 };
 
 class TCustomFlowPanel : public TCustomPanel {

@@ -4,6 +4,8 @@
 #include "classlib/vcl/standardcontrols.h"
 
 #include <QCheckBox>
+#include <QIcon>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -104,6 +106,118 @@ QImage DrawKindGlyph(const QString& kind) {
     return image;
 }
 
+// A button as TButton's Style draws it: push (Qt's own), split (an arrow part at the right, parted
+// by a line) or command link (flat, a green arrow, the caption in bold and the hint beneath).
+class StyledButton : public QPushButton {
+public:
+    enum class Kind { Push, Split, CommandLink };
+    void SetKind(Kind kind, const QString& note) {
+        kind_ = kind;
+        note_ = note;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        switch (kind_) {
+        case Kind::Push:
+            QPushButton::paintEvent(event);
+            break;
+        case Kind::Split:
+            PaintSplit();
+            break;
+        case Kind::CommandLink:
+            PaintCommandLink();
+            break;
+        }
+    }
+
+private:
+    // The width of the arrow part of a split button, as Windows' comctl32 gives it at 96 dpi.
+    static constexpr int kSplitWidth = 16;
+    // A command link's arrow and where its texts start.
+    static constexpr int kLinkArrow = 16, kLinkMargin = 10, kLinkTextLeft = 36;
+    static constexpr QRgb kLinkArrowColour = 0xFF2E8B24, kLinkText = 0xFF151C55;
+
+    void PaintSplit() {
+        QPainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
+        const QRect r = rect();
+        const int split = r.right() - kSplitWidth;
+        p.setPen(QColor(widgets::kBevelShadow));
+        p.drawLine(split, r.top() + 4, split, r.bottom() - 4);
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        arrow.rect = QRect(split + 4, r.center().y() - 4, kSplitWidth - 8, 8);
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.setFont(font());
+        p.drawText(QRect(r.left(), r.top(), split - r.left(), r.height()),
+                   Qt::AlignCenter | widgets::MnemonicFlag(), text());
+    }
+
+    void PaintCommandLink() {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRect r = rect();
+        if (isDown() || underMouse()) {
+            QStyleOptionButton option;
+            initStyleOption(&option);
+            option.text.clear();
+            option.icon = QIcon();
+            style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
+        }
+        // The arrow: a shaft and a head pointing right.
+        const QRectF a(kLinkMargin, kLinkMargin + 2, kLinkArrow, kLinkArrow);
+        p.setPen(QPen(QColor(kLinkArrowColour), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(a.left() + 1, a.center().y()), QPointF(a.right() - 1, a.center().y()));
+        p.drawPolyline(
+            QPolygonF({QPointF(a.center().x() + 1, a.top() + 2), QPointF(a.right() - 1, a.center().y()),
+                       QPointF(a.center().x() + 1, a.bottom() - 2)}));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QFont caption = font();
+        caption.setBold(true);
+        const QColor textColour =
+            isEnabled() ? QColor(kLinkText) : palette().color(QPalette::Disabled, QPalette::ButtonText);
+        const QRect textRect = r.adjusted(kLinkTextLeft, kLinkMargin, -kLinkMargin, -kLinkMargin);
+        p.setFont(caption);
+        p.setPen(textColour);
+        const QFontMetrics captionMetrics(caption);
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | widgets::MnemonicFlag() | Qt::TextSingleLine,
+                   text());
+        if (note_.isEmpty())
+            return;
+        p.setFont(font());
+        p.drawText(textRect.adjusted(0, captionMetrics.height() + 2, 0, 0),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note_);
+    }
+
+    Kind kind_ = Kind::Push;
+    QString note_;
+};
+
+struct ButtonStyleRow {
+    const char* style;
+    StyledButton::Kind kind;
+};
+
+constexpr ButtonStyleRow kButtonStyles[] = {
+    {"bsPushButton", StyledButton::Kind::Push},
+    {"bsSplitButton", StyledButton::Kind::Split},
+    {"bsCommandLink", StyledButton::Kind::CommandLink},
+};
+
+StyledButton::Kind ButtonKindOf(const QString& style) {
+    for (const ButtonStyleRow& row : kButtonStyles)
+        if (style.compare(QLatin1String(row.style), Qt::CaseInsensitive) == 0)
+            return row.kind;
+    return StyledButton::Kind::Push;
+}
+
 } // namespace
 
 // ---- buttons -------------------------------------------------------------------------------------
@@ -132,7 +246,7 @@ QString TButton::Caption() const {
 }
 
 QWidget* TButton::CreateWidget() {
-    return new QPushButton();
+    return new StyledButton();
 }
 
 void TButton::UpdateWidget() {
@@ -140,6 +254,8 @@ void TButton::UpdateWidget() {
     auto* button = static_cast<QPushButton*>(Widget());
     button->setText(Caption());
     button->setDefault(BoolValue(S("Default")));
+    if (auto* styled = dynamic_cast<StyledButton*>(button))
+        styled->SetKind(ButtonKindOf(IdentValue(S("Style"))), StrValue(S("CommandLinkHint")));
     const TImageList* images = ListImages();
     button->setIcon(ImageIcon(images, int(IntValue(S("ImageIndex"), -1))));
     if (images)
@@ -216,7 +332,7 @@ void TGlyphButton::Paint(QPainter& p, const QRect& r) {
         const QPoint at = vertical ? QPoint((r.width() - text.width()) / 2, textAt)
                                    : QPoint(textAt, (r.height() - text.height()) / 2);
         p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
-        p.drawText(QRect(at + QPoint(offset, offset), text), Qt::TextHideMnemonic, caption);
+        p.drawText(QRect(at + QPoint(offset, offset), text), widgets::MnemonicFlag(), caption);
     }
 }
 

@@ -45,7 +45,16 @@ QMargins TCustomPanel::ClientMargins() const {
     return QMargins(border, border, border, border);
 }
 
+bool TCustomPanel::ShowsPlaceholder() const {
+    // Until a plug-in fills it, which takes its caption.
+    return !PlaceholderClass().isEmpty() && StrValue(S("Caption")).startsWith(QLatin1Char('@'));
+}
+
 void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
+    if (ShowsPlaceholder()) {
+        widgets::DrawPlaceholder(p, whole, Font().font, StrValue(S("Caption")), PlaceholderName());
+        return;
+    }
     QRect r = whole;
     if (IdentValue(S("BorderStyle")) == QLatin1String("bsSingle")) {
         p.setPen(ToQColor(clWindowText));
@@ -74,7 +83,7 @@ void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
     p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
     const int flags = int(HorizontalAlignment(IdentOr(*this, "Alignment", "taCenter")) |
                           VerticalAlignment(IdentOr(*this, "VerticalAlignment", "taVerticalCenter"))) |
-                      Qt::TextHideMnemonic | (BoolValue(S("WordWrap")) ? Qt::TextWordWrap : 0);
+                      widgets::MnemonicFlag() | (BoolValue(S("WordWrap")) ? Qt::TextWordWrap : 0);
     p.drawText(r, flags, StrValue(S("Caption")));
 }
 
@@ -99,6 +108,8 @@ void TCustomPanel::UpdateWidget() {
             Store(S("Width"), TValue::Int(right + m.right()));
     }
     TControl::UpdateWidget();
+    if (ShowsPlaceholder())
+        Widget()->setToolTip(widgets::PlaceholderToolTip(PlaceholderName(), PlaceholderClass()));
     Widget()->update();
 }
 
@@ -267,7 +278,7 @@ QWidget* TCustomGroupBox::CreateWidget() {
         const QRect textBox(8, 0, textWidth, metrics.height());
         p.fillRect(textBox.adjusted(-2, 0, 2, 0), BackgroundColor());
         p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
-        p.drawText(textBox, Qt::TextHideMnemonic | Qt::AlignLeft | Qt::AlignVCenter, caption);
+        p.drawText(textBox, widgets::MnemonicFlag() | Qt::AlignLeft | Qt::AlignVCenter, caption);
     });
 }
 

@@ -127,7 +127,7 @@ void TCustomLabeledEdit::UpdateWidget() {
             p.setFont(font.font);
             p.setPen(ToQColor(font.color, Qt::black));
             const classlib::TPersistent* sub = SubObject(S("EditLabel"));
-            p.drawText(r, Qt::TextHideMnemonic | Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(r, widgets::MnemonicFlag() | Qt::AlignLeft | Qt::AlignVCenter,
                        sub ? sub->StrValue(S("Caption")) : QString());
         });
     }

@@ -18,6 +18,9 @@ struct FontAlias {
 // names, Arial, Courier New and Times New Roman from Liberation.
 std::span<const FontAlias> WindowsFontAliases();
 
+// Whether Qt knows an installed family of that name (letter case aside).
+bool HasFamily(const QString& family);
+
 // Registers the Windows fonts that Debian ships (fonts-wine) with Qt; once per process, and a
 // missing folder is no error.
 void RegisterBundledFonts();

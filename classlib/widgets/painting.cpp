@@ -1,7 +1,11 @@
 #include "classlib/widgets/painting.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -15,22 +19,72 @@ struct CellHeight {
     double perEm; // ascent plus descent of the Windows font, in ems
 };
 
-// Windows' vertical metrics of the fonts that stand in under their own names.
+// Windows' vertical metrics of the vector fonts that stand in under their own names (a bitmap
+// font's strike carries its cell height itself).
 constexpr CellHeight kCellHeights[] = {
     {"Tahoma", 2472.0 / 2048.0},
-    {"MS Sans Serif", 13.0 / 11.0},
 };
 
-QString WithoutMnemonics(const QString& text) {
+// The text without its "&" marks; accelerator: where the character marked by a single "&" ended
+// up (-1: none).
+QString WithoutMnemonics(const QString& text, qsizetype* accelerator = nullptr) {
     QString result;
     result.reserve(text.size());
+    if (accelerator)
+        *accelerator = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
             ++i; // "&&" keeps one "&", "&x" keeps x
+            if (accelerator && text[i] != QLatin1Char('&') && *accelerator < 0)
+                *accelerator = result.size();
+        }
         result += text[i];
     }
     return result;
 }
+
+bool& AltHeld() {
+    static bool held = false;
+    return held;
+}
+
+// Follows Alt in the program's windows and repaints them when the cues change.
+class AltWatch : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        bool shown = AltHeld();
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+                shown = event->type() == QEvent::KeyPress;
+            break;
+        case QEvent::ApplicationDeactivate:
+            shown = false;
+            break;
+        default:
+            break;
+        }
+        if (shown != AltHeld()) {
+            AltHeld() = shown;
+            for (QWidget* w : QApplication::allWidgets())
+                w->update();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The application's style with the underlines of accelerators following the cues.
+class AcceleratorStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_UnderlineShortcut)
+            return AcceleratorsShown() ? 1 : 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 QStringList BreakLines(const QFont& font, const QString& text, int width, bool wrap) {
     QStringList lines;
@@ -56,6 +110,24 @@ QStringList BreakLines(const QFont& font, const QString& text, int width, bool w
 }
 
 } // namespace
+
+bool AcceleratorsShown() {
+    return AltHeld();
+}
+
+void InstallAcceleratorCues() {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || app->property("loupeAcceleratorCues").toBool())
+        return;
+    app->setProperty("loupeAcceleratorCues", true);
+    app->installEventFilter(new AltWatch);
+    if (!dynamic_cast<AcceleratorStyle*>(QApplication::style()))
+        QApplication::setStyle(new AcceleratorStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
+int MnemonicFlag() {
+    return AcceleratorsShown() ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
+}
 
 void PaintedWidget::paintEvent(QPaintEvent*) {
     if (!paint_)
@@ -96,7 +168,11 @@ QSize WindowsTextSize(const QFont& font, const QString& text, int width, bool wr
 
 void DrawWindowsText(QPainter& p, const QRect& r, Qt::Alignment alignment, const QString& text,
                      const QFont& font, bool wrap, bool mnemonics) {
-    const QStringList lines = BreakLines(font, mnemonics ? WithoutMnemonics(text) : text, r.width(), wrap);
+    qsizetype accelerator = -1;
+    const QStringList lines =
+        BreakLines(font, mnemonics ? WithoutMnemonics(text, &accelerator) : text, r.width(), wrap);
+    if (!AcceleratorsShown())
+        accelerator = -1;
     const QFontMetrics metrics(font);
     const int lineHeight = LineHeight(font);
     const int total = int(lines.size()) * lineHeight;
@@ -115,9 +191,53 @@ void DrawWindowsText(QPainter& p, const QRect& r, Qt::Alignment alignment, const
             x = r.right() + 1 - width;
         else if (alignment & Qt::AlignHCenter)
             x = r.left() + (r.width() - width) / 2;
-        p.drawText(QPoint(x, y + leading + metrics.ascent()), line);
+        const int baseline = y + leading + metrics.ascent();
+        p.drawText(QPoint(x, baseline), line);
+        if (accelerator >= 0 && accelerator < line.size()) {
+            const int from = x + metrics.horizontalAdvance(line.left(accelerator));
+            const int charWidth = metrics.horizontalAdvance(line.mid(accelerator, 1));
+            const int under = baseline + std::max(1, metrics.underlinePos());
+            p.fillRect(QRect(from, under, std::max(1, charWidth), std::max(1, metrics.lineWidth())),
+                       p.pen().color());
+        }
+        accelerator -= line.size(); // wrapped lines keep every character; a line break counts one more
         y += lineHeight;
     }
+}
+
+void DrawPlaceholder(QPainter& p, const QRect& r, const QFont& font, const QString& text,
+                     const QString& name) {
+    constexpr QRgb kFill = 0xFFFFFFFF, kFrame = 0xFF808080, kText = 0xFF000000, kName = 0xFF6D6D6D;
+    constexpr int kPadding = 2;
+    p.save();
+    p.fillRect(r, QColor(kFill));
+    p.setPen(QColor(kFrame));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect inner = r.adjusted(kPadding, 1, -kPadding, -1);
+    p.setClipRect(inner);
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.height();
+    const bool withName = !name.isEmpty() && inner.height() >= 2 * lineHeight;
+    const int total = withName ? 2 * lineHeight : lineHeight;
+    int y = inner.top() + std::max(0, (inner.height() - total) / 2);
+    // Centred while it fits; else from the left edge, cut short at the right with an ellipsis.
+    const auto line = [&](const QString& s, QRgb colour) {
+        const QString shown = metrics.elidedText(s, Qt::ElideRight, inner.width());
+        const int width = metrics.horizontalAdvance(shown);
+        const int x = inner.left() + std::max(0, (inner.width() - width) / 2);
+        p.setPen(QColor(colour));
+        p.drawText(QPoint(x, y + metrics.ascent()), shown);
+        y += lineHeight;
+    };
+    line(text, kText);
+    if (withName)
+        line(name, kName);
+    p.restore();
+}
+
+QString PlaceholderToolTip(const QString& name, const QString& className) {
+    return name + QLatin1String(": ") + className;
 }
 
 } // namespace widgets

@@ -40,10 +40,26 @@ void DrawBevel(QPainter& p, QRect r, bool raised, int width = 1);
 // (the wine fonts keep Windows' widths but not all of its line heights), else Qt's line spacing.
 int LineHeight(const QFont& font);
 
+// Accelerator underlines ("&x" draws x underlined) are hidden, as Windows hides them, until the
+// user presses Alt in a window of the program; they show while Alt is held. Qt's own widgets follow
+// through the application style once InstallAcceleratorCues has run (the widget controls do it).
+bool AcceleratorsShown();
+void InstallAcceleratorCues();
+// The drawText flag for "&x" as things stand: Qt::TextShowMnemonic while shown, else TextHideMnemonic.
+int MnemonicFlag();
+
 // Text laid out as Windows' DrawText lays it out: lines LineHeight apart, broken at line breaks and,
-// with wrap, at the width; "&x" shows x (the underline stays hidden until Alt, as on Windows).
+// with wrap, at the width; "&x" shows x, underlined while AcceleratorsShown.
 QSize WindowsTextSize(const QFont& font, const QString& text, int width, bool wrap, bool mnemonics);
 void DrawWindowsText(QPainter& p, const QRect& r, Qt::Alignment alignment, const QString& text,
                      const QFont& font, bool wrap, bool mnemonics);
+
+// A placeholder for an object whose class could not be created: an opaque framed box with its text
+// ("@Class") elided at the right when it is too wide, centred, and the object's name beneath it
+// when there is room for a second line.
+void DrawPlaceholder(QPainter& p, const QRect& r, const QFont& font, const QString& text,
+                     const QString& name);
+// The tooltip of such a placeholder: "Name: Class".
+QString PlaceholderToolTip(const QString& name, const QString& className);
 
 } // namespace widgets

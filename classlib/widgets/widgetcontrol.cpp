@@ -2,6 +2,7 @@
 
 #include "classlib/uihooks.h"
 #include "classlib/widgets/clicks.h"
+#include "classlib/widgets/painting.h"
 #include "support/messages.h"
 
 #include <QEvent>
@@ -123,11 +124,23 @@ void TWidgetControl::Loaded() {
     InstallClickReporting(this, widget_, [this] { return CreatePopupMenu(); });
 }
 
+void TWidgetControl::SetPlaceholderClass(const QString& className) {
+    placeholderClass_ = className;
+    placeholderName_ = Name(); // a plug-in offer renames it later
+    if (!loading_)
+        UpdateWidget();
+}
+
 void InstallUiHooks() {
+    InstallAcceleratorCues();
     classlib::SetShowMessageHandler(support::ShowMessage);
     classlib::SetBringToFrontHandler([](TComponent* component) {
         if (auto* control = dynamic_cast<TWidgetControl*>(component); control && control->Widget())
             control->Widget()->raise();
+    });
+    classlib::SetMarkPlaceholderHandler([](TComponent* component, const QString& className) {
+        if (auto* control = dynamic_cast<TWidgetControl*>(component))
+            control->SetPlaceholderClass(className);
     });
 }
 

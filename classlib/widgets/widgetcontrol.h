@@ -38,6 +38,12 @@ public:
     // The menu a right click inside the control's widgets opens instead of the widget's own menu,
     // owned by the control's widget; null leaves the click to the widget and the parent controls.
     virtual QMenu* CreatePopupMenu() { return nullptr; }
+    // The class of the object this control stands in for because it could not be created (empty:
+    // none); the dialect draws such a placeholder so that its class and name can be read.
+    // Its name is the object's, as the text gives it.
+    const QString& PlaceholderClass() const { return placeholderClass_; }
+    const QString& PlaceholderName() const { return placeholderName_; }
+    void SetPlaceholderClass(const QString& className);
 
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override { return parent_; }
@@ -65,6 +71,7 @@ private:
     std::vector<TWidgetControl*> controls_;
     bool loading_ = true;
     std::unique_ptr<QObject> resizeWatch_;
+    QString placeholderClass_, placeholderName_;
     QPointer<QWidget> band_; // the last band that children's widgets go into, see ChildContainer
 };
 

@@ -3,12 +3,14 @@
 #include "classlib/errors.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vcllibrary.h"
+#include "classlib/widgets/widgetcontrol.h"
 #include "engine/dfmview.h"
 #include "engine/knownclasses.h"
 #include "tests/testsupport/corpus.h"
 #include "tests/testsupport/formfixture.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,8 +44,16 @@ TEST_F(FormCreation, ExampleFormWithPlaceholderAndEvents) {
     EXPECT_EQ(view.slOrgDFM[int(placeholder->Tag())].trimmed(),
               QStringLiteral("object SparkleChart: TSparkleChart"));
     EXPECT_EQ(Find("MenuQuit")->ClassName(), QStringLiteral("TMenuItem"));
-    EXPECT_EQ(form->IntValue(QStringLiteral("Width")), 418 + 10); // the client width and 10 extra pixels
-    EXPECT_EQ(form->IntValue(QStringLiteral("Height")), 281 + 10);
+    // The client size as the text gives it, in a sizeable window's frame and caption.
+    EXPECT_EQ(form->IntValue(QStringLiteral("Width")), 418 + 16);
+    EXPECT_EQ(form->IntValue(QStringLiteral("Height")), 281 + 39);
+    const auto* menuBar = FormWidget()->findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    EXPECT_EQ(FormWidget()->size(), QSize(418, 281 + menuBar->height()))
+        << "the client area and the menu bar";
+    EXPECT_EQ(dynamic_cast<widgets::TWidgetControl*>(placeholder)->PlaceholderClass(),
+              QStringLiteral("TSparkleChart"))
+        << "the engine marks the placeholders it made";
 }
 
 TEST_F(FormCreation, FinishingTouches) {
@@ -55,8 +65,8 @@ TEST_F(FormCreation, FinishingTouches) {
                      "  object BitBtn1: TBitBtn\n    Kind = bkClose\n  end\nend\n"))
         << view.slMissing.Text().toStdString();
     TComponent* form = view.FormDyna;
-    EXPECT_EQ(form->IntValue(QStringLiteral("Width")), 810);
-    EXPECT_EQ(form->IntValue(QStringLiteral("Height")), 610);
+    EXPECT_EQ(form->IntValue(QStringLiteral("Width")), 800);
+    EXPECT_EQ(form->IntValue(QStringLiteral("Height")), 600);
     EXPECT_EQ(form->IdentValue(QStringLiteral("BorderStyle")), QStringLiteral("bsSizeable"));
     EXPECT_EQ(form->IdentValue(QStringLiteral("Position")), QStringLiteral("poDesigned"));
     const auto items = [&](const char* name) {
@@ -84,8 +94,10 @@ TEST_F(FormCreation, FrameRootGoesIntoACarrierThatWrapsIt) {
     EXPECT_EQ(frame->Parent(), carrier);
     EXPECT_TRUE(frame->FindComponent(QStringLiteral("Button1"))); // the frame owns its controls
     EXPECT_TRUE(carrier->BoolValue(QStringLiteral("AutoSize")));
-    EXPECT_EQ(carrier->IntValue(QStringLiteral("Width")), 320);
-    EXPECT_EQ(carrier->IntValue(QStringLiteral("Height")), 240);
+    // The carrier's client area wraps the frame; its window adds frame and caption.
+    EXPECT_EQ(WidgetOf(carrier)->size(), QSize(320, 240));
+    EXPECT_EQ(carrier->IntValue(QStringLiteral("Width")), 320 + 16);
+    EXPECT_EQ(carrier->IntValue(QStringLiteral("Height")), 240 + 39);
 }
 
 TEST_F(FormCreation, ReadErrorsBecomeAFehlerLineAndThePartlyReadFormStays) {

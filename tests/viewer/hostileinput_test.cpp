@@ -333,8 +333,8 @@ TEST_F(HostileInputs, RenderOfAHugeFormShowsWhatFits) {
         const char* said;
         int exitCode; // 1 when a value was cut: that is an error of the form
     } cases[] = {
-        {"100000 wide", "  ClientWidth = 100000\n  ClientHeight = 200\n", QSize(16384, 210),
-         "the form is 32767 x 210 pixels, beyond the limit of 16384 pixels a side", 0},
+        {"100000 wide", "  ClientWidth = 100000\n  ClientHeight = 200\n", QSize(16384, 200),
+         "the form is 32767 x 200 pixels, beyond the limit of 16384 pixels a side", 0},
         {"at the integer limit", "  Width = 2147483647\n  Height = 2147483647\n", QSize(16384, 4096),
          "Width = 2147483647 lies beyond 1000000, the limit for positions and sizes: 1000000 is used", 1},
     };

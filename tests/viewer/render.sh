@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `vclloupe --render FILE -o OUT.png [--designtime] [--size WxH]`: a PNG of the form's size (the
-# text's client size plus the viewer's 10 pixels and the menu bar above), or of the size asked for;
+# text's client size and the menu bar above), or of the size asked for;
 # errors on stderr with exit code 1, wrong arguments with exit code 2.
 set -u
 vcl=$1 examples=$2
@@ -13,7 +13,7 @@ size_of() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7
 
 "$vcl" --render "$examples/Gallery.dfm" -o "$tmp/gallery.png" || fail "gallery: exit $?"
 [ "$(head -c 4 "$tmp/gallery.png" | tail -c 3)" = PNG ] || fail "gallery: not a PNG"
-[ "$(size_of "$tmp/gallery.png")" = 1250x874 ] || fail "gallery: size $(size_of "$tmp/gallery.png")"
+[ "$(size_of "$tmp/gallery.png")" = 1240x864 ] || fail "gallery: size $(size_of "$tmp/gallery.png")"
 
 "$vcl" --render "$examples/Hello.dfm" -o "$tmp/hello.png" --designtime --size 640x480 || fail "sized: exit $?"
 [ "$(size_of "$tmp/hello.png")" = 640x480 ] || fail "sized: size $(size_of "$tmp/hello.png")"

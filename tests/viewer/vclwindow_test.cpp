@@ -180,7 +180,8 @@ TEST_F(VclWindowTest, StartsWithTheFormAndListsItsPlaceholderClasses) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(w->pnDFMBack->widget(), form);
     EXPECT_EQ(form->pos(), QPoint(0, 0));
-    EXPECT_EQ(form->width(), dynamic_cast<vcl::TControl*>(w->DFMView.FormDyna)->Width());
+    // Its client area: the window's width less the frame of a sizeable window (16 pixels).
+    EXPECT_EQ(form->width(), dynamic_cast<vcl::TControl*>(w->DFMView.FormDyna)->Width() - 16);
 
     EXPECT_EQ(w->Panel2->text(), u" Unbekannte Klassen"_s);
     QStringList missing;

@@ -396,7 +396,7 @@ void TCoolBar::UpdateWidget() {
         for (int i = 0; i < bands->Count() && at < places.size(); ++i) {
             if (!bands->Items(i)->BoolValue(QStringLiteral("Visible"), true))
                 continue;
-            p.drawText(places[at++].text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic,
+            p.drawText(places[at++].text, Qt::AlignVCenter | Qt::AlignLeft | widgets::MnemonicFlag(),
                        bands->Items(i)->StrValue(QStringLiteral("Text")));
         }
     });

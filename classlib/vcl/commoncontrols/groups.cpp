@@ -61,7 +61,7 @@ void DrawButton(QPainter& p, const ButtonPlace& b, const TImageList* images, boo
     if (captions) {
         p.setPen(palette.color(QPalette::ButtonText));
         p.drawText(QRect(textLeft, b.rect.top(), b.rect.right() - textLeft - 2, b.rect.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, b.caption);
+                   Qt::AlignLeft | Qt::AlignVCenter | widgets::MnemonicFlag(), b.caption);
     }
 }
 
@@ -153,8 +153,8 @@ void TCategoryButtons::UpdateWidget() {
             QFont bold = w->font();
             bold.setBold(true);
             p.setFont(bold);
-            p.drawText(b.rect.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                       b.caption);
+            p.drawText(b.rect.adjusted(18, 0, 0, 0),
+                       Qt::AlignLeft | Qt::AlignVCenter | widgets::MnemonicFlag(), b.caption);
             p.setFont(w->font());
         }
     };

@@ -321,7 +321,7 @@ protected:
             p.setBrush(isSelected ? selected : unselected);
             p.drawPolygon(shape);
             p.setPen(palette().color(QPalette::WindowText));
-            p.drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, tabs[i]);
+            p.drawText(r, Qt::AlignCenter | widgets::MnemonicFlag(), tabs[i]);
         };
         for (int i = 0; i < rects.size(); ++i)
             if (i != index)

@@ -398,14 +398,14 @@ end
 )");
     auto* bar = Find<TStatusBar>("StatusBar1");
     // Status bars align to the bottom unless the text says otherwise.
-    EXPECT_EQ(bar->Widget()->geometry(), QRect(0, 200 + 10 - 19, 300 + 10, 19));
-    const auto panels = bar->PanelLayout(310, 19);
+    EXPECT_EQ(bar->Widget()->geometry(), QRect(0, 200 - 19, 300, 19));
+    const auto panels = bar->PanelLayout(300, 19);
     ASSERT_EQ(panels.size(), 3u);
     EXPECT_EQ(panels[0].text, QStringLiteral("Ready"));
     EXPECT_EQ(panels[1].text, QStringLiteral("Line 1"));
     EXPECT_EQ(panels[1].alignment, Qt::AlignRight);
     EXPECT_EQ(panels[1].rect.left(), 100);
-    EXPECT_EQ(panels[2].rect.right() + 2, 310 - 1); // the last panel reaches the right edge
+    EXPECT_EQ(panels[2].rect.right() + 2, 300 - 1); // the last panel reaches the right edge
     const auto simple = Find<TStatusBar>("StatusBar2")->PanelLayout(300, 19);
     ASSERT_EQ(simple.size(), 1u);
     EXPECT_EQ(simple[0].text, QStringLiteral("Simple"));
@@ -563,7 +563,7 @@ TEST_F(CommonControls, SplitViewWidthFollowsItsState) {
                         "  object SplitView1: TSplitView\n    Width = 200\n    Height = 300\n") +
              c.props + "  end\nend\n");
         // Aligned to the left by default, over the whole height.
-        EXPECT_EQ(WidgetOf("SplitView1")->geometry(), QRect(0, 0, c.width, 310)) << c.props;
+        EXPECT_EQ(WidgetOf("SplitView1")->geometry(), QRect(0, 0, c.width, 300)) << c.props;
     }
 }
 
@@ -614,8 +614,8 @@ end
     const QRect edit2 = WidgetOf("Edit2")->geometry();
     EXPECT_EQ(edit2.top(), 0);
     EXPECT_GT(edit2.left(), 200 + 9);      // the band's text comes first
-    EXPECT_EQ(edit2.right(), 410 - 4 - 1); // the last band of a row reaches the bar's end
-    EXPECT_EQ(WidgetOf("Edit3")->geometry(), QRect(9, 21, 410 - 9 - 4, 25)); // a new row
+    EXPECT_EQ(edit2.right(), 400 - 4 - 1); // the last band of a row reaches the bar's end
+    EXPECT_EQ(WidgetOf("Edit3")->geometry(), QRect(9, 21, 400 - 9 - 4, 25)); // a new row
 }
 
 TEST_F(CommonControls, ActionMainMenuBarShowsItsManagersItems) {
