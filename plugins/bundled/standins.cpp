@@ -18,9 +18,30 @@ using classlib::TComponent;
 using classlib::TValue;
 using namespace Qt::Literals::StringLiterals;
 
-// The class a row is created as when its standard class is not in the class library.
-QString Fallback(Kind kind) {
-    return kind == Kind::Visual ? u"TPanel"_s : u"TComponent"_s;
+// Abstract bases of the class library and the class that stands for each; other "TCustomX" bases
+// become "TX" when the class library creates that.
+constexpr std::pair<const char*, const char*> kConcreteBases[] = {
+    {"TControl", "TPanel"},           {"TWinControl", "TPanel"},     {"TCustomControl", "TPanel"},
+    {"TGraphicControl", "TPaintBox"}, {"TButtonControl", "TButton"}, {"TScrollingWinControl", "TScrollBox"},
+    {"TCustomGrid", "TDrawGrid"},     {"TCustomForm", "TPanel"},     {"TCustomTabControl", "TPageControl"},
+    {"THintWindow", "TPanel"},        {"TToolWindow", "TPanel"},
+};
+
+// The class library's class that a row is created as.
+QString NearestStandard(const StandIn& row) {
+    if (row.kind == Kind::Invisible)
+        return !row.standard.isEmpty() && classlib::Schema().FindClass(row.standard) ? row.standard
+                                                                                     : u"TComponent"_s;
+    QStringList candidates{row.standard};
+    for (const auto& [base, concrete] : kConcreteBases)
+        if (row.standard.compare(QLatin1String(base), Qt::CaseInsensitive) == 0)
+            candidates.append(QLatin1String(concrete));
+    if (row.standard.startsWith(u"TCustom"_s))
+        candidates.append(u'T' + row.standard.mid(7));
+    for (const QString& c : candidates)
+        if (!c.isEmpty() && classlib::FindRegisteredClass(c))
+            return c;
+    return u"TPanel"_s;
 }
 
 // The object's own "DataField = '...'" value as written (a quoted literal), or empty.
@@ -103,12 +124,14 @@ void StandInTable::Install(const QString& schemaName, const QString& extraProper
     installed_ = true;
     classlib::TSchema& schema = classlib::Schema();
     QString text;
-    for (const StandIn& row : rows_) {
+    for (StandIn& row : rows_) {
+        if (row.kind == Kind::Auto) {
+            const classlib::TClassInfo* target = schema.FindClass(row.standard);
+            row.kind = target && target->InheritsFrom(u"TControl"_s) ? Kind::Visual : Kind::Invisible;
+        }
         if (schema.FindClass(row.className))
             continue;
-        const QString base =
-            !row.standard.isEmpty() && schema.FindClass(row.standard) ? row.standard : Fallback(row.kind);
-        text += u"class %1 : %2\n"_s.arg(row.className, base);
+        text += u"class %1 : %2\n"_s.arg(row.className, NearestStandard(row));
         if (row.kind == Kind::Visual || !row.fieldShownIn.isEmpty())
             text += extraProperties;
     }

@@ -13,7 +13,8 @@
 
 namespace bundled {
 
-enum class Kind { Visual, Invisible };
+// Auto: visual when the standard class is a control (a user's mapping), decided at installation.
+enum class Kind { Visual, Invisible, Auto };
 
 struct StandIn {
     QString className;
