@@ -49,6 +49,29 @@ QString TextOf(const Dialect& dialect, const TComponent* c) {
     return c->StrValue(QString(dialect.placeholderTextProperty));
 }
 
+// Whether the object declared at line first of org gives its own Width or Height: one that gives
+// neither is non-visual, placed only by its designer position.
+bool HasOwnSize(const TStringList& org, int first) {
+    const int depth = LeadingBlanks(org[first]);
+    const QString width = QString(qsizetype(depth + 2), u' ') + u"Width = "_s;
+    const QString height = QString(qsizetype(depth + 2), u' ') + u"Height = "_s;
+    for (int i = first + 1; i < org.Count() && LeadingBlanks(org[i]) > depth; ++i)
+        if (org[i].startsWith(width) || org[i].startsWith(height))
+            return true;
+    return false;
+}
+
+// A VCL placeholder no plug-in supplies for a non-visual component would cover the controls as a
+// default-sized panel: hidden at run time, a tile at its position at design time. It stays missing.
+void ShowUnsuppliedAsComponent(TComponent* placeholder, bool RuntimeView) {
+    if (RuntimeView) {
+        placeholder->SetValue(u"Visible"_s, TValue::Bool(false));
+    } else {
+        placeholder->SetValue(u"Width"_s, TValue::Int(32));
+        placeholder->SetValue(u"Height"_s, TValue::Int(32));
+    }
+}
+
 } // namespace
 
 TStringList ObjectBlock(const TStringList& org, int first, const QString& className, const Dialect& dialect) {
@@ -94,8 +117,11 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     if (line <= 0 || line >= slOrgDFM.Count())
         return;
     const plugins::TDFMPlugin* plugin = GetPlugInForClass(className);
-    if (!plugin)
+    if (!plugin) {
+        if (dialect().placeholderClass == "TPanel"_L1 && !HasOwnSize(slOrgDFM, int(line)))
+            ShowUnsuppliedAsComponent(placeholder, RuntimeView);
         return;
+    }
     TStringList block = ObjectBlock(slOrgDFM, int(line), className, dialect());
     slFoundClasses.Add(className);
     bool hasUnknown = false;
