@@ -21,7 +21,21 @@ TMainFormHandler& MainFormHandler() {
     return handler;
 }
 
+TRefreshHandler& RefreshHandler() {
+    static TRefreshHandler handler;
+    return handler;
+}
+
 } // namespace
+
+void SetRefreshHandler(TRefreshHandler handler) {
+    RefreshHandler() = std::move(handler);
+}
+
+void Refresh(TComponent* control) {
+    if (RefreshHandler())
+        RefreshHandler()(control);
+}
 
 void SetMainFormHandler(TMainFormHandler handler) {
     MainFormHandler() = std::move(handler);

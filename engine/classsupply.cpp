@@ -72,7 +72,30 @@ void ShowUnsuppliedAsComponent(TComponent* placeholder, bool RuntimeView) {
     }
 }
 
+// Sets every reference of c and of the components it owns that names one of names to the same value
+// again, so that a control that looked for a component before a plug-in supplied it finds it now.
+void RenewReferences(TComponent* c, const QStringList& names) {
+    for (const classlib::TPropInfo* prop : c->ClassInfo()->PublishedProps()) {
+        if (!prop->type || prop->type->kind != classlib::TTypeKind::Class || !prop->type->classInfo ||
+            prop->type->classInfo->role != classlib::TClassRole::Component)
+            continue;
+        const TValue* v = c->Value(prop->name);
+        if (v && v->type == TValue::Type::Ident && names.contains(v->text.section(u'.', -1).toLower())) {
+            const TValue same = *v;
+            c->SetValue(*prop, same);
+            classlib::Refresh(c);
+        }
+    }
+    for (int i = 0; i < c->ComponentCount(); ++i)
+        RenewReferences(c->Components(i), names);
+}
+
 } // namespace
+
+void TDFMView::RenewSuppliedReferences(TComponent* form) {
+    if (form && !supplied_.isEmpty())
+        RenewReferences(form, supplied_);
+}
 
 TStringList ObjectBlock(const TStringList& org, int first, const QString& className, const Dialect& dialect) {
     TStringList block;
@@ -112,6 +135,7 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     if (!offered_.insert(placeholder).second)
         return;
     const qintptr line = placeholder->Tag();
+    const QString ownName = placeholder->Name();
     placeholder->SetValue(u"Name"_s, TValue::Str(placeholder->Name() + dialect().renameSuffix));
     // Line 0 is the root's and never an object's; a tag outside the text names no object.
     if (line <= 0 || line >= slOrgDFM.Count())
@@ -134,9 +158,10 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     try {
         TComponent* result = plugin->GetWinControlFromClass(name.data(), &stream, placeholder, error.data(),
                                                             loupeplugin::kShortStringMax);
-        if (result)
+        if (result) {
+            supplied_.append(ownName.toLower());
             dialect().fitSupplied(*this, {container, placeholder, result, RuntimeView});
-        else if (error[0] != 0)
+        } else if (error[0] != 0)
             slMissing.Add(ErrorLine(loupeplugin::FromShortString(error.data())));
     } catch (...) {
         slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));

@@ -116,6 +116,14 @@ void TWidgetControl::SetValue(const TPropInfo& prop, const TValue& value) {
         widget_->setObjectName(Name());
 }
 
+void TWidgetControl::Refresh() {
+    if (loading_)
+        return;
+    UpdateWidget();
+    for (TWidgetControl* child : controls_)
+        child->Refresh();
+}
+
 void TWidgetControl::Loaded() {
     loading_ = false;
     EnsureWidget();
@@ -128,6 +136,10 @@ void InstallUiHooks() {
     classlib::SetBringToFrontHandler([](TComponent* component) {
         if (auto* control = dynamic_cast<TWidgetControl*>(component); control && control->Widget())
             control->Widget()->raise();
+    });
+    classlib::SetRefreshHandler([](TComponent* component) {
+        if (auto* control = dynamic_cast<TWidgetControl*>(component))
+            control->Refresh();
     });
 }
 

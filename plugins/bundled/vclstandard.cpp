@@ -2,8 +2,15 @@
 // Visual classes become the class library's nearest class (data-aware controls show the name of
 // their field, as the form designer does); non-visual ones (data access, DataSnap, tethering,
 // LiveBindings, fields, dialogs) are created as components of the form and answered invisible.
+#include "classlib/classes.h"
+#include "classlib/graphics/picture.h"
+#include "classlib/schema.h"
+#include "classlib/value.h"
+#include "classlib/vcl/imagelist.h"
 #include "plugins/bundled/standins.h"
 #include "plugins/sdk/loupeplugin.h"
+
+#include <QHash>
 
 namespace {
 
@@ -274,6 +281,72 @@ constexpr const char* kInvisible[] = {
 const QString kDataProperties = u"  DataField: string\n  DataSource: TDataSource\n  ListSource: TDataSource\n"
                                 u"  KeyField: string\n  ListField: string\n"_s;
 
+// An image collection keeps its images (PNG files) by name; a virtual image list is an image list
+// whose items name images of a collection.
+const QString kImageSchema = u"class TImageCollection : TComponent\n  stream Images: any\n"
+                             u"class TVirtualImageList : TImageList\n  ImageCollection: TComponent\n"_s;
+
+using classlib::TComponent;
+using classlib::TValue;
+
+const TValue* ItemValue(const classlib::TCollectionItemValue& item, const QString& name) {
+    for (const auto& [key, value] : item.properties)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return &value;
+    return nullptr;
+}
+
+// The collection's images by name, each the first of its source images.
+QHash<QString, QImage> CollectionImages(const TComponent& collection) {
+    QHash<QString, QImage> images;
+    const TValue* items = collection.Value(u"Images"_s);
+    if (!items || items->type != TValue::Type::Collection)
+        return images;
+    for (const auto& item : items->items) {
+        const TValue* name = ItemValue(item, u"Name"_s);
+        const TValue* sources = ItemValue(item, u"SourceImages"_s);
+        if (!name || !sources || sources->type != TValue::Type::Collection)
+            continue;
+        for (const auto& source : sources->items)
+            if (const TValue* data = ItemValue(source, u"Image.Data"_s);
+                data && data->type == TValue::Type::Binary) {
+                images.insert(name->text.toLower(), graphics::DecodeImageFile(data->binary));
+                break;
+            }
+    }
+    return images;
+}
+
+// Gives every virtual image list of the form the images its items name in its collection, sized
+// as the list's; run when either is supplied, so the order they are read in does not matter.
+void FillVirtualImageLists(TComponent* form) {
+    if (!form)
+        return;
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        auto* list = dynamic_cast<vcl::TImageList*>(form->Components(i));
+        if (!list || list->ClassName().compare("TVirtualImageList"_L1, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString ref = list->IdentValue(u"ImageCollection"_s).section(u'.', -1);
+        const TComponent* collection = ref.isEmpty() ? nullptr : form->FindComponent(ref);
+        const TValue* items = list->Value(u"Images"_s);
+        if (!collection || !items || items->type != TValue::Type::Collection)
+            continue;
+        const QHash<QString, QImage> images = CollectionImages(*collection);
+        const QSize size(int(list->IntValue(u"Width"_s, 16)), int(list->IntValue(u"Height"_s, 16)));
+        std::vector<QImage> listed;
+        for (const auto& item : items->items) {
+            const TValue* name = ItemValue(item, u"CollectionName"_s);
+            QImage image = name ? images.value(name->text.toLower()) : QImage();
+            if (image.isNull())
+                image = QImage(size, QImage::Format_ARGB32_Premultiplied), image.fill(Qt::transparent);
+            listed.push_back(image.size() == size
+                                 ? image
+                                 : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+        list->SetImages(std::move(listed));
+    }
+}
+
 bundled::StandInTable& Table() {
     static bundled::StandInTable table = [] {
         bundled::StandInTable t;
@@ -299,7 +372,18 @@ LOUPE_PLUGIN_EXPORT classlib::TComponent* LOUPE_PLUGIN_CALL
 GetWinControlFromClass(const unsigned char* className, classlib::TMemoryStream* objectBlock,
                        classlib::TComponent* placeholder, unsigned char* errorBuffer, int maxLength) {
     return LOUPE_PLUGIN_GUARD(errorBuffer, maxLength, {
+        static const bool imagesDeclared = [] {
+            classlib::Schema().Add(u"VCLStandard images"_s, kImageSchema);
+            classlib::Schema().Resolve();
+            return true;
+        }();
+        Q_UNUSED(imagesDeclared);
         Table().Install(u"VCLStandard"_s, kDataProperties);
-        return Table().Supply(loupeplugin::FromShortString(className), *objectBlock, placeholder);
+        const QString name = loupeplugin::FromShortString(className);
+        TComponent* result = Table().Supply(name, *objectBlock, placeholder);
+        if (name.compare("TImageCollection"_L1, Qt::CaseInsensitive) == 0 ||
+            name.compare("TVirtualImageList"_L1, Qt::CaseInsensitive) == 0)
+            FillVirtualImageLists(placeholder->Owner());
+        return result;
     });
 }
