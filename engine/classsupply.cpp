@@ -193,6 +193,14 @@ void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied) {
         placeholder->SetValue(u"Align"_s, TValue::Id(result->IdentValue(u"Align"_s).isEmpty()
                                                          ? u"alNone"_s
                                                          : result->IdentValue(u"Align"_s)));
+    // The placeholder follows the form as the control would (its anchors), the control fills it.
+    if (const TValue* anchors = result->Value(u"Anchors"_s);
+        anchors && anchors->type == TValue::Type::Set && placeholder->ClassInfo()->FindProp(u"Anchors"_s)) {
+        placeholder->SetValue(u"Anchors"_s, *anchors);
+        TValue all = *anchors;
+        all.set = QStringList{u"akLeft"_s, u"akTop"_s, u"akRight"_s, u"akBottom"_s};
+        result->SetValue(u"Anchors"_s, all);
+    }
     view.SetEventHandlerForAllObjects(supplied.container);
     placeholder->SetTag(reinterpret_cast<qintptr>(result));
     if (visible)

@@ -53,14 +53,19 @@ QString DataFieldLiteral(const QStringList& lines) {
     return {};
 }
 
-// The block with the field's name written into the property that shows it, as the first property.
+// The block with the field's name written into the property that shows it, over what the text gives.
 QByteArray WithFieldShown(const QByteArray& bytes, const QString& property) {
     QStringList lines = classlib::DecodeAnsi(bytes).split(u"\r\n"_s);
     const QString literal = DataFieldLiteral(lines);
     if (literal.isEmpty() || lines.isEmpty())
         return bytes;
-    lines.insert(1, property.endsWith(u".Strings"_s) ? u"  %1 = (%2)"_s.arg(property, literal)
-                                                     : u"  %1 = %2"_s.arg(property, literal));
+    // after the object's own properties, before its nested objects and its closing line
+    qsizetype at = 1;
+    while (at < lines.size() && lines[at].startsWith(u"  "_s) && !lines[at].startsWith(u"  object "_s) &&
+           !lines[at].startsWith(u"  inherited "_s) && !lines[at].startsWith(u"  inline "_s))
+        ++at;
+    lines.insert(at, property.endsWith(u".Strings"_s) ? u"  %1 = (%2)"_s.arg(property, literal)
+                                                      : u"  %1 = %2"_s.arg(property, literal));
     return classlib::EncodeAnsi(lines.join(u"\r\n"_s));
 }
 
