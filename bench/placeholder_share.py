@@ -34,7 +34,13 @@ def main():
     scratch = None
     if "--without-plugins" in sys.argv[3:]:
         scratch = tempfile.mkdtemp()
-        program = shutil.copy(program, scratch)
+        folder = os.path.dirname(os.path.abspath(program))
+        for name in os.listdir(folder):
+            if not name.upper().startswith("VCL") or not name.endswith((".so", ".dll")):
+                path = os.path.join(folder, name)
+                if os.path.isfile(path):
+                    shutil.copy(path, scratch)
+        program = os.path.join(scratch, os.path.basename(program))
     try:
         forms = objects = placeholders = failed = 0
         for line in run(program, "--check", corpus).splitlines():

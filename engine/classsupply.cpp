@@ -195,7 +195,8 @@ void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied) {
                                                          : result->IdentValue(u"Align"_s)));
     // The placeholder follows the form as the control would (its anchors), the control fills it.
     if (const TValue* anchors = result->Value(u"Anchors"_s);
-        anchors && anchors->type == TValue::Type::Set && placeholder->ClassInfo()->FindProp(u"Anchors"_s)) {
+        anchors && anchors->type == TValue::Type::Set && result->ClassInfo()->FindProp(u"Anchors"_s) &&
+        placeholder->ClassInfo()->FindProp(u"Anchors"_s)) {
         placeholder->SetValue(u"Anchors"_s, *anchors);
         TValue all = *anchors;
         all.set = QStringList{u"akLeft"_s, u"akTop"_s, u"akRight"_s, u"akBottom"_s};
