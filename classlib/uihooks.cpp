@@ -26,7 +26,21 @@ TMarkPlaceholderHandler& PlaceholderHandler() {
     return handler;
 }
 
+TRefreshHandler& RefreshHandler() {
+    static TRefreshHandler handler;
+    return handler;
+}
+
 } // namespace
+
+void SetRefreshHandler(TRefreshHandler handler) {
+    RefreshHandler() = std::move(handler);
+}
+
+void Refresh(TComponent* control) {
+    if (RefreshHandler())
+        RefreshHandler()(control);
+}
 
 void SetMainFormHandler(TMainFormHandler handler) {
     MainFormHandler() = std::move(handler);

@@ -16,16 +16,21 @@ using TBringToFrontHandler = std::function<void(TComponent* control)>;
 // The application's main form, which owns the forms a dialect creates with an owner (FMX).
 using TMainFormHandler = std::function<TComponent*()>;
 using TMarkPlaceholderHandler = std::function<void(TComponent* placeholder, const QString& className)>;
+using TRefreshHandler = std::function<void(TComponent* control)>;
 
 void SetShowMessageHandler(TShowMessageHandler handler);
 void SetBringToFrontHandler(TBringToFrontHandler handler);
 void SetMainFormHandler(TMainFormHandler handler);
 void SetMarkPlaceholderHandler(TMarkPlaceholderHandler handler);
+void SetRefreshHandler(TRefreshHandler handler);
 
 // Shows a message box whose whole text is text.
 void ShowMessage(const QString& text);
 // Puts a control in front of its siblings.
 void BringToFront(TComponent* control);
+// Shows a control and its children again from their properties (after a component they refer to
+// has come into being).
+void Refresh(TComponent* control);
 // The main form; null without a handler.
 TComponent* MainForm();
 // Says that placeholder stands for an object of class className that could not be created, so

@@ -50,7 +50,53 @@ QString TextOf(const Dialect& dialect, const TComponent* c) {
     return c->StrValue(QString(dialect.placeholderTextProperty));
 }
 
+// Whether the object declared at line first of org gives its own Width or Height: one that gives
+// neither is non-visual, placed only by its designer position.
+bool HasOwnSize(const TStringList& org, int first) {
+    const int depth = LeadingBlanks(org[first]);
+    const QString width = QString(qsizetype(depth + 2), u' ') + u"Width = "_s;
+    const QString height = QString(qsizetype(depth + 2), u' ') + u"Height = "_s;
+    for (int i = first + 1; i < org.Count() && LeadingBlanks(org[i]) > depth; ++i)
+        if (org[i].startsWith(width) || org[i].startsWith(height))
+            return true;
+    return false;
+}
+
+// A VCL placeholder no plug-in supplies for a non-visual component would cover the controls as a
+// default-sized panel: hidden at run time, a tile at its position at design time. It stays missing.
+void ShowUnsuppliedAsComponent(TComponent* placeholder, bool RuntimeView) {
+    if (RuntimeView) {
+        placeholder->SetValue(u"Visible"_s, TValue::Bool(false));
+    } else {
+        placeholder->SetValue(u"Width"_s, TValue::Int(32));
+        placeholder->SetValue(u"Height"_s, TValue::Int(32));
+    }
+}
+
+// Sets every reference of c and of the components it owns that names one of names to the same value
+// again, so that a control that looked for a component before a plug-in supplied it finds it now.
+void RenewReferences(TComponent* c, const QStringList& names) {
+    for (const classlib::TPropInfo* prop : c->ClassInfo()->PublishedProps()) {
+        if (!prop->type || prop->type->kind != classlib::TTypeKind::Class || !prop->type->classInfo ||
+            prop->type->classInfo->role != classlib::TClassRole::Component)
+            continue;
+        const TValue* v = c->Value(prop->name);
+        if (v && v->type == TValue::Type::Ident && names.contains(v->text.section(u'.', -1).toLower())) {
+            const TValue same = *v;
+            c->SetValue(*prop, same);
+            classlib::Refresh(c);
+        }
+    }
+    for (int i = 0; i < c->ComponentCount(); ++i)
+        RenewReferences(c->Components(i), names);
+}
+
 } // namespace
+
+void TDFMView::RenewSuppliedReferences(TComponent* form) {
+    if (form && !supplied_.isEmpty())
+        RenewReferences(form, supplied_);
+}
 
 TStringList ObjectBlock(const TStringList& org, int first, const QString& className, const Dialect& dialect) {
     TStringList block;
@@ -105,13 +151,17 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     if (!offered_.insert(placeholder).second)
         return;
     const qintptr line = placeholder->Tag();
+    const QString ownName = placeholder->Name();
     placeholder->SetValue(u"Name"_s, TValue::Str(placeholder->Name() + dialect().renameSuffix));
     // Line 0 is the root's and never an object's; a tag outside the text names no object.
     if (line <= 0 || line >= slOrgDFM.Count())
         return;
     const plugins::TDFMPlugin* plugin = GetPlugInForClass(className);
-    if (!plugin)
+    if (!plugin) {
+        if (dialect().placeholderClass == "TPanel"_L1 && !HasOwnSize(slOrgDFM, int(line)))
+            ShowUnsuppliedAsComponent(placeholder, RuntimeView);
         return;
+    }
     TStringList block = ObjectBlock(slOrgDFM, int(line), className, dialect());
     slFoundClasses.Add(className);
     bool hasUnknown = false;
@@ -124,9 +174,10 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     try {
         TComponent* result = plugin->GetWinControlFromClass(name.data(), &stream, placeholder, error.data(),
                                                             loupeplugin::kShortStringMax);
-        if (result)
+        if (result) {
+            supplied_.append(ownName.toLower());
             dialect().fitSupplied(*this, {container, placeholder, result, RuntimeView});
-        else if (error[0] != 0)
+        } else if (error[0] != 0)
             slMissing.Add(ErrorLine(loupeplugin::FromShortString(error.data())));
     } catch (...) {
         slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));
@@ -158,6 +209,15 @@ void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied) {
         placeholder->SetValue(u"Align"_s, TValue::Id(result->IdentValue(u"Align"_s).isEmpty()
                                                          ? u"alNone"_s
                                                          : result->IdentValue(u"Align"_s)));
+    // The placeholder follows the form as the control would (its anchors), the control fills it.
+    if (const TValue* anchors = result->Value(u"Anchors"_s);
+        anchors && anchors->type == TValue::Type::Set && result->ClassInfo()->FindProp(u"Anchors"_s) &&
+        placeholder->ClassInfo()->FindProp(u"Anchors"_s)) {
+        placeholder->SetValue(u"Anchors"_s, *anchors);
+        TValue all = *anchors;
+        all.set = QStringList{u"akLeft"_s, u"akTop"_s, u"akRight"_s, u"akBottom"_s};
+        result->SetValue(u"Anchors"_s, all);
+    }
     view.SetEventHandlerForAllObjects(supplied.container);
     placeholder->SetTag(reinterpret_cast<qintptr>(result));
     if (visible)

@@ -118,6 +118,7 @@ public:
     TMethod MethodOnClick;
 
 private:
+    void RenewSuppliedReferences(classlib::TComponent* form);
     void SupplyClass(classlib::TComponent* container, classlib::TComponent* placeholder,
                      const QString& className, bool RuntimeView);
 
@@ -126,6 +127,9 @@ private:
     // Placeholders offered to the plug-ins during this load: each is offered once, however often
     // a walk meets it.
     std::unordered_set<const classlib::TComponent*> offered_;
+    // Names (lower case) of the components plug-ins supplied during this load: references to them
+    // read before they existed are followed again after the walk.
+    QStringList supplied_;
 };
 
 } // namespace engine

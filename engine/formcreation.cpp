@@ -261,6 +261,7 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     slEventHandlers.Clear();
     slFoundClasses.Clear();
     offered_.clear();
+    supplied_.clear();
     FormDyna = nullptr; // the caller frees the previous form
     RootClass.clear();
     const PreparedForm prepared = PrepareFormText(*this, Filename, RewriteOptions{RuntimeView, TextWidth});

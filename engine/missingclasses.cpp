@@ -38,6 +38,7 @@ void QueueRelayout(TComponent* form) {
 
 void TDFMView::SetMissingClasses(TComponent* form, bool RuntimeView) {
     SetMissingClassObjects(form, RuntimeView);
+    RenewSuppliedReferences(form);
     for (int i = 0; i < slFoundClasses.Count(); ++i)
         if (const int index = slMissing.IndexOf(slFoundClasses[i]); index >= 0)
             slMissing.Delete(index);

@@ -117,6 +117,14 @@ void TWidgetControl::SetValue(const TPropInfo& prop, const TValue& value) {
         widget_->setObjectName(Name());
 }
 
+void TWidgetControl::Refresh() {
+    if (loading_)
+        return;
+    UpdateWidget();
+    for (TWidgetControl* child : controls_)
+        child->Refresh();
+}
+
 void TWidgetControl::Loaded() {
     loading_ = false;
     EnsureWidget();
@@ -141,6 +149,10 @@ void InstallUiHooks() {
     classlib::SetMarkPlaceholderHandler([](TComponent* component, const QString& className) {
         if (auto* control = dynamic_cast<TWidgetControl*>(component))
             control->SetPlaceholderClass(className);
+    });
+    classlib::SetRefreshHandler([](TComponent* component) {
+        if (auto* control = dynamic_cast<TWidgetControl*>(component))
+            control->Refresh();
     });
 }
 

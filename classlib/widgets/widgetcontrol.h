@@ -50,6 +50,8 @@ public:
     void SetValue(const TPropInfo& prop, const TValue& value) override;
     using TComponent::SetValue;
     void Loaded() override;
+    // Puts the properties onto the widgets of this control and its children again.
+    void Refresh();
 
 protected:
     // The widget that shows this class; it gets its parent when the control does.

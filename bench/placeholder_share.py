@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Share of the objects of a form corpus that vclloupe shows as real controls or invisible
+components, against those left as placeholders, as `vclloupe --check` reports the forms.
+
+Every object a form's text declares (object, inherited, inline) counts once; it is a placeholder
+when --check lists its class as missing for that form. Forms that cannot be read are counted apart.
+--without-plugins runs a copy of the program in a folder of its own, where it finds no plug-in: the
+figure before the plug-ins.
+
+Usage: bench/placeholder_share.py PROGRAM CORPUS [--without-plugins]
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+OBJECT = re.compile(r"^\s*(?:object|inherited|inline)\s+(?:[A-Za-z0-9_]+\s*:\s*)?([A-Za-z0-9_.]+)", re.M)
+LINE = re.compile(r"^(OK|MISSING|FAILED)\s+(.+?)(?::\s+(.*?))?(?:\s+\(supplied by plug-ins: .*\))?$")
+# A form whose ancestor or frame was not found: its missing classes are not listed on the line.
+INHERIT = re.compile(r"^INHERIT\s+(.+?\.dfm): ")
+
+
+def run(program, *args):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    return subprocess.run([program, *args], capture_output=True, text=True, errors="replace", env=env).stdout
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    program, corpus = sys.argv[1], sys.argv[2]
+    scratch = None
+    if "--without-plugins" in sys.argv[3:]:
+        scratch = tempfile.mkdtemp()
+        folder = os.path.dirname(os.path.abspath(program))
+        for name in os.listdir(folder):
+            if not name.upper().startswith("VCL") or not name.endswith((".so", ".dll")):
+                path = os.path.join(folder, name)
+                if os.path.isfile(path):
+                    shutil.copy(path, scratch)
+        program = os.path.join(scratch, os.path.basename(program))
+    try:
+        forms = objects = placeholders = failed = 0
+        for line in run(program, "--check", corpus).splitlines():
+            if i := INHERIT.match(line):
+                line = "OK " + i.group(1)
+            m = LINE.match(line)
+            if not m or not os.path.isfile(m.group(2)):
+                continue
+            if m.group(1) == "FAILED":
+                failed += 1
+                continue
+            missing = {c.strip().lower() for c in (m.group(3) or "").split(",") if c.strip()}
+            classes = [c.split(".")[-1].lower() for c in OBJECT.findall(run(program, "--text", m.group(2)))]
+            forms += 1
+            objects += len(classes)
+            placeholders += sum(1 for c in classes if c in missing)
+        shown = objects - placeholders
+        share = 100.0 * shown / objects if objects else 0.0
+        print(f"forms {forms} (unreadable {failed}), objects {objects}, "
+              f"real or invisible {shown}, placeholders {placeholders}: {share:.2f} %")
+    finally:
+        if scratch:
+            shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

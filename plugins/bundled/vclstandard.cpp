@@ -1,0 +1,389 @@
+// VCLStandard: real controls for the standard VCL classes the viewer's class table leaves out.
+// Visual classes become the class library's nearest class (data-aware controls show the name of
+// their field, as the form designer does); non-visual ones (data access, DataSnap, tethering,
+// LiveBindings, fields, dialogs) are created as components of the form and answered invisible.
+#include "classlib/classes.h"
+#include "classlib/graphics/picture.h"
+#include "classlib/schema.h"
+#include "classlib/value.h"
+#include "classlib/vcl/imagelist.h"
+#include "plugins/bundled/standins.h"
+#include "plugins/sdk/loupeplugin.h"
+
+#include <QHash>
+
+namespace {
+
+using bundled::Kind;
+using namespace Qt::Literals::StringLiterals;
+
+struct VisualRow {
+    const char* className;
+    const char* standard; // "" when the class library has the class itself
+    const char* fieldShownIn;
+};
+
+constexpr VisualRow kVisual[] = {
+    {"TButtonedEdit", "TEdit", ""},
+    {"TLinkLabel", "TLabel", ""},
+    {"TStackPanel", "TPanel", ""},
+    {"TCardPanel", "TPanel", ""},
+    {"TCard", "TPanel", ""},
+    {"TControlList", "TPanel", ""},
+    {"TCategoryPanelGroup", "TPanel", ""},
+    {"TCategoryPanel", "TPanel", ""},
+    {"TNumberBox", "", ""},
+    {"TSpinButton", "", ""},
+    {"TEdgeBrowser", "TWebBrowser", ""},
+    {"TVirtualImage", "TImage", ""},
+    {"TTouchKeyboard", "TPanel", ""},
+    {"TShellListView", "TListView", ""},
+    {"TShellTreeView", "TTreeView", ""},
+    {"TShellComboBox", "TComboBox", ""},
+    {"TDBEdit", "TEdit", "Text"},
+    {"TDBMemo", "TMemo", "Lines.Strings"},
+    {"TDBRichEdit", "TRichEdit", "Lines.Strings"},
+    {"TDBComboBox", "TComboBox", "Text"},
+    {"TDBLookupComboBox", "TComboBox", "Text"},
+    {"TDBListBox", "TListBox", "Items.Strings"},
+    {"TDBLookupListBox", "TListBox", "Items.Strings"},
+    {"TDBCheckBox", "TCheckBox", ""},
+    {"TDBRadioGroup", "TRadioGroup", ""},
+    {"TDBText", "TLabel", "Caption"},
+    {"TDBImage", "TPanel", "Caption"},
+    {"TDBCtrlGrid", "TPanel", ""},
+    {"TBindNavigator", "TDBNavigator", ""},
+};
+
+// Non-visual classes: each is answered invisible; the class library's class when it has one.
+constexpr const char* kInvisible[] = {
+    // Image collections and virtual image lists (the list is an image list for the controls).
+    "TImageCollection",
+    "TVirtualImageList",
+    // Dialogs, hints, shell and application services
+    "TBalloonHint",
+    "TSavePictureDialog",
+    "TFileSaveDialog",
+    "TSaveTextFileDialog",
+    "TOpenTextFileDialog",
+    "TTaskDialog",
+    "TTrayIcon",
+    "TJumpList",
+    "TTaskbar",
+    "TGestureManager",
+    "TAppAnalytics",
+    "TNotificationCenter",
+    "TDataModule",
+    "TXMLDocument",
+    "TCustomizeDlg",
+    // FireDAC
+    "TFDConnection",
+    "TFDQuery",
+    "TFDTable",
+    "TFDMemTable",
+    "TFDStoredProc",
+    "TFDCommand",
+    "TFDTransaction",
+    "TFDGUIxWaitCursor",
+    "TFDGUIxLoginDialog",
+    "TFDGUIxErrorDialog",
+    "TFDGUIxScriptDialog",
+    "TFDSchemaAdapter",
+    "TFDUpdateSQL",
+    "TFDBatchMove",
+    "TFDBatchMoveDataSetReader",
+    "TFDBatchMoveDataSetWriter",
+    "TFDBatchMoveTextReader",
+    "TFDBatchMoveTextWriter",
+    "TFDEventAlerter",
+    "TFDScript",
+    "TFDLocalSQL",
+    "TFDManager",
+    "TFDMetaInfoQuery",
+    "TFDTableAdapter",
+    "TFDStanStorageBinLink",
+    "TFDStanStorageJSONLink",
+    "TFDStanStorageXMLLink",
+    "TFDMoniRemoteClientLink",
+    "TFDMoniFlatFileClientLink",
+    "TFDMoniCustomClientLink",
+    "TFDPhysSQLiteDriverLink",
+    "TFDPhysIBDriverLink",
+    "TFDPhysFBDriverLink",
+    "TFDPhysMySQLDriverLink",
+    "TFDPhysPgDriverLink",
+    "TFDPhysMSSQLDriverLink",
+    "TFDPhysOracleDriverLink",
+    "TFDPhysODBCDriverLink",
+    "TFDPhysMSAccessDriverLink",
+    "TFDPhysADSDriverLink",
+    "TFDPhysDB2DriverLink",
+    "TFDPhysInfxDriverLink",
+    "TFDPhysTDataDriverLink",
+    "TFDPhysMongoDriverLink",
+    "TFDIBBackup",
+    "TFDIBRestore",
+    "TFDSQLiteBackup",
+    "TFDSQLiteSecurity",
+    "TFDSQLiteFunction",
+    "TFDCreateDataSetScript",
+    // DataSnap, dbExpress, client data sets, web broker
+    "TDSServer",
+    "TDSServerClass",
+    "TDSTCPServerTransport",
+    "TDSHTTPService",
+    "TDSHTTPWebDispatcher",
+    "TDSRESTWebDispatcher",
+    "TDSAuthenticationManager",
+    "TDSProxyGenerator",
+    "TDSServerMetaDataProvider",
+    "TDSClientCallbackChannelManager",
+    "TDSRestConnection",
+    "TDSProviderConnection",
+    "TDSCertFiles",
+    "TDSServerModule",
+    "TDSHTTPServiceFileDispatcher",
+    "TSQLConnection",
+    "TSQLQuery",
+    "TSQLDataSet",
+    "TSQLTable",
+    "TSQLStoredProc",
+    "TSQLMonitor",
+    "TSimpleDataSet",
+    "TDataSetProvider",
+    "TClientDataSet",
+    "TLocalConnection",
+    "TSharedConnection",
+    "TConnectionBroker",
+    "TSocketConnection",
+    "TWebConnection",
+    "TDCOMConnection",
+    "TPageProducer",
+    "TDataSetPageProducer",
+    "TDataSetTableProducer",
+    "TQueryTableProducer",
+    "TWebDispatcher",
+    "TWebFileDispatcher",
+    "TADOTable",
+    "TADOCommand",
+    "TADODataSet",
+    "TADOStoredProc",
+    "TRDSConnection",
+    "TIBDatabase",
+    "TIBTransaction",
+    "TIBQuery",
+    "TIBTable",
+    "TIBDataSet",
+    "TIBStoredProc",
+    "TIBSQL",
+    "TIBUpdateSQL",
+    "TIBEvents",
+    "TBDEClientDataSet",
+    "TTable",
+    "TQuery",
+    "TDatabase",
+    "TSession",
+    "TStoredProc",
+    "TUpdateSQL",
+    "TBatchMove",
+    // REST and HTTP clients
+    "TRESTClient",
+    "TRESTRequest",
+    "TRESTResponse",
+    "TRESTResponseDataSetAdapter",
+    "THTTPBasicAuthenticator",
+    "TOAuth1Authenticator",
+    "TOAuth2Authenticator",
+    "TSimpleAuthenticator",
+    "TNetHTTPClient",
+    "TNetHTTPRequest",
+    "TEMSProvider",
+    "TBackendEndpoint",
+    // Tethering, sensors, bluetooth
+    "TTetheringManager",
+    "TTetheringAppProfile",
+    "TLocationSensor",
+    "TMotionSensor",
+    "TOrientationSensor",
+    "TBluetooth",
+    "TBluetoothLE",
+    "TBeacon",
+    // LiveBindings
+    "TBindingsList",
+    "TBindSourceDB",
+    "TBindScope",
+    "TBindScopeDB",
+    "TPrototypeBindSource",
+    "TAdapterBindSource",
+    "TDataGeneratorAdapter",
+    "TBindExpression",
+    "TBindExprItems",
+    "TBindLink",
+    "TBindList",
+    "TBindGridLink",
+    "TBindGridList",
+    "TBindPosition",
+    "TBindControlValue",
+    "TLinkControlToField",
+    "TLinkListControlToField",
+    "TLinkPropertyToField",
+    "TLinkGridToDataSource",
+    "TLinkControlToProperty",
+    "TLinkFillControlToField",
+    "TLinkFillControlToProperty",
+    "TLinkPropertyToFieldText",
+    // Fields and aggregates inside data sets
+    "TField",
+    "TStringField",
+    "TWideStringField",
+    "TIntegerField",
+    "TSmallintField",
+    "TShortintField",
+    "TByteField",
+    "TWordField",
+    "TLongWordField",
+    "TLargeintField",
+    "TAutoIncField",
+    "TFloatField",
+    "TSingleField",
+    "TExtendedField",
+    "TCurrencyField",
+    "TBCDField",
+    "TFMTBCDField",
+    "TBooleanField",
+    "TDateField",
+    "TTimeField",
+    "TDateTimeField",
+    "TSQLTimeStampField",
+    "TSQLTimeStampOffsetField",
+    "TBlobField",
+    "TMemoField",
+    "TWideMemoField",
+    "TGraphicField",
+    "TBytesField",
+    "TVarBytesField",
+    "TGuidField",
+    "TVariantField",
+    "TInterfaceField",
+    "TIDispatchField",
+    "TAggregateField",
+    "TDataSetField",
+    "TADTField",
+    "TArrayField",
+    "TReferenceField",
+    "TFDAutoIncField",
+    "TFDSQLTimeIntervalField",
+    "TFDXMLField",
+};
+
+// Published properties every visual stand-in adds to its standard class: what a data-aware control
+// is bound to.
+const QString kDataProperties = u"  DataField: string\n  DataSource: TDataSource\n  ListSource: TDataSource\n"
+                                u"  KeyField: string\n  ListField: string\n"_s;
+
+// An image collection keeps its images (PNG files) by name; a virtual image list is an image list
+// whose items name images of a collection.
+const QString kImageSchema = u"class TImageCollection : TComponent\n  stream Images: any\n"
+                             u"class TVirtualImageList : TImageList\n  ImageCollection: TComponent\n"_s;
+
+using classlib::TComponent;
+using classlib::TValue;
+
+const TValue* ItemValue(const classlib::TCollectionItemValue& item, const QString& name) {
+    for (const auto& [key, value] : item.properties)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return &value;
+    return nullptr;
+}
+
+// The collection's images by name, each the first of its source images.
+QHash<QString, QImage> CollectionImages(const TComponent& collection) {
+    QHash<QString, QImage> images;
+    const TValue* items = collection.Value(u"Images"_s);
+    if (!items || items->type != TValue::Type::Collection)
+        return images;
+    for (const auto& item : items->items) {
+        const TValue* name = ItemValue(item, u"Name"_s);
+        const TValue* sources = ItemValue(item, u"SourceImages"_s);
+        if (!name || !sources || sources->type != TValue::Type::Collection)
+            continue;
+        for (const auto& source : sources->items)
+            if (const TValue* data = ItemValue(source, u"Image.Data"_s);
+                data && data->type == TValue::Type::Binary) {
+                images.insert(name->text.toLower(), graphics::DecodeImageFile(data->binary));
+                break;
+            }
+    }
+    return images;
+}
+
+// Gives every virtual image list of the form the images its items name in its collection, sized
+// as the list's; run when either is supplied, so the order they are read in does not matter.
+void FillVirtualImageLists(TComponent* form) {
+    if (!form)
+        return;
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        auto* list = dynamic_cast<vcl::TImageList*>(form->Components(i));
+        if (!list || list->ClassName().compare("TVirtualImageList"_L1, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString ref = list->IdentValue(u"ImageCollection"_s).section(u'.', -1);
+        const TComponent* collection = ref.isEmpty() ? nullptr : form->FindComponent(ref);
+        const TValue* items = list->Value(u"Images"_s);
+        if (!collection || !items || items->type != TValue::Type::Collection)
+            continue;
+        const QHash<QString, QImage> images = CollectionImages(*collection);
+        const QSize size(int(list->IntValue(u"Width"_s, 16)), int(list->IntValue(u"Height"_s, 16)));
+        std::vector<QImage> listed;
+        for (const auto& item : items->items) {
+            const TValue* name = ItemValue(item, u"CollectionName"_s);
+            QImage image = name ? images.value(name->text.toLower()) : QImage();
+            if (image.isNull())
+                image = QImage(size, QImage::Format_ARGB32_Premultiplied), image.fill(Qt::transparent);
+            listed.push_back(image.size() == size
+                                 ? image
+                                 : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+        list->SetImages(std::move(listed));
+    }
+}
+
+bundled::StandInTable& Table() {
+    static bundled::StandInTable table = [] {
+        bundled::StandInTable t;
+        for (const VisualRow& r : kVisual)
+            t.Add({QLatin1String(r.className), QLatin1String(r.standard), Kind::Visual,
+                   QLatin1String(r.fieldShownIn)});
+        for (const char* name : kInvisible)
+            t.Add({QLatin1String(name),
+                   name == std::string_view("TVirtualImageList") ? u"TImageList"_s : QString(),
+                   Kind::Invisible, QString()});
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+LOUPE_PLUGIN_EXPORT classlib::TMemoryStream* LOUPE_PLUGIN_CALL GetControlClassSupportList() {
+    return bundled::ClassListStream(Table().Names());
+}
+
+LOUPE_PLUGIN_EXPORT classlib::TComponent* LOUPE_PLUGIN_CALL
+GetWinControlFromClass(const unsigned char* className, classlib::TMemoryStream* objectBlock,
+                       classlib::TComponent* placeholder, unsigned char* errorBuffer, int maxLength) {
+    return LOUPE_PLUGIN_GUARD(errorBuffer, maxLength, {
+        static const bool imagesDeclared = [] {
+            classlib::Schema().Add(u"VCLStandard images"_s, kImageSchema);
+            classlib::Schema().Resolve();
+            return true;
+        }();
+        Q_UNUSED(imagesDeclared);
+        Table().Install(u"VCLStandard"_s, kDataProperties);
+        const QString name = loupeplugin::FromShortString(className);
+        TComponent* result = Table().Supply(name, *objectBlock, placeholder);
+        if (name.compare("TImageCollection"_L1, Qt::CaseInsensitive) == 0 ||
+            name.compare("TVirtualImageList"_L1, Qt::CaseInsensitive) == 0)
+            FillVirtualImageLists(placeholder->Owner());
+        return result;
+    });
+}
