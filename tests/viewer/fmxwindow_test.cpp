@@ -214,6 +214,7 @@ TEST_F(FmxWindowTest, AClickOnAShownControlOpensItsEventsPopup) {
     for (QAction* action : w->PopEvents->actions())
         items << action->text();
     EXPECT_TRUE(items.contains(u"OnChange = EditTitleChange"_s)) << items.join(u'|').toStdString();
+    EXPECT_EQ(w->Label1->text(), u"EditTitle (Klasse: TEdit)"_s);
     w->PopEvents->close();
 }
 
