@@ -57,7 +57,7 @@ ClickTarget ResolveClick(const FormLists& lists, TComponent* form, TComponent* s
         return target;
     }
     target.component = sender;
-    target.info = InfoText(sender);
+    target.info = name + QString(dialect.clickInfoClass) + sender->ClassName() + u')';
     const bool placeholder = IsPlaceholder(dialect, sender);
     const QString className = placeholder ? PlaceholderClass(dialect, sender) : sender->ClassName();
     target.events = GetEventsForObject(lists, name, className);

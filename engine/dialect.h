@@ -76,6 +76,8 @@ struct Dialect {
     // empty ("TCheckListBox" is VCL only).
     QLatin1StringView formClass;        // "TForm" / "TF_FMXDummy"
     QLatin1StringView designedPosition; // "poDesigned" / "Designed"
+    // Between a clicked object's name and its class in the info label: " (" / " (Klasse: ".
+    QLatin1StringView clickInfoClass;
     // FMX: the created form is owned by the application's main form (classlib::MainForm).
     bool formOwnedByMainForm;
     std::span<const QLatin1StringView> emptyListClasses;

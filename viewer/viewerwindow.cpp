@@ -302,17 +302,16 @@ int RunViewerWindow(const QString& file, const WindowTraits& traits,
 
 // --- Form pane ---------------------------------------------------------------------------------
 
-engine::FormLoad TViewerWindow::LoadForm(const QString& path) {
+engine::FormLoad TViewerWindow::LoadForm(const QString& path, bool runtime) {
     DFMView.Inherit = bnInherit->isChecked();
     DFMView.AncestorFolders =
         support::ReadSetting(support::SettingsFilePath(), kInheritSection, kInheritFolders, QString())
             .split(u';', Qt::SkipEmptyParts);
-    const engine::FormLoad load =
-        DFMView.LoadForm(path, rtButton->isChecked(), [this](classlib::TComponent*) {
-            bnForm->setChecked(true);
-            ShowPage(pageForm);
-            host_.EmbedForm(DFMView.FormDyna, pnDFMBack);
-        });
+    const engine::FormLoad load = DFMView.LoadForm(path, runtime, [this](classlib::TComponent*) {
+        bnForm->setChecked(true);
+        ShowPage(pageForm);
+        host_.EmbedForm(DFMView.FormDyna, pnDFMBack);
+    });
     if (!load.failure.isEmpty())
         ShowError(load.failure);
     loadedPath_ = path;
@@ -325,7 +324,7 @@ engine::FormLoad TViewerWindow::LoadForm(const QString& path) {
 void TViewerWindow::bnLoadAnywayClick() {
     ReleaseForm();
     DFMView.Lenient = true;
-    const bool created = LoadForm(loadedPath_).created;
+    const bool created = LoadForm(loadedPath_, rtButton->isChecked()).created;
     DFMView.Lenient = false;
     if (created)
         pnMissing->ShowWithHeader(DFMView.slMissing.ToStringList());
@@ -349,7 +348,7 @@ void TViewerWindow::GetForm(const QString& path) {
     pnFileName->setText(FileNameOf(path));
     pnFileName->setVisible(true);
     ReleaseForm();
-    if (!LoadForm(path).created) {
+    if (!LoadForm(path, rtButton->isChecked()).created) {
         pnMissing->ShowList(DFMView.slMissing.ToStringList()); // with the engine's "Fehler: " line
         return;
     }
@@ -366,7 +365,7 @@ void TViewerWindow::bnFormClick() {
         ShowPage(pageForm);
         return;
     }
-    LoadForm(path);
+    LoadForm(path, rtButton->isChecked());
     pnMissing->ShowList(DFMView.slMissing.ToStringList());
 }
 
@@ -380,7 +379,7 @@ void TViewerWindow::ReloadInLook() {
     pnFileName->setText(FileNameOf(path));
     ReleaseForm();
     // The list keeps the classes of the first load; errors of this one are never left unseen.
-    if (!LoadForm(path).errors.isEmpty())
+    if (!LoadForm(path, rtButton->isChecked()).errors.isEmpty())
         pnMissing->ShowList(DFMView.slMissing.ToStringList());
 }
 

@@ -93,12 +93,13 @@ public:
     int ActiveLine() const;
     bool ActiveLineFollowsCaret() const;
 
-    // Form pane.
-    void GetForm(const QString& path);
+    // Form pane. The FMX window shows its forms in a dialect of its own (a frame that takes the
+    // form's controls, the look of the form's platform) and overrides these.
+    virtual void GetForm(const QString& path);
     // The form button (VCL bnDFMClick): the form beside the current file.
-    void bnFormClick();
-    void rtButtonClick();
-    void dtButtonClick();
+    virtual void bnFormClick();
+    virtual void rtButtonClick();
+    virtual void dtButtonClick();
     // The "Vererbung" button: remembered in the settings, the form reloaded with it.
     void bnInheritClick();
     void AnKlickEventClick(classlib::TObject* sender);
@@ -109,7 +110,7 @@ public:
     void bnLoadAnywayClick();
 
     // Source pane.
-    void bnPasClick();
+    virtual void bnPasClick();
     // The jump from an events popup item ("OnClick = Button1Click") to its method in the unit; when
     // the unit or the method is missing, the form stays and the info label says so.
     void bnGotoProcClick(const QString& itemText);
@@ -141,17 +142,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Frees the shown form through the host, with the main menu it lent the menu bar.
     void ReleaseForm();
+    void ShowPage(QWidget* page);
+    // The engine's load of path in the runtime or designtime look: a form read completely is
+    // embedded on the form page before its placeholders go to the plug-ins. A file that cannot be
+    // read or parsed is shown to the user in a message.
+    engine::FormLoad LoadForm(const QString& path, bool runtime);
+    void ShowError(const QString& message);
 
 private:
     QWidget* BuildHeader();
     QWidget* BuildFormPage();
-    void ShowPage(QWidget* page);
-    // The engine's load of path in the look of the RT button: a form read completely is embedded
-    // on the form page before its placeholders go to the plug-ins. A file that cannot be read or
-    // parsed is shown to the user in a message.
-    engine::FormLoad LoadForm(const QString& path);
     void ReloadInLook();
-    void ShowError(const QString& message);
 
     const WindowTraits& traits_;
     TFormHost& host_;

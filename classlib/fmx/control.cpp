@@ -136,7 +136,17 @@ double NumberOf(const classlib::TPersistent* object, const QString& name, double
 // ---- control ------------------------------------------------------------------------------------
 
 TFmxControl::TFmxControl(const TClassInfo* classInfo, TComponent* owner)
-    : TWidgetControl(classInfo, owner), row_(FindStyleRow(CurrentStyleSet(), classInfo)) {}
+    : TWidgetControl(classInfo, owner), row_(FindStyleRow(CurrentStyleSet(), classInfo)),
+      rowSet_(&CurrentStyleSet()) {}
+
+const StyleRow* TFmxControl::Row() const {
+    // Shown controls take a set chosen after their creation at their next paint or layout.
+    if (rowSet_ != &CurrentStyleSet()) {
+        rowSet_ = &CurrentStyleSet();
+        row_ = FindStyleRow(*rowSet_, ClassInfo());
+    }
+    return row_;
+}
 
 QSizeF TFmxControl::DefaultSize() const {
     for (const TClassInfo* cls = ClassInfo(); cls; cls = cls->parent)
@@ -239,8 +249,8 @@ QTransform TFmxControl::LocalTransform() const {
 
 QRectF TFmxControl::ContentRect() const {
     QRectF r(QPointF(0, 0), bounds_.size());
-    if (row_)
-        r = r.marginsRemoved(row_->content);
+    if (const StyleRow* row = Row())
+        r = r.marginsRemoved(row->content);
     return r.marginsRemoved(Padding());
 }
 
@@ -437,10 +447,10 @@ void TFmxControl::FillStyledView(StyledView& view) const {
 void TFmxControl::Paint(QPainter& p, const QRectF& r) {
     if (PaintShape(p, r, *this))
         return;
-    if (row_ && row_->paint) {
+    if (const StyleRow* row = Row(); row && row->paint) {
         StyledView view{.object = *this, .rect = r, .text = {}, .items = {}};
         FillStyledView(view);
-        row_->paint(p, view, CurrentStyleSet());
+        row->paint(p, view, CurrentStyleSet());
     }
 }
 

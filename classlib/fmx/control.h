@@ -138,7 +138,7 @@ protected:
     QRectF AnchoredRect(const TFmxControl* child) const;
     // The aligned layout of children into area (the shared rule of every container).
     void AlignChildren(const std::vector<TFmxControl*>& children, QRectF area);
-    const StyleRow* Row() const { return row_; }
+    const StyleRow* Row() const;
     // True while the control sizes its own widget (UpdateGeometry): layouts ignore that resize.
     bool Placing() const { return placing_; }
 
@@ -151,7 +151,8 @@ private:
     QRectF bounds_;
     QPointF origin_;  // the control's own corner in its widget
     QSizeF designed_; // the size when loaded: what anchors and Scale keep proportions to
-    const StyleRow* row_ = nullptr;
+    mutable const StyleRow* row_ = nullptr;
+    mutable const StyleSet* rowSet_ = nullptr; // the set row_ was found in
     bool aligning_ = false;
     bool placing_ = false;
 };

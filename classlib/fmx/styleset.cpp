@@ -3,10 +3,18 @@
 namespace fmx {
 
 const StyleRow* FindStyleRow(const StyleSet& set, const classlib::TClassInfo* cls) {
-    for (; cls; cls = cls->parent)
-        for (const StyleRow& row : set.rows)
-            if (QString(row.className).compare(cls->name, Qt::CaseInsensitive) == 0)
-                return &row;
+    for (const StyleSet* s = &set; s; s = s->base)
+        for (const classlib::TClassInfo* c = cls; c; c = c->parent)
+            for (const StyleRow& row : s->rows)
+                if (QString(row.className).compare(c->name, Qt::CaseInsensitive) == 0)
+                    return &row;
+    return nullptr;
+}
+
+const CustomLook* FindCustomLook(const StyleSet& set, QStringView name) {
+    for (const CustomLook& look : set.looks)
+        if (name.compare(QString(look.name), Qt::CaseInsensitive) == 0)
+            return &look;
     return nullptr;
 }
 

@@ -57,9 +57,29 @@ struct StyleSet {
     QColor accent;   // focus frames and selections
     std::span<const StyleRow> rows;
     QLatin1StringView platformFont; // the platform's own name of its font ("Segoe UI")
+    // The set whose rows style the classes this one leaves out; null for a complete set.
+    const StyleSet* base = nullptr;
+    // Custom looks a control asks for by its StyleLookup ("bnFMXStyle1"), as colours of a button.
+    std::span<const struct CustomLook> looks = {};
 };
 
+struct CustomLook {
+    QLatin1StringView name;
+    QColor fill;
+    QColor border;
+    QColor text;
+    qreal radius;
+};
+
+// The look named name in set (case-insensitive); null when the set does not define it.
+const CustomLook* FindCustomLook(const StyleSet& set, QStringView name);
+
 const StyleSet& WindowsStyle();
+// The other platforms' sets: their own rows for the controls whose look differs most (buttons,
+// edits, check boxes, switches), the Windows rows for the rest.
+const StyleSet& MacStyle();
+const StyleSet& AndroidStyle();
+const StyleSet& IOSStyle();
 
 // The row for cls in set, following cls's ancestors; null when the set does not style the class
 // (layouts and shapes, which draw only what their properties say).

@@ -23,6 +23,7 @@ struct DialectLibrary {
 };
 
 const DialectLibrary& VclLibrary();
+const DialectLibrary& FmxLibrary();
 
 class FormFixture : public ::testing::Test {
 protected:

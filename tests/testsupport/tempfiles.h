@@ -2,8 +2,11 @@
 // Files written by a test live in a temporary folder that goes with the test.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
+#include <map>
+#include <utility>
 
 namespace testsupport {
 
@@ -16,5 +19,9 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Every file of folder, with its bytes and modification time: what a test compares to show that
+// nothing was written.
+std::map<QString, std::pair<QByteArray, QDateTime>> Snapshot(const QString& folder);
 
 } // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include "support/settings.h"
 #include "tests/testsupport/corpus.h"
+#include "viewer/fmx/fmxwindow.h"
 #include "viewer/vcl/vclwindow.h"
 
 #include <QDir>
@@ -20,7 +21,21 @@ bool VclFirstLoadDone(QMainWindow& window) {
     return !static_cast<viewer::TF_VCLWindowDisplay&>(window).Timer1.isActive();
 }
 
+std::unique_ptr<QMainWindow> CreateFmxWindow(const QString& file) {
+    return std::make_unique<viewer::TF_FMXWindowDisplay>(file);
+}
+
+bool FmxFirstLoadDone(QMainWindow& window) {
+    return !static_cast<viewer::TF_FMXWindowDisplay&>(window).Timer1.isActive();
+}
+
 } // namespace
+
+const ProgramWindow& FmxWindow() {
+    static const ProgramWindow program{FmxLibrary(), "examples/fmx/Project", CreateFmxWindow,
+                                       FmxFirstLoadDone};
+    return program;
+}
 
 const ProgramWindow& VclWindow() {
     static const ProgramWindow program{VclLibrary(), "examples/vcl/Project", CreateVclWindow,

@@ -2,8 +2,7 @@
 // A test that drives a program's viewer window as a user does, offscreen: a copy of the dialect's
 // example project and a configuration folder of its own for each test. The fixture knows the window
 // only as the program creates it (a QMainWindow) and by the one question when its first load is
-// done, so that it stays with the program however the window is built inside. VCL today; FMX joins
-// with its own row when its window exists.
+// done, so that it stays with the program however the window is built inside; one row per program.
 
 #include "tests/testsupport/formfixture.h"
 
@@ -24,6 +23,7 @@ struct ProgramWindow {
 };
 
 const ProgramWindow& VclWindow();
+const ProgramWindow& FmxWindow();
 
 class WindowFixture : public ::testing::Test {
 protected:

@@ -10,7 +10,6 @@ damaged=$(dirname "$0")/../testsupport/damaged_forms.txt
 sample=${LOUPE_CORPUS_SAMPLE:-3}
 header='^(object|inherited|inline) '
 # program; kinds (prefix of the manifest's kind); options; what the first line of the output matches
-# (fmxloupe without options prints the form text until its window exists)
 table=(
   "vcl;dfm-text;--text;$header"
   "fmx;fmx-;--text;$header"
@@ -22,7 +21,6 @@ table=(
   "fmx;fmx-;--report;^Missing classes:$"
   "fmx;fmx-;--check;^(OK|MISSING) "
   "fmx;fmx-;--check --designtime;^(OK|MISSING) "
-  "fmx;fmx-;;$header"
 )
 failed=0 checked=0 skipped=0
 tmp=$(mktemp -d)

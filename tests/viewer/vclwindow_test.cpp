@@ -6,6 +6,7 @@
 #include "plugins/pluginlist.h"
 #include "support/settings.h"
 #include "tests/testsupport/corpus.h"
+#include "tests/testsupport/tempfiles.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
 #include "viewer/vcl/vclwindow.h"
@@ -738,20 +739,8 @@ TEST_F(VclWindowTest, FolderOrFileOfNoKnownKindGetsAMessageInsteadOfAnEmptyWindo
         EXPECT_TRUE(UnshownFileMessage(Project(QString::fromUtf8(shown))).isEmpty()) << shown;
 }
 
-// Every file of the project, with its bytes and modification time.
-std::map<QString, std::pair<QByteArray, QDateTime>> Snapshot(const QString& folder) {
-    std::map<QString, std::pair<QByteArray, QDateTime>> files;
-    QDirIterator it(folder, QDir::Files);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        file.open(QIODevice::ReadOnly);
-        files[file.fileName()] = {file.readAll(), QFileInfo(file).lastModified()};
-    }
-    return files;
-}
-
 TEST_F(VclWindowTest, NoOpenedFileIsEverWritten) {
-    const auto before = Snapshot(project_.path());
+    const auto before = testsupport::Snapshot(project_.path());
     {
         ModalWatch watch([](QDialog* dialog) { QTimer::singleShot(0, dialog, &QDialog::reject); });
         auto w = Open(Project(u"MainForm.dfm"_s));
@@ -768,7 +757,7 @@ TEST_F(VclWindowTest, NoOpenedFileIsEverWritten) {
         QTest::mouseClick(w->bnDFM, Qt::LeftButton);
         w->close();
     }
-    EXPECT_EQ(Snapshot(project_.path()), before);
+    EXPECT_EQ(testsupport::Snapshot(project_.path()), before);
 }
 
 } // namespace

@@ -1,0 +1,239 @@
+// The FMX viewer window driven as a user drives it, on the FMX example project, offscreen.
+
+#include "classlib/fmx/control.h"
+#include "tests/testsupport/corpus.h"
+#include "tests/testsupport/tempfiles.h"
+#include "tests/testsupport/windowfixture.h"
+#include "tests/viewer/modalwatch.h"
+#include "viewer/fmx/fmxwindow.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <Qsci/qsciscintilla.h>
+#include <gtest/gtest.h>
+
+using namespace viewer;
+using namespace Qt::Literals::StringLiterals;
+using testsupport::ModalWatch;
+
+namespace {
+
+class FmxWindowTest : public testsupport::WindowFixture {
+protected:
+    FmxWindowTest() : WindowFixture(testsupport::FmxWindow()) {}
+
+    std::unique_ptr<TF_FMXWindowDisplay> Open(const QString& file) {
+        std::unique_ptr<QMainWindow> window = OpenWindow(file);
+        return std::unique_ptr<TF_FMXWindowDisplay>(static_cast<TF_FMXWindowDisplay*>(window.release()));
+    }
+
+    static fmx::TFmxControl* Control(TF_FMXWindowDisplay& w, const QString& name) {
+        return dynamic_cast<fmx::TFmxControl*>(
+            TF_FMXWindowDisplay::FindFormComponent(w.DFMView.FormDyna, name));
+    }
+
+    // A platform view of the example form: its form's class name carries the platform part.
+    void WriteView(const QString& platform, const QString& clientHeight) {
+        QFile file(Project(u"MainForm."_s + platform + u".fmx"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QString name = u"FormMain_"_s + platform;
+        file.write((u"inherited "_s + name + u": T"_s + name + u"\n  ClientHeight = "_s + clientHeight +
+                    u"\nend\n"_s)
+                       .toUtf8());
+    }
+
+    // Opens path as the user does with the open command.
+    static void OpenOther(TF_FMXWindowDisplay& w, const QString& path) { w.OpenFile(path); }
+};
+
+TEST_F(FmxWindowTest, FirstLoadMovesTheFormsControlsIntoTheFrame) {
+    auto w = Open(Project(u"MainForm.fmx"_s));
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    EXPECT_EQ(w->windowTitle(), u"FMXWindowDisplay"_s);
+    EXPECT_EQ(w->ActivePage(), u"FMX"_s);
+    EXPECT_TRUE(w->bnFMX->isChecked());
+    EXPECT_TRUE(w->bnRT->isChecked());
+    EXPECT_EQ(w->lbFMXFileName->text(), u"MainForm.fmx"_s);
+    EXPECT_EQ(w->AFMXFile, Project(u"MainForm.fmx"_s));
+    // The form (560 x 400) keeps no control; the inner panel holds them in their order.
+    auto* form = dynamic_cast<fmx::TFmxControl*>(w->DFMView.FormDyna);
+    EXPECT_TRUE(form->Controls().empty());
+    QStringList order;
+    for (fmx::TFmxControl* control : w->panelx->Controls())
+        order << control->Name();
+    EXPECT_EQ(order, (QStringList{u"ToolBarTop"_s, u"ListBoxNotes"_s, u"LayoutNote"_s, u"StatusBarInfo"_s}));
+    const QRect frame(0, 0, qRound(form->Width()), qRound(form->Height()));
+    EXPECT_EQ(w->Rectangle1->geometry(), frame);
+    EXPECT_EQ(w->panelx->Widget()->geometry(), frame.adjusted(8, 8, -8, -8));
+    EXPECT_EQ(w->Selection1->geometry(), frame);
+    // Aligned as before, inside the panel, with their 8 px margins: the list at its left, the note
+    // beside it up to the panel's right edge.
+    EXPECT_EQ(Control(*w, u"ListBoxNotes"_s)->Widget()->geometry().x(), 8);
+    EXPECT_EQ(Control(*w, u"LayoutNote"_s)->Widget()->geometry().right() + 8,
+              w->panelx->Widget()->width() - 1);
+    EXPECT_EQ(w->ActiveStyle().name, "Windows"_L1);
+    EXPECT_EQ(w->ScrollBox1->widget(), w->Rectangle1->parentWidget());
+}
+
+TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {
+    // A VCL form given to the FMX window: nothing is loaded and the window stays empty.
+    QFile::copy(testsupport::SourceDir() + u"/examples/vcl/Hello.dfm"_s, Project(u"Hello.dfm"_s));
+    struct Case {
+        const char* file;
+        const char* page;
+        bool form;
+        bool procedures;
+    };
+    for (const Case& c : {Case{"MainForm.fmx", "FMX", true, false}, Case{"MainForm.pas", "PAS", false, true},
+                          Case{"Hello.dfm", "FMX", false, false}}) {
+        SCOPED_TRACE(c.file);
+        auto w = Open(Project(QString::fromUtf8(c.file)));
+        EXPECT_EQ(w->ActivePage(), QString::fromUtf8(c.page));
+        EXPECT_EQ(w->DFMView.FormDyna != nullptr, c.form);
+        EXPECT_EQ(w->cbProcs->count() > 0, c.procedures);
+        if (!c.form) {
+            EXPECT_EQ(w->ScrollBox1->widget(), nullptr);
+        }
+    }
+}
+
+TEST_F(FmxWindowTest, FmxRtAndDtButtonsReloadTheFormInTheirLook) {
+    // A form with a timer, which the designtime look shows as a tile.
+    for (const auto& [name, text] :
+         {std::pair{u"Clock.fmx"_s,
+                    u"object FormClock: TFormClock\n  ClientHeight = 200\n  ClientWidth = 300\n"
+                    "  object Timer1: TTimer\n    OnTimer = Timer1Timer\n  end\nend\n"_s},
+          std::pair{u"Clock.pas"_s,
+                    u"unit Clock;\ninterface\nimplementation\n"
+                    "procedure TFormClock.Timer1Timer(Sender: TObject);\nbegin\nend;\nend.\n"_s}}) {
+        QFile file(Project(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    auto w = Open(Project(u"Clock.fmx"_s));
+    const auto hasTiles = [&] {
+        for (int i = 0; i < w->DFMView.FormDyna->ComponentCount(); ++i)
+            if (w->DFMView.FormDyna->Components(i)->Name().startsWith(u"Du_"_s))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(hasTiles());
+    QTest::mouseClick(w->bnDT, Qt::LeftButton);
+    EXPECT_TRUE(w->bnDT->isChecked());
+    EXPECT_FALSE(w->bnRT->isChecked());
+    EXPECT_FALSE(w->RTView);
+    EXPECT_TRUE(hasTiles());
+    // The FMX button loads the runtime look and leaves DT pressed.
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_GT(w->cbProcs->count(), 0);
+    QTest::mouseClick(w->bnFMX, Qt::LeftButton);
+    EXPECT_EQ(w->ActivePage(), u"FMX"_s);
+    EXPECT_TRUE(w->bnDT->isChecked());
+    EXPECT_FALSE(hasTiles());
+    EXPECT_TRUE(w->APasFile.isEmpty()); // the next PAS click loads the unit anew
+    QTest::mouseClick(w->bnRT, Qt::LeftButton);
+    EXPECT_TRUE(w->bnRT->isChecked());
+    EXPECT_FALSE(w->bnDT->isChecked());
+    EXPECT_TRUE(w->RTView);
+    EXPECT_FALSE(hasTiles());
+}
+
+TEST_F(FmxWindowTest, StyleFollowsTheTargetPlatformInItsOrder) {
+    WriteView(u"iPad"_s, u"500"_s);
+    WriteView(u"iPhone47in"_s, u"600"_s);
+    auto w = Open(Project(u"MainForm.Macintosh.fmx"_s));
+    struct Step {
+        const char* file;
+        const char* style;
+    };
+    // An iPad view replaces the Mac look, an iPhone view keeps the look before it, Windows returns.
+    for (const Step& s :
+         {Step{nullptr, "Mac"}, Step{"MainForm.iPad.fmx", "iOS"}, Step{"MainForm.Macintosh.fmx", "Mac"},
+          Step{"MainForm.iPhone47in.fmx", "Mac"}, Step{"MainForm.fmx", "Windows"}}) {
+        SCOPED_TRACE(s.file ? s.file : "first load");
+        if (s.file)
+            OpenOther(*w, Project(QString::fromUtf8(s.file)));
+        ASSERT_NE(w->DFMView.FormDyna, nullptr);
+        EXPECT_EQ(w->ActiveStyle().name, QLatin1StringView(s.style));
+        // The custom button look exists in the Mac set only.
+        EXPECT_EQ(w->bnFMX->styleSheet().isEmpty(), QByteArray(s.style) != "Mac");
+    }
+    // The Mac view's unit is its master's.
+    OpenOther(*w, Project(u"MainForm.Macintosh.fmx"_s));
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_EQ(w->APasFile, Project(u"MainForm.pas"_s));
+    EXPECT_GT(w->cbProcs->count(), 0);
+}
+
+TEST_F(FmxWindowTest, SizeToggleLetsTheGripsResizeTheFrameAndTheControlsLayOutAnew) {
+    auto w = Open(Project(u"MainForm.fmx"_s));
+    const QRect frame = w->Rectangle1->geometry();
+    QWidget* note = Control(*w, u"LayoutNote"_s)->Widget();   // aligned to the client area
+    QWidget* list = Control(*w, u"ListBoxNotes"_s)->Widget(); // aligned left
+    const QSize noteSize = note->size();
+    const int listHeight = list->height();
+    // Released: the frame lets the mouse through to the controls.
+    EXPECT_TRUE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mouseClick(w->bnSize, Qt::LeftButton);
+    ASSERT_TRUE(w->bnSize->isChecked());
+    EXPECT_FALSE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // The bottom right grip dragged 100 px right and 50 px down.
+    const QPoint grip = w->Selection1->GripPoints()[2];
+    QTest::mousePress(w->Selection1, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(w->Selection1, grip + QPoint(50, 25));
+    QTest::mouseMove(w->Selection1, grip + QPoint(100, 50));
+    QTest::mouseRelease(w->Selection1, Qt::LeftButton, {}, grip + QPoint(100, 50));
+    const QRect dragged = frame.adjusted(0, 0, 100, 50);
+    EXPECT_EQ(w->Rectangle1->geometry(), dragged);
+    EXPECT_EQ(w->Selection1->geometry(), dragged);
+    EXPECT_EQ(w->panelx->Widget()->geometry(), dragged.adjusted(8, 8, -8, -8));
+    EXPECT_EQ(note->size(), noteSize + QSize(100, 50));
+    EXPECT_EQ(list->height(), listHeight + 50);
+    // Released again: the mouse reaches the controls; a new form resets the frame, the toggle stays.
+    QTest::mouseClick(w->bnSize, Qt::LeftButton);
+    EXPECT_TRUE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mouseClick(w->bnSize, Qt::LeftButton);
+    QTest::mouseClick(w->bnRT, Qt::LeftButton);
+    EXPECT_EQ(w->Rectangle1->geometry(), frame);
+    EXPECT_FALSE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(FmxWindowTest, AClickOnAShownControlOpensItsEventsPopup) {
+    auto w = Open(Project(u"MainForm.fmx"_s));
+    QWidget* edit = Control(*w, u"EditTitle"_s)->Widget();
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    QStringList items;
+    for (QAction* action : w->PopEvents->actions())
+        items << action->text();
+    EXPECT_TRUE(items.contains(u"OnChange = EditTitleChange"_s)) << items.join(u'|').toStdString();
+    EXPECT_EQ(w->Label1->text(), u"EditTitle (Klasse: TEdit)"_s);
+    w->PopEvents->close();
+}
+
+TEST_F(FmxWindowTest, NoOpenedFileIsEverWritten) {
+    WriteView(u"iPad"_s, u"500"_s);
+    const auto before = testsupport::Snapshot(project_.path());
+    {
+        ModalWatch watch([](QDialog* dialog) { QTimer::singleShot(0, dialog, &QDialog::reject); });
+        auto w = Open(Project(u"MainForm.fmx"_s));
+        QTest::mouseClick(w->bnDT, Qt::LeftButton);
+        QTest::mouseClick(w->bnPas, Qt::LeftButton);
+        QTest::keyClicks(w->AdvMemo1, u"typed but never saved"_s);
+        QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
+        QTest::mouseClick(w->bnSize, Qt::LeftButton);
+        OpenOther(*w, Project(u"MainForm.iPad.fmx"_s));
+        QTest::mouseClick(w->bnRT, Qt::LeftButton);
+        w->close();
+    }
+    EXPECT_EQ(testsupport::Snapshot(project_.path()), before);
+}
+
+} // namespace

@@ -1,0 +1,367 @@
+#include "viewer/fmx/fmxwindow.h"
+
+#include "classlib/classes.h"
+#include "classlib/fmx/control.h"
+#include "engine/dialect.h"
+#include "support/messages.h"
+#include "support/screenscale.h"
+#include "viewer/desktoptools.h"
+#include "viewer/filekinds.h"
+#include "viewer/missingpane.h"
+#include "viewer/sourcepane.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <Qsci/qsciscintilla.h>
+
+namespace viewer {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr WindowTraits kFmxWindow{
+    .objectName = u"F_FMXWindowDisplay",
+    .caption = u"FMXWindowDisplay",
+    .formPage = u"FMX",
+    .formButtonName = u"bnFMX",
+    .formButtonHint = u"FMX zeigen",
+    .formExtension = u".fmx",
+    .firstLoadDelay = 500,
+    .noFileMessage =
+        u"Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".pas,*.dfm,.fmx,.dpr\").",
+    .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .inc oder .ini erwartet.",
+};
+
+constexpr int kFrameBorder = 8; // the frame rectangle's border, and the inner panel's margin in it
+const QString kButtonLook = u"bnFMXStyle1"_s;
+
+// The look for a target platform, in the order the platforms are tested; any other keeps the look.
+struct PlatformStyle {
+    QStringView platform;
+    const fmx::StyleSet& (*set)();
+};
+constexpr PlatformStyle kPlatformStyles[] = {
+    {u"iPad", fmx::IOSStyle},
+    {u"Android", fmx::AndroidStyle},
+    {u"Mac", fmx::MacStyle},
+    {u"Windows", fmx::WindowsStyle},
+};
+
+// The frame rectangle: a border of kFrameBorder around the form's background.
+class TFrameRectangle : public QWidget {
+public:
+    explicit TFrameRectangle(QWidget* parent) : QWidget(parent) { setObjectName(u"Rectangle1"_s); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0xA0, 0xA0, 0xA0));
+        p.fillRect(rect().adjusted(kFrameBorder, kFrameBorder, -kFrameBorder, -kFrameBorder),
+                   fmx::CurrentStyleSet().formFill);
+    }
+};
+
+} // namespace
+
+const WindowTraits& FmxWindowTraits() {
+    return kFmxWindow;
+}
+
+int RunFmxWindow(const QString& file) {
+    return RunViewerWindow<TF_FMXWindowDisplay>(file, kFmxWindow);
+}
+
+// ---- selection frame ----------------------------------------------------------------------------
+
+TSelectionFrame::TSelectionFrame(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"Selection1"_s);
+    SetHitTest(false);
+}
+
+void TSelectionFrame::SetHitTest(bool on) {
+    hitTest_ = on;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+}
+
+QList<QPoint> TSelectionFrame::GripPoints() const {
+    const int l = kGripSize, t = kGripSize, r = width() - 1 - kGripSize, b = height() - 1 - kGripSize;
+    const int cx = width() / 2, cy = height() / 2;
+    return {{l, t}, {r, t}, {r, b}, {l, b}, {cx, t}, {r, cy}, {cx, b}, {l, cy}};
+}
+
+void TSelectionFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(QColor(0x1E, 0x90, 0xFF), 1, Qt::DashLine));
+    p.drawRect(rect().adjusted(kGripSize, kGripSize, -kGripSize - 1, -kGripSize - 1));
+    p.setPen(QColor(0x1E, 0x90, 0xFF));
+    p.setBrush(Qt::white);
+    for (const QPoint& grip : GripPoints())
+        p.drawRect(QRect(grip - QPoint(kGripSize, kGripSize), QSize(2 * kGripSize, 2 * kGripSize)));
+}
+
+void TSelectionFrame::mousePressEvent(QMouseEvent* event) {
+    grip_ = -1;
+    const QList<QPoint> grips = GripPoints();
+    for (int i = 0; i < grips.size(); ++i)
+        if ((event->position().toPoint() - grips[i]).manhattanLength() <= 3 * kGripSize)
+            grip_ = i;
+    pressPos_ = event->globalPosition().toPoint();
+    pressGeometry_ = geometry();
+    event->accept();
+}
+
+void TSelectionFrame::mouseMoveEvent(QMouseEvent* event) {
+    if (grip_ < 0)
+        return;
+    const QPoint d = event->globalPosition().toPoint() - pressPos_;
+    // Which edges each grip moves: left, top, right, bottom.
+    static constexpr bool kMoves[8][4] = {{1, 1, 0, 0}, {0, 1, 1, 0}, {0, 0, 1, 1}, {1, 0, 0, 1},
+                                          {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {1, 0, 0, 0}};
+    const bool* m = kMoves[grip_];
+    constexpr int kMin = 4 * kFrameBorder;
+    QRect g = pressGeometry_;
+    if (m[0])
+        g.setLeft(std::clamp(g.left() + d.x(), 0, g.right() - kMin));
+    if (m[1])
+        g.setTop(std::clamp(g.top() + d.y(), 0, g.bottom() - kMin));
+    if (m[2])
+        g.setRight(std::max(g.right() + d.x(), g.left() + kMin));
+    if (m[3])
+        g.setBottom(std::max(g.bottom() + d.y(), g.top() + kMin));
+    if (g != geometry()) {
+        setGeometry(g);
+        emit resized();
+    }
+}
+
+void TSelectionFrame::mouseReleaseEvent(QMouseEvent*) {
+    grip_ = -1;
+}
+
+// ---- window -------------------------------------------------------------------------------------
+
+TF_FMXWindowDisplay::TF_FMXWindowDisplay(const QString& file, QWidget* parent)
+    : TViewerWindow(file, kFmxWindow, engine::FmxDialect(), *this, parent), bnFMX(bnForm), bnRT(rtButton),
+      bnDT(dtButton), lbFMXFileName(pnFileName), ScrollBox1(pnDFMBack), Rectangle1(nullptr), panelx(nullptr),
+      Selection1(nullptr), content_(nullptr) {
+    // The FMX names and sizes of the shared header.
+    lbFMXFileName->setObjectName(u"lbFMXFileName"_s);
+    lbFMXFileName->setFixedHeight(27);
+    bnRT->setObjectName(u"bnRT"_s);
+    bnDT->setObjectName(u"bnDT"_s);
+    ScrollBox1->setObjectName(u"ScrollBox1"_s);
+    for (QToolButton* button : {bnPas, bnFMX, bnDT, bnRT})
+        button->setFixedSize(46, 22);
+    bnSize = new QToolButton(pnDFMInfo);
+    bnSize->setObjectName(u"bnSize"_s);
+    bnSize->setText(u"Size"_s);
+    bnSize->setToolTip(u"Größe des Formulars mit der Maus ändern"_s);
+    bnSize->setCheckable(true);
+    bnSize->setFixedSize(61, 22);
+    static_cast<QHBoxLayout*>(pnDFMInfo->layout())->insertWidget(0, bnSize);
+    connect(bnSize, &QToolButton::clicked, this, &TF_FMXWindowDisplay::bnSizeClick);
+    connect(lbMissing, &QListWidget::itemDoubleClicked, this, &TF_FMXWindowDisplay::lbMissingDblClick);
+    // The FMX window opens on its form tab whatever the file.
+    ShowPage(pageForm);
+    RTView = AView == u"True"_s;
+    fmx::SetCurrentStyleSet(fmx::WindowsStyle());
+    ApplyStyle();
+}
+
+TF_FMXWindowDisplay::~TF_FMXWindowDisplay() {
+    ReleaseForm(); // while this host can free it
+}
+
+void TF_FMXWindowDisplay::GetForm(const QString& path, bool runtime) {
+    ReleaseForm();
+    if (!LoadForm(path, runtime).created)
+        return; // the pane stays empty; label and list keep what they show
+    pnMissing->ShowWithHeader(DFMView.slMissing.ToStringList());
+    lbFMXFileName->setText(FileNameOf(path));
+    lbFMXFileName->setVisible(true);
+    AFMXFile = path;
+    APasFile.clear();
+    AdvMemo1->clear(); // the next PAS click loads this form's unit
+    pagePAS->ClearProcList();
+    ChooseStyle(DFMView.APlatform);
+}
+
+void TF_FMXWindowDisplay::bnFMXClick() {
+    ShowPage(pageForm);
+    bnFMX->setChecked(true);
+    const QString path = ChangeFileExt(AFile, u".fmx"_s);
+    if (!QFileInfo::exists(path))
+        return;
+    lbFMXFileName->setText(FileNameOf(path));
+    lbFMXFileName->setVisible(true);
+    pnDFMInfo->setVisible(true);
+    GetForm(path, true); // always the runtime look; RT, DT and RTView stay
+}
+
+void TF_FMXWindowDisplay::bnRTClick() {
+    bnRT->setChecked(true);
+    RTView = true;
+    ReloadInView();
+}
+
+void TF_FMXWindowDisplay::bnDTClick() {
+    bnDT->setChecked(true);
+    RTView = false;
+    ReloadInView();
+}
+
+void TF_FMXWindowDisplay::ReloadInView() {
+    const QString path = ChangeFileExt(AFile, u".fmx"_s);
+    if (!QFileInfo::exists(path))
+        return;
+    lbFMXFileName->setText(FileNameOf(path));
+    lbFMXFileName->setVisible(true);
+    GetForm(path, RTView);
+}
+
+void TF_FMXWindowDisplay::bnPasClick() {
+    bnPas->setChecked(true);
+    ShowPage(pagePAS);
+    if (!APasFile.isEmpty())
+        return; // loaded already, or looked for in vain since the last form
+    const QString form = AFMXFile.isEmpty() ? AFile : AFMXFile;
+    APasFile = ChangeFileExt(form, u".pas"_s).replace(u".Macintosh"_s, QString());
+    if (QFileInfo::exists(APasFile) && pagePAS->LoadSource(APasFile, false))
+        pagePAS->FillPasProclist();
+}
+
+void TF_FMXWindowDisplay::lbMissingDblClick(QListWidgetItem* item) {
+    if (!item)
+        return;
+    const QString path = item->text();
+    if (!QFileInfo(path).isFile()) {
+        // No form file: the shown form has gone all the same, as the load begins by freeing it.
+        ReleaseForm();
+        ShowError(u"Die Datei \""_s + path + u"\" kann nicht geöffnet werden."_s);
+        return;
+    }
+    AFile = path;
+    GetForm(path, bnRT->isChecked());
+}
+
+void TF_FMXWindowDisplay::bnSizeClick() {
+    if (Selection1)
+        Selection1->SetHitTest(bnSize->isChecked());
+}
+
+void TF_FMXWindowDisplay::Selection1Resize() {
+    if (Selection1)
+        SetFrameBounds(Selection1->geometry());
+}
+
+void TF_FMXWindowDisplay::SetFrameBounds(const QRect& bounds) {
+    Rectangle1->setGeometry(bounds);
+    panelx->SetBoundsF(QRectF(kFrameBorder, kFrameBorder, bounds.width() - 2 * kFrameBorder,
+                              bounds.height() - 2 * kFrameBorder));
+    panelx->AlignControls();
+    if (Selection1->geometry() != bounds)
+        Selection1->setGeometry(bounds);
+    Selection1->raise();
+    content_->resize(bounds.right() + 1, bounds.bottom() + 1);
+}
+
+void TF_FMXWindowDisplay::EmbeddForm(fmx::TFmxControl* parent, fmx::TFmxControl* form) {
+    while (!form->Controls().empty())
+        (*form->Controls().begin())->SetParent(parent);
+    parent->AlignControls();
+}
+
+const fmx::StyleSet& TF_FMXWindowDisplay::ActiveStyle() const {
+    return fmx::CurrentStyleSet();
+}
+
+void TF_FMXWindowDisplay::ChooseStyle(const QString& platform) {
+    for (const PlatformStyle& row : kPlatformStyles)
+        if (platform == row.platform) {
+            fmx::SetCurrentStyleSet(row.set());
+            break;
+        }
+    ApplyStyle();
+}
+
+void TF_FMXWindowDisplay::ApplyStyle() {
+    const fmx::StyleSet& set = fmx::CurrentStyleSet();
+    // The Size and FMX buttons ask for the custom look; a set without it leaves them ordinary.
+    QString sheet;
+    if (const fmx::CustomLook* look = fmx::FindCustomLook(set, kButtonLook))
+        sheet = u"QToolButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; }"
+                u" QToolButton:checked { background: %3; }"_s
+                    .arg(look->fill.name(), look->text.name(), look->border.name())
+                    .arg(look->radius);
+    bnFMX->setStyleSheet(sheet);
+    bnSize->setStyleSheet(sheet);
+    bnFMX->setProperty("StyleLookup", kButtonLook);
+    if (panelx)
+        panelx->AlignControls(); // the set's frames may take other room
+    if (content_)
+        content_->update();
+}
+
+void TF_FMXWindowDisplay::EmbedForm(classlib::TComponent* created, QScrollArea* area) {
+    auto* form = dynamic_cast<fmx::TFmxControl*>(created);
+    if (!form)
+        return;
+    const QRect bounds(0, 0, qRound(form->Width()), qRound(form->Height()));
+    content_ = new QWidget();
+    content_->setObjectName(u"ScrollBox1Content"_s);
+    Rectangle1 = new TFrameRectangle(content_);
+    panelx = dynamic_cast<fmx::TFmxControl*>(classlib::CreateComponent(u"TLayout"_s, nullptr));
+    panelx->SetName(u"panelx"_s);
+    panelx->SetValue(u"ClipChildren"_s, classlib::TValue::Bool(true));
+    panelx->SetBoundsF(QRectF(kFrameBorder, kFrameBorder, bounds.width() - 2 * kFrameBorder,
+                              bounds.height() - 2 * kFrameBorder));
+    panelx->Loaded(); // its size now is the one its anchored controls keep their distances to
+    panelx->Widget()->setParent(Rectangle1);
+    panelx->Widget()->show();
+    Selection1 = new TSelectionFrame(content_);
+    Selection1->SetHitTest(bnSize->isChecked());
+    connect(Selection1, &TSelectionFrame::resized, this, &TF_FMXWindowDisplay::Selection1Resize);
+    EmbeddForm(panelx, form);
+    SetFrameBounds(bounds);
+    area->setWidget(content_);
+    content_->show();
+    // High resolution screens: the content drawn larger; a scale once set stays.
+    if (const double f = support::RefreshScreenScaleFactor(); f > 1 && f != contentScale_) {
+        contentScale_ = f;
+        Desktop()->SetZoom(qRound(f * 100));
+    }
+}
+
+void TF_FMXWindowDisplay::FreeForm(classlib::TComponent* form, QScrollArea* area) {
+    if (area->widget() == content_)
+        area->takeWidget();
+    delete form; // its controls, now in panelx, go with it
+    delete panelx;
+    delete content_;
+    panelx = nullptr;
+    content_ = nullptr;
+    Rectangle1 = nullptr;
+    Selection1 = nullptr;
+}
+
+bool TF_FMXWindowDisplay::FillMenuBar(classlib::TComponent*, QMenuBar*) {
+    return false; // FMX forms keep their menus
+}
+
+void TF_FMXWindowDisplay::OpenImageList(classlib::TComponent*) {
+    support::ShowMessage(u"EditList"_s);
+}
+
+QWidget* TF_FMXWindowDisplay::ControlWidget(classlib::TComponent* component) {
+    auto* control = dynamic_cast<fmx::TFmxControl*>(component);
+    return control ? control->Widget() : nullptr;
+}
+
+} // namespace viewer
