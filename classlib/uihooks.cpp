@@ -21,7 +21,20 @@ TMainFormHandler& MainFormHandler() {
     return handler;
 }
 
+TFormPictureHandler& PictureHandler() {
+    static TFormPictureHandler handler;
+    return handler;
+}
+
 } // namespace
+
+void SetFormPictureHandler(TFormPictureHandler handler) {
+    PictureHandler() = std::move(handler);
+}
+
+bool ShowFormPicture(TComponent* form, TComponent* holder) {
+    return PictureHandler() && PictureHandler()(form, holder);
+}
 
 void SetMainFormHandler(TMainFormHandler handler) {
     MainFormHandler() = std::move(handler);

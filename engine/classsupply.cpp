@@ -106,10 +106,11 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     std::array<unsigned char, loupeplugin::kShortStringMax + 1> name{};
     loupeplugin::ToShortString(className, name.data(), loupeplugin::kShortStringMax);
     try {
-        TComponent* result = plugin->GetWinControlFromClass(name.data(), &stream, placeholder, error.data(),
-                                                            loupeplugin::kShortStringMax);
+        TComponent* result = plugin->GetWinControlFromClass(
+            name.data(), &stream, dialect().plugInGetsContainer ? container : placeholder, error.data(),
+            loupeplugin::kShortStringMax);
         if (result)
-            dialect().fitSupplied(*this, {container, placeholder, result, RuntimeView});
+            dialect().fitSupplied(*this, {container, placeholder, result, RuntimeView, className});
         else if (error[0] != 0)
             slMissing.Add(ErrorLine(loupeplugin::FromShortString(error.data())));
     } catch (...) {
@@ -152,13 +153,20 @@ void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied) {
 
 void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     TComponent* placeholder = supplied.placeholder;
-    if (supplied.result->BoolValue(u"Visible"_s, true)) {
+    TComponent* result = supplied.result;
+    if (result->BoolValue(u"Visible"_s, true)) {
         placeholder->SetValue(u"Text"_s, TValue::Str(QString()));
     } else {
         placeholder->SetValue(u"Width"_s, TValue::Int(32));
         placeholder->SetValue(u"Height"_s, TValue::Int(32));
     }
-    view.ObjectInspector(ClickTarget(supplied.result), u"OnClick"_s);
+    view.ObjectInspector(ClickTarget(result), u"OnClick"_s);
+    // The form's look stays in the placeholder, where the object was designed; the form itself goes.
+    // One that cannot be drawn stays with its owner, as the plug-in left it.
+    if (!classlib::ShowFormPicture(result, placeholder))
+        throw classlib::Exception(supplied.className + u": the form the plug-in returned cannot be drawn"_s);
+    result->SetValue(u"Visible"_s, TValue::Bool(false));
+    delete result;
 }
 
 } // namespace engine

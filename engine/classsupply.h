@@ -28,8 +28,8 @@ QString PlaceholderClass(const Dialect& dialect, const classlib::TComponent* c);
 // invisible; the control and the container report their clicks.
 void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied);
 // FMX: the placeholder label loses its text, or becomes 32 x 32 when the returned form is invisible;
-// the form's clicks reach the viewer. Showing the form's picture in the label comes with the FMX
-// controls.
+// then it shows the picture of the form at the form's size in its place (classlib::ShowFormPicture),
+// and the form is destroyed. A form that cannot be drawn raises an error naming the class.
 void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied);
 
 } // namespace engine
