@@ -10,6 +10,7 @@
 #include "engine/formtext.h"
 
 #include <array>
+#include <memory>
 
 namespace engine {
 
@@ -153,20 +154,19 @@ void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied) {
 
 void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     TComponent* placeholder = supplied.placeholder;
-    TComponent* result = supplied.result;
+    // Only its look stays, in the placeholder where the object was designed; the form goes, also
+    // when it cannot be drawn, since nothing else would free a form the plug-in made without owner.
+    const std::unique_ptr<TComponent> result(supplied.result);
     if (result->BoolValue(u"Visible"_s, true)) {
         placeholder->SetValue(u"Text"_s, TValue::Str(QString()));
     } else {
         placeholder->SetValue(u"Width"_s, TValue::Int(32));
         placeholder->SetValue(u"Height"_s, TValue::Int(32));
     }
-    view.ObjectInspector(ClickTarget(result), u"OnClick"_s);
-    // The form's look stays in the placeholder, where the object was designed; the form itself goes.
-    // One that cannot be drawn stays with its owner, as the plug-in left it.
-    if (!classlib::ShowFormPicture(result, placeholder))
+    view.ObjectInspector(ClickTarget(result.get()), u"OnClick"_s);
+    if (!classlib::ShowFormPicture(result.get(), placeholder))
         throw classlib::Exception(supplied.className + u": the form the plug-in returned cannot be drawn"_s);
     result->SetValue(u"Visible"_s, TValue::Bool(false));
-    delete result;
 }
 
 } // namespace engine

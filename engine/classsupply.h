@@ -29,7 +29,7 @@ QString PlaceholderClass(const Dialect& dialect, const classlib::TComponent* c);
 void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied);
 // FMX: the placeholder label loses its text, or becomes 32 x 32 when the returned form is invisible;
 // then it shows the picture of the form at the form's size in its place (classlib::ShowFormPicture),
-// and the form is destroyed. A form that cannot be drawn raises an error naming the class.
+// and the form is destroyed, also when it cannot be drawn, which raises an error naming the class.
 void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied);
 
 } // namespace engine
