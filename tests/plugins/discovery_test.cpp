@@ -1,5 +1,6 @@
 // Plug-in discovery over a folder: which files are loaded, in which order, what each offers.
 #include "plugins/pluginlist.h"
+#include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -72,7 +74,7 @@ TEST(PlugInDiscovery, LoadsMatchingLibrariesInNameOrderAndSkipsOthers) {
         QStringList classes;
     } programs[] = {
         {"VCL", u"VCLSampleGauges.so"_s, u"vclzsecond.SO"_s, {u"TSampleGauge"_s, u"TSampleGrid"_s}},
-        {"FMX", u"FMXSampleShapes.so"_s, u"fmxzsecond.SO"_s, {u"TCircle"_s, u"TText"_s}},
+        {"FMX", u"FMXSampleShapes.so"_s, u"fmxzsecond.SO"_s, {u"TCircle"_s, u"TPath"_s, u"TText"_s}},
     };
     testsupport::TempFiles folder;
     const QByteArray vclSample = ReadFile(LOUPE_SAMPLE_PLUGIN);
@@ -318,4 +320,66 @@ TEST(PlugInDiscovery, EachProgramLoadsOnlyItsOwnPlugIns) {
         for (const QString& library : c.ignored)
             EXPECT_FALSE(run.err.contains(library)) << run.err.toStdString();
     }
+}
+
+namespace {
+
+// What fmxloupe --check prints for each form: the form's line without its status word, by file.
+std::map<QString, QString> CheckLines(const QString& out, const QStringList& files) {
+    std::map<QString, QString> lines;
+    for (const QString& line : out.split(u'\n')) {
+        const QString rest = line.mid(8); // "MISSING ", "OK      ", ...
+        for (const QString& file : files)
+            if (rest.startsWith(file) &&
+                (rest.size() == file.size() || rest[file.size()] == u':' || rest[file.size()] == u' '))
+                lines[file] = rest.mid(file.size());
+    }
+    return lines;
+}
+
+// Whether a --check line lists className, as a whole word, before the classes the plug-ins supplied.
+bool ListsClass(const QString& line, const QString& className) {
+    const QString listed = line.section(u" (supplied by plug-ins: "_s, 0, 0);
+    return listed.contains(QRegularExpression(u"\\b"_s + className + u"\\b"_s));
+}
+
+} // namespace
+
+// The corpus forms that use a class of the sample FMX plug-in: fmxloupe alone lists it as missing;
+// with the sample beside it, the class is supplied and listed no more.
+TEST(PlugInCorpus, FmxCheckListsTheSampleClassesNoMoreWithTheSampleBesideTheProgram) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    QStringList files;
+    for (const testsupport::CorpusFile& f : testsupport::CorpusFiles(u"fmx-"_s))
+        files.append(f.path);
+    ASSERT_FALSE(files.isEmpty());
+    TPlugInList sample;
+    testsupport::TempFiles sampleFolder;
+    sampleFolder.Write(u"FMXSampleShapes.so"_s, ReadFile(LOUPE_FMX_SAMPLE_PLUGIN));
+    sample.Load(sampleFolder.Path(QString()), u"FMX"_s);
+    ASSERT_EQ(sample.Records().size(), 1u);
+    const QStringList classes = sample.Records()[0]->slExportedClasses->ToStringList();
+
+    const ProgramFolder alone({}, {kFmxLoupe});
+    const ProgramFolder beside({{u"FMXSampleShapes.so"_s, ReadFile(LOUPE_FMX_SAMPLE_PLUGIN)}}, {kFmxLoupe});
+    const auto without = CheckLines(alone.Start(QStringList{u"--check"_s} + files, u"fmxloupe"_s).out, files);
+    const auto with = CheckLines(beside.Start(QStringList{u"--check"_s} + files, u"fmxloupe"_s).out, files);
+    ASSERT_EQ(without.size(), size_t(files.size()));
+    ASSERT_EQ(with.size(), size_t(files.size()));
+    int using_ = 0;
+    for (const QString& file : files) {
+        for (const QString& className : classes) {
+            if (!ListsClass(without.at(file), className))
+                continue;
+            ++using_;
+            EXPECT_FALSE(ListsClass(with.at(file), className)) << file.toStdString() << '\n'
+                                                               << with.at(file).toStdString();
+            EXPECT_TRUE(
+                with.at(file).contains(QRegularExpression(u"\\(supplied by plug-ins: .*\\b"_s + className)))
+                << file.toStdString() << '\n'
+                << with.at(file).toStdString();
+        }
+    }
+    if (using_ == 0)
+        GTEST_SKIP() << "no corpus form uses a class of the sample: " << classes.join(u", "_s).toStdString();
 }

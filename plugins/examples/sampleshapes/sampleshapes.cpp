@@ -54,7 +54,7 @@ void FitFormAround(TComponent* form, TComponent* object) {
 } // namespace
 
 LOUPE_PLUGIN_EXPORT classlib::TMemoryStream* LOUPE_PLUGIN_CALL GetControlClassSupportList() {
-    return new classlib::TMemoryStream(QByteArrayLiteral("TCircle\r\nTText\r\n"));
+    return new classlib::TMemoryStream(QByteArrayLiteral("TCircle\r\nTPath\r\nTText\r\n"));
 }
 
 LOUPE_PLUGIN_EXPORT classlib::TComponent* LOUPE_PLUGIN_CALL
