@@ -1,4 +1,4 @@
-// A sample FMX plug-in: TCircle and TText, two drawing classes of the class library that fmxloupe
+// A sample FMX plug-in: TCircle, TPath and TText, drawing classes of the class library that fmxloupe
 // does not count as known. The object is read from its text with the class library's reader and
 // handed back on a form of its own size, owned by the container; the viewer shows that form's look
 // in place of the placeholder.
