@@ -32,10 +32,12 @@ render "$tmp/plugin.png" || fail "render with the plug-in: exit $?"
 "$cmake" --build "$tmp/build-shapes" >"$tmp/build-shapes.log" 2>&1 || { cat "$tmp/build-shapes.log"; exit 1; }
 printf 'object Form1: TForm1\r\n  ClientHeight = 100\r\n  ClientWidth = 200\r\n  object Circle1: TCircle\r\n' >"$tmp/Form1.fmx"
 printf '    Fill.Color = claRed\r\n    Size.Width = 80.0\r\n    Size.Height = 80.0\r\n  end\r\nend\r\n' >>"$tmp/Form1.fmx"
-check() { QT_QPA_PLATFORM=offscreen "$prefix/$bindir/fmxloupe" --check "$tmp/Form1.fmx" 2>/dev/null | head -1; }
-case $(check) in "MISSING $tmp/Form1.fmx: TCircle") ;; *) fail "fmxloupe without the plug-in: $(check)" ;; esac
+# Named from inside its folder: a dot part of the folder's name that holds an X ("tmp.X1b") would
+# make fmxloupe take the form for a platform view.
+check() { (cd "$tmp" && QT_QPA_PLATFORM=offscreen "$prefix/$bindir/fmxloupe" --check Form1.fmx 2>/dev/null | head -1); }
+case $(check) in "MISSING Form1.fmx: TCircle") ;; *) fail "fmxloupe without the plug-in: $(check)" ;; esac
 cp "$tmp/build-shapes/FMXSampleShapes.so" "$prefix/$bindir/" || fail "no FMXSampleShapes.so built"
-case $(check) in "OK      $tmp/Form1.fmx (supplied by plug-ins: TCircle)") ;; *) fail "fmxloupe with the plug-in: $(check)" ;; esac
+case $(check) in "OK      Form1.fmx (supplied by plug-ins: TCircle)") ;; *) fail "fmxloupe with the plug-in: $(check)" ;; esac
 
 # find_package with a version: the same major.minor is found (1), the next minor is not (0).
 IFS=. read -r major minor _ <<<"$version"
