@@ -31,6 +31,11 @@ TRefreshHandler& RefreshHandler() {
     return handler;
 }
 
+TFormPictureHandler& PictureHandler() {
+    static TFormPictureHandler handler;
+    return handler;
+}
+
 } // namespace
 
 void SetRefreshHandler(TRefreshHandler handler) {
@@ -40,6 +45,14 @@ void SetRefreshHandler(TRefreshHandler handler) {
 void Refresh(TComponent* control) {
     if (RefreshHandler())
         RefreshHandler()(control);
+}
+
+void SetFormPictureHandler(TFormPictureHandler handler) {
+    PictureHandler() = std::move(handler);
+}
+
+bool ShowFormPicture(TComponent* form, TComponent* holder) {
+    return PictureHandler() && PictureHandler()(form, holder);
 }
 
 void SetMainFormHandler(TMainFormHandler handler) {

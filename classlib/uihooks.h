@@ -1,8 +1,8 @@
 #pragma once
 // What code without widgets (the engine) asks of the user interface: message boxes, the stacking
-// of controls, the main form and the look of the placeholders it made. The program's control library
-// installs the handlers; without them, messages go to standard error and the other requests are
-// ignored (no main form).
+// of controls, the main form, the look of the placeholders it made and the picture of a form. The
+// program's control library installs the handlers; without them, messages go to standard error and
+// the other requests are ignored (no main form, no picture).
 
 #include <QString>
 #include <functional>
@@ -17,12 +17,16 @@ using TBringToFrontHandler = std::function<void(TComponent* control)>;
 using TMainFormHandler = std::function<TComponent*()>;
 using TMarkPlaceholderHandler = std::function<void(TComponent* placeholder, const QString& className)>;
 using TRefreshHandler = std::function<void(TComponent* control)>;
+// Puts the look of form into holder: holder shows a picture of the form as drawn and takes its size;
+// false when the form cannot be drawn.
+using TFormPictureHandler = std::function<bool(TComponent* form, TComponent* holder)>;
 
 void SetShowMessageHandler(TShowMessageHandler handler);
 void SetBringToFrontHandler(TBringToFrontHandler handler);
 void SetMainFormHandler(TMainFormHandler handler);
 void SetMarkPlaceholderHandler(TMarkPlaceholderHandler handler);
 void SetRefreshHandler(TRefreshHandler handler);
+void SetFormPictureHandler(TFormPictureHandler handler);
 
 // Shows a message box whose whole text is text.
 void ShowMessage(const QString& text);
@@ -36,5 +40,8 @@ TComponent* MainForm();
 // Says that placeholder stands for an object of class className that could not be created, so
 // that it is drawn as such (its caption stays what the text gave it).
 void MarkPlaceholder(TComponent* placeholder, const QString& className);
+// Shows the picture of form (a form a plug-in made, FMX) in holder, at the form's size; false when
+// the form cannot be drawn, and without a handler.
+bool ShowFormPicture(TComponent* form, TComponent* holder);
 
 } // namespace classlib

@@ -11,6 +11,7 @@
 #include "engine/formwalk.h"
 
 #include <array>
+#include <memory>
 
 namespace engine {
 
@@ -172,11 +173,12 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     std::array<unsigned char, loupeplugin::kShortStringMax + 1> name{};
     loupeplugin::ToShortString(className, name.data(), loupeplugin::kShortStringMax);
     try {
-        TComponent* result = plugin->GetWinControlFromClass(name.data(), &stream, placeholder, error.data(),
-                                                            loupeplugin::kShortStringMax);
+        TComponent* result = plugin->GetWinControlFromClass(
+            name.data(), &stream, dialect().plugInGetsContainer ? container : placeholder, error.data(),
+            loupeplugin::kShortStringMax);
         if (result) {
             supplied_.append(ownName.toLower());
-            dialect().fitSupplied(*this, {container, placeholder, result, RuntimeView});
+            dialect().fitSupplied(*this, {container, placeholder, result, RuntimeView, className});
         } else if (error[0] != 0)
             slMissing.Add(ErrorLine(loupeplugin::FromShortString(error.data())));
     } catch (...) {
@@ -228,13 +230,19 @@ void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied) {
 
 void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     TComponent* placeholder = supplied.placeholder;
-    if (supplied.result->BoolValue(u"Visible"_s, true)) {
+    // Only its look stays, in the placeholder where the object was designed; the form goes, also
+    // when it cannot be drawn, since nothing else would free a form the plug-in made without owner.
+    const std::unique_ptr<TComponent> result(supplied.result);
+    if (result->BoolValue(u"Visible"_s, true)) {
         placeholder->SetValue(u"Text"_s, TValue::Str(QString()));
     } else {
         placeholder->SetValue(u"Width"_s, TValue::Int(32));
         placeholder->SetValue(u"Height"_s, TValue::Int(32));
     }
-    view.ObjectInspector(ClickTarget(supplied.result), u"OnClick"_s);
+    view.ObjectInspector(ClickTarget(result.get()), u"OnClick"_s);
+    if (!classlib::ShowFormPicture(result.get(), placeholder))
+        throw classlib::Exception(supplied.className + u": the form the plug-in returned cannot be drawn"_s);
+    result->SetValue(u"Visible"_s, TValue::Bool(false));
 }
 
 } // namespace engine

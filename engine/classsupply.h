@@ -33,8 +33,8 @@ void MarkMadePlaceholders(const Dialect& dialect, const classlib::TStringList& u
 // invisible; the control and the container report their clicks.
 void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied);
 // FMX: the placeholder label loses its text, or becomes 32 x 32 when the returned form is invisible;
-// the form's clicks reach the viewer. Showing the form's picture in the label comes with the FMX
-// controls.
+// then it shows the picture of the form at the form's size in its place (classlib::ShowFormPicture),
+// and the form is destroyed, also when it cannot be drawn, which raises an error naming the class.
 void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied);
 
 } // namespace engine

@@ -3,6 +3,7 @@
 // one table per dialect, side by side; the steps read the table and never ask which dialect it is.
 
 #include <QLatin1StringView>
+#include <QString>
 #include <span>
 
 namespace classlib {
@@ -43,6 +44,7 @@ struct SuppliedControl {
     classlib::TComponent* placeholder; // still named and marked as the placeholder
     classlib::TComponent* result;
     bool runtimeView;
+    QString className; // the class the placeholder stands for
 };
 // Fits what a plug-in returned into its placeholder and makes its clicks reach the viewer.
 using FitSuppliedFn = void (*)(TDFMView& view, const SuppliedControl& supplied);
@@ -69,6 +71,9 @@ struct Dialect {
     bool mergesPlatformViews;
     // A placeholder offered to the plug-ins is renamed with this suffix: Grid1 -> Grid12 / Grid12222.
     QLatin1StringView renameSuffix;
+    // The plug-in receives the placeholder to place its control in (VCL), or the container, which
+    // owns the form it returns (FMX).
+    bool plugInGetsContainer;
     FitSuppliedFn fitSupplied;
 
     // The created form: the class the rewritten text is read into, its position value that keeps

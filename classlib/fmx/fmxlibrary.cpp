@@ -6,6 +6,9 @@
 #include "classlib/uihooks.h"
 #include "classlib/widgets/widgetcontrol.h"
 
+#include <QBuffer>
+#include <QPixmap>
+
 namespace fmx {
 
 namespace {
@@ -16,6 +19,31 @@ TComponent* StandInMainForm() {
     static TComponent* standIn =
         new TComponent(classlib::Schema().FindClass(QStringLiteral("TFmxObject")), nullptr);
     return standIn;
+}
+
+// A form a plug-in made, shown in the placeholder that stands for its object: the form drawn as it
+// would show, as the picture of an image that fills the holder, which takes the form's size. The
+// picture lets clicks through, so the holder still reports them.
+bool ShowFormPicture(TComponent* form, TComponent* holder) {
+    const auto* source = dynamic_cast<TFmxForm*>(form);
+    auto* target = dynamic_cast<TFmxControl*>(holder);
+    QWidget* widget = source ? source->Widget() : nullptr;
+    if (!target || !widget || widget->width() < 1 || widget->height() < 1)
+        return false;
+    const QPixmap picture = widget->grab();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return false;
+    auto* image = dynamic_cast<TFmxControl*>(classlib::CreateComponent(QStringLiteral("TImage"), holder));
+    image->SetParentComponent(target);
+    auto* bitmaps = dynamic_cast<classlib::TCollection*>(image->SubObject(QStringLiteral("MultiResBitmap")));
+    bitmaps->Add()->SetValue(QStringLiteral("PNG"), TValue::Bin(png));
+    image->SetValue(QStringLiteral("Align"), TValue::Id(QStringLiteral("Client")));
+    image->Loaded();
+    image->Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    target->SetBoundsF(QRectF(QPointF(target->X(), target->Y()), QSizeF(widget->size())));
+    return true;
 }
 
 } // namespace
@@ -33,6 +61,7 @@ void InstallFmxLibrary() {
         if (!classlib::MainForm())
             classlib::SetMainFormHandler(StandInMainForm);
         widgets::InstallUiHooks();
+        classlib::SetFormPictureHandler(ShowFormPicture);
         return true;
     }();
     Q_UNUSED(installed);

@@ -1,9 +1,10 @@
 #pragma once
 // What a plug-in library of the viewer exports, and helpers for writing one.
 //
-// A plug-in is a shared library named "VCL<anything>.so" (".dll" on Windows) in the viewer's
-// program folder. It links the viewer's class library (loupe_classlib, loupe_vcl), so the
-// objects it returns are the viewer's own. Both exports have C linkage:
+// A plug-in is a shared library in the viewer's program folder: "VCL<anything>.so" for vclloupe,
+// "FMX<anything>.so" for fmxloupe (".dll" on Windows). It links the viewer's class library
+// (loupe_classlib with loupe_vcl, or loupe_fmx), so the objects it returns are the viewer's own.
+// Both exports have C linkage:
 //
 //   classlib::TMemoryStream* GetControlClassSupportList();
 //       The supported class names, one per line; the viewer reads and destroys the stream.
@@ -13,11 +14,17 @@
 //                                                unsigned char* errorBuffer, int maxLength);
 //       className: a short string (length byte, then that many ANSI bytes). objectBlock: the
 //       object's form text (ANSI, CR LF after every line) at position 0; it stays the viewer's.
-//       placeholder: the panel the control is to be placed in. errorBuffer: a short string of
-//       maxLength + 1 bytes, empty on entry; write a message into it when returning null.
-//       Return a control placed inside placeholder, or null. Its Tag names the object whose
-//       clicks the viewer receives (0: the control itself). A control reports clicks once its
-//       Loaded() has run: the reader calls it; a control made in code must call it itself.
+//       errorBuffer: a short string of maxLength + 1 bytes, empty on entry; write a message into it
+//       when returning null. Or null.
+//       VCL: placeholder is the panel the control is to be placed in; return a control placed
+//       inside it. Its Tag names the object whose clicks the viewer receives (0: the control
+//       itself). A control reports clicks once its Loaded() has run: the reader calls it; a control
+//       made in code must call it itself.
+//       FMX: placeholder is the form or frame that holds the placeholder (the container); return a
+//       form (a TForm with its own Loaded() run) owned by it, whose Tag names the object whose
+//       clicks the viewer receives. The viewer draws the form, shows that picture in place of the
+//       placeholder at the form's size, and destroys the form; a form it cannot draw (no widget,
+//       no size) becomes an error line naming the class.
 //
 // No exception may leave an export: wrap the body in LOUPE_PLUGIN_GUARD.
 

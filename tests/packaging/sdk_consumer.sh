@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The plug-in SDK as a plug-in author outside this repository uses it: the sample plug-in is built on
-# its own against a tree `cmake --install` makes (find_package(LoupePluginSDK)), and the installed
-# vclloupe loads it from its folder and shows the plug-in's control. The package's version file
+# The plug-in SDK as a plug-in author outside this repository uses it: the sample plug-ins are built on
+# their own against a tree `cmake --install` makes (find_package(LoupePluginSDK)), and the installed
+# vclloupe and fmxloupe load them from their folder and use them. The package's version file
 # accepts the same minor version and refuses another.
 # Usage: sdk_consumer.sh CMAKE BUILD_DIR SOURCE_DIR VERSION BINDIR
 set -u
@@ -26,6 +26,19 @@ cp "$tmp/build/VCLSampleGauges.so" "$prefix/$bindir/" || fail "no VCLSampleGauge
 render "$tmp/plugin.png" || fail "render with the plug-in: exit $?"
 ! cmp -s "$tmp/placeholder.png" "$tmp/plugin.png" || fail "the installed vclloupe did not use the plug-in's control"
 
+# The FMX sample the same way, against Loupe::fmx, loaded by the installed fmxloupe.
+"$cmake" -S "$source/plugins/examples/sampleshapes" -B "$tmp/build-shapes" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$prefix" >"$tmp/configure-shapes.log" 2>&1 || { cat "$tmp/configure-shapes.log"; exit 1; }
+"$cmake" --build "$tmp/build-shapes" >"$tmp/build-shapes.log" 2>&1 || { cat "$tmp/build-shapes.log"; exit 1; }
+printf 'object Form1: TForm1\r\n  ClientHeight = 100\r\n  ClientWidth = 200\r\n  object Circle1: TCircle\r\n' >"$tmp/Form1.fmx"
+printf '    Fill.Color = claRed\r\n    Size.Width = 80.0\r\n    Size.Height = 80.0\r\n  end\r\nend\r\n' >>"$tmp/Form1.fmx"
+# Named from inside its folder: a dot part of the folder's name that holds an X ("tmp.X1b") would
+# make fmxloupe take the form for a platform view.
+check() { (cd "$tmp" && QT_QPA_PLATFORM=offscreen "$prefix/$bindir/fmxloupe" --check Form1.fmx 2>/dev/null | head -1); }
+case $(check) in "MISSING Form1.fmx: TCircle") ;; *) fail "fmxloupe without the plug-in: $(check)" ;; esac
+cp "$tmp/build-shapes/FMXSampleShapes.so" "$prefix/$bindir/" || fail "no FMXSampleShapes.so built"
+case $(check) in "OK      Form1.fmx (supplied by plug-ins: TCircle)") ;; *) fail "fmxloupe with the plug-in: $(check)" ;; esac
+
 # find_package with a version: the same major.minor is found (1), the next minor is not (0).
 IFS=. read -r major minor _ <<<"$version"
 for case in "$major.$minor:1" "$major.$((minor + 1)):0"; do
@@ -45,5 +58,5 @@ CMAKE
   [ "$found" = "${case#*:}" ] || fail "find_package(LoupePluginSDK ${case%%:*}): found '$found', expected ${case#*:}"
 done
 
-[ $failed -eq 0 ] && echo "sample plug-in built against the installed SDK and loaded by the installed vclloupe"
+[ $failed -eq 0 ] && echo "sample plug-ins built against the installed SDK and loaded by the installed vclloupe and fmxloupe"
 exit $failed

@@ -1,5 +1,6 @@
 // Plug-in discovery over a folder: which files are loaded, in which order, what each offers.
 #include "plugins/pluginlist.h"
+#include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -27,15 +29,19 @@ QByteArray ReadFile(const char* path) {
 TEST(PlugInMask, PrefixAnyRunAndLibrarySuffixWithoutRegardToCase) {
     const struct {
         const char* name;
+        const char* prefix;
         bool matches;
     } cases[] = {
-        {"VCLSampleGauges.so", true}, {"vclgrids.SO", true},    {"VCL.so", true},
-        {"FMXGrids.so", false},       {"MyVCLGrids.so", false}, {"VCLGrids.so.1", false},
-        {"VCLGrids.dll", false},      {"VCLGrids", false},      {"VC.so", false},
+        {"VCLSampleGauges.so", "VCL", true}, {"vclgrids.SO", "VCL", true},    {"VCL.so", "VCL", true},
+        {"FMXGrids.so", "VCL", false},       {"MyVCLGrids.so", "VCL", false}, {"VCLGrids.so.1", "VCL", false},
+        {"VCLGrids.dll", "VCL", false},      {"VCLGrids", "VCL", false},      {"VC.so", "VCL", false},
+        {"FMXSampleShapes.so", "FMX", true}, {"fmxshapes.So", "FMX", true},   {"VCLGrids.so", "FMX", false},
+        {"libFMXShapes.so", "FMX", false},   {"FMXShapes.dll", "FMX", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(plugins::MatchesPlugInMask(QString::fromLatin1(c.name), QStringLiteral("VCL")), c.matches)
-            << c.name;
+        EXPECT_EQ(plugins::MatchesPlugInMask(QString::fromLatin1(c.name), QString::fromLatin1(c.prefix)),
+                  c.matches)
+            << c.name << ' ' << c.prefix;
 }
 
 TEST(PlugInClassList, DecodingAndLineEnds) {
@@ -60,34 +66,52 @@ TEST(PlugInClassList, DecodingAndLineEnds) {
 }
 
 TEST(PlugInDiscovery, LoadsMatchingLibrariesInNameOrderAndSkipsOthers) {
+    // Each program's mask over one folder that holds the other program's plug-ins too.
+    const struct {
+        const char* prefix;
+        QString sample; // the sample plug-in under its own name
+        QString second; // the same library again, later in name order, in other letters
+        QStringList classes;
+    } programs[] = {
+        {"VCL", u"VCLSampleGauges.so"_s, u"vclzsecond.SO"_s, {u"TSampleGauge"_s, u"TSampleGrid"_s}},
+        {"FMX", u"FMXSampleShapes.so"_s, u"fmxzsecond.SO"_s, {u"TCircle"_s, u"TPath"_s, u"TText"_s}},
+    };
     testsupport::TempFiles folder;
-    const QByteArray sample = ReadFile(LOUPE_SAMPLE_PLUGIN);
-    folder.Write(QStringLiteral("VCLSampleGauges.so"), sample);
-    folder.Write(QStringLiteral("vclzsecond.SO"), sample);
-    folder.Write(QStringLiteral("VCLNoExports.so"), ReadFile(LOUPE_NOEXPORTS_LIBRARY));
-    folder.Write(QStringLiteral("VCLJunk.so"), "not a library");
-    folder.Write(QStringLiteral("FMXSampleGauges.so"), sample);
-    folder.Write(QStringLiteral("VCLSampleGauges.txt"), sample);
+    const QByteArray vclSample = ReadFile(LOUPE_SAMPLE_PLUGIN);
+    const QByteArray fmxSample = ReadFile(LOUPE_FMX_SAMPLE_PLUGIN);
+    for (const char* prefix : {"VCL", "FMX"}) {
+        const QByteArray sample = QByteArrayView(prefix) == "VCL" ? vclSample : fmxSample;
+        folder.Write(QLatin1StringView(prefix) + u"NoExports.so"_s, ReadFile(LOUPE_NOEXPORTS_LIBRARY));
+        folder.Write(QLatin1StringView(prefix) + u"Junk.so"_s, "not a library");
+        folder.Write(QLatin1StringView(prefix) + u"Sample.txt"_s, sample);
+    }
+    folder.Write(u"VCLSampleGauges.so"_s, vclSample);
+    folder.Write(u"vclzsecond.SO"_s, vclSample);
+    folder.Write(u"FMXSampleShapes.so"_s, fmxSample);
+    folder.Write(u"fmxzsecond.SO"_s, fmxSample);
 
-    TPlugInList list;
-    list.Load(folder.Path(QString()), QStringLiteral("VCL"));
-    ASSERT_EQ(list.Records().size(), 3u);
-    const auto& noExports = *list.Records()[0];
-    EXPECT_EQ(noExports.ModuleName, QStringLiteral("VCLNoExports.so")); // kept, never asked
-    EXPECT_FALSE(noExports.slExportedClasses);
-    EXPECT_FALSE(noExports.GetWinControlFromClass);
-    const auto& first = *list.Records()[1];
-    EXPECT_EQ(first.ModuleName, QStringLiteral("VCLSampleGauges.so"));
-    ASSERT_TRUE(first.slExportedClasses);
-    EXPECT_EQ(first.slExportedClasses->ToStringList(),
-              (QStringList{QStringLiteral("TSampleGauge"), QStringLiteral("TSampleGrid")}));
-    EXPECT_EQ(list.Records()[2]->ModuleName, QStringLiteral("vclzsecond.SO"));
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.prefix);
+        TPlugInList list;
+        list.Load(folder.Path(QString()), QString::fromLatin1(p.prefix));
+        ASSERT_EQ(list.Records().size(), 3u);
+        const auto& noExports = *list.Records()[0];
+        EXPECT_EQ(noExports.ModuleName, QLatin1StringView(p.prefix) + u"NoExports.so"_s); // kept, never asked
+        EXPECT_FALSE(noExports.slExportedClasses);
+        EXPECT_FALSE(noExports.GetWinControlFromClass);
+        const auto& first = *list.Records()[1];
+        EXPECT_EQ(first.ModuleName, p.sample);
+        ASSERT_TRUE(first.slExportedClasses);
+        EXPECT_EQ(first.slExportedClasses->ToStringList(), p.classes);
+        EXPECT_EQ(list.Records()[2]->ModuleName, p.second);
+        EXPECT_EQ(list.Skipped().size(), 2); // the junk file and the library without exports
 
-    EXPECT_EQ(list.ForClass(QStringLiteral("tsamplegauge")), &first); // the first in load order wins
-    EXPECT_EQ(list.ForClass(QStringLiteral("TSampleGauge ")), nullptr);
-    EXPECT_EQ(list.ForClass(QStringLiteral("TButton")), nullptr);
-    list.Unload();
-    EXPECT_TRUE(list.Records().empty());
+        EXPECT_EQ(list.ForClass(p.classes[0].toLower()), &first); // the first in load order wins
+        EXPECT_EQ(list.ForClass(p.classes[0] + u' '), nullptr);
+        EXPECT_EQ(list.ForClass(QStringLiteral("TButton")), nullptr);
+        list.Unload();
+        EXPECT_TRUE(list.Records().empty());
+    }
 }
 
 TEST(PlugInDiscovery, EmptyFolderGivesNoPlugIns) {
@@ -135,15 +159,29 @@ TEST(PlugInDiscovery, EachLibraryThatSuppliesNothingIsReportedOnceWithItsReason)
 
 namespace {
 
-// A program folder with vclloupe, its libraries and the given plug-ins, as a user sets it up.
+// A program's files as the build makes them: the program, its console and window libraries.
+struct ProgramFiles {
+    const char* program;
+    const char* console;
+    const char* front;
+};
+const ProgramFiles kVclLoupe{LOUPE_VCLLOUPE, LOUPE_VCLCONSOLE, LOUPE_VCLFRONT};
+const ProgramFiles kFmxLoupe{LOUPE_FMXLOUPE, LOUPE_FMXCONSOLE, LOUPE_FMXFRONT};
+
+// A program folder with the given programs, their libraries and the given plug-ins, as a user sets
+// it up.
 class ProgramFolder {
 public:
-    explicit ProgramFolder(const std::vector<std::pair<QString, QByteArray>>& plugIns) {
-        program_ = folder_.Write(QStringLiteral("vclloupe"), ReadFile(LOUPE_VCLLOUPE));
-        QFile::setPermissions(program_, QFile::permissions(program_) | QFileDevice::ExeOwner);
-        // The window library loads the plug-ins beside the program, for every command it runs.
-        for (const char* library : {LOUPE_VCLCONSOLE, LOUPE_VCLFRONT})
-            folder_.Write(QFileInfo(QString::fromLocal8Bit(library)).fileName(), ReadFile(library));
+    explicit ProgramFolder(const std::vector<std::pair<QString, QByteArray>>& plugIns,
+                           const std::vector<ProgramFiles>& programs = {kVclLoupe}) {
+        for (const ProgramFiles& files : programs) {
+            const QString program = folder_.Write(QFileInfo(QString::fromLocal8Bit(files.program)).fileName(),
+                                                  ReadFile(files.program));
+            QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+            // The window library loads the plug-ins beside the program, for every command it runs.
+            for (const char* library : {files.console, files.front})
+                folder_.Write(QFileInfo(QString::fromLocal8Bit(library)).fileName(), ReadFile(library));
+        }
         for (const auto& [name, bytes] : plugIns)
             folder_.Write(name, bytes);
     }
@@ -154,9 +192,9 @@ public:
         int exitCode = -1;
         QString out, err;
     };
-    Run Start(const QStringList& arguments) const {
+    Run Start(const QStringList& arguments, const QString& program = u"vclloupe"_s) const {
         QProcess process;
-        process.start(program_, arguments);
+        process.start(folder_.Path(program), arguments);
         Run run;
         if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
             return run;
@@ -168,7 +206,6 @@ public:
 
 private:
     testsupport::TempFiles folder_;
-    QString program_;
 };
 
 } // namespace
@@ -238,4 +275,111 @@ TEST(PlugInDiscovery, CheckAndRenderOfferPlaceholdersToThePlugInsBesideTheProgra
         EXPECT_EQ(own.join(u'\n').toStdString(), c.renderErrors.toStdString());
         EXPECT_TRUE(QFileInfo(image).size() > 0) << image.toStdString(); // what the window would show
     }
+}
+
+// Each program loads only the plug-ins of its own mask from its folder: vclloupe passes over the
+// FMX libraries, fmxloupe over the VCL ones, and each supplies its classes from its own.
+TEST(PlugInDiscovery, EachProgramLoadsOnlyItsOwnPlugIns) {
+    ProgramFolder folder({{u"VCLSampleGauges.so"_s, ReadFile(LOUPE_SAMPLE_PLUGIN)},
+                          {u"FMXSampleShapes.so"_s, ReadFile(LOUPE_FMX_SAMPLE_PLUGIN)},
+                          {u"VCLJunk.so"_s, "not a library"},
+                          {u"fmxjunk.SO"_s, "not a library"},
+                          {u"FMXNoExports.so"_s, ReadFile(LOUPE_NOEXPORTS_LIBRARY)}},
+                         {kVclLoupe, kFmxLoupe});
+    const QString dfm =
+        folder.Write(u"Gauge.dfm"_s, "object Form1: TForm\r\n  object Gauge1: TSampleGauge\r\n"
+                                     "  end\r\n  object Chart1: TSparkleChart\r\n  end\r\nend\r\n");
+    const QString fmx =
+        folder.Write(u"Shapes.fmx"_s, "object Form1: TForm1\r\n  object Circle1: TCircle\r\n"
+                                      "  end\r\n  object Gauge1: TSampleGauge\r\n  end\r\nend\r\n");
+    const struct {
+        QString program;
+        QString form;
+        QString checkLine;
+        QStringList skipped; // the broken libraries it reports
+        QStringList ignored; // the libraries it never looks at
+    } cases[] = {
+        {u"vclloupe"_s,
+         dfm,
+         u"MISSING "_s + dfm + u": TSparkleChart (supplied by plug-ins: TSampleGauge)"_s,
+         {u"VCLJunk.so"_s},
+         {u"fmxjunk.SO"_s, u"FMXNoExports.so"_s, u"FMXSampleShapes"_s}},
+        {u"fmxloupe"_s,
+         fmx,
+         u"MISSING "_s + fmx + u": TSampleGauge (supplied by plug-ins: TCircle)"_s,
+         {u"fmxjunk.SO"_s, u"FMXNoExports.so"_s},
+         {u"VCLJunk.so"_s, u"VCLSampleGauges"_s}},
+    };
+    for (const auto& c : cases) {
+        const auto run = folder.Start({u"--check"_s, c.form}, c.program);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.section(u'\n', 0, 0), c.checkLine);
+        for (const QString& library : c.skipped)
+            EXPECT_EQ(run.err.count(c.program + u": "_s + library + u": plug-in skipped: "_s), 1)
+                << run.err.toStdString();
+        for (const QString& library : c.ignored)
+            EXPECT_FALSE(run.err.contains(library)) << run.err.toStdString();
+    }
+}
+
+namespace {
+
+// What fmxloupe --check prints for each form: the form's line without its status word, by file.
+std::map<QString, QString> CheckLines(const QString& out, const QStringList& files) {
+    std::map<QString, QString> lines;
+    for (const QString& line : out.split(u'\n')) {
+        const QString rest = line.mid(8); // "MISSING ", "OK      ", ...
+        for (const QString& file : files)
+            if (rest.startsWith(file) &&
+                (rest.size() == file.size() || rest[file.size()] == u':' || rest[file.size()] == u' '))
+                lines[file] = rest.mid(file.size());
+    }
+    return lines;
+}
+
+// Whether a --check line lists className, as a whole word, before the classes the plug-ins supplied.
+bool ListsClass(const QString& line, const QString& className) {
+    const QString listed = line.section(u" (supplied by plug-ins: "_s, 0, 0);
+    return listed.contains(QRegularExpression(u"\\b"_s + className + u"\\b"_s));
+}
+
+} // namespace
+
+// The corpus forms that use a class of the sample FMX plug-in: fmxloupe alone lists it as missing;
+// with the sample beside it, the class is supplied and listed no more.
+TEST(PlugInCorpus, FmxCheckListsTheSampleClassesNoMoreWithTheSampleBesideTheProgram) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    QStringList files;
+    for (const testsupport::CorpusFile& f : testsupport::CorpusFiles(u"fmx-"_s))
+        files.append(f.path);
+    ASSERT_FALSE(files.isEmpty());
+    TPlugInList sample;
+    testsupport::TempFiles sampleFolder;
+    sampleFolder.Write(u"FMXSampleShapes.so"_s, ReadFile(LOUPE_FMX_SAMPLE_PLUGIN));
+    sample.Load(sampleFolder.Path(QString()), u"FMX"_s);
+    ASSERT_EQ(sample.Records().size(), 1u);
+    const QStringList classes = sample.Records()[0]->slExportedClasses->ToStringList();
+
+    const ProgramFolder alone({}, {kFmxLoupe});
+    const ProgramFolder beside({{u"FMXSampleShapes.so"_s, ReadFile(LOUPE_FMX_SAMPLE_PLUGIN)}}, {kFmxLoupe});
+    const auto without = CheckLines(alone.Start(QStringList{u"--check"_s} + files, u"fmxloupe"_s).out, files);
+    const auto with = CheckLines(beside.Start(QStringList{u"--check"_s} + files, u"fmxloupe"_s).out, files);
+    ASSERT_EQ(without.size(), size_t(files.size()));
+    ASSERT_EQ(with.size(), size_t(files.size()));
+    int using_ = 0;
+    for (const QString& file : files) {
+        for (const QString& className : classes) {
+            if (!ListsClass(without.at(file), className))
+                continue;
+            ++using_;
+            EXPECT_FALSE(ListsClass(with.at(file), className)) << file.toStdString() << '\n'
+                                                               << with.at(file).toStdString();
+            EXPECT_TRUE(
+                with.at(file).contains(QRegularExpression(u"\\(supplied by plug-ins: .*\\b"_s + className)))
+                << file.toStdString() << '\n'
+                << with.at(file).toStdString();
+        }
+    }
+    if (using_ == 0)
+        GTEST_SKIP() << "no corpus form uses a class of the sample: " << classes.join(u", "_s).toStdString();
 }

@@ -31,6 +31,11 @@ const DialectLibrary& VclLibrary() {
     return library;
 }
 
+const DialectLibrary& FmxLibrary() {
+    static const DialectLibrary library{engine::FmxDialect(), fmx::InstallFmxLibrary, FmxWidget};
+    return library;
+}
+
 FormFixture::FormFixture(const DialectLibrary& library) : library_(library), view(library.dialect) {
     library.install();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A test that loads form texts as the viewer does, in one dialect with that dialect's class
 // library: the form is read into live controls (TDFMView::GetDynaForm) and freed after the test.
-// The VCL is the one library today; FMX joins with its own row when its controls exist.
+// One process loads one dialect's library: VCL tests and FMX tests are separate programs.
 
 #include "classlib/component.h"
 #include "engine/dfmview.h"
