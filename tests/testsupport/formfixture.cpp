@@ -1,5 +1,7 @@
 #include "tests/testsupport/formfixture.h"
 
+#include "classlib/fmx/control.h"
+#include "classlib/fmx/fmxlibrary.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vcllibrary.h"
 
@@ -12,10 +14,20 @@ QWidget* VclWidget(classlib::TComponent* c) {
     return control ? control->Widget() : nullptr;
 }
 
+QWidget* FmxWidget(classlib::TComponent* c) {
+    auto* control = dynamic_cast<fmx::TFmxControl*>(c);
+    return control ? control->Widget() : nullptr;
+}
+
 } // namespace
 
 const DialectLibrary& VclLibrary() {
     static const DialectLibrary library{engine::VclDialect(), vcl::InstallVclLibrary, VclWidget};
+    return library;
+}
+
+const DialectLibrary& FmxLibrary() {
+    static const DialectLibrary library{engine::FmxDialect(), fmx::InstallFmxLibrary, FmxWidget};
     return library;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A test that loads form texts as the viewer does, in one dialect with that dialect's class
 // library: the form is read into live controls (TDFMView::GetDynaForm) and freed after the test.
-// The VCL is the one library today; FMX joins with its own row when its controls exist.
+// Each dialect has its row: the VCL and FireMonkey.
 
 #include "classlib/component.h"
 #include "engine/dfmview.h"
@@ -23,6 +23,7 @@ struct DialectLibrary {
 };
 
 const DialectLibrary& VclLibrary();
+const DialectLibrary& FmxLibrary();
 
 class FormFixture : public ::testing::Test {
 protected:
