@@ -82,21 +82,109 @@ bool TFmxTreeView::IsItem(const TFmxControl* child) const {
     return child->ClassInfo()->InheritsFrom(u"TTreeViewItem"_s);
 }
 
+namespace {
+
+double NestedHeight(const TFmxControl* item, double itemHeight) {
+    const auto* treeItem = dynamic_cast<const TFmxTreeViewItem*>(item);
+    return treeItem ? treeItem->SubtreeHeight(itemHeight) : itemHeight > 0 ? itemHeight : item->Height();
+}
+
+} // namespace
+
+double TFmxListBox::RowHeight(const TFmxControl* item, double itemHeight) const {
+    return itemHeight > 0 ? itemHeight : item->Height();
+}
+
+double TFmxTreeView::RowHeight(const TFmxControl* item, double itemHeight) const {
+    return NestedHeight(item, itemHeight);
+}
+
 QSizeF TFmxListBox::LayOutContent(const QRectF& viewport) {
     std::vector<TFmxControl*> items, others;
     for (TFmxControl* c : Controls())
         (IsItem(c) ? items : others).push_back(c);
     AlignChildren(others, viewport);
     const double itemHeight = NumberOf(this, u"ItemHeight"_s);
-    double y = viewport.top();
+    const int columns = int(std::clamp<qint64>(IntValue(u"Columns"_s, 1), 1, 64));
+    const double itemWidth = NumberOf(this, u"ItemWidth"_s);
+    const double width = columns > 1 && itemWidth > 0 ? itemWidth : viewport.width() / columns;
+    double y = viewport.top(), rowHeight = 0;
+    int column = 0;
     for (TFmxControl* item : items) {
         if (!item->Visible())
             continue;
-        const double h = itemHeight > 0 ? itemHeight : item->Height();
-        PlaceChild(item, QRectF(viewport.left(), y, viewport.width(), h));
-        y += h;
+        PlaceChild(item, QRectF(viewport.left() + column * width, y, width,
+                                itemHeight > 0 ? itemHeight : item->Height()));
+        rowHeight = std::max(rowHeight, RowHeight(item, itemHeight));
+        if (++column == columns) {
+            y += rowHeight;
+            column = 0;
+            rowHeight = 0;
+        }
     }
-    return QSizeF(viewport.width(), std::max(y, viewport.height()));
+    y += rowHeight;
+    return QSizeF(std::max(viewport.width(), columns * width), std::max(y, viewport.height()));
+}
+
+// ---- tree view items ------------------------------------------------------------------------------
+
+std::vector<TFmxControl*> TFmxTreeViewItem::Items() const {
+    std::vector<TFmxControl*> items;
+    for (TFmxControl* c : Controls())
+        if (c->ClassInfo()->InheritsFrom(u"TTreeViewItem"_s))
+            items.push_back(c);
+    return items;
+}
+
+// The tree view's ItemHeight, which every level keeps.
+double TFmxTreeViewItem::ItemHeight() const {
+    for (const TFmxControl* c = Parent(); c; c = c->Parent())
+        if (c->ClassInfo()->InheritsFrom(u"TCustomTreeView"_s))
+            return NumberOf(c, u"ItemHeight"_s);
+    return 0;
+}
+
+double TFmxTreeViewItem::SubtreeHeight(double itemHeight) const {
+    double h = itemHeight > 0 ? itemHeight : Height();
+    if (Expanded())
+        for (const TFmxControl* c : Items())
+            if (c->Visible())
+                h += NestedHeight(c, itemHeight);
+    return h;
+}
+
+bool TFmxTreeViewItem::ShowsChild(const TFmxControl* child) const {
+    return Expanded() || !child->ClassInfo()->InheritsFrom(u"TTreeViewItem"_s);
+}
+
+void TFmxTreeViewItem::AlignControls() {
+    if (Placing())
+        return;
+    const std::vector<TFmxControl*> items = Items();
+    std::vector<TFmxControl*> others;
+    for (TFmxControl* c : Controls())
+        if (std::find(items.begin(), items.end(), c) == items.end())
+            others.push_back(c);
+    AlignChildren(others, ContentRect());
+    const double itemHeight = ItemHeight();
+    const double indent = Row() ? Row()->content.left() : 0;
+    double y = BoundsRect().height();
+    for (TFmxControl* item : items) {
+        if (QWidget* w = item->Widget())
+            w->setVisible(item->Visible() && Expanded());
+        if (!item->Visible() || !Expanded())
+            continue;
+        const double h = itemHeight > 0 ? itemHeight : item->Height();
+        PlaceChild(item, QRectF(indent, y, BoundsRect().width() - indent, h));
+        y += NestedHeight(item, itemHeight);
+    }
+    UpdateGeometry();
+}
+
+void TFmxTreeViewItem::FillStyledView(StyledView& view) const {
+    TFmxControl::FillStyledView(view);
+    for (const TFmxControl* c : Items())
+        view.items << c->StrValue(u"Text"_s);
 }
 
 // ---- tab controls ---------------------------------------------------------------------------------
@@ -317,6 +405,7 @@ std::span<const ControlKind> ContainerKinds() {
         {"TExpander", Create<TFmxExpander>},         {"TCustomComboBox", Create<TFmxComboBox>},
         {"TPopupBox", Create<TFmxComboBox>},         {"TComboEdit", Create<TFmxComboBox>},
         {"TGridLayout", Create<TFmxGridLayout>},     {"TFlowLayout", Create<TFmxFlowLayout>},
+        {"TTreeViewItem", Create<TFmxTreeViewItem>},
     };
     return kinds;
 }

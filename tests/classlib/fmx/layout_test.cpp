@@ -165,6 +165,24 @@ const LayoutCase kCases[] = {
      "  object J2: TListBoxItem\n end\n end\n",
      {},
      {{"I1", {0, 0, 198, 20}}, {"I2", {0, 20, 198, 20}}, {"J1", {0, 0, 48, 30}}, {"J2", {0, 30, 48, 19}}}},
+    {"list box Columns fill each row left to right, in equal shares of the width",
+     kSize200x100,
+     "object LB: TListBox\n Align = Client\n Columns = 2\n"
+     "  object I1: TListBoxItem\n end\n  object I2: TListBoxItem\n end\n"
+     "  object I3: TListBoxItem\n end\n end\n",
+     {},
+     {{"I1", {0, 0, 99, 19}}, {"I2", {99, 0, 99, 19}}, {"I3", {0, 19, 99, 19}}}},
+    {"tree view items below their expanded parent, indented; the rows after make room for them",
+     kSize200x100,
+     "object TV: TTreeView\n Align = Client\n"
+     "  object A: TTreeViewItem\n IsExpanded = True\n"
+     "    object A1: TTreeViewItem\n IsExpanded = True\n"
+     "      object A11: TTreeViewItem\n end\n end\n"
+     "    object A2: TTreeViewItem\n end\n end\n"
+     "  object B: TTreeViewItem\n"
+     "    object B1: TTreeViewItem\n end\n end\n end\n",
+     {},
+     {{"A11", {18, 19, 162, 19}}, {"A2", {18, 57, 180, 19}}, {"B", {0, 76, 198, 19}}}},
     {"a grid layout fills rows of cells",
      kSize200x100,
      "object G: TGridLayout\n Align = Client\n ItemWidth = 80.0\n ItemHeight = 30.0\n"
@@ -214,7 +232,7 @@ TEST(FmxLayout, RectanglesAsFireMonkeyGivesThem) {
 }
 
 // The active page shows, the others hide; a collapsed expander is its header's height and hides
-// its children; a rotated control's widget covers what it paints.
+// its children, as a folded tree view item hides its items; a rotated control's widget covers what it paints.
 TEST(FmxLayout, ContainersShowWhatTheyHold) {
     const auto form = ReadFmxForm(
         QStringLiteral("object Form1: TF_FMXDummy\n ClientWidth = 200\n ClientHeight = 100\n"
@@ -222,12 +240,15 @@ TEST(FmxLayout, ContainersShowWhatTheyHold) {
                        "  object T1: TTabItem\n end\n  object T2: TTabItem\n end\n end\n"
                        " object E: TExpander\n Position.Y = 50.0\n IsExpanded = False\n"
                        "  object In: TLayout\n end\n end\n"
+                       " object TV: TTreeView\n Position.Y = 60.0\n"
+                       "  object Item: TTreeViewItem\n  object Folded: TTreeViewItem\n end\n end\n end\n"
                        " object R: TRectangle\n Position.X = 100.0\n Size.Width = 40.0\n Size.Height = 20.0\n"
                        "  RotationAngle = 90.0\n end\n"
                        "end\n"));
     EXPECT_FALSE(ControlOf(form.get(), "T1")->Widget()->isVisibleTo(form->Widget()));
     EXPECT_TRUE(ControlOf(form.get(), "T2")->Widget()->isVisibleTo(form->Widget()));
     EXPECT_FALSE(ControlOf(form.get(), "In")->Widget()->isVisibleTo(form->Widget()));
+    EXPECT_FALSE(ControlOf(form.get(), "Folded")->Widget()->isVisibleTo(form->Widget()));
     EXPECT_LT(ControlOf(form.get(), "E")->Height(), 100);
     // Turned a quarter around its centre (120, 10): 20 wide and 40 high.
     EXPECT_EQ(ControlOf(form.get(), "R")->Widget()->geometry(), QRect(110, -10, 20, 40));

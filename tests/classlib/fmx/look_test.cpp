@@ -98,14 +98,21 @@ TEST_F(FmxLook, RotatedRectangleIsRotated) {
         EXPECT_TRUE(Near(image.pixelColor(beyond), Qt::red)) << beyond.x() << "," << beyond.y();
 }
 
-TEST_F(FmxLook, MultiResBitmapPictureShowsInImage) {
-    const QImage image =
-        Render(QByteArray("  object Image1: TImage\n    MultiResBitmap = <\n      item\n"
-                          "        PNG = {") +
-               PngHex(QColor(0, 160, 0)) + "}\n      end>\n" + kAt20 + "    WrapMode = Stretch\n  end\n");
-    ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(Near(image.pixelColor(50, 50), QColor(0, 160, 0)));
-    EXPECT_TRUE(Near(image.pixelColor(25, 75), QColor(0, 160, 0)));
+// A TImage holds a MultiResBitmap collection, an image control a single TBitmap.
+TEST_F(FmxLook, PicturesShowInImagesAndImageControls) {
+    const QByteArray png = PngHex(QColor(0, 160, 0));
+    const QByteArray pictures[] = {
+        "  object Picture: TImage\n    MultiResBitmap = <\n      item\n        PNG = {" + png +
+            "}\n      end>\n    WrapMode = Stretch\n" + kAt20 + "  end\n",
+        "  object Picture: TImageControl\n    Bitmap.PNG = {" + png + "}\n" + kAt20 + "  end\n",
+    };
+    for (const QByteArray& picture : pictures) {
+        SCOPED_TRACE(picture.left(40).toStdString());
+        const QImage image = Render(picture);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(Near(image.pixelColor(50, 50), QColor(0, 160, 0)));
+        EXPECT_TRUE(Near(image.pixelColor(30, 70), QColor(0, 160, 0)));
+    }
 }
 
 TEST_F(FmxLook, LabelTextShowsInItsFontColor) {
