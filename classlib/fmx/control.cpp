@@ -426,6 +426,12 @@ QWidget* TFmxControl::CreateWidget() {
 
 void TFmxControl::FillStyledView(StyledView& view) const {
     view.text = StrValue(u"Text"_s);
+    // A control linked to an action shows the action's text, as the designer does.
+    const QString action = IdentValue(u"Action"_s);
+    if (!action.isEmpty() && Owner())
+        if (const TComponent* linked = Owner()->FindComponent(action);
+            linked && linked->HasStoredValue(u"Text"_s))
+            view.text = linked->StrValue(u"Text"_s);
     // A memo shows its lines.
     if (view.text.isEmpty() && ClassInfo()->FindProp(u"Lines"_s))
         if (auto* lines =

@@ -187,6 +187,27 @@ void TFmxTreeViewItem::FillStyledView(StyledView& view) const {
         view.items << c->StrValue(u"Text"_s);
 }
 
+// ---- edits ----------------------------------------------------------------------------------------
+
+void TFmxEdit::AlignControls() {
+    if (Placing())
+        return;
+    std::vector<TFmxControl*> buttons, others;
+    for (TFmxControl* c : Controls())
+        (c->ClassInfo()->InheritsFrom(u"TEditButton"_s) ? buttons : others).push_back(c);
+    const QRectF area = ContentRect();
+    AlignChildren(others, area);
+    double right = area.right();
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        TFmxControl* button = *it;
+        if (!button->Visible())
+            continue;
+        right -= button->Width();
+        PlaceChild(button, QRectF(right, area.top(), button->Width(), area.height()));
+    }
+    UpdateGeometry();
+}
+
 // ---- tab controls ---------------------------------------------------------------------------------
 
 std::vector<TFmxControl*> TFmxTabControl::Pages() const {
@@ -405,7 +426,7 @@ std::span<const ControlKind> ContainerKinds() {
         {"TExpander", Create<TFmxExpander>},         {"TCustomComboBox", Create<TFmxComboBox>},
         {"TPopupBox", Create<TFmxComboBox>},         {"TComboEdit", Create<TFmxComboBox>},
         {"TGridLayout", Create<TFmxGridLayout>},     {"TFlowLayout", Create<TFmxFlowLayout>},
-        {"TTreeViewItem", Create<TFmxTreeViewItem>},
+        {"TTreeViewItem", Create<TFmxTreeViewItem>}, {"TCustomEdit", Create<TFmxEdit>},
     };
     return kinds;
 }

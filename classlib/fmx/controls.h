@@ -88,6 +88,14 @@ private:
     double ItemHeight() const;
 };
 
+// An edit: its edit buttons (TEditButton and descendants) stand at its right end, in text order,
+// each its own width and the content's height; other children lay out as in any control.
+class TFmxEdit : public TFmxControl {
+public:
+    using TFmxControl::TFmxControl;
+    void AlignControls() override;
+};
+
 // A tab control: the active page (TabIndex, else the selected item, else the first) fills the area
 // below the headers, the others are hidden; the headers are the style's, from the items' texts.
 class TFmxTabControl : public TFmxControl {

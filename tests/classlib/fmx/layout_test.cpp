@@ -183,6 +183,13 @@ const LayoutCase kCases[] = {
      "    object B1: TTreeViewItem\n end\n end\n end\n",
      {},
      {{"A11", {18, 19, 162, 19}}, {"A2", {18, 57, 180, 19}}, {"B", {0, 76, 198, 19}}}},
+    {"edit buttons stand at the edit's right end inside its border, in text order",
+     kSize200x100,
+     "object E: TEdit\n Size.Width = 100.0\n Size.Height = 22.0\n"
+     "  object Search: TSearchEditButton\n Size.Width = 20.0\n end\n"
+     "  object Clear: TClearEditButton\n Size.Width = 28.0\n end\n end\n",
+     {},
+     {{"Search", {51, 1, 20, 20}}, {"Clear", {71, 1, 28, 20}}}},
     {"a grid layout fills rows of cells",
      kSize200x100,
      "object G: TGridLayout\n Align = Client\n ItemWidth = 80.0\n ItemHeight = 30.0\n"

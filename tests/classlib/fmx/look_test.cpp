@@ -149,4 +149,19 @@ TEST_F(FmxLook, ButtonTextIsCentred) {
     EXPECT_NEAR(text.center().y(), 60, 3);
 }
 
+// A button linked to an action shows the action's text, as if the button held it.
+TEST_F(FmxLook, ButtonShowsItsActionsText) {
+    constexpr const char* kButton = "  object Button1: TButton\n"
+                                    "    Position.X = 20.0\n    Position.Y = 40.0\n"
+                                    "    Size.Width = 160.0\n    Size.Height = 40.0\n";
+    const QImage own = Render(QByteArray(kButton) + "    Text = 'Play'\n  end\n");
+    const QImage linked =
+        Render(QByteArray(kButton) + "    Action = Action1\n  end\n"
+                                     "  object ActionList1: TActionList\n"
+                                     "    object Action1: TAction\n      Text = 'Play'\n    end\n  end\n");
+    ASSERT_FALSE(own.isNull());
+    EXPECT_TRUE(DarkBox(linked, QRect(24, 44, 152, 32)).isValid());
+    EXPECT_EQ(own, linked);
+}
+
 } // namespace
