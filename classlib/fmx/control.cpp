@@ -59,6 +59,16 @@ constexpr std::array kDefaultSizes = {
     DefaultSizeRow{"TToolBar"_L1, 100, 40},     DefaultSizeRow{"TStatusBar"_L1, 100, 22},
 };
 
+// The alignment a class's constructor gives it, which its text then leaves out.
+struct DefaultAlignRow {
+    QLatin1StringView className;
+    TAlignLayout align;
+};
+constexpr std::array kDefaultAligns = {
+    DefaultAlignRow{"TToolBar"_L1, TAlignLayout::Top},
+    DefaultAlignRow{"TStatusBar"_L1, TAlignLayout::Bottom},
+};
+
 // The order FireMonkey aligns in: the outermost edges first, then the inner edges; the rest share
 // what is left without taking from it.
 constexpr std::array kEdgeOrder = {TAlignLayout::MostTop,   TAlignLayout::MostBottom, TAlignLayout::MostLeft,
@@ -190,8 +200,15 @@ bool TFmxControl::Enabled() const {
 TAlignLayout TFmxControl::Align() const {
     const TPropInfo* prop = ClassInfo()->FindProp(u"Align"_s);
     const QString ident = IdentValue(u"Align"_s);
-    if (!prop || ident.isEmpty())
+    if (!prop)
         return TAlignLayout::None;
+    if (ident.isEmpty()) {
+        for (const TClassInfo* cls = ClassInfo(); cls; cls = cls->parent)
+            for (const DefaultAlignRow& row : kDefaultAligns)
+                if (cls->name.compare(row.className, Qt::CaseInsensitive) == 0)
+                    return row.align;
+        return TAlignLayout::None;
+    }
     const int ordinal = prop->type->IdentOrdinal(ident);
     return ordinal > 0 && ordinal <= int(TAlignLayout::FitRight) ? TAlignLayout(ordinal) : TAlignLayout::None;
 }
@@ -240,7 +257,7 @@ QTransform TFmxControl::LocalTransform() const {
 QRectF TFmxControl::ContentRect() const {
     QRectF r(QPointF(0, 0), bounds_.size());
     if (row_)
-        r = r.marginsRemoved(row_->content);
+        r = r.marginsRemoved(ContentMargins(*row_, *this));
     return r.marginsRemoved(Padding());
 }
 

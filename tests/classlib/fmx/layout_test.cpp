@@ -155,6 +155,14 @@ const LayoutCase kCases[] = {
      "object B: TButton\n Position.Y = 50.0\n end\n",
      {},
      {{"O", {5, 0, 30, 40}}, {"B", {0, 50, 80, 22}}}},
+    {"a tool bar goes to the top and a status bar to the bottom unless the text aligns them",
+     kSize200x100,
+     "object TB: TToolBar\n Size.Height = 30.0\n end\n"
+     "object SB: TStatusBar\n Size.Height = 20.0\n end\n"
+     "object Free: TToolBar\n Align = None\n Position.Y = 40.0\n Size.Width = 50.0\n Size.Height = 10.0\n "
+     "end\n",
+     {},
+     {{"TB", {0, 0, 200, 30}}, {"SB", {0, 80, 200, 20}}, {"Free", {0, 40, 50, 10}}}},
     {"list box items stack at ItemHeight, else their own height, inside the list's border",
      kSize200x100,
      "object LB: TListBox\n Align = Client\n ItemHeight = 20.0\n"
@@ -204,6 +212,14 @@ const LayoutCase kCases[] = {
      "  object C: TLayout\n Size.Width = 50.0\n Size.Height = 10.0\n end\n end\n",
      {},
      {{"A", {0, 0, 100, 20}}, {"B", {105, 0, 90, 30}}, {"C", {0, 32, 50, 10}}}},
+    {"tab items fill a tab control without headers whole; bottom headers take their TabHeight",
+     kSize200x100,
+     "object TC: TTabControl\n Align = Left\n Size.Width = 100.0\n TabPosition = None\n"
+     "  object T1: TTabItem\n Text = 'One'\n end\n end\n"
+     "object TD: TTabControl\n Align = Client\n TabPosition = Bottom\n TabHeight = 30.0\n"
+     "  object U1: TTabItem\n Text = 'One'\n end\n end\n",
+     {},
+     {{"T1", {0, 0, 100, 100}}, {"U1", {0, 0, 100, 70}}}},
     {"tab items fill the tab control below its headers",
      kSize200x100,
      "object TC: TTabControl\n Align = Client\n TabIndex = 1\n"
