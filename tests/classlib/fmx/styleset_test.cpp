@@ -252,6 +252,12 @@ TEST(WindowsStyle, TextLookFollowsStyledSettings) {
         {"    TextSettings.HorzAlign = Center\n    TextSettings.VertAlign = Leading\n"
          "    TextSettings.WordWrap = True\n    StyledSettings = [Family, Size, Style, FontColor]\n",
          styleFamily, 12, false, 0xFF000000, Qt::AlignHCenter | Qt::AlignTop, true},
+        // Unstored, StyledSettings leaves Other (the alignments) to the form; named, to the style.
+        {"    TextSettings.HorzAlign = Center\n", styleFamily, 12, false, 0xFF000000,
+         Qt::AlignHCenter | Qt::AlignVCenter, false},
+        {"    TextSettings.HorzAlign = Center\n    StyledSettings = [Family, Size, Style, FontColor, "
+         "Other]\n",
+         styleFamily, 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, false},
         // 10.x writes the style as StyleExt: weight Bold (7) here.
         {"    TextSettings.Font.StyleExt = {00070000000000000004000000}\n    StyledSettings = [Family, "
          "Size]\n",
