@@ -842,11 +842,37 @@ void PaintLabel(QPainter& p, const StyledView& v, const StyleSet& set) {
 }
 
 // A grid: the header row with the column headers, then the lines of rows and columns.
+// A grid's columns: the TColumn objects inside it in text order, with their Header and width;
+// else the headers the view gathered, at the default width.
+struct GridColumn {
+    QString header;
+    qreal width;
+};
+
+std::vector<GridColumn> GridColumns(const StyledView& v) {
+    constexpr qreal kColumnWidth = 64;
+    std::vector<GridColumn> columns;
+    const classlib::TComponent& o = Obj(v);
+    if (const classlib::TComponent* owner = o.Owner())
+        for (int i = 0; i < owner->ComponentCount(); ++i) {
+            const classlib::TComponent* c = owner->Components(i);
+            if (c->GetParentComponent() != &o || !c->ClassInfo()->InheritsFrom(S("TColumn")) ||
+                !c->BoolValue(S("Visible"), true))
+                continue;
+            const qreal width = NumberOf(*c, S("Size.Width"), NumberOf(*c, S("Width"), kColumnWidth));
+            columns.push_back({c->StrValue(S("Header")), std::max<qreal>(width, 0)});
+        }
+    if (columns.empty())
+        for (const QString& header : v.items)
+            columns.push_back({header, kColumnWidth});
+    return columns;
+}
+
 void PaintGrid(QPainter& p, const StyledView& v, const StyleSet& set) {
     const classlib::TComponent& o = Obj(v);
     FrameRect(p, v.rect, kField, kListBorder);
     const QRectF inner = v.rect.adjusted(1, 1, -1, -1);
-    const qreal columnWidth = 64;
+    const std::vector<GridColumn> columns = GridColumns(v);
     const classlib::TValue* options = o.HasStoredValue(S("Options")) ? o.Value(S("Options")) : nullptr;
     const auto option = [&](const char* name) {
         return !options || options->type != classlib::TValue::Type::Set || options->set.contains(S(name));
@@ -854,7 +880,9 @@ void PaintGrid(QPainter& p, const StyledView& v, const StyleSet& set) {
     const bool header = option("Header") && o.BoolValue(S("ShowHeader"), true);
     const qreal headerHeight = header ? 24 : 0;
     const qreal rowHeight = std::max<qreal>(NumberOf(o, S("RowHeight"), 21), 4);
-    const qreal columnsRight = inner.left() + columnWidth * v.items.size();
+    qreal columnsRight = inner.left();
+    for (const GridColumn& column : columns)
+        columnsRight += column.width;
     p.save();
     p.setClipRect(inner);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -862,22 +890,26 @@ void PaintGrid(QPainter& p, const StyledView& v, const StyleSet& set) {
     if (option("RowLines"))
         for (qreal y = inner.top() + headerHeight + rowHeight - 1; y < inner.bottom(); y += rowHeight)
             p.drawLine(QPointF(inner.left(), y), QPointF(std::min(columnsRight, inner.right()), y));
-    if (option("ColLines"))
-        for (int i = 1; i <= v.items.size(); ++i) {
-            const qreal x = inner.left() + columnWidth * i - 1;
-            p.drawLine(QPointF(x, inner.top() + headerHeight), QPointF(x, inner.bottom()));
+    if (option("ColLines")) {
+        qreal x = inner.left();
+        for (const GridColumn& column : columns) {
+            x += column.width;
+            p.drawLine(QPointF(x - 1, inner.top() + headerHeight), QPointF(x - 1, inner.bottom()));
         }
+    }
     if (header) {
         const QRectF band(inner.left(), inner.top(), inner.width(), headerHeight);
         p.fillRect(band, kBar);
         p.setPen(QPen(kLine, 1));
         p.drawLine(band.bottomLeft() - QPointF(0, 1), band.bottomRight() - QPointF(0, 1));
         const TextLook look = TextLookOf(o, set);
-        for (int i = 0; i < v.items.size(); ++i) {
-            const QRectF cell(band.left() + columnWidth * i, band.top(), columnWidth, headerHeight);
+        qreal x = band.left();
+        for (const GridColumn& column : columns) {
+            const QRectF cell(x, band.top(), column.width, headerHeight);
             p.setPen(QPen(kLine, 1));
             p.drawLine(cell.topRight() - QPointF(1, 0), cell.bottomRight() - QPointF(1, 1));
-            DrawText(p, cell.adjusted(4, 0, -4, 0), v.items[i], look, Qt::AlignLeft | Qt::AlignVCenter);
+            DrawText(p, cell.adjusted(4, 0, -4, 0), column.header, look, Qt::AlignLeft | Qt::AlignVCenter);
+            x += column.width;
         }
     }
     p.restore();

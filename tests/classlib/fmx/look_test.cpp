@@ -149,6 +149,20 @@ TEST_F(FmxLook, ButtonTextIsCentred) {
     EXPECT_NEAR(text.center().y(), 60, 3);
 }
 
+// A grid's header shows its columns' headers, each column as wide as it says.
+TEST_F(FmxLook, GridHeadersStandOverTheirColumns) {
+    const QImage image = Render("  object Grid1: TStringGrid\n"
+                                "    Position.X = 10.0\n    Position.Y = 10.0\n"
+                                "    Size.Width = 180.0\n    Size.Height = 100.0\n"
+                                "    object Wide: TStringColumn\n      Size.Width = 100.0\n    end\n"
+                                "    object Named: TStringColumn\n      Header = 'MM'\n    end\n  end\n");
+    ASSERT_FALSE(image.isNull());
+    const QRect text = DarkBox(image, QRect(12, 12, 176, 20));
+    ASSERT_TRUE(text.isValid());
+    EXPECT_GE(text.left(), 111);
+    EXPECT_LT(text.right(), 111 + 64);
+}
+
 // A button linked to an action shows the action's text, as if the button held it.
 TEST_F(FmxLook, ButtonShowsItsActionsText) {
     constexpr const char* kButton = "  object Button1: TButton\n"
