@@ -293,6 +293,12 @@ TEST(WindowsStyle, SegoeUiStandsAsItsNearestOpenFont) {
     const fmx::TextLook look = fmx::TextLookOf(*Read("TLabel").object, Set());
     EXPECT_EQ(QFontInfo(look.font).family(), S("Roboto"));
     EXPECT_EQ(fmx::StyleFontFamily(S("Tahoma")), S("Tahoma"));
+    // Its weights that Windows installs as families of their own stand as Roboto's.
+    for (const char* weight : {"Segoe UI Semibold", "Segoe UI Light"}) {
+        const QFontInfo info(QFont(fmx::StyleFontFamily(S(weight))));
+        EXPECT_TRUE(info.family().startsWith(S("Roboto"))) << info.family().toStdString();
+        EXPECT_FALSE(info.family().contains(S("Condensed"))) << info.family().toStdString();
+    }
 
     // Segoe UI's figures, in ems: line height (ascent 2210 plus descent 514 of 2048), the mean advance
     // of the lower and of the upper case letters.
