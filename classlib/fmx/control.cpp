@@ -48,15 +48,25 @@ struct DefaultSizeRow {
     double width, height;
 };
 constexpr std::array kDefaultSizes = {
-    DefaultSizeRow{"TLabel"_L1, 120, 17},       DefaultSizeRow{"TCustomButton"_L1, 80, 22},
-    DefaultSizeRow{"TCustomEdit"_L1, 100, 22},  DefaultSizeRow{"TCheckBox"_L1, 120, 19},
-    DefaultSizeRow{"TRadioButton"_L1, 120, 19}, DefaultSizeRow{"TCustomComboBox"_L1, 100, 22},
-    DefaultSizeRow{"TCustomTrack"_L1, 100, 20}, DefaultSizeRow{"TProgressBar"_L1, 100, 20},
-    DefaultSizeRow{"TScrollBar"_L1, 100, 18},   DefaultSizeRow{"TCustomSwitch"_L1, 78, 27},
-    DefaultSizeRow{"TListBoxItem"_L1, 19, 19},  DefaultSizeRow{"TTreeViewItem"_L1, 19, 19},
-    DefaultSizeRow{"TSplitter"_L1, 5, 5},       DefaultSizeRow{"TLine"_L1, 50, 50},
-    DefaultSizeRow{"TLayout"_L1, 50, 50},       DefaultSizeRow{"TText"_L1, 50, 17},
-    DefaultSizeRow{"TToolBar"_L1, 100, 40},     DefaultSizeRow{"TStatusBar"_L1, 100, 22},
+    DefaultSizeRow{"TLabel"_L1, 120, 17},
+    DefaultSizeRow{"TCustomButton"_L1, 80, 22},
+    DefaultSizeRow{"TCustomEdit"_L1, 100, 22},
+    DefaultSizeRow{"TCheckBox"_L1, 120, 19},
+    DefaultSizeRow{"TRadioButton"_L1, 120, 19},
+    DefaultSizeRow{"TCustomComboBox"_L1, 100, 22},
+    DefaultSizeRow{"TCustomTrack"_L1, 100, 20},
+    DefaultSizeRow{"TProgressBar"_L1, 100, 20},
+    DefaultSizeRow{"TScrollBar"_L1, 100, 18},
+    DefaultSizeRow{"TCustomSwitch"_L1, 78, 27},
+    DefaultSizeRow{"TListBoxItem"_L1, 19, 19},
+    DefaultSizeRow{"TTreeViewItem"_L1, 19, 19},
+    DefaultSizeRow{"TSplitter"_L1, 5, 5},
+    DefaultSizeRow{"TLine"_L1, 50, 50},
+    DefaultSizeRow{"TLayout"_L1, 50, 50},
+    DefaultSizeRow{"TText"_L1, 50, 17},
+    DefaultSizeRow{"TToolBar"_L1, 100, 40},
+    DefaultSizeRow{"TStatusBar"_L1, 100, 22},
+    DefaultSizeRow{"TCustomDateTimeEdit"_L1, 100, 22},
 };
 
 // The alignment a class's constructor gives it, which its text then leaves out.

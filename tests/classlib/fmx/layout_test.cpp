@@ -152,9 +152,10 @@ const LayoutCase kCases[] = {
     {"the oldest forms give Width and Height; a control without a size has its class's",
      kSize200x100,
      "object O: TLayout\n Position.X = 5.0\n Width = 30.0\n Height = 40.0\n end\n"
-     "object B: TButton\n Position.Y = 50.0\n end\n",
+     "object B: TButton\n Position.Y = 50.0\n end\n"
+     "object D: TDateEdit\n Position.Y = 75.0\n end\n",
      {},
-     {{"O", {5, 0, 30, 40}}, {"B", {0, 50, 80, 22}}}},
+     {{"O", {5, 0, 30, 40}}, {"B", {0, 50, 80, 22}}, {"D", {0, 75, 100, 22}}}},
     {"a tool bar goes to the top and a status bar to the bottom unless the text aligns them",
      kSize200x100,
      "object TB: TToolBar\n Size.Height = 30.0\n end\n"
