@@ -265,11 +265,25 @@ void TFmxTabControl::FillStyledView(StyledView& view) const {
 
 // ---- expanders and combo boxes ------------------------------------------------------------------
 
+namespace {
+
+// The header is the room the style's frame keeps above the children.
+double HeaderHeight(const StyleRow* row) {
+    return row ? row->content.top() : 25;
+}
+
+} // namespace
+
 double TFmxExpander::CollapsedHeight() const {
-    if (Expanded())
-        return -1;
-    // The header is the room the style's frame keeps above the children.
-    return Row() ? Row()->content.top() : 25;
+    return Expanded() ? -1 : HeaderHeight(Row());
+}
+
+QRectF TFmxExpander::ContentRect() const {
+    return TFmxControl::ContentRect().translated(0, -HeaderHeight(Row()));
+}
+
+QPointF TFmxExpander::ChildOrigin() const {
+    return TFmxControl::ChildOrigin() + QPointF(0, HeaderHeight(Row()));
 }
 
 void TFmxComboBox::FillStyledView(StyledView& view) const {

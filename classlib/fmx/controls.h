@@ -117,9 +117,12 @@ class TFmxExpander : public TFmxControl {
 public:
     using TFmxControl::TFmxControl;
     bool ShowsChild(const TFmxControl*) const override { return Expanded(); }
+    // The children lie on a content area below the header: their positions count from its corner.
+    QRectF ContentRect() const override;
 
 protected:
     double CollapsedHeight() const override;
+    QPointF ChildOrigin() const override;
 
 private:
     bool Expanded() const { return BoolValue(QStringLiteral("IsExpanded"), true); }

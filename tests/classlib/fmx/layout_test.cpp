@@ -302,6 +302,29 @@ TEST(FmxLayout, ChildrenOutsideShowUnlessClipped) {
     EXPECT_EQ(onForm("B"), QRect(140, 0, 30, 20));
 }
 
+// An expander's children lie on its content below the header: their positions and the area they
+// align in count from there.
+TEST(FmxLayout, ExpanderChildrenLieBelowItsHeader) {
+    const auto form =
+        ReadFmxForm(QStringLiteral("object Form1: TF_FMXDummy\n ClientWidth = 200\n ClientHeight = 200\n"
+                                   " object E: TExpander\n Position.X = 10.0\n Position.Y = 10.0\n"
+                                   "  Size.Width = 100.0\n Size.Height = 100.0\n"
+                                   "  object A: TLayout\n Position.X = 8.0\n Position.Y = 8.0\n"
+                                   "   Size.Width = 20.0\n Size.Height = 20.0\n end\n"
+                                   "  object B: TLayout\n Align = Bottom\n Size.Height = 10.0\n end\n end\n"
+                                   "end\n"));
+    const double content = ControlOf(form.get(), "E")->ContentRect().height();
+    EXPECT_LT(content, 100);
+    QWidget* shown = form->Widget();
+    const auto onForm = [&](const char* name) {
+        QWidget* w = ControlOf(form.get(), name)->Widget();
+        return QRect(w->mapTo(shown, QPoint(0, 0)), w->size());
+    };
+    const int top = 10 + 100 - int(content); // the content's top on the form
+    EXPECT_EQ(onForm("A"), QRect(18, top + 8, 20, 20));
+    EXPECT_EQ(onForm("B"), QRect(10, 100, 100, 10));
+}
+
 // A running animation shows its start value; one waiting for its trigger leaves the property.
 // Opacity goes down the parent chain.
 TEST(FmxLayout, AnimationsShowTheirStartAndOpacityMultiplies) {
