@@ -1,6 +1,7 @@
 // The Windows set: FireMonkey's default look on Windows 10, flat light controls with thin borders,
 // the blue accent for focus, check marks, selections and thumbs, Segoe UI 12 and white forms.
 
+#include "classlib/fmx/pathdata.h"
 #include "classlib/fmx/stylepaint.h"
 
 #include <QFontMetricsF>
@@ -216,6 +217,34 @@ bool PaintToolLookup(QPainter& p, const StyledView& v, const StyleSet& set) {
     DrawText(p, QRectF(textX, v.rect.top(), textWidth + 1, v.rect.height()), text, look,
              Qt::AlignLeft | Qt::AlignVCenter);
     return true;
+}
+
+// A path label: its Data filled in the text colour, fitted into the control (WrapMode Fit, the
+// default), stretched over it, or as drawn (Original).
+void PaintPathLabel(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const TPersistent* data = SubOf(Obj(v), S("Data"));
+    const QPainterPath path = data ? PathOf(data) : QPainterPath();
+    const QRectF bounds = path.boundingRect();
+    if (path.isEmpty() || bounds.width() <= 0 || bounds.height() <= 0 || v.rect.isEmpty())
+        return;
+    const QString mode = Obj(v).IdentValue(S("WrapMode"));
+    QTransform t;
+    if (mode.endsWith(QLatin1String("Original"))) {
+        t.translate(v.rect.left(), v.rect.top());
+    } else if (mode.endsWith(QLatin1String("Stretch"))) {
+        t.translate(v.rect.left(), v.rect.top());
+        t.scale(v.rect.width() / bounds.width(), v.rect.height() / bounds.height());
+        t.translate(-bounds.left(), -bounds.top());
+    } else {
+        const qreal scale = std::min(v.rect.width() / bounds.width(), v.rect.height() / bounds.height());
+        t.translate(v.rect.center().x() - bounds.width() * scale / 2,
+                    v.rect.center().y() - bounds.height() * scale / 2);
+        t.scale(scale, scale);
+        t.translate(-bounds.left(), -bounds.top());
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(TextLookOf(Obj(v), set).color);
+    p.drawPath(t.map(path));
 }
 
 void PaintButton(QPainter& p, const StyledView& v, const StyleSet& set) {
@@ -1047,7 +1076,7 @@ const StyleRow kWindowsRows[] = {
     ROW("TAniIndicator", PaintAniIndicator, kNoRoom),
     ROW("TCalendar", PaintCalendar, kNoRoom),
     ROW("TLabel", PaintLabel, kNoRoom, nullptr, Qt::AlignLeft | Qt::AlignVCenter),
-    ROW("TPathLabel", PaintNothing, kNoRoom),
+    ROW("TPathLabel", PaintPathLabel, kNoRoom),
     ROW("TSizeGrip", PaintSizeGrip, kNoRoom),
     ROW("TSplitter", PaintSplitter, kNoRoom),
     ROW("TCustomGrid", PaintGrid, {1, 25, 1, 1}),

@@ -163,6 +163,17 @@ TEST_F(FmxLook, GridHeadersStandOverTheirColumns) {
     EXPECT_LT(text.right(), 111 + 64);
 }
 
+// A path label fills its path, fitted into the control, in the text colour.
+TEST_F(FmxLook, PathLabelFillsItsPath) {
+    const QImage image = Render(QByteArray("  object Star: TPathLabel\n"
+                                           "    Data.Data = 'M0,0 L10,0 L10,10 L0,10 Z'\n") +
+                                kAt20 + "  end\n");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(Near(image.pixelColor(50, 50), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(22, 22), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(85, 85), Qt::white));
+}
+
 // A button linked to an action shows the action's text, as if the button held it.
 TEST_F(FmxLook, ButtonShowsItsActionsText) {
     constexpr const char* kButton = "  object Button1: TButton\n"
