@@ -67,6 +67,7 @@ constexpr std::array kDefaultSizes = {
     DefaultSizeRow{"TToolBar"_L1, 100, 40},
     DefaultSizeRow{"TStatusBar"_L1, 100, 22},
     DefaultSizeRow{"TCustomDateTimeEdit"_L1, 100, 22},
+    DefaultSizeRow{"TAniIndicator"_L1, 50, 50},
 };
 
 // The alignment a class's constructor gives it, which its text then leaves out.
