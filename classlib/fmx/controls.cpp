@@ -332,23 +332,57 @@ void TFmxFlowLayout::AlignControls() {
         return;
     const QRectF area = ContentRect();
     const double gapX = NumberOf(this, u"HorizontalGap"_s), gapY = NumberOf(this, u"VerticalGap"_s);
-    double x = area.left(), y = area.top(), lineHeight = 0;
+    struct Item {
+        TFmxControl* control;
+        double width, height; // with the margins
+    };
+    // The lines: a line ends where the next control does not fit or a TFlowLayoutBreak stands.
+    std::vector<std::vector<Item>> lines(1);
+    double x = 0;
     for (TFmxControl* c : Controls()) {
         const bool lineBreak = c->ClassInfo()->InheritsFrom(u"TFlowLayoutBreak"_s);
         if (!c->Visible() && !lineBreak)
             continue;
         const QMarginsF m = c->Margins();
-        const double w = c->Width() + m.left() + m.right(), h = c->Height() + m.top() + m.bottom();
-        if (lineBreak || (x > area.left() && x + w > area.right() + 0.001)) {
-            x = area.left();
-            y += lineHeight + gapY;
-            lineHeight = 0;
+        const Item item{c, c->Width() + m.left() + m.right(), c->Height() + m.top() + m.bottom()};
+        if (lineBreak || (!lines.back().empty() && x + item.width > area.width() + 0.001)) {
+            lines.emplace_back();
+            x = 0;
         }
         if (lineBreak)
             continue;
-        PlaceChild(c, QRectF(x + m.left(), y + m.top(), c->Width(), c->Height()));
-        x += w + gapX;
-        lineHeight = std::max(lineHeight, h);
+        lines.back().push_back(item);
+        x += item.width + gapX;
+    }
+    const bool rightToLeft = IdentValue(u"FlowDirection"_s) == "RightToLeft"_L1;
+    double y = area.top();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<Item>& line = lines[i];
+        if (line.empty())
+            continue;
+        // Justify spreads the room left over between the controls; the last line has its own rule.
+        const QString justify = IdentValue(i + 1 == lines.size() ? u"JustifyLastLine"_s : u"Justify"_s);
+        double used = gapX * double(line.size() - 1), lineHeight = 0;
+        for (const Item& item : line) {
+            used += item.width;
+            lineHeight = std::max(lineHeight, item.height);
+        }
+        const double room = std::max(0.0, area.width() - used);
+        double offset = 0, gap = gapX;
+        if (justify == "Right"_L1)
+            offset = room;
+        else if (justify == "Center"_L1)
+            offset = room / 2;
+        else if (justify == "Justify"_L1 && line.size() > 1)
+            gap += room / double(line.size() - 1);
+        for (const Item& item : line) {
+            const QMarginsF m = item.control->Margins();
+            const double left = rightToLeft ? area.width() - offset - item.width : offset;
+            PlaceChild(item.control, QRectF(area.left() + left + m.left(), y + m.top(), item.control->Width(),
+                                            item.control->Height()));
+            offset += item.width + gap;
+        }
+        y += lineHeight + gapY;
     }
     UpdateGeometry();
 }

@@ -140,7 +140,8 @@ protected:
 
 // A grid layout: its children in cells of ItemWidth by ItemHeight, in rows (Horizontal) or columns.
 // A flow layout: its children at their own sizes one after the other, HorizontalGap apart, a new
-// line where the width ends or a TFlowLayoutBreak stands, VerticalGap between lines.
+// line where the width ends or a TFlowLayoutBreak stands, VerticalGap between lines; each line
+// placed by Justify (JustifyLastLine for the last), from the right with FlowDirection RightToLeft.
 class TFmxGridLayout : public TFmxControl {
 public:
     using TFmxControl::TFmxControl;

@@ -213,6 +213,22 @@ const LayoutCase kCases[] = {
      "  object C: TLayout\n Size.Width = 50.0\n Size.Height = 10.0\n end\n end\n",
      {},
      {{"A", {0, 0, 100, 20}}, {"B", {105, 0, 90, 30}}, {"C", {0, 32, 50, 10}}}},
+    {"a flow layout's lines follow Justify and JustifyLastLine, from the right when it flows so",
+     kSize200x100,
+     "object F: TFlowLayout\n Align = Top\n Size.Height = 50.0\n Justify = Justify\n"
+     "  JustifyLastLine = Center\n HorizontalGap = 10.0\n"
+     "  object A: TLayout\n Size.Width = 60.0\n Size.Height = 20.0\n end\n"
+     "  object B: TLayout\n Size.Width = 60.0\n Size.Height = 20.0\n end\n"
+     "  object C: TLayout\n Size.Width = 90.0\n Size.Height = 20.0\n end\n end\n"
+     "object G: TFlowLayout\n Align = Client\n FlowDirection = RightToLeft\n"
+     "  object D: TLayout\n Size.Width = 30.0\n Size.Height = 10.0\n end\n"
+     "  object E: TLayout\n Size.Width = 40.0\n Size.Height = 10.0\n end\n end\n",
+     {},
+     {{"A", {0, 0, 60, 20}},
+      {"B", {140, 0, 60, 20}},
+      {"C", {55, 20, 90, 20}},
+      {"D", {170, 0, 30, 10}},
+      {"E", {130, 0, 40, 10}}}},
     {"tab items fill a tab control without headers whole; bottom headers take their TabHeight",
      kSize200x100,
      "object TC: TTabControl\n Align = Left\n Size.Width = 100.0\n TabPosition = None\n"
