@@ -174,6 +174,27 @@ TEST_F(FmxLook, PathLabelFillsItsPath) {
     EXPECT_TRUE(Near(image.pixelColor(85, 85), Qt::white));
 }
 
+// A StyleLookup naming a tool button draws its glyph: alone for an arrow button (the text stays
+// unshown), before the text for a back button.
+TEST_F(FmxLook, ToolButtonLookupsDrawTheirGlyphs) {
+    const auto button = [](const char* lookup) {
+        return QByteArray("  object B: TSpeedButton\n"
+                          "    Position.X = 20.0\n    Position.Y = 40.0\n"
+                          "    Size.Width = 160.0\n    Size.Height = 40.0\n"
+                          "    Text = 'Back'\n    StyleLookup = '") +
+               lookup + "'\n  end\n";
+    };
+    const QRect inside(21, 41, 158, 38);
+    const QRect arrow = DarkBox(Render(button("arrowlefttoolbutton")), inside);
+    ASSERT_TRUE(arrow.isValid());
+    EXPECT_LT(arrow.width(), 16);
+    EXPECT_NEAR(arrow.center().x(), 100, 3);
+    const QRect back = DarkBox(Render(button("backtoolbutton")), inside);
+    const QRect plain = DarkBox(Render(button("")), inside);
+    ASSERT_TRUE(back.isValid() && plain.isValid());
+    EXPECT_GT(back.width(), plain.width() + 6); // the chevron before the text
+}
+
 // A button linked to an action shows the action's text, as if the button held it.
 TEST_F(FmxLook, ButtonShowsItsActionsText) {
     constexpr const char* kButton = "  object Button1: TButton\n"
