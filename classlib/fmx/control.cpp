@@ -48,15 +48,36 @@ struct DefaultSizeRow {
     double width, height;
 };
 constexpr std::array kDefaultSizes = {
-    DefaultSizeRow{"TLabel"_L1, 120, 17},       DefaultSizeRow{"TCustomButton"_L1, 80, 22},
-    DefaultSizeRow{"TCustomEdit"_L1, 100, 22},  DefaultSizeRow{"TCheckBox"_L1, 120, 19},
-    DefaultSizeRow{"TRadioButton"_L1, 120, 19}, DefaultSizeRow{"TCustomComboBox"_L1, 100, 22},
-    DefaultSizeRow{"TCustomTrack"_L1, 100, 20}, DefaultSizeRow{"TProgressBar"_L1, 100, 20},
-    DefaultSizeRow{"TScrollBar"_L1, 100, 18},   DefaultSizeRow{"TCustomSwitch"_L1, 78, 27},
-    DefaultSizeRow{"TListBoxItem"_L1, 19, 19},  DefaultSizeRow{"TTreeViewItem"_L1, 19, 19},
-    DefaultSizeRow{"TSplitter"_L1, 5, 5},       DefaultSizeRow{"TLine"_L1, 50, 50},
-    DefaultSizeRow{"TLayout"_L1, 50, 50},       DefaultSizeRow{"TText"_L1, 50, 17},
-    DefaultSizeRow{"TToolBar"_L1, 100, 40},     DefaultSizeRow{"TStatusBar"_L1, 100, 22},
+    DefaultSizeRow{"TLabel"_L1, 120, 17},
+    DefaultSizeRow{"TCustomButton"_L1, 80, 22},
+    DefaultSizeRow{"TCustomEdit"_L1, 100, 22},
+    DefaultSizeRow{"TCheckBox"_L1, 120, 19},
+    DefaultSizeRow{"TRadioButton"_L1, 120, 19},
+    DefaultSizeRow{"TCustomComboBox"_L1, 100, 22},
+    DefaultSizeRow{"TCustomTrack"_L1, 100, 20},
+    DefaultSizeRow{"TProgressBar"_L1, 100, 20},
+    DefaultSizeRow{"TScrollBar"_L1, 100, 18},
+    DefaultSizeRow{"TCustomSwitch"_L1, 78, 27},
+    DefaultSizeRow{"TListBoxItem"_L1, 19, 19},
+    DefaultSizeRow{"TTreeViewItem"_L1, 19, 19},
+    DefaultSizeRow{"TSplitter"_L1, 5, 5},
+    DefaultSizeRow{"TLine"_L1, 50, 50},
+    DefaultSizeRow{"TLayout"_L1, 50, 50},
+    DefaultSizeRow{"TText"_L1, 50, 17},
+    DefaultSizeRow{"TToolBar"_L1, 100, 40},
+    DefaultSizeRow{"TStatusBar"_L1, 100, 22},
+    DefaultSizeRow{"TCustomDateTimeEdit"_L1, 100, 22},
+    DefaultSizeRow{"TAniIndicator"_L1, 50, 50},
+};
+
+// The alignment a class's constructor gives it, which its text then leaves out.
+struct DefaultAlignRow {
+    QLatin1StringView className;
+    TAlignLayout align;
+};
+constexpr std::array kDefaultAligns = {
+    DefaultAlignRow{"TToolBar"_L1, TAlignLayout::Top},
+    DefaultAlignRow{"TStatusBar"_L1, TAlignLayout::Bottom},
 };
 
 // The order FireMonkey aligns in: the outermost edges first, then the inner edges; the rest share
@@ -200,8 +221,15 @@ bool TFmxControl::Enabled() const {
 TAlignLayout TFmxControl::Align() const {
     const TPropInfo* prop = ClassInfo()->FindProp(u"Align"_s);
     const QString ident = IdentValue(u"Align"_s);
-    if (!prop || ident.isEmpty())
+    if (!prop)
         return TAlignLayout::None;
+    if (ident.isEmpty()) {
+        for (const TClassInfo* cls = ClassInfo(); cls; cls = cls->parent)
+            for (const DefaultAlignRow& row : kDefaultAligns)
+                if (cls->name.compare(row.className, Qt::CaseInsensitive) == 0)
+                    return row.align;
+        return TAlignLayout::None;
+    }
     const int ordinal = prop->type->IdentOrdinal(ident);
     return ordinal > 0 && ordinal <= int(TAlignLayout::FitRight) ? TAlignLayout(ordinal) : TAlignLayout::None;
 }
@@ -250,7 +278,7 @@ QTransform TFmxControl::LocalTransform() const {
 QRectF TFmxControl::ContentRect() const {
     QRectF r(QPointF(0, 0), bounds_.size());
     if (const StyleRow* row = Row())
-        r = r.marginsRemoved(row->content);
+        r = r.marginsRemoved(ContentMargins(*row, *this));
     return r.marginsRemoved(Padding());
 }
 
@@ -436,6 +464,12 @@ QWidget* TFmxControl::CreateWidget() {
 
 void TFmxControl::FillStyledView(StyledView& view) const {
     view.text = StrValue(u"Text"_s);
+    // A control linked to an action shows the action's text, as the designer does.
+    const QString action = IdentValue(u"Action"_s);
+    if (!action.isEmpty() && Owner())
+        if (const TComponent* linked = Owner()->FindComponent(action);
+            linked && linked->HasStoredValue(u"Text"_s))
+            view.text = linked->StrValue(u"Text"_s);
     // A memo shows its lines.
     if (view.text.isEmpty() && ClassInfo()->FindProp(u"Lines"_s))
         if (auto* lines =

@@ -82,21 +82,130 @@ bool TFmxTreeView::IsItem(const TFmxControl* child) const {
     return child->ClassInfo()->InheritsFrom(u"TTreeViewItem"_s);
 }
 
+namespace {
+
+double NestedHeight(const TFmxControl* item, double itemHeight) {
+    const auto* treeItem = dynamic_cast<const TFmxTreeViewItem*>(item);
+    return treeItem ? treeItem->SubtreeHeight(itemHeight) : itemHeight > 0 ? itemHeight : item->Height();
+}
+
+} // namespace
+
+double TFmxListBox::RowHeight(const TFmxControl* item, double itemHeight) const {
+    return itemHeight > 0 ? itemHeight : item->Height();
+}
+
+double TFmxTreeView::RowHeight(const TFmxControl* item, double itemHeight) const {
+    return NestedHeight(item, itemHeight);
+}
+
 QSizeF TFmxListBox::LayOutContent(const QRectF& viewport) {
     std::vector<TFmxControl*> items, others;
     for (TFmxControl* c : Controls())
         (IsItem(c) ? items : others).push_back(c);
     AlignChildren(others, viewport);
     const double itemHeight = NumberOf(this, u"ItemHeight"_s);
-    double y = viewport.top();
+    const int columns = int(std::clamp<qint64>(IntValue(u"Columns"_s, 1), 1, 64));
+    const double itemWidth = NumberOf(this, u"ItemWidth"_s);
+    const double width = columns > 1 && itemWidth > 0 ? itemWidth : viewport.width() / columns;
+    double y = viewport.top(), rowHeight = 0;
+    int column = 0;
     for (TFmxControl* item : items) {
         if (!item->Visible())
             continue;
-        const double h = itemHeight > 0 ? itemHeight : item->Height();
-        PlaceChild(item, QRectF(viewport.left(), y, viewport.width(), h));
-        y += h;
+        PlaceChild(item, QRectF(viewport.left() + column * width, y, width,
+                                itemHeight > 0 ? itemHeight : item->Height()));
+        rowHeight = std::max(rowHeight, RowHeight(item, itemHeight));
+        if (++column == columns) {
+            y += rowHeight;
+            column = 0;
+            rowHeight = 0;
+        }
     }
-    return QSizeF(viewport.width(), std::max(y, viewport.height()));
+    y += rowHeight;
+    return QSizeF(std::max(viewport.width(), columns * width), std::max(y, viewport.height()));
+}
+
+// ---- tree view items ------------------------------------------------------------------------------
+
+std::vector<TFmxControl*> TFmxTreeViewItem::Items() const {
+    std::vector<TFmxControl*> items;
+    for (TFmxControl* c : Controls())
+        if (c->ClassInfo()->InheritsFrom(u"TTreeViewItem"_s))
+            items.push_back(c);
+    return items;
+}
+
+// The tree view's ItemHeight, which every level keeps.
+double TFmxTreeViewItem::ItemHeight() const {
+    for (const TFmxControl* c = Parent(); c; c = c->Parent())
+        if (c->ClassInfo()->InheritsFrom(u"TCustomTreeView"_s))
+            return NumberOf(c, u"ItemHeight"_s);
+    return 0;
+}
+
+double TFmxTreeViewItem::SubtreeHeight(double itemHeight) const {
+    double h = itemHeight > 0 ? itemHeight : Height();
+    if (Expanded())
+        for (const TFmxControl* c : Items())
+            if (c->Visible())
+                h += NestedHeight(c, itemHeight);
+    return h;
+}
+
+bool TFmxTreeViewItem::ShowsChild(const TFmxControl* child) const {
+    return Expanded() || !child->ClassInfo()->InheritsFrom(u"TTreeViewItem"_s);
+}
+
+void TFmxTreeViewItem::AlignControls() {
+    if (Placing())
+        return;
+    const std::vector<TFmxControl*> items = Items();
+    std::vector<TFmxControl*> others;
+    for (TFmxControl* c : Controls())
+        if (std::find(items.begin(), items.end(), c) == items.end())
+            others.push_back(c);
+    AlignChildren(others, ContentRect());
+    const double itemHeight = ItemHeight();
+    const double indent = Row() ? Row()->content.left() : 0;
+    double y = BoundsRect().height();
+    for (TFmxControl* item : items) {
+        if (QWidget* w = item->Widget())
+            w->setVisible(item->Visible() && Expanded());
+        if (!item->Visible() || !Expanded())
+            continue;
+        const double h = itemHeight > 0 ? itemHeight : item->Height();
+        PlaceChild(item, QRectF(indent, y, BoundsRect().width() - indent, h));
+        y += NestedHeight(item, itemHeight);
+    }
+    UpdateGeometry();
+}
+
+void TFmxTreeViewItem::FillStyledView(StyledView& view) const {
+    TFmxControl::FillStyledView(view);
+    for (const TFmxControl* c : Items())
+        view.items << c->StrValue(u"Text"_s);
+}
+
+// ---- edits ----------------------------------------------------------------------------------------
+
+void TFmxEdit::AlignControls() {
+    if (Placing())
+        return;
+    std::vector<TFmxControl*> buttons, others;
+    for (TFmxControl* c : Controls())
+        (c->ClassInfo()->InheritsFrom(u"TEditButton"_s) ? buttons : others).push_back(c);
+    const QRectF area = ContentRect();
+    AlignChildren(others, area);
+    double right = area.right();
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        TFmxControl* button = *it;
+        if (!button->Visible())
+            continue;
+        right -= button->Width();
+        PlaceChild(button, QRectF(right, area.top(), button->Width(), area.height()));
+    }
+    UpdateGeometry();
 }
 
 // ---- tab controls ---------------------------------------------------------------------------------
@@ -156,11 +265,25 @@ void TFmxTabControl::FillStyledView(StyledView& view) const {
 
 // ---- expanders and combo boxes ------------------------------------------------------------------
 
+namespace {
+
+// The header is the room the style's frame keeps above the children.
+double HeaderHeight(const StyleRow* row) {
+    return row ? row->content.top() : 25;
+}
+
+} // namespace
+
 double TFmxExpander::CollapsedHeight() const {
-    if (Expanded())
-        return -1;
-    // The header is the room the style's frame keeps above the children.
-    return Row() ? Row()->content.top() : 25;
+    return Expanded() ? -1 : HeaderHeight(Row());
+}
+
+QRectF TFmxExpander::ContentRect() const {
+    return TFmxControl::ContentRect().translated(0, -HeaderHeight(Row()));
+}
+
+QPointF TFmxExpander::ChildOrigin() const {
+    return TFmxControl::ChildOrigin() + QPointF(0, HeaderHeight(Row()));
 }
 
 void TFmxComboBox::FillStyledView(StyledView& view) const {
@@ -209,23 +332,57 @@ void TFmxFlowLayout::AlignControls() {
         return;
     const QRectF area = ContentRect();
     const double gapX = NumberOf(this, u"HorizontalGap"_s), gapY = NumberOf(this, u"VerticalGap"_s);
-    double x = area.left(), y = area.top(), lineHeight = 0;
+    struct Item {
+        TFmxControl* control;
+        double width, height; // with the margins
+    };
+    // The lines: a line ends where the next control does not fit or a TFlowLayoutBreak stands.
+    std::vector<std::vector<Item>> lines(1);
+    double x = 0;
     for (TFmxControl* c : Controls()) {
         const bool lineBreak = c->ClassInfo()->InheritsFrom(u"TFlowLayoutBreak"_s);
         if (!c->Visible() && !lineBreak)
             continue;
         const QMarginsF m = c->Margins();
-        const double w = c->Width() + m.left() + m.right(), h = c->Height() + m.top() + m.bottom();
-        if (lineBreak || (x > area.left() && x + w > area.right() + 0.001)) {
-            x = area.left();
-            y += lineHeight + gapY;
-            lineHeight = 0;
+        const Item item{c, c->Width() + m.left() + m.right(), c->Height() + m.top() + m.bottom()};
+        if (lineBreak || (!lines.back().empty() && x + item.width > area.width() + 0.001)) {
+            lines.emplace_back();
+            x = 0;
         }
         if (lineBreak)
             continue;
-        PlaceChild(c, QRectF(x + m.left(), y + m.top(), c->Width(), c->Height()));
-        x += w + gapX;
-        lineHeight = std::max(lineHeight, h);
+        lines.back().push_back(item);
+        x += item.width + gapX;
+    }
+    const bool rightToLeft = IdentValue(u"FlowDirection"_s) == "RightToLeft"_L1;
+    double y = area.top();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<Item>& line = lines[i];
+        if (line.empty())
+            continue;
+        // Justify spreads the room left over between the controls; the last line has its own rule.
+        const QString justify = IdentValue(i + 1 == lines.size() ? u"JustifyLastLine"_s : u"Justify"_s);
+        double used = gapX * double(line.size() - 1), lineHeight = 0;
+        for (const Item& item : line) {
+            used += item.width;
+            lineHeight = std::max(lineHeight, item.height);
+        }
+        const double room = std::max(0.0, area.width() - used);
+        double offset = 0, gap = gapX;
+        if (justify == "Right"_L1)
+            offset = room;
+        else if (justify == "Center"_L1)
+            offset = room / 2;
+        else if (justify == "Justify"_L1 && line.size() > 1)
+            gap += room / double(line.size() - 1);
+        for (const Item& item : line) {
+            const QMarginsF m = item.control->Margins();
+            const double left = rightToLeft ? area.width() - offset - item.width : offset;
+            PlaceChild(item.control, QRectF(area.left() + left + m.left(), y + m.top(), item.control->Width(),
+                                            item.control->Height()));
+            offset += item.width + gap;
+        }
+        y += lineHeight + gapY;
     }
     UpdateGeometry();
 }
@@ -317,6 +474,7 @@ std::span<const ControlKind> ContainerKinds() {
         {"TExpander", Create<TFmxExpander>},         {"TCustomComboBox", Create<TFmxComboBox>},
         {"TPopupBox", Create<TFmxComboBox>},         {"TComboEdit", Create<TFmxComboBox>},
         {"TGridLayout", Create<TFmxGridLayout>},     {"TFlowLayout", Create<TFmxFlowLayout>},
+        {"TTreeViewItem", Create<TFmxTreeViewItem>}, {"TCustomEdit", Create<TFmxEdit>},
     };
     return kinds;
 }

@@ -44,7 +44,8 @@ private:
 };
 
 // A list box: its items one below the other, ItemHeight high (else each item's own height), across
-// the viewport; other children lay out as in any control.
+// the viewport; with Columns above one, the items fill the rows left to right, each column ItemWidth
+// wide (else an equal share of the width). Other children lay out as in any control.
 class TFmxListBox : public TFmxScrollBox {
 public:
     using TFmxScrollBox::TFmxScrollBox;
@@ -52,15 +53,47 @@ public:
 protected:
     QSizeF LayOutContent(const QRectF& viewport) override;
     virtual bool IsItem(const TFmxControl* child) const;
+    // The room an item takes in the list with what shows below it; its own row is itemHeight high
+    // (else its own height).
+    virtual double RowHeight(const TFmxControl* item, double itemHeight) const;
 };
 
-// A tree view: its top-level items as a list box stacks them; nested items stay inside theirs.
+// A tree view: its top-level items as a list box stacks them, each taking the room of its expanded
+// items below it.
 class TFmxTreeView : public TFmxListBox {
 public:
     using TFmxListBox::TFmxListBox;
 
 protected:
     bool IsItem(const TFmxControl* child) const override;
+    double RowHeight(const TFmxControl* item, double itemHeight) const override;
+};
+
+// A tree view item: when IsExpanded, its items below its own row, indented by the room of its
+// expand glyph, each below the ones before with their expanded items; else they are hidden.
+class TFmxTreeViewItem : public TFmxControl {
+public:
+    using TFmxControl::TFmxControl;
+    void AlignControls() override;
+    bool ShowsChild(const TFmxControl* child) const override;
+    // The row's height and, when expanded, those of the items below it.
+    double SubtreeHeight(double itemHeight) const;
+
+protected:
+    void FillStyledView(StyledView& view) const override;
+
+private:
+    bool Expanded() const { return BoolValue(QStringLiteral("IsExpanded")); }
+    std::vector<TFmxControl*> Items() const;
+    double ItemHeight() const;
+};
+
+// An edit: its edit buttons (TEditButton and descendants) stand at its right end, in text order,
+// each its own width and the content's height; other children lay out as in any control.
+class TFmxEdit : public TFmxControl {
+public:
+    using TFmxControl::TFmxControl;
+    void AlignControls() override;
 };
 
 // A tab control: the active page (TabIndex, else the selected item, else the first) fills the area
@@ -84,9 +117,12 @@ class TFmxExpander : public TFmxControl {
 public:
     using TFmxControl::TFmxControl;
     bool ShowsChild(const TFmxControl*) const override { return Expanded(); }
+    // The children lie on a content area below the header: their positions count from its corner.
+    QRectF ContentRect() const override;
 
 protected:
     double CollapsedHeight() const override;
+    QPointF ChildOrigin() const override;
 
 private:
     bool Expanded() const { return BoolValue(QStringLiteral("IsExpanded"), true); }
@@ -104,7 +140,8 @@ protected:
 
 // A grid layout: its children in cells of ItemWidth by ItemHeight, in rows (Horizontal) or columns.
 // A flow layout: its children at their own sizes one after the other, HorizontalGap apart, a new
-// line where the width ends or a TFlowLayoutBreak stands, VerticalGap between lines.
+// line where the width ends or a TFlowLayoutBreak stands, VerticalGap between lines; each line
+// placed by Justify (JustifyLastLine for the last), from the right with FlowDirection RightToLeft.
 class TFmxGridLayout : public TFmxControl {
 public:
     using TFmxControl::TFmxControl;

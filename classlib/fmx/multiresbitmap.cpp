@@ -57,6 +57,9 @@ const TPersistent* SourceNamed(const TComponent& imageList, const QString& name)
 } // namespace
 
 QImage MultiResBitmapImage(const TPersistent* multiResBitmap, qreal scale) {
+    // A plain TBitmap (Bitmap.PNG of an image control) is its one picture.
+    if (multiResBitmap && !dynamic_cast<const TCollection*>(multiResBitmap))
+        return BitmapImage(multiResBitmap);
     return NearestItem(multiResBitmap, scale).image;
 }
 

@@ -35,7 +35,8 @@ bool PaintChart(QPainter& p, const QRectF& r, const classlib::TComponent& chart,
                 std::span<const classlib::TComponent* const> series);
 
 // The picture of a MultiResBitmap collection for scale: the item of that scale, else the nearest
-// one; null when the collection holds no readable picture.
+// one; null when the collection holds no readable picture. A plain TBitmap (the Bitmap of
+// TImageControl and TImageViewer) gives its own picture, whatever the scale.
 QImage MultiResBitmapImage(const classlib::TPersistent* multiResBitmap, qreal scale);
 
 // The picture of item index of an FMX image list (its Destination's layers, drawn from the

@@ -12,6 +12,11 @@ namespace {
 constexpr widgets::FontAlias kStyleFontAliases[] = {
     {"Segoe UI", "Roboto"},
     {"Segoe UI", "Tahoma"},
+    // The weights Windows installs as families of their own.
+    {"Segoe UI Semibold", "Roboto Medium"},
+    {"Segoe UI Semilight", "Roboto Light"},
+    {"Segoe UI Light", "Roboto Light"},
+    {"Segoe UI Black", "Roboto Black"},
 };
 
 } // namespace

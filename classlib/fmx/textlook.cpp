@@ -21,9 +21,11 @@ QString SettingName(const QString& element) {
     return element;
 }
 
-// The settings the style rules: those StyledSettings names; all of them when it is not stored.
+// The settings the style rules: those StyledSettings names. Unstored, it is FireMonkey's default:
+// the font and its colour, but not Other (the alignments, WordWrap, Trimming), which forms write
+// out whenever they give it to the style.
 struct Styled {
-    bool family = true, size = true, style = true, fontColor = true, other = true;
+    bool family = true, size = true, style = true, fontColor = true, other = false;
     bool stored = false;
 };
 

@@ -1,6 +1,7 @@
 // The Windows set: FireMonkey's default look on Windows 10, flat light controls with thin borders,
 // the blue accent for focus, check marks, selections and thumbs, Segoe UI 12 and white forms.
 
+#include "classlib/fmx/pathdata.h"
 #include "classlib/fmx/stylepaint.h"
 
 #include <QFontMetricsF>
@@ -78,7 +79,177 @@ bool Pressed(const StyledView& v) {
     return v.pressed || Obj(v).BoolValue(S("IsPressed"));
 }
 
+// The tool-button looks a StyleLookup names: a glyph instead of (or beside) the text, on a face
+// that shows only when touched, unless the name asks for a border.
+enum class ToolGlyph {
+    None,
+    Left,
+    Right,
+    Up,
+    Down,
+    Back,
+    Next,
+    Plus,
+    Refresh,
+    Info,
+    Search,
+    Play,
+    Pause,
+    Stop
+};
+
+struct ToolLookup {
+    QLatin1StringView prefix; // the lookup name, or the start of it ("arrowuptoolbuttonborderedleft")
+    ToolGlyph glyph;
+    bool showsText;
+};
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr ToolLookup kToolLookups[] = {
+    {"arrowlefttoolbutton"_L1, ToolGlyph::Left, false}, {"arrowrighttoolbutton"_L1, ToolGlyph::Right, false},
+    {"arrowuptoolbutton"_L1, ToolGlyph::Up, false},     {"arrowdowntoolbutton"_L1, ToolGlyph::Down, false},
+    {"backtoolbutton"_L1, ToolGlyph::Back, true},       {"priortoolbutton"_L1, ToolGlyph::Back, true},
+    {"nexttoolbutton"_L1, ToolGlyph::Next, true},       {"additembutton"_L1, ToolGlyph::Plus, false},
+    {"addtoolbutton"_L1, ToolGlyph::Plus, false},       {"refreshtoolbutton"_L1, ToolGlyph::Refresh, false},
+    {"infotoolbutton"_L1, ToolGlyph::Info, false},      {"detailstoolbutton"_L1, ToolGlyph::Info, false},
+    {"searchtoolbutton"_L1, ToolGlyph::Search, false},  {"playtoolbutton"_L1, ToolGlyph::Play, false},
+    {"pausetoolbutton"_L1, ToolGlyph::Pause, false},    {"stoptoolbutton"_L1, ToolGlyph::Stop, false},
+    {"toolbutton"_L1, ToolGlyph::None, true},           {"speedbuttonstyle"_L1, ToolGlyph::None, true},
+};
+
+const ToolLookup* ToolLookupOf(const StyledView& v) {
+    const QString lookup = Obj(v).StrValue(S("StyleLookup")).toLower();
+    if (lookup.isEmpty())
+        return nullptr;
+    for (const ToolLookup& row : kToolLookups)
+        if (lookup.startsWith(row.prefix))
+            return &row;
+    return nullptr;
+}
+
+void DrawToolGlyph(QPainter& p, ToolGlyph glyph, QPointF c, qreal size, const QColor& color) {
+    const qreal h = size / 2;
+    p.save();
+    p.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (glyph) {
+    case ToolGlyph::Left:
+    case ToolGlyph::Back:
+        DrawChevron(p, c, size, Qt::LeftArrow, color, 1.5);
+        break;
+    case ToolGlyph::Right:
+    case ToolGlyph::Next:
+        DrawChevron(p, c, size, Qt::RightArrow, color, 1.5);
+        break;
+    case ToolGlyph::Up:
+        DrawChevron(p, c, size, Qt::UpArrow, color, 1.5);
+        break;
+    case ToolGlyph::Down:
+        DrawChevron(p, c, size, Qt::DownArrow, color, 1.5);
+        break;
+    case ToolGlyph::Plus:
+        p.drawLine(QPointF(c.x() - h, c.y()), QPointF(c.x() + h, c.y()));
+        p.drawLine(QPointF(c.x(), c.y() - h), QPointF(c.x(), c.y() + h));
+        break;
+    case ToolGlyph::Refresh: {
+        const QRectF ring(c.x() - h, c.y() - h, size, size);
+        p.drawArc(ring, 90 * 16, 300 * 16);
+        const QPointF tip(c.x(), c.y() - h);
+        p.drawLine(tip, tip + QPointF(-size / 4, -size / 5));
+        p.drawLine(tip, tip + QPointF(-size / 4, size / 5));
+        break;
+    }
+    case ToolGlyph::Info:
+        p.drawEllipse(c, h, h);
+        p.drawLine(QPointF(c.x(), c.y() - h / 6), QPointF(c.x(), c.y() + h / 2));
+        DrawDot(p, QPointF(c.x(), c.y() - h / 2), 1, color);
+        break;
+    case ToolGlyph::Search:
+        p.drawEllipse(c - QPointF(size / 8, size / 8), h * 0.6, h * 0.6);
+        p.drawLine(c + QPointF(size / 8, size / 8), c + QPointF(h, h));
+        break;
+    case ToolGlyph::Play:
+        p.setBrush(color);
+        p.drawPolygon(QPolygonF{c + QPointF(-h / 2, -h), c + QPointF(h, 0), c + QPointF(-h / 2, h)});
+        break;
+    case ToolGlyph::Pause:
+        p.fillRect(QRectF(c.x() - h * 0.7, c.y() - h, h * 0.5, size), color);
+        p.fillRect(QRectF(c.x() + h * 0.2, c.y() - h, h * 0.5, size), color);
+        break;
+    case ToolGlyph::Stop:
+        p.fillRect(QRectF(c.x() - h * 0.8, c.y() - h * 0.8, size * 0.8, size * 0.8), color);
+        break;
+    case ToolGlyph::None:
+        break;
+    }
+    p.restore();
+}
+
+// A button whose StyleLookup names a tool button: flat until touched, with the named glyph.
+bool PaintToolLookup(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const ToolLookup* lookup = ToolLookupOf(v);
+    if (!lookup)
+        return false;
+    const bool bordered = Obj(v).StrValue(S("StyleLookup")).contains(S("bordered"), Qt::CaseInsensitive);
+    if (Pressed(v))
+        FrameRect(p, v.rect, kPressedFace, kPressedBorder);
+    else if (v.hovered)
+        FrameRect(p, v.rect, kHoverFace, kHoverFace);
+    else if (bordered)
+        FrameRect(p, v.rect, Qt::transparent, kFaceBorder);
+    const TextLook look = TextLookOf(Obj(v), set);
+    const qreal size = std::clamp(std::min(v.rect.width(), v.rect.height()) * 0.45, 6.0, 16.0);
+    const QString text = lookup->showsText ? TextOf(v) : QString();
+    if (lookup->glyph == ToolGlyph::None || text.isEmpty()) {
+        DrawToolGlyph(p, lookup->glyph, v.rect.center(), size, look.color);
+        DrawText(p, v.rect.adjusted(2, 1, -2, -1), text, look);
+        return true;
+    }
+    // The glyph before the text (back) or after it (next), both centred together.
+    const qreal textWidth = QFontMetricsF(look.font).horizontalAdvance(text);
+    const qreal gap = 4, whole = size + gap + textWidth;
+    const qreal left = v.rect.center().x() - whole / 2;
+    const bool glyphFirst = lookup->glyph != ToolGlyph::Next;
+    const qreal glyphX = glyphFirst ? left + size / 2 : left + textWidth + gap + size / 2;
+    const qreal textX = glyphFirst ? left + size + gap : left;
+    DrawToolGlyph(p, lookup->glyph, QPointF(glyphX, v.rect.center().y()), size, look.color);
+    DrawText(p, QRectF(textX, v.rect.top(), textWidth + 1, v.rect.height()), text, look,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    return true;
+}
+
+// A path label: its Data filled in the text colour, fitted into the control (WrapMode Fit, the
+// default), stretched over it, or as drawn (Original).
+void PaintPathLabel(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const TPersistent* data = SubOf(Obj(v), S("Data"));
+    const QPainterPath path = data ? PathOf(data) : QPainterPath();
+    const QRectF bounds = path.boundingRect();
+    if (path.isEmpty() || bounds.width() <= 0 || bounds.height() <= 0 || v.rect.isEmpty())
+        return;
+    const QString mode = Obj(v).IdentValue(S("WrapMode"));
+    QTransform t;
+    if (mode.endsWith(QLatin1String("Original"))) {
+        t.translate(v.rect.left(), v.rect.top());
+    } else if (mode.endsWith(QLatin1String("Stretch"))) {
+        t.translate(v.rect.left(), v.rect.top());
+        t.scale(v.rect.width() / bounds.width(), v.rect.height() / bounds.height());
+        t.translate(-bounds.left(), -bounds.top());
+    } else {
+        const qreal scale = std::min(v.rect.width() / bounds.width(), v.rect.height() / bounds.height());
+        t.translate(v.rect.center().x() - bounds.width() * scale / 2,
+                    v.rect.center().y() - bounds.height() * scale / 2);
+        t.scale(scale, scale);
+        t.translate(-bounds.left(), -bounds.top());
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(TextLookOf(Obj(v), set).color);
+    p.drawPath(t.map(path));
+}
+
 void PaintButton(QPainter& p, const StyledView& v, const StyleSet& set) {
+    if (PaintToolLookup(p, v, set))
+        return;
     const Face face = ButtonFace(v, set, Pressed(v));
     FrameRect(p, v.rect, face.fill, face.border);
     DrawText(p, v.rect.adjusted(4, 2, -4, -2), TextOf(v), TextLookOf(Obj(v), set));
@@ -93,6 +264,8 @@ void PaintCornerButton(QPainter& p, const StyledView& v, const StyleSet& set) {
 
 // Flat until touched: a speed button shows its face only under the mouse or pressed.
 void PaintSpeedButton(QPainter& p, const StyledView& v, const StyleSet& set) {
+    if (PaintToolLookup(p, v, set))
+        return;
     if (Pressed(v))
         FrameRect(p, v.rect, kPressedFace, kPressedBorder);
     else if (v.hovered)
@@ -698,11 +871,37 @@ void PaintLabel(QPainter& p, const StyledView& v, const StyleSet& set) {
 }
 
 // A grid: the header row with the column headers, then the lines of rows and columns.
+// A grid's columns: the TColumn objects inside it in text order, with their Header and width;
+// else the headers the view gathered, at the default width.
+struct GridColumn {
+    QString header;
+    qreal width;
+};
+
+std::vector<GridColumn> GridColumns(const StyledView& v) {
+    constexpr qreal kColumnWidth = 64;
+    std::vector<GridColumn> columns;
+    const classlib::TComponent& o = Obj(v);
+    if (const classlib::TComponent* owner = o.Owner())
+        for (int i = 0; i < owner->ComponentCount(); ++i) {
+            const classlib::TComponent* c = owner->Components(i);
+            if (c->GetParentComponent() != &o || !c->ClassInfo()->InheritsFrom(S("TColumn")) ||
+                !c->BoolValue(S("Visible"), true))
+                continue;
+            const qreal width = NumberOf(*c, S("Size.Width"), NumberOf(*c, S("Width"), kColumnWidth));
+            columns.push_back({c->StrValue(S("Header")), std::max<qreal>(width, 0)});
+        }
+    if (columns.empty())
+        for (const QString& header : v.items)
+            columns.push_back({header, kColumnWidth});
+    return columns;
+}
+
 void PaintGrid(QPainter& p, const StyledView& v, const StyleSet& set) {
     const classlib::TComponent& o = Obj(v);
     FrameRect(p, v.rect, kField, kListBorder);
     const QRectF inner = v.rect.adjusted(1, 1, -1, -1);
-    const qreal columnWidth = 64;
+    const std::vector<GridColumn> columns = GridColumns(v);
     const classlib::TValue* options = o.HasStoredValue(S("Options")) ? o.Value(S("Options")) : nullptr;
     const auto option = [&](const char* name) {
         return !options || options->type != classlib::TValue::Type::Set || options->set.contains(S(name));
@@ -710,7 +909,9 @@ void PaintGrid(QPainter& p, const StyledView& v, const StyleSet& set) {
     const bool header = option("Header") && o.BoolValue(S("ShowHeader"), true);
     const qreal headerHeight = header ? 24 : 0;
     const qreal rowHeight = std::max<qreal>(NumberOf(o, S("RowHeight"), 21), 4);
-    const qreal columnsRight = inner.left() + columnWidth * v.items.size();
+    qreal columnsRight = inner.left();
+    for (const GridColumn& column : columns)
+        columnsRight += column.width;
     p.save();
     p.setClipRect(inner);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -718,22 +919,26 @@ void PaintGrid(QPainter& p, const StyledView& v, const StyleSet& set) {
     if (option("RowLines"))
         for (qreal y = inner.top() + headerHeight + rowHeight - 1; y < inner.bottom(); y += rowHeight)
             p.drawLine(QPointF(inner.left(), y), QPointF(std::min(columnsRight, inner.right()), y));
-    if (option("ColLines"))
-        for (int i = 1; i <= v.items.size(); ++i) {
-            const qreal x = inner.left() + columnWidth * i - 1;
-            p.drawLine(QPointF(x, inner.top() + headerHeight), QPointF(x, inner.bottom()));
+    if (option("ColLines")) {
+        qreal x = inner.left();
+        for (const GridColumn& column : columns) {
+            x += column.width;
+            p.drawLine(QPointF(x - 1, inner.top() + headerHeight), QPointF(x - 1, inner.bottom()));
         }
+    }
     if (header) {
         const QRectF band(inner.left(), inner.top(), inner.width(), headerHeight);
         p.fillRect(band, kBar);
         p.setPen(QPen(kLine, 1));
         p.drawLine(band.bottomLeft() - QPointF(0, 1), band.bottomRight() - QPointF(0, 1));
         const TextLook look = TextLookOf(o, set);
-        for (int i = 0; i < v.items.size(); ++i) {
-            const QRectF cell(band.left() + columnWidth * i, band.top(), columnWidth, headerHeight);
+        qreal x = band.left();
+        for (const GridColumn& column : columns) {
+            const QRectF cell(x, band.top(), column.width, headerHeight);
             p.setPen(QPen(kLine, 1));
             p.drawLine(cell.topRight() - QPointF(1, 0), cell.bottomRight() - QPointF(1, 1));
-            DrawText(p, cell.adjusted(4, 0, -4, 0), v.items[i], look, Qt::AlignLeft | Qt::AlignVCenter);
+            DrawText(p, cell.adjusted(4, 0, -4, 0), column.header, look, Qt::AlignLeft | Qt::AlignVCenter);
+            x += column.width;
         }
     }
     p.restore();
@@ -871,7 +1076,7 @@ const StyleRow kWindowsRows[] = {
     ROW("TAniIndicator", PaintAniIndicator, kNoRoom),
     ROW("TCalendar", PaintCalendar, kNoRoom),
     ROW("TLabel", PaintLabel, kNoRoom, nullptr, Qt::AlignLeft | Qt::AlignVCenter),
-    ROW("TPathLabel", PaintNothing, kNoRoom),
+    ROW("TPathLabel", PaintPathLabel, kNoRoom),
     ROW("TSizeGrip", PaintSizeGrip, kNoRoom),
     ROW("TSplitter", PaintSplitter, kNoRoom),
     ROW("TCustomGrid", PaintGrid, {1, 25, 1, 1}),

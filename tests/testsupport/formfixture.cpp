@@ -21,11 +21,6 @@ QWidget* FmxWidget(classlib::TComponent* c) {
 
 } // namespace
 
-const DialectLibrary& FmxLibrary() {
-    static const DialectLibrary library{engine::FmxDialect(), fmx::InstallFmxLibrary, FmxWidget};
-    return library;
-}
-
 const DialectLibrary& VclLibrary() {
     static const DialectLibrary library{engine::VclDialect(), vcl::InstallVclLibrary, VclWidget};
     return library;

@@ -152,9 +152,18 @@ const LayoutCase kCases[] = {
     {"the oldest forms give Width and Height; a control without a size has its class's",
      kSize200x100,
      "object O: TLayout\n Position.X = 5.0\n Width = 30.0\n Height = 40.0\n end\n"
-     "object B: TButton\n Position.Y = 50.0\n end\n",
+     "object B: TButton\n Position.Y = 50.0\n end\n"
+     "object D: TDateEdit\n Position.Y = 75.0\n end\n",
      {},
-     {{"O", {5, 0, 30, 40}}, {"B", {0, 50, 80, 22}}}},
+     {{"O", {5, 0, 30, 40}}, {"B", {0, 50, 80, 22}}, {"D", {0, 75, 100, 22}}}},
+    {"a tool bar goes to the top and a status bar to the bottom unless the text aligns them",
+     kSize200x100,
+     "object TB: TToolBar\n Size.Height = 30.0\n end\n"
+     "object SB: TStatusBar\n Size.Height = 20.0\n end\n"
+     "object Free: TToolBar\n Align = None\n Position.Y = 40.0\n Size.Width = 50.0\n Size.Height = 10.0\n "
+     "end\n",
+     {},
+     {{"TB", {0, 0, 200, 30}}, {"SB", {0, 80, 200, 20}}, {"Free", {0, 40, 50, 10}}}},
     {"list box items stack at ItemHeight, else their own height, inside the list's border",
      kSize200x100,
      "object LB: TListBox\n Align = Client\n ItemHeight = 20.0\n"
@@ -165,6 +174,31 @@ const LayoutCase kCases[] = {
      "  object J2: TListBoxItem\n end\n end\n",
      {},
      {{"I1", {0, 0, 198, 20}}, {"I2", {0, 20, 198, 20}}, {"J1", {0, 0, 48, 30}}, {"J2", {0, 30, 48, 19}}}},
+    {"list box Columns fill each row left to right, in equal shares of the width",
+     kSize200x100,
+     "object LB: TListBox\n Align = Client\n Columns = 2\n"
+     "  object I1: TListBoxItem\n end\n  object I2: TListBoxItem\n end\n"
+     "  object I3: TListBoxItem\n end\n end\n",
+     {},
+     {{"I1", {0, 0, 99, 19}}, {"I2", {99, 0, 99, 19}}, {"I3", {0, 19, 99, 19}}}},
+    {"tree view items below their expanded parent, indented; the rows after make room for them",
+     kSize200x100,
+     "object TV: TTreeView\n Align = Client\n"
+     "  object A: TTreeViewItem\n IsExpanded = True\n"
+     "    object A1: TTreeViewItem\n IsExpanded = True\n"
+     "      object A11: TTreeViewItem\n end\n end\n"
+     "    object A2: TTreeViewItem\n end\n end\n"
+     "  object B: TTreeViewItem\n"
+     "    object B1: TTreeViewItem\n end\n end\n end\n",
+     {},
+     {{"A11", {18, 19, 162, 19}}, {"A2", {18, 57, 180, 19}}, {"B", {0, 76, 198, 19}}}},
+    {"edit buttons stand at the edit's right end inside its border, in text order",
+     kSize200x100,
+     "object E: TEdit\n Size.Width = 100.0\n Size.Height = 22.0\n"
+     "  object Search: TSearchEditButton\n Size.Width = 20.0\n end\n"
+     "  object Clear: TClearEditButton\n Size.Width = 28.0\n end\n end\n",
+     {},
+     {{"Search", {51, 1, 20, 20}}, {"Clear", {71, 1, 28, 20}}}},
     {"a grid layout fills rows of cells",
      kSize200x100,
      "object G: TGridLayout\n Align = Client\n ItemWidth = 80.0\n ItemHeight = 30.0\n"
@@ -179,6 +213,30 @@ const LayoutCase kCases[] = {
      "  object C: TLayout\n Size.Width = 50.0\n Size.Height = 10.0\n end\n end\n",
      {},
      {{"A", {0, 0, 100, 20}}, {"B", {105, 0, 90, 30}}, {"C", {0, 32, 50, 10}}}},
+    {"a flow layout's lines follow Justify and JustifyLastLine, from the right when it flows so",
+     kSize200x100,
+     "object F: TFlowLayout\n Align = Top\n Size.Height = 50.0\n Justify = Justify\n"
+     "  JustifyLastLine = Center\n HorizontalGap = 10.0\n"
+     "  object A: TLayout\n Size.Width = 60.0\n Size.Height = 20.0\n end\n"
+     "  object B: TLayout\n Size.Width = 60.0\n Size.Height = 20.0\n end\n"
+     "  object C: TLayout\n Size.Width = 90.0\n Size.Height = 20.0\n end\n end\n"
+     "object G: TFlowLayout\n Align = Client\n FlowDirection = RightToLeft\n"
+     "  object D: TLayout\n Size.Width = 30.0\n Size.Height = 10.0\n end\n"
+     "  object E: TLayout\n Size.Width = 40.0\n Size.Height = 10.0\n end\n end\n",
+     {},
+     {{"A", {0, 0, 60, 20}},
+      {"B", {140, 0, 60, 20}},
+      {"C", {55, 20, 90, 20}},
+      {"D", {170, 0, 30, 10}},
+      {"E", {130, 0, 40, 10}}}},
+    {"tab items fill a tab control without headers whole; bottom headers take their TabHeight",
+     kSize200x100,
+     "object TC: TTabControl\n Align = Left\n Size.Width = 100.0\n TabPosition = None\n"
+     "  object T1: TTabItem\n Text = 'One'\n end\n end\n"
+     "object TD: TTabControl\n Align = Client\n TabPosition = Bottom\n TabHeight = 30.0\n"
+     "  object U1: TTabItem\n Text = 'One'\n end\n end\n",
+     {},
+     {{"T1", {0, 0, 100, 100}}, {"U1", {0, 0, 100, 70}}}},
     {"tab items fill the tab control below its headers",
      kSize200x100,
      "object TC: TTabControl\n Align = Client\n TabIndex = 1\n"
@@ -214,7 +272,7 @@ TEST(FmxLayout, RectanglesAsFireMonkeyGivesThem) {
 }
 
 // The active page shows, the others hide; a collapsed expander is its header's height and hides
-// its children; a rotated control's widget covers what it paints.
+// its children, as a folded tree view item hides its items; a rotated control's widget covers what it paints.
 TEST(FmxLayout, ContainersShowWhatTheyHold) {
     const auto form = ReadFmxForm(
         QStringLiteral("object Form1: TF_FMXDummy\n ClientWidth = 200\n ClientHeight = 100\n"
@@ -222,12 +280,15 @@ TEST(FmxLayout, ContainersShowWhatTheyHold) {
                        "  object T1: TTabItem\n end\n  object T2: TTabItem\n end\n end\n"
                        " object E: TExpander\n Position.Y = 50.0\n IsExpanded = False\n"
                        "  object In: TLayout\n end\n end\n"
+                       " object TV: TTreeView\n Position.Y = 60.0\n"
+                       "  object Item: TTreeViewItem\n  object Folded: TTreeViewItem\n end\n end\n end\n"
                        " object R: TRectangle\n Position.X = 100.0\n Size.Width = 40.0\n Size.Height = 20.0\n"
                        "  RotationAngle = 90.0\n end\n"
                        "end\n"));
     EXPECT_FALSE(ControlOf(form.get(), "T1")->Widget()->isVisibleTo(form->Widget()));
     EXPECT_TRUE(ControlOf(form.get(), "T2")->Widget()->isVisibleTo(form->Widget()));
     EXPECT_FALSE(ControlOf(form.get(), "In")->Widget()->isVisibleTo(form->Widget()));
+    EXPECT_FALSE(ControlOf(form.get(), "Folded")->Widget()->isVisibleTo(form->Widget()));
     EXPECT_LT(ControlOf(form.get(), "E")->Height(), 100);
     // Turned a quarter around its centre (120, 10): 20 wide and 40 high.
     EXPECT_EQ(ControlOf(form.get(), "R")->Widget()->geometry(), QRect(110, -10, 20, 40));
@@ -255,6 +316,29 @@ TEST(FmxLayout, ChildrenOutsideShowUnlessClipped) {
     EXPECT_EQ(onForm("L"), QRect(5, 10, 55, 60));
     EXPECT_EQ(onForm("K"), QRect(100, 0, 50, 50));
     EXPECT_EQ(onForm("B"), QRect(140, 0, 30, 20));
+}
+
+// An expander's children lie on its content below the header: their positions and the area they
+// align in count from there.
+TEST(FmxLayout, ExpanderChildrenLieBelowItsHeader) {
+    const auto form =
+        ReadFmxForm(QStringLiteral("object Form1: TF_FMXDummy\n ClientWidth = 200\n ClientHeight = 200\n"
+                                   " object E: TExpander\n Position.X = 10.0\n Position.Y = 10.0\n"
+                                   "  Size.Width = 100.0\n Size.Height = 100.0\n"
+                                   "  object A: TLayout\n Position.X = 8.0\n Position.Y = 8.0\n"
+                                   "   Size.Width = 20.0\n Size.Height = 20.0\n end\n"
+                                   "  object B: TLayout\n Align = Bottom\n Size.Height = 10.0\n end\n end\n"
+                                   "end\n"));
+    const double content = ControlOf(form.get(), "E")->ContentRect().height();
+    EXPECT_LT(content, 100);
+    QWidget* shown = form->Widget();
+    const auto onForm = [&](const char* name) {
+        QWidget* w = ControlOf(form.get(), name)->Widget();
+        return QRect(w->mapTo(shown, QPoint(0, 0)), w->size());
+    };
+    const int top = 10 + 100 - int(content); // the content's top on the form
+    EXPECT_EQ(onForm("A"), QRect(18, top + 8, 20, 20));
+    EXPECT_EQ(onForm("B"), QRect(10, 100, 100, 10));
 }
 
 // A running animation shows its start value; one waiting for its trigger leaves the property.

@@ -252,6 +252,12 @@ TEST(WindowsStyle, TextLookFollowsStyledSettings) {
         {"    TextSettings.HorzAlign = Center\n    TextSettings.VertAlign = Leading\n"
          "    TextSettings.WordWrap = True\n    StyledSettings = [Family, Size, Style, FontColor]\n",
          styleFamily, 12, false, 0xFF000000, Qt::AlignHCenter | Qt::AlignTop, true},
+        // Unstored, StyledSettings leaves Other (the alignments) to the form; named, to the style.
+        {"    TextSettings.HorzAlign = Center\n", styleFamily, 12, false, 0xFF000000,
+         Qt::AlignHCenter | Qt::AlignVCenter, false},
+        {"    TextSettings.HorzAlign = Center\n    StyledSettings = [Family, Size, Style, FontColor, "
+         "Other]\n",
+         styleFamily, 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, false},
         // 10.x writes the style as StyleExt: weight Bold (7) here.
         {"    TextSettings.Font.StyleExt = {00070000000000000004000000}\n    StyledSettings = [Family, "
          "Size]\n",
@@ -287,6 +293,12 @@ TEST(WindowsStyle, SegoeUiStandsAsItsNearestOpenFont) {
     const fmx::TextLook look = fmx::TextLookOf(*Read("TLabel").object, Set());
     EXPECT_EQ(QFontInfo(look.font).family(), S("Roboto"));
     EXPECT_EQ(fmx::StyleFontFamily(S("Tahoma")), S("Tahoma"));
+    // Its weights that Windows installs as families of their own stand as Roboto's.
+    for (const char* weight : {"Segoe UI Semibold", "Segoe UI Light"}) {
+        const QFontInfo info(QFont(fmx::StyleFontFamily(S(weight))));
+        EXPECT_TRUE(info.family().startsWith(S("Roboto"))) << info.family().toStdString();
+        EXPECT_FALSE(info.family().contains(S("Condensed"))) << info.family().toStdString();
+    }
 
     // Segoe UI's figures, in ems: line height (ascent 2210 plus descent 514 of 2048), the mean advance
     // of the lower and of the upper case letters.

@@ -1,0 +1,213 @@
+// What a FireMonkey form looks like once read into live controls and painted: fills, opacity over
+// what lies beneath, rotation, pictures, label colours and button captions, checked on the pixels
+// of the grabbed form.
+#include "tests/testsupport/formfixture.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kFormHead = "object Form1: TForm1\n"
+                                  "  ClientWidth = 200\n  ClientHeight = 200\n"
+                                  "  Fill.Color = claWhite\n  Fill.Kind = Solid\n";
+
+QByteArray FormText(const QByteArray& children) {
+    return QByteArray(kFormHead) + children + "end\n";
+}
+
+QByteArray Rectangle(const char* name, const char* rect, const char* color, const char* extra = "") {
+    return QByteArray("  object ") + name + ": TRectangle\n" + rect + "    Fill.Color = " + color +
+           "\n    Stroke.Kind = None\n" + extra + "  end\n";
+}
+
+bool Near(QColor got, QColor want, int tolerance = 12) {
+    return std::abs(got.red() - want.red()) <= tolerance &&
+           std::abs(got.green() - want.green()) <= tolerance &&
+           std::abs(got.blue() - want.blue()) <= tolerance;
+}
+
+// A small picture as the text writes it: the PNG stream in hex digits.
+QByteArray PngHex(QColor color) {
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toHex().toUpper();
+}
+
+class FmxLook : public testsupport::FormFixture {
+protected:
+    FmxLook() : FormFixture(testsupport::FmxLibrary()) {}
+
+    QImage Render(const QByteArray& children) {
+        EXPECT_TRUE(LoadForm(FormText(children))) << Missing();
+        QWidget* form = FormWidget();
+        if (!form)
+            return {};
+        return form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The box around the pixels inside area darker than limit (text on a light ground).
+    static QRect DarkBox(const QImage& image, const QRect& area, int limit = 110) {
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(image.pixel(x, y)) < limit)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+};
+
+constexpr const char* kAt20 = "    Position.X = 20.0\n    Position.Y = 20.0\n"
+                              "    Size.Width = 60.0\n    Size.Height = 60.0\n";
+
+TEST_F(FmxLook, RedFillIsRed) {
+    const QImage image = Render(Rectangle("R", kAt20, "claRed"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(Near(image.pixelColor(50, 50), Qt::red)) << image.pixelColor(50, 50).name().toStdString();
+    EXPECT_TRUE(Near(image.pixelColor(120, 120), Qt::white));
+}
+
+TEST_F(FmxLook, HalfOpacityBlendsWithWhatLiesBeneath) {
+    const QImage image = Render(Rectangle("Below", kAt20, "claBlue") +
+                                Rectangle("Above", kAt20, "claRed", "    Opacity = 0.5\n"));
+    ASSERT_FALSE(image.isNull());
+    const QColor got = image.pixelColor(50, 50);
+    EXPECT_TRUE(Near(got, QColor(128, 0, 127), 16)) << got.name().toStdString();
+}
+
+TEST_F(FmxLook, RotatedRectangleIsRotated) {
+    // A 100 x 100 square at (50, 50) turned by 45 degrees about its centre: a diamond.
+    const QImage image = Render(Rectangle("R",
+                                          "    Position.X = 50.0\n    Position.Y = 50.0\n"
+                                          "    Size.Width = 100.0\n    Size.Height = 100.0\n",
+                                          "claRed", "    RotationAngle = 45.0\n"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(Near(image.pixelColor(100, 100), Qt::red));
+    for (QPoint corner : {QPoint(53, 53), QPoint(146, 53), QPoint(53, 146), QPoint(146, 146)})
+        EXPECT_TRUE(Near(image.pixelColor(corner), Qt::white)) << corner.x() << "," << corner.y();
+    for (QPoint beyond : {QPoint(100, 35), QPoint(100, 165), QPoint(35, 100), QPoint(165, 100)})
+        EXPECT_TRUE(Near(image.pixelColor(beyond), Qt::red)) << beyond.x() << "," << beyond.y();
+}
+
+// A TImage holds a MultiResBitmap collection, an image control a single TBitmap.
+TEST_F(FmxLook, PicturesShowInImagesAndImageControls) {
+    const QByteArray png = PngHex(QColor(0, 160, 0));
+    const QByteArray pictures[] = {
+        "  object Picture: TImage\n    MultiResBitmap = <\n      item\n        PNG = {" + png +
+            "}\n      end>\n    WrapMode = Stretch\n" + kAt20 + "  end\n",
+        "  object Picture: TImageControl\n    Bitmap.PNG = {" + png + "}\n" + kAt20 + "  end\n",
+    };
+    for (const QByteArray& picture : pictures) {
+        SCOPED_TRACE(picture.left(40).toStdString());
+        const QImage image = Render(picture);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(Near(image.pixelColor(50, 50), QColor(0, 160, 0)));
+        EXPECT_TRUE(Near(image.pixelColor(30, 70), QColor(0, 160, 0)));
+    }
+}
+
+TEST_F(FmxLook, LabelTextShowsInItsFontColor) {
+    const QImage image = Render("  object Label1: TLabel\n"
+                                "    StyledSettings = [Family, Size, Style]\n"
+                                "    TextSettings.FontColor = claRed\n"
+                                "    TextSettings.Font.Size = 20.0\n"
+                                "    Position.X = 10.0\n    Position.Y = 10.0\n"
+                                "    Size.Width = 180.0\n    Size.Height = 40.0\n"
+                                "    Text = 'HHHH'\n  end\n");
+    ASSERT_FALSE(image.isNull());
+    int red = 0, dark = 0;
+    for (int y = 10; y < 50; ++y)
+        for (int x = 10; x < 190; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            dark += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+        }
+    EXPECT_GT(red, 40);
+    EXPECT_EQ(dark, 0);
+}
+
+TEST_F(FmxLook, ButtonTextIsCentred) {
+    const QImage image = Render("  object Button1: TButton\n"
+                                "    Position.X = 20.0\n    Position.Y = 40.0\n"
+                                "    Size.Width = 160.0\n    Size.Height = 40.0\n"
+                                "    Text = 'OK'\n  end\n");
+    ASSERT_FALSE(image.isNull());
+    // Inside the button's frame, the caption's dark pixels.
+    const QRect text = DarkBox(image, QRect(24, 44, 152, 32));
+    ASSERT_TRUE(text.isValid());
+    EXPECT_LT(text.width(), 60);
+    EXPECT_NEAR(text.center().x(), 100, 3);
+    EXPECT_NEAR(text.center().y(), 60, 3);
+}
+
+// A grid's header shows its columns' headers, each column as wide as it says.
+TEST_F(FmxLook, GridHeadersStandOverTheirColumns) {
+    const QImage image = Render("  object Grid1: TStringGrid\n"
+                                "    Position.X = 10.0\n    Position.Y = 10.0\n"
+                                "    Size.Width = 180.0\n    Size.Height = 100.0\n"
+                                "    object Wide: TStringColumn\n      Size.Width = 100.0\n    end\n"
+                                "    object Named: TStringColumn\n      Header = 'MM'\n    end\n  end\n");
+    ASSERT_FALSE(image.isNull());
+    const QRect text = DarkBox(image, QRect(12, 12, 176, 20));
+    ASSERT_TRUE(text.isValid());
+    EXPECT_GE(text.left(), 111);
+    EXPECT_LT(text.right(), 111 + 64);
+}
+
+// A path label fills its path, fitted into the control, in the text colour.
+TEST_F(FmxLook, PathLabelFillsItsPath) {
+    const QImage image = Render(QByteArray("  object Star: TPathLabel\n"
+                                           "    Data.Data = 'M0,0 L10,0 L10,10 L0,10 Z'\n") +
+                                kAt20 + "  end\n");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(Near(image.pixelColor(50, 50), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(22, 22), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(85, 85), Qt::white));
+}
+
+// A StyleLookup naming a tool button draws its glyph: alone for an arrow button (the text stays
+// unshown), before the text for a back button.
+TEST_F(FmxLook, ToolButtonLookupsDrawTheirGlyphs) {
+    const auto button = [](const char* lookup) {
+        return QByteArray("  object B: TSpeedButton\n"
+                          "    Position.X = 20.0\n    Position.Y = 40.0\n"
+                          "    Size.Width = 160.0\n    Size.Height = 40.0\n"
+                          "    Text = 'Back'\n    StyleLookup = '") +
+               lookup + "'\n  end\n";
+    };
+    const QRect inside(21, 41, 158, 38);
+    const QRect arrow = DarkBox(Render(button("arrowlefttoolbutton")), inside);
+    ASSERT_TRUE(arrow.isValid());
+    EXPECT_LT(arrow.width(), 16);
+    EXPECT_NEAR(arrow.center().x(), 100, 3);
+    const QRect back = DarkBox(Render(button("backtoolbutton")), inside);
+    const QRect plain = DarkBox(Render(button("")), inside);
+    ASSERT_TRUE(back.isValid() && plain.isValid());
+    EXPECT_GT(back.width(), plain.width() + 6); // the chevron before the text
+}
+
+// A button linked to an action shows the action's text, as if the button held it.
+TEST_F(FmxLook, ButtonShowsItsActionsText) {
+    constexpr const char* kButton = "  object Button1: TButton\n"
+                                    "    Position.X = 20.0\n    Position.Y = 40.0\n"
+                                    "    Size.Width = 160.0\n    Size.Height = 40.0\n";
+    const QImage own = Render(QByteArray(kButton) + "    Text = 'Play'\n  end\n");
+    const QImage linked =
+        Render(QByteArray(kButton) + "    Action = Action1\n  end\n"
+                                     "  object ActionList1: TActionList\n"
+                                     "    object Action1: TAction\n      Text = 'Play'\n    end\n  end\n");
+    ASSERT_FALSE(own.isNull());
+    EXPECT_TRUE(DarkBox(linked, QRect(24, 44, 152, 32)).isValid());
+    EXPECT_EQ(own, linked);
+}
+
+} // namespace
