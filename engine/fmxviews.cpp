@@ -76,11 +76,10 @@ void InsertReindented(Lines& master, size_t at, const Lines& block, size_t first
                   std::make_move_iterator(lines.end()));
 }
 
-} // namespace
-
-PlatformChoice SelectPlatform(const QString& givenName) {
-    PlatformChoice choice{givenName, {}, u"Windows"_s};
-    const QString middle = MiddlePart(givenName);
+// The view a file name (without folder) names, and its master.
+PlatformChoice SelectPlatformOfName(const QString& fileName) {
+    PlatformChoice choice{fileName, {}, u"Windows"_s};
+    const QString middle = MiddlePart(fileName);
     if (middle.contains(u'X')) {
         choice.viewName = choice.masterName;
         choice.masterName.remove(choice.masterName.indexOf(u'.' + middle), middle.size() + 1);
@@ -99,6 +98,20 @@ PlatformChoice SelectPlatform(const QString& givenName) {
         choice.masterName.remove(at, end - at);
         choice.platform = row.platform;
     }
+    return choice;
+}
+
+} // namespace
+
+PlatformChoice SelectPlatform(const QString& givenName) {
+    // Only the file's own name says which view it is: a folder such as "tmp.XAb3" or
+    // "Demo.Macintosh" names no platform and stays as it is.
+    const qsizetype slash = givenName.lastIndexOf(u'/') + 1;
+    const QString folder = givenName.left(slash);
+    PlatformChoice choice = SelectPlatformOfName(givenName.mid(slash));
+    choice.masterName.prepend(folder);
+    if (!choice.viewName.isEmpty())
+        choice.viewName.prepend(folder);
     return choice;
 }
 

@@ -42,6 +42,12 @@ TEST(FmxViews, PlatformSelection) {
         {"Unit1.iPhone47in.fmx", "Unit1.fmx", "Unit1.iPhone47in.fmx", "iPhone"},
         {"Unit1.LgXTb.fmx", "Unit1.fmx", "Unit1.LgXTb.fmx", "Android"},
         {"dir/Unit1.GGlass.fmx", "dir/Unit1.GGlass.fmx", "", "Windows"},
+        // Folders name no platform, whatever dots they hold.
+        {"/tmp/tmp.XAb3/Unit1.fmx", "/tmp/tmp.XAb3/Unit1.fmx", "", "Windows"},
+        {"Demo.Macintosh/Unit1.fmx", "Demo.Macintosh/Unit1.fmx", "", "Windows"},
+        {"/tmp/tmp.XAb3/Unit1.Macintosh.fmx", "/tmp/tmp.XAb3/Unit1.fmx", "/tmp/tmp.XAb3/Unit1.Macintosh.fmx",
+         "Mac"},
+        {"a.b/Unit1.LgXTb.fmx", "a.b/Unit1.fmx", "a.b/Unit1.LgXTb.fmx", "Android"},
     };
     for (const auto& c : cases) {
         const PlatformChoice choice = SelectPlatform(S(c.given));
