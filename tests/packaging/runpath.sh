@@ -62,6 +62,11 @@ done < <(binaries "$tmp")
 echo "installed tree: $checked programs and libraries checked"
 [ $checked -gt 0 ] || fail "nothing installed"
 
+# The bundled plug-ins lie beside the programs, where vclloupe loads its plug-ins from.
+for file in bin/VCLStandard.so bin/VCLStandIns.so; do
+  [ -s "$tmp/$file" ] || fail "not installed: $file"
+done
+
 # What the desktop sees of vclloupe: menu entry with its own icon, file type, thumbnailer.
 share=$tmp/share
 for file in applications/vclloupe.desktop mime/packages/vclloupe.xml thumbnailers/vclloupe.thumbnailer \
