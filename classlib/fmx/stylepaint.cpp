@@ -1,5 +1,7 @@
 #include "classlib/fmx/stylepaint.h"
 
+#include "classlib/fmx/fmxvalues.h"
+
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <algorithm>
@@ -8,29 +10,17 @@
 namespace fmx::stylepaint {
 
 using classlib::TPersistent;
-using classlib::TValue;
 
 const TPersistent* SubOf(const TPersistent& object, const QString& name) {
-    // Sub-objects are made on first use; asking for one the stream left out makes an empty one,
-    // which reads as the class's defaults.
-    return const_cast<TPersistent&>(object).SubObject(name);
+    return values::Sub(&object, name);
 }
 
 double NumberOf(const TPersistent& object, const QString& path, double fallback) {
     const TPersistent* owner = &object;
     const QStringList parts = path.split(QLatin1Char('.'));
     for (qsizetype i = 0; i + 1 < parts.size() && owner; ++i)
-        owner = SubOf(*owner, parts[i]);
-    if (!owner)
-        return fallback;
-    const TValue* v = owner->Value(parts.last());
-    if (!v)
-        return fallback;
-    if (v->type == TValue::Type::Float)
-        return v->number;
-    if (v->type == TValue::Type::Integer)
-        return double(v->integer);
-    return fallback;
+        owner = values::Sub(owner, parts[i]);
+    return values::FloatValue(owner, parts.last(), fallback);
 }
 
 double ValueFraction(const TPersistent& object, const QString& prefix) {
@@ -43,10 +33,7 @@ double ValueFraction(const TPersistent& object, const QString& prefix) {
 }
 
 QColor ColorOf(const TPersistent& object, const QString& name, const QColor& fallback) {
-    const TValue* v = object.Value(name);
-    if (!v || v->type != TValue::Type::Integer)
-        return fallback;
-    return QColor::fromRgba(QRgb(quint32(v->integer)));
+    return values::ColorValue(&object, name, fallback.rgba());
 }
 
 bool IsVertical(const TPersistent& object) {
