@@ -1,4 +1,5 @@
 // Panels (plain, flow and grid), group boxes, radio groups and scroll boxes.
+#include "classlib/gridcells.h"
 #include "classlib/vcl/standardcontrols.h"
 
 #include <QFontMetrics>
@@ -12,13 +13,6 @@ namespace {
 
 QString S(const char* s) {
     return QString::fromLatin1(s);
-}
-
-double NumberOf(const classlib::TPersistent& p, const char* name) {
-    const TValue* v = p.Value(S(name));
-    if (!v)
-        return 0;
-    return v->type == TValue::Type::Float ? v->number : double(v->integer);
 }
 
 QRect InnerRect(const QRect& r, const QMargins& m) {
@@ -160,78 +154,31 @@ void TCustomGridPanel::AlignControls() {
     if (!client)
         return;
     const QRect area = InnerRect(QRect(QPoint(0, 0), client->size()), ClientMargins() + Padding());
-    auto* columns = dynamic_cast<classlib::TCollection*>(SubObject(S("ColumnCollection")));
-    auto* rows = dynamic_cast<classlib::TCollection*>(SubObject(S("RowCollection")));
-    auto* items = dynamic_cast<classlib::TCollection*>(SubObject(S("ControlCollection")));
-
-    struct Cell {
-        TControl* control;
-        int column, row, columnSpan, rowSpan;
-    };
-    std::vector<Cell> cells;
-    std::vector<TControl*> placed;
-    for (int i = 0; items && i < items->Count(); ++i) {
-        const classlib::TCollectionItem& item = *items->Items(i);
-        const QString name = item.StrValue(S("Control"));
+    std::vector<classlib::GridCell> cells;
+    std::vector<TControl*> controls;
+    std::vector<double> widths, heights;
+    for (const classlib::GridCell& cell : classlib::GridCells(*this)) {
         const auto found = std::find_if(Controls().begin(), Controls().end(), [&](TControl* c) {
-            return c->Name().compare(name, Qt::CaseInsensitive) == 0;
+            return c->Name().compare(cell.control, Qt::CaseInsensitive) == 0;
         });
         if (found == Controls().end())
             continue;
-        cells.push_back({*found, int(item.IntValue(S("Column"))), int(item.IntValue(S("Row"))),
-                         std::max(1, int(item.IntValue(S("ColumnSpan"), 1))),
-                         std::max(1, int(item.IntValue(S("RowSpan"), 1)))});
-        placed.push_back(*found);
+        cells.push_back(cell);
+        controls.push_back(*found);
+        widths.push_back((*found)->Width());
+        heights.push_back((*found)->Height());
     }
+    const std::vector<double> xs = classlib::GridTrackEdges(*this, true, area.width(), cells, widths);
+    const std::vector<double> ys = classlib::GridTrackEdges(*this, false, area.height(), cells, heights);
 
-    // Absolute sizes first, then auto sizes (the widest control), the rest shared by percent.
-    const auto sizes = [&](classlib::TCollection* collection, int room, bool across) {
-        const int count = collection && collection->Count() > 0 ? collection->Count() : 1;
-        std::vector<double> result(size_t(count), 0.0);
-        std::vector<double> percents(size_t(count), 0.0);
-        double fixed = 0, percentSum = 0;
-        for (int i = 0; i < count; ++i) {
-            const classlib::TPersistent* item =
-                collection && collection->Count() > 0 ? collection->Items(i) : nullptr;
-            const QString style = item ? IdentOr(*item, "SizeStyle", "ssPercent") : S("ssPercent");
-            if (style == QLatin1String("ssAbsolute")) {
-                result[size_t(i)] = NumberOf(*item, "Value");
-                fixed += result[size_t(i)];
-            } else if (style == QLatin1String("ssAuto")) {
-                for (const Cell& cell : cells)
-                    if ((across ? cell.column : cell.row) == i)
-                        result[size_t(i)] =
-                            std::max(result[size_t(i)],
-                                     double(across ? cell.control->Width() : cell.control->Height()));
-                fixed += result[size_t(i)];
-            } else {
-                percents[size_t(i)] = item ? NumberOf(*item, "Value") : 100.0;
-                percentSum += percents[size_t(i)];
-            }
-        }
-        const double rest = std::max(0.0, room - fixed);
-        std::vector<int> edges(size_t(count) + 1, 0);
-        double at = 0;
-        for (int i = 0; i < count; ++i) {
-            if (percentSum > 0 && percents[size_t(i)] > 0)
-                result[size_t(i)] = rest * percents[size_t(i)] / percentSum;
-            at += result[size_t(i)];
-            edges[size_t(i) + 1] = int(std::lround(at));
-        }
-        return edges;
-    };
-    const std::vector<int> xs = sizes(columns, area.width(), true);
-    const std::vector<int> ys = sizes(rows, area.height(), false);
-
-    for (const Cell& cell : cells) {
-        const int c0 = std::clamp(cell.column, 0, int(xs.size()) - 2);
-        const int r0 = std::clamp(cell.row, 0, int(ys.size()) - 2);
-        const int c1 = std::min(c0 + cell.columnSpan, int(xs.size()) - 1);
-        const int r1 = std::min(r0 + cell.rowSpan, int(ys.size()) - 1);
-        const QRect box = QRect(QPoint(area.left() + xs[size_t(c0)], area.top() + ys[size_t(r0)]),
-                                QPoint(area.left() + xs[size_t(c1)] - 1, area.top() + ys[size_t(r1)] - 1))
-                              .marginsRemoved(cell.control->Margins());
-        TControl* c = cell.control;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const QRectF edges = classlib::GridCellRect(cells[i], xs, ys);
+        const auto at = [](double v) { return int(std::lround(v)); };
+        const QRect box =
+            QRect(QPoint(area.left() + at(edges.left()), area.top() + at(edges.top())),
+                  QPoint(area.left() + at(edges.right()) - 1, area.top() + at(edges.bottom()) - 1))
+                .marginsRemoved(controls[i]->Margins());
+        TControl* c = controls[i];
         // In its cell a control stretches between two anchors, keeps to one, or sits in the middle.
         const TAnchors a = c->Anchors();
         const TAlign align = c->Align();
@@ -241,21 +188,20 @@ void TCustomGridPanel::AlignControls() {
                            (a.top && a.bottom);
         const QSize size =
             c->ApplyConstraints(QSize(fillX ? box.width() : c->Width(), fillY ? box.height() : c->Height()));
-        const auto place = [](int start, int room, int len, bool nearSide, bool farSide) {
-            if (nearSide)
-                return start;
-            return farSide ? start + room - len : start + (room - len) / 2;
-        };
         const bool leftSide = align == TAlign::alLeft || (align == TAlign::alNone && a.left);
         const bool rightSide = align == TAlign::alRight || (align == TAlign::alNone && a.right && !a.left);
         const bool topSide = align == TAlign::alTop || (align == TAlign::alNone && a.top);
         const bool bottomSide = align == TAlign::alBottom || (align == TAlign::alNone && a.bottom && !a.top);
-        const int x = fillX ? box.left() : place(box.left(), box.width(), size.width(), leftSide, rightSide);
-        const int y = fillY ? box.top() : place(box.top(), box.height(), size.height(), topSide, bottomSide);
+        const int x =
+            fillX ? box.left()
+                  : int(classlib::GridCellPlace(box.left(), box.width(), size.width(), leftSide, rightSide));
+        const int y =
+            fillY ? box.top()
+                  : int(classlib::GridCellPlace(box.top(), box.height(), size.height(), topSide, bottomSide));
         PlaceChild(c, QRect(QPoint(x, y), size));
     }
     for (TControl* c : Controls())
-        if (std::find(placed.begin(), placed.end(), c) == placed.end())
+        if (std::find(controls.begin(), controls.end(), c) == controls.end())
             PlaceChild(c, AnchoredRect(c));
 }
 
