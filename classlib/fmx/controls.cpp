@@ -1,5 +1,6 @@
 #include "classlib/fmx/controls.h"
 
+#include "classlib/fmx/layouts.h"
 #include "classlib/fmx/shapes.h"
 
 #include <QScrollArea>
@@ -492,7 +493,8 @@ std::span<const ControlKind> PictureKinds() {
 }
 
 TComponent* CreateFmxComponent(const TClassInfo* classInfo, TComponent* owner) {
-    static const classlib::TControlKinds kinds{BaseControlKinds(), ContainerKinds(), PictureKinds()};
+    static const classlib::TControlKinds kinds{BaseControlKinds(), ContainerKinds(), PictureKinds(),
+                                               LayoutKinds()};
     if (classlib::ControlCreator create = kinds.Find(classInfo))
         return create(classInfo, owner);
     return new TComponent(classInfo, owner);
