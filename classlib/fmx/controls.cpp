@@ -101,15 +101,25 @@ double TFmxTreeView::RowHeight(const TFmxControl* item, double itemHeight) const
 }
 
 QSizeF TFmxListBox::LayOutContent(const QRectF& viewport) {
-    std::vector<TFmxControl*> items, others;
+    std::vector<TFmxControl*> items, others, headers;
     for (TFmxControl* c : Controls())
-        (IsItem(c) ? items : others).push_back(c);
+        (IsItem(c)                                           ? items
+         : c->ClassInfo()->InheritsFrom(u"TListBoxHeader"_s) ? headers
+                                                             : others)
+            .push_back(c);
     AlignChildren(others, viewport);
+    // Headers stand above the items, across the list.
+    double top = viewport.top();
+    for (TFmxControl* header : headers)
+        if (header->Visible()) {
+            PlaceChild(header, QRectF(viewport.left(), top, viewport.width(), header->Height()));
+            top += header->Height();
+        }
     const double itemHeight = NumberOf(this, u"ItemHeight"_s);
     const int columns = int(std::clamp<qint64>(IntValue(u"Columns"_s, 1), 1, 64));
     const double itemWidth = NumberOf(this, u"ItemWidth"_s);
     const double width = columns > 1 && itemWidth > 0 ? itemWidth : viewport.width() / columns;
-    double y = viewport.top(), rowHeight = 0;
+    double y = top, rowHeight = 0;
     int column = 0;
     for (TFmxControl* item : items) {
         if (!item->Visible())

@@ -4,6 +4,7 @@
 #include "classlib/fmx/pathdata.h"
 #include "classlib/fmx/stylepaint.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QtMath>
@@ -972,13 +973,24 @@ void PaintSearchEditButton(QPainter& p, const StyledView& v, const StyleSet&) {
 }
 
 // A media player control shows its video; without one, a dark surface with the play sign.
-void PaintMediaPlayerControl(QPainter& p, const StyledView& v, const StyleSet&) {
+void PaintMediaPlayerControl(QPainter& p, const StyledView& v, const StyleSet& set) {
     FrameRect(p, v.rect, QColor(0x20, 0x20, 0x20), kGlyph);
     const QPointF c = v.rect.center();
     const qreal s = std::min<qreal>(10, std::min(v.rect.width(), v.rect.height()) / 4);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xE0, 0xE0, 0xE0));
     p.drawPolygon(QPolygonF{c + QPointF(-s / 2, -s), c + QPointF(s, 0), c + QPointF(-s / 2, s)});
+    // The file its media player would play, under the sign.
+    const QString player = Obj(v).IdentValue(S("MediaPlayer"));
+    const classlib::TComponent* owner = Obj(v).Owner();
+    const classlib::TComponent* media = owner && !player.isEmpty() ? owner->FindComponent(player) : nullptr;
+    if (!media || v.rect.height() < 4 * s)
+        return;
+    TextLook look = TextLookOf(Obj(v), set);
+    look.color = QColor(0xE0, 0xE0, 0xE0);
+    look.ellipsis = true;
+    DrawText(p, QRectF(v.rect.left() + 4, c.y() + s + 4, v.rect.width() - 8, v.rect.bottom() - c.y() - s - 6),
+             QFileInfo(media->StrValue(S("FileName"))).fileName(), look, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 // An advertisement banner before its ad has loaded.
@@ -1023,6 +1035,299 @@ void PaintImageViewer(QPainter& p, const StyledView& v, const StyleSet&) {
     FrameRect(p, v.rect, kField, kListBorder);
 }
 
+// ---- list parts, search boxes ---------------------------------------------------------------------
+
+// A group header: a grey band with its text; a group footer: a lighter band with grey text.
+void PaintListGroupHeader(QPainter& p, const StyledView& v, const StyleSet& set) {
+    p.fillRect(v.rect, QColor(0xE6, 0xE6, 0xE6));
+    TextLook look = TextLookOf(Obj(v), set);
+    look.font.setBold(true);
+    DrawText(p, v.rect.adjusted(6, 0, -2, 0), ItemText(v), look);
+}
+
+void PaintListGroupFooter(QPainter& p, const StyledView& v, const StyleSet& set) {
+    p.fillRect(v.rect, kBar);
+    TextLook look = TextLookOf(Obj(v), set);
+    look.color = kPrompt;
+    DrawText(p, v.rect.adjusted(6, 0, -2, 0), ItemText(v), look);
+}
+
+constexpr qreal kSearchGlyph = 20; // the magnifier's room at a search box's left
+
+void DrawMagnifier(QPainter& p, QPointF c, qreal r, const QColor& color) {
+    p.save();
+    p.setPen(QPen(color, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c + QPointF(-1, -1), r, r);
+    p.drawLine(c + QPointF(r * 0.7 - 1, r * 0.7 - 1), c + QPointF(r * 0.7 + 3, r * 0.7 + 3));
+    p.restore();
+}
+
+// A search box: an edit with the magnifier before its text.
+void PaintSearchBox(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintField(p, v, set);
+    DrawMagnifier(p, QPointF(v.rect.left() + kSearchGlyph / 2, v.rect.center().y()),
+                  std::min<qreal>(5, v.rect.height() / 4), kGlyph);
+    PaintFieldText(p, v, set, TextOf(v), kSearchGlyph - 2, 0);
+}
+
+// ---- colour controls ------------------------------------------------------------------------------
+
+// The grey and white squares behind a colour that is not opaque.
+void DrawChecker(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setClipRect(r);
+    p.fillRect(r, Qt::white);
+    constexpr qreal kSquare = 4;
+    for (qreal y = r.top(); y < r.bottom(); y += kSquare)
+        for (qreal x = r.left() + (int((y - r.top()) / kSquare) % 2) * kSquare; x < r.right();
+             x += 2 * kSquare)
+            p.fillRect(QRectF(x, y, kSquare, kSquare), QColor(0xCC, 0xCC, 0xCC));
+    p.restore();
+}
+
+void PaintColorBox(QPainter& p, const StyledView& v, const StyleSet&) {
+    DrawChecker(p, v.rect);
+    p.fillRect(v.rect, ColorOf(Obj(v), S("Color"), Qt::white));
+}
+
+// Hue, saturation and luminance from 0 to 1 as FireMonkey keeps them.
+QColor Hsl(double hue, double sat, double lum, double alpha = 1) {
+    return QColor::fromHslF(float(std::clamp(hue - std::floor(hue), 0.0, 1.0)),
+                            float(std::clamp(sat, 0.0, 1.0)), float(std::clamp(lum, 0.0, 1.0)),
+                            float(std::clamp(alpha, 0.0, 1.0)));
+}
+
+// The saturation across and the luminance up of one hue, with a ring where the chosen colour lies.
+void DrawQuad(QPainter& p, const QRectF& r, double hue, double sat, double lum) {
+    const QSize size(std::clamp(int(r.width()), 1, 512), std::clamp(int(r.height()), 1, 512));
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y,
+                           Hsl(hue, double(x) / std::max(1, size.width() - 1),
+                               1 - double(y) / std::max(1, size.height() - 1))
+                               .rgb());
+    p.drawImage(r, image);
+    const QPointF at(r.left() + sat * r.width(), r.top() + (1 - lum) * r.height());
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(at, 4, 4);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawEllipse(at, 5.5, 5.5);
+}
+
+// The hues from top to bottom, with a marker at hue.
+void DrawHueBar(QPainter& p, const QRectF& r, double hue) {
+    QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+    for (int i = 0; i <= 6; ++i)
+        gradient.setColorAt(i / 6.0, Hsl(i / 6.0 - (i == 6 ? 1e-6 : 0), 1, 0.5));
+    p.fillRect(r, gradient);
+    const qreal y = r.top() + std::clamp(hue, 0.0, 1.0) * r.height();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(r.left() - 1, y - 2, r.width() + 1, 4));
+}
+
+void PaintColorQuad(QPainter& p, const StyledView& v, const StyleSet&) {
+    const TPersistent& o = Obj(v);
+    DrawQuad(p, v.rect, NumberOf(o, S("Hue"), 0), NumberOf(o, S("Sat"), 0.5), NumberOf(o, S("Lum"), 0.5));
+}
+
+void PaintColorPicker(QPainter& p, const StyledView& v, const StyleSet&) {
+    const QColor color = ColorOf(Obj(v), S("Color"), Qt::red);
+    DrawHueBar(p, v.rect, std::max(0.0, double(color.hslHueF())));
+}
+
+// A colour panel: the quad of the colour's hue, the hue bar at its right and, with UseAlpha, the
+// opacity bar below, as FireMonkey composes it.
+void PaintColorPanel(QPainter& p, const StyledView& v, const StyleSet&) {
+    constexpr qreal kBarWidth = 16, kGap = 4;
+    const QColor color = ColorOf(Obj(v), S("Color"), Qt::white);
+    const bool alpha = Obj(v).BoolValue(S("UseAlpha"), true);
+    const QRectF r = v.rect;
+    const qreal bottom = alpha ? r.bottom() - kBarWidth - kGap : r.bottom();
+    const QRectF quad(r.left(), r.top(), r.width() - kBarWidth - kGap, bottom - r.top());
+    const double hue = std::max(0.0, double(color.hslHueF()));
+    DrawQuad(p, quad, hue, color.hslSaturationF(), color.lightnessF());
+    DrawHueBar(p, QRectF(quad.right() + kGap, r.top(), kBarWidth, quad.height()), hue);
+    if (!alpha)
+        return;
+    const QRectF bar(r.left(), bottom + kGap, quad.width(), kBarWidth);
+    DrawChecker(p, bar);
+    QColor clear = color;
+    clear.setAlpha(0);
+    QColor opaque = color;
+    opaque.setAlpha(255);
+    QLinearGradient gradient(bar.topLeft(), bar.topRight());
+    gradient.setColorAt(0, clear);
+    gradient.setColorAt(1, opaque);
+    p.fillRect(bar, gradient);
+    const qreal x = bar.left() + color.alphaF() * bar.width();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(x - 2, bar.top() - 1, 4, bar.height() + 1));
+}
+
+// A colour list box: the named colours, each a swatch and its name, the one Color names selected.
+void PaintColorListBox(QPainter& p, const StyledView& v, const StyleSet& set) {
+    FrameRect(p, v.rect, kField, kListBorder);
+    const QColor chosen = ColorOf(Obj(v), S("Color"), QColor(Qt::transparent));
+    const TextLook look = TextLookOf(Obj(v), set);
+    const qreal rowHeight = std::max<qreal>(NumberOf(Obj(v), S("ItemHeight"), 0), 19);
+    p.save();
+    p.setClipRect(v.rect.adjusted(1, 1, -1, -1));
+    qreal y = v.rect.top() + 1;
+    for (const QString& name : QColor::colorNames()) {
+        if (y >= v.rect.bottom())
+            break;
+        const QColor color = QColor::fromString(name);
+        const QRectF row(v.rect.left() + 1, y, v.rect.width() - 2, rowHeight);
+        if (color.rgba() == chosen.rgba())
+            p.fillRect(row, kSelected);
+        FrameRect(p, QRectF(row.left() + 4, row.top() + 3, rowHeight * 1.5, rowHeight - 6), color, kGlyph);
+        DrawText(p, row.adjusted(rowHeight * 1.5 + 10, 0, -2, 0), name.left(1).toUpper() + name.mid(1), look);
+        y += rowHeight;
+    }
+    p.restore();
+}
+
+// ---- navigators, live views ------------------------------------------------------------------------
+
+// The navigator's buttons in their order, with the set member that shows each.
+enum class NavGlyph { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh, Apply, Undo };
+
+struct NavButton {
+    QLatin1StringView member;
+    NavGlyph glyph;
+    bool shownByDefault;
+};
+
+constexpr NavButton kNavButtons[] = {
+    {"nbFirst"_L1, NavGlyph::First, true},         {"nbPrior"_L1, NavGlyph::Prior, true},
+    {"nbNext"_L1, NavGlyph::Next, true},           {"nbLast"_L1, NavGlyph::Last, true},
+    {"nbInsert"_L1, NavGlyph::Insert, true},       {"nbDelete"_L1, NavGlyph::Delete, true},
+    {"nbEdit"_L1, NavGlyph::Edit, true},           {"nbPost"_L1, NavGlyph::Post, true},
+    {"nbCancel"_L1, NavGlyph::Cancel, true},       {"nbRefresh"_L1, NavGlyph::Refresh, true},
+    {"nbApplyUpdates"_L1, NavGlyph::Apply, false}, {"nbCancelUpdates"_L1, NavGlyph::Undo, false},
+};
+
+void DrawNavGlyph(QPainter& p, NavGlyph glyph, QPointF c, qreal s, const QColor& color) {
+    const qreal h = s / 2;
+    p.save();
+    p.setPen(QPen(color, 1.5));
+    p.setBrush(color);
+    const auto triangle = [&](qreal dir, qreal dx) {
+        p.drawPolygon(QPolygonF{c + QPointF(dx - dir * h / 2, -h), c + QPointF(dx + dir * h / 2, 0),
+                                c + QPointF(dx - dir * h / 2, h)});
+    };
+    switch (glyph) {
+    case NavGlyph::First:
+        triangle(-1, h / 3);
+        p.drawLine(c + QPointF(-h * 0.6, -h), c + QPointF(-h * 0.6, h));
+        break;
+    case NavGlyph::Prior:
+        triangle(-1, 0);
+        break;
+    case NavGlyph::Next:
+        triangle(1, 0);
+        break;
+    case NavGlyph::Last:
+        triangle(1, -h / 3);
+        p.drawLine(c + QPointF(h * 0.6, -h), c + QPointF(h * 0.6, h));
+        break;
+    case NavGlyph::Insert:
+        p.drawLine(c + QPointF(-h, 0), c + QPointF(h, 0));
+        p.drawLine(c + QPointF(0, -h), c + QPointF(0, h));
+        break;
+    case NavGlyph::Delete:
+        p.drawLine(c + QPointF(-h, 0), c + QPointF(h, 0));
+        break;
+    case NavGlyph::Edit:
+        p.drawPolygon(QPolygonF{c + QPointF(-h, h / 2), c + QPointF(0, -h / 2), c + QPointF(h, h / 2)});
+        break;
+    case NavGlyph::Post:
+        p.setBrush(Qt::NoBrush);
+        DrawCheckMark(p, QRectF(c.x() - h, c.y() - h, s, s), color, 1.5);
+        break;
+    case NavGlyph::Cancel:
+    case NavGlyph::Undo:
+        p.drawLine(c + QPointF(-h, -h), c + QPointF(h, h));
+        p.drawLine(c + QPointF(-h, h), c + QPointF(h, -h));
+        break;
+    case NavGlyph::Refresh:
+    case NavGlyph::Apply:
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(c.x() - h, c.y() - h, s, s), 90 * 16, 300 * 16);
+        break;
+    }
+    p.restore();
+}
+
+// A bind navigator: its visible buttons side by side (or one below the other), each a button face
+// with its glyph.
+void PaintBindNavigator(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const classlib::TValue* stored =
+        Obj(v).HasStoredValue(S("VisibleButtons")) ? Obj(v).Value(S("VisibleButtons")) : nullptr;
+    std::vector<NavGlyph> glyphs;
+    for (const NavButton& button : kNavButtons)
+        if (stored && stored->type == classlib::TValue::Type::Set
+                ? stored->set.contains(QString(button.member))
+                : button.shownByDefault)
+            glyphs.push_back(button.glyph);
+    if (glyphs.empty())
+        return;
+    const bool vertical = IsVertical(Obj(v));
+    const qreal step = (vertical ? v.rect.height() : v.rect.width()) / qreal(glyphs.size());
+    const TextLook look = TextLookOf(Obj(v), set);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const QRectF button =
+            vertical ? QRectF(v.rect.left(), v.rect.top() + step * qreal(i), v.rect.width(), step)
+                     : QRectF(v.rect.left() + step * qreal(i), v.rect.top(), step, v.rect.height());
+        const Face face = ButtonFace(v, set, false);
+        FrameRect(p, button, face.fill, face.border);
+        const qreal size = std::clamp(std::min(button.width(), button.height()) * 0.4, 4.0, 12.0);
+        DrawNavGlyph(p, glyphs[i], button.center(), size, look.color);
+    }
+}
+
+// A live view that shows nothing here: a framed field with a band saying what it would show.
+void PaintStandIn(QPainter& p, const StyledView& v, const StyleSet& set, const QColor& ground,
+                  const QString& band, const QString& middle) {
+    FrameRect(p, v.rect, ground, kListBorder);
+    TextLook look = TextLookOf(Obj(v), set);
+    const qreal bandHeight = std::min<qreal>(24, v.rect.height() / 3);
+    const QRectF top(v.rect.left() + 1, v.rect.top() + 1, v.rect.width() - 2, bandHeight);
+    p.fillRect(top, kBar);
+    p.setPen(QPen(kLine, 1));
+    p.drawLine(QPointF(top.left(), top.bottom() - 0.5), QPointF(top.right(), top.bottom() - 0.5));
+    look.ellipsis = true;
+    DrawText(p, top.adjusted(6, 0, -6, 0), band, look, Qt::AlignLeft | Qt::AlignVCenter);
+    look.color = kPrompt;
+    DrawText(p, v.rect.adjusted(6, bandHeight + 4, -6, -4), middle, look, Qt::AlignCenter);
+}
+
+// A web browser: its URL in the address band over a blank page.
+void PaintWebBrowser(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const QString url = Obj(v).StrValue(S("URL"));
+    PaintStandIn(p, v, set, kField, url.isEmpty() ? S("about:blank") : url, S("Web browser"));
+}
+
+// A map view: what its stored values say of the map, on a map's pale ground with a pin.
+void PaintMapView(QPainter& p, const StyledView& v, const StyleSet& set) {
+    const classlib::TComponent& o = Obj(v);
+    QString mapType = o.IdentValue(S("MapType"));
+    QStringList facts{S("Zoom %1").arg(QLocale().toString(NumberOf(o, S("Zoom"), 0), 'g', 4))};
+    for (const char* angle : {"Bearing", "Tilt"})
+        if (o.HasStoredValue(S(angle)))
+            facts << S("%1 %2°").arg(S(angle), QLocale().toString(NumberOf(o, S(angle), 0), 'g', 4));
+    PaintStandIn(p, v, set, QColor(0xE8, 0xF0, 0xE0), facts.join(S(", ")),
+                 S("Map") + (mapType.isEmpty() ? QString() : S(" (") + mapType + S(")")));
+    const QPointF pin(v.rect.center().x(), v.rect.center().y() - 14);
+    if (v.rect.height() > 60)
+        DrawDot(p, pin, 5, QColor(0xD0, 0x30, 0x30));
+}
+
 constexpr QMarginsF kNoRoom(0, 0, 0, 0);
 constexpr QMarginsF kBorder(1, 1, 1, 1);
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
@@ -1043,6 +1348,7 @@ const StyleRow kWindowsRows[] = {
     ROW("TCheckBox", PaintCheckBox, kNoRoom),
     ROW("TRadioButton", PaintRadioButton, kNoRoom),
     ROW("TSwitch", PaintSwitch, kNoRoom),
+    ROW("TSearchBox", PaintSearchBox, {kSearchGlyph, 1, 1, 1}),
     ROW("TEdit", PaintEdit, kBorder),
     ROW("TComboEdit", PaintComboEdit, {1, 1, kDropWidth, 1}),
     ROW("TNumberBox", PaintNumberBox, kBorder),
@@ -1055,6 +1361,8 @@ const StyleRow kWindowsRows[] = {
     ROW("TComboBox", PaintComboBox, kNoRoom),
     ROW("TPopupBox", PaintComboBox, kNoRoom),
     ROW("TMemo", PaintMemo, kBorder, nullptr, Qt::AlignLeft | Qt::AlignTop),
+    ROW("TListBoxGroupHeader", PaintListGroupHeader, kNoRoom),
+    ROW("TListBoxGroupFooter", PaintListGroupFooter, kNoRoom),
     ROW("TListBoxItem", PaintListBoxItem, kNoRoom),
     ROW("TTreeViewItem", PaintTreeViewItem, {18, 0, 0, 0}),
     ROW("TListBox", PaintListFrame, kBorder),
@@ -1083,6 +1391,17 @@ const StyleRow kWindowsRows[] = {
     ROW("TImageViewer", PaintImageViewer, kBorder),
     ROW("TImageControl", PaintImageViewer, kBorder),
     ROW("TMediaPlayerControl", PaintMediaPlayerControl, kNoRoom),
+    ROW("TWebBrowser", PaintWebBrowser, kNoRoom),
+    ROW("TMapView", PaintMapView, kNoRoom),
+    ROW("TBindNavigator", PaintBindNavigator, kNoRoom),
+    ROW("TColorBox", PaintColorBox, kNoRoom),
+    ROW("TColorQuad", PaintColorQuad, kNoRoom),
+    ROW("TColorPicker", PaintColorPicker, kNoRoom),
+    ROW("TColorPanel", PaintColorPanel, kNoRoom),
+    ROW("TColorListBox", PaintColorListBox, kBorder),
+    ROW("TComboColorBox", PaintColorComboBox, kNoRoom),
+    ROW("TFramedScrollBox", PaintListFrame, kBorder),
+    ROW("TFramedVertScrollBox", PaintListFrame, kBorder),
     ROW("TBannerAd", PaintBannerAd, kNoRoom, nullptr, kCentred),
     ROW("TDropTarget", PaintDropTarget, kNoRoom, nullptr, kCentred),
     ROW("TSelectionPoint", PaintSelectionPoint, kNoRoom),
