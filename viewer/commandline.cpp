@@ -14,8 +14,10 @@ struct OptionRow {
     int operands;   // file arguments the option takes; kOneOrMore for a list
     bool takesLook; // may be followed by --designtime and --lenient
     QLatin1StringView help;
-    bool widgets = false; // creates forms, so it needs the widget platform (offscreen here)
-    bool flags = false;   // takes its operand among the flags -o OUT, --designtime, --lenient, --size WxH
+    // Runs where the window library is: it creates forms, which need the widget platform (offscreen
+    // here), or asks the plug-ins, which that library loads.
+    bool widgets = false;
+    bool flags = false; // takes its operand among the flags -o OUT, --designtime, --lenient, --size WxH
 };
 
 constexpr int kOneOrMore = -1;
@@ -28,7 +30,9 @@ constexpr std::array kOptions = {
               "--rewritten [--designtime] FILE\n"
               "                         print the rewritten form text (runtime look, or designtime look)"_L1},
     OptionRow{"--report"_L1, Command::Report, 1, false,
-              "--report FILE          print the missing classes and the event index"_L1},
+              "--report FILE          print the missing classes, each with the plug-in beside the\n"
+              "                         program that supplies it, and the event index"_L1,
+              true},
     OptionRow{"--to-binary"_L1, Command::ToBinary, 2, false,
               "--to-binary IN OUT     write form IN as a binary form file OUT (never over IN)"_L1},
     OptionRow{

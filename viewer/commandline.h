@@ -12,7 +12,7 @@ enum class Command {
     Version,   // --version
     Text,      // --text FILE: the form text as the engine reads it
     Rewritten, // --rewritten [--designtime] FILE: the text the reader receives
-    Report,    // --report FILE: the missing classes and the event index
+    Report,    // --report FILE: the missing classes with their plug-ins, and the event index
     ToBinary,  // --to-binary IN OUT: write IN as a binary form file OUT
     Check,     // --check [--designtime] [--lenient] FILE|DIR...: load forms headless, report each
     Render,    // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH]: the shown form as an image
@@ -26,7 +26,7 @@ struct CommandLine {
     QString output;            // the file a command writes (--to-binary OUT, --render -o OUT)
     int width = 0, height = 0; // --size WxH: the size the form is shown in; 0 keeps the form's own
     int thumbnail = 0;         // --thumbnail SIZE: the image's larger side at most SIZE pixels
-    bool needsWidgets = false; // the command creates forms
+    bool needsWidgets = false; // the command creates forms or asks the plug-ins
     bool designtime = false;   // --designtime: the designtime look instead of the runtime look
     bool lenient = false;      // --lenient: leave out what cannot be read, list it, show the rest
     // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and

@@ -39,9 +39,11 @@ int PrintRewrittenText(const QString& file, bool designtime, bool inherit, const
     return 0;
 }
 
-// "Missing classes:" with one class per line, then "Event handlers:" with the index entries. A form
-// whose inherited or frame parts stay placeholders says so first: it is not shown whole.
-int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialect, QTextStream& out) {
+} // namespace
+
+// A form whose inherited or frame parts stay placeholders says so first: it is not shown whole.
+int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialect, QTextStream& out,
+                const PlugInOf& plugInOf) {
     engine::TDFMView view(dialect);
     view.Inherit = inherit;
     engine::PrepareFormText(view, file, engine::RewriteOptions{});
@@ -51,15 +53,21 @@ int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialec
             out << "  " << part << '\n';
     }
     out << "Missing classes:\n";
-    for (int i = 0; i < view.slMissing.Count(); ++i)
-        out << "  " << view.slMissing[i] << '\n';
+    for (int i = 0; i < view.slMissing.Count(); ++i) {
+        const QString& entry = view.slMissing[i];
+        out << "  " << entry;
+        // Error lines and other notes hold blanks; a class name holds none.
+        if (plugInOf && !entry.contains(u' ')) {
+            const QString library = plugInOf(entry);
+            out << (library.isEmpty() ? u"  (no plug-in)"_s : u"  (plug-in "_s + library + u')');
+        }
+        out << '\n';
+    }
     out << "Event handlers:\n";
     for (int i = 0; i < view.slEventHandlers.Count(); ++i)
         out << "  " << view.slEventHandlers[i] << '\n';
     return 0;
 }
-
-} // namespace
 
 bool IsConsoleCommand(const CommandLine& commandLine) {
     return !commandLine.error.isEmpty() ||

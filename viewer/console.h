@@ -25,6 +25,14 @@ int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, con
 // For a program without a window yet: the window command becomes --text FILE (no file: the help).
 void WithoutWindow(CommandLine& commandLine);
 
+// "Missing classes:" with one class per line, each followed by the plug-in library that supplies it
+// ("  TCircle  (plug-in FMXSampleShapes.so)") or "(no plug-in)", then "Event handlers:" with the
+// index entries. plugInOf names the library that supplies a class, empty when none does; without
+// it the classes stand alone.
+using PlugInOf = std::function<QString(const QString& className)>;
+int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialect, QTextStream& out,
+                const PlugInOf& plugInOf = {});
+
 // Runs body with stdout and stderr; a usage error or a raised classlib::Exception becomes the
 // message on stderr and the exit code, in the same words for every command.
 using CommandBody = std::function<int(QTextStream& out, QTextStream& err)>;

@@ -23,6 +23,11 @@ int RunFormCommand(const CommandLine& commandLine, const engine::Dialect& dialec
         case Command::Render:
         case Command::Thumbnail:
             return RenderForm(commandLine, dialect, err);
+        case Command::Report:
+            return PrintReport(commandLine.file, commandLine.inherit, dialect, out, [](const QString& name) {
+                const plugins::TDFMPlugin* plugIn = plugins::ProgramPlugIns().ForClass(name);
+                return plugIn ? plugIn->ModuleName : QString();
+            });
         default:
             return RunConsoleCommand(commandLine, dialect);
         }
