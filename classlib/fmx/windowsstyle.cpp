@@ -4,7 +4,6 @@
 #include "classlib/fmx/pathdata.h"
 #include "classlib/fmx/stylepaint.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QtMath>
@@ -972,6 +971,11 @@ void PaintSearchEditButton(QPainter& p, const StyledView& v, const StyleSet&) {
     p.drawLine(c + QPointF(r * 0.7 - 1, r * 0.7 - 1), c + QPointF(r * 0.7 + 3, r * 0.7 + 3));
 }
 
+// The name of a file without its folder, in a path of Windows or of this system.
+QString FileNameOf(const QString& path) {
+    return path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+}
+
 // A media player control shows its video; without one, a dark surface with the play sign.
 void PaintMediaPlayerControl(QPainter& p, const StyledView& v, const StyleSet& set) {
     FrameRect(p, v.rect, QColor(0x20, 0x20, 0x20), kGlyph);
@@ -990,7 +994,7 @@ void PaintMediaPlayerControl(QPainter& p, const StyledView& v, const StyleSet& s
     look.color = QColor(0xE0, 0xE0, 0xE0);
     look.ellipsis = true;
     DrawText(p, QRectF(v.rect.left() + 4, c.y() + s + 4, v.rect.width() - 8, v.rect.bottom() - c.y() - s - 6),
-             QFileInfo(media->StrValue(S("FileName"))).fileName(), look, Qt::AlignHCenter | Qt::AlignTop);
+             FileNameOf(media->StrValue(S("FileName"))), look, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 // An advertisement banner before its ad has loaded.
@@ -1310,7 +1314,7 @@ void PaintStandIn(QPainter& p, const StyledView& v, const StyleSet& set, const Q
 // A web browser: its URL in the address band over a blank page.
 void PaintWebBrowser(QPainter& p, const StyledView& v, const StyleSet& set) {
     const QString url = Obj(v).StrValue(S("URL"));
-    PaintStandIn(p, v, set, kField, url.isEmpty() ? S("about:blank") : url, S("Web browser"));
+    PaintStandIn(p, v, set, kField, url.isEmpty() ? S("about:blank") : url, S("Webbrowser"));
 }
 
 // A map view: what its stored values say of the map, on a map's pale ground with a pin.
@@ -1322,7 +1326,7 @@ void PaintMapView(QPainter& p, const StyledView& v, const StyleSet& set) {
         if (o.HasStoredValue(S(angle)))
             facts << S("%1 %2°").arg(S(angle), QLocale().toString(NumberOf(o, S(angle), 0), 'g', 4));
     PaintStandIn(p, v, set, QColor(0xE8, 0xF0, 0xE0), facts.join(S(", ")),
-                 S("Map") + (mapType.isEmpty() ? QString() : S(" (") + mapType + S(")")));
+                 S("Karte") + (mapType.isEmpty() ? QString() : S(" (") + mapType + S(")")));
     const QPointF pin(v.rect.center().x(), v.rect.center().y() - 14);
     if (v.rect.height() > 60)
         DrawDot(p, pin, 5, QColor(0xD0, 0x30, 0x30));

@@ -234,6 +234,12 @@ const LookCase kLookCases[] = {
      At("TBindNavigator", "    Size.Width = 200.0\n    Size.Height = 25.0\n"),
      {{1, 12, QColor(0xE1, 0xE1, 0xE1)}},
      {QRect(4, 4, 12, 17), QRect(84, 4, 12, 17), QRect(184, 4, 12, 17)}},
+    {"bind navigator: the buttons VisibleButtons names, one below the other when vertical",
+     At("TBindNavigator", "    Size.Width = 30.0\n    Size.Height = 200.0\n",
+        "    DataSource = BindSourceDB1\n    Orientation = Vertical\n    VisibleButtons = [nbFirst, "
+        "nbLast]\n"),
+     {{15, 99, QColor(0xAD, 0xAD, 0xAD)}, {40, 50, kWhite}},
+     {QRect(5, 40, 20, 20), QRect(5, 140, 20, 20)}},
     {"web browser: its URL over a blank page",
      At("TWebBrowser", kWhole, "    URL = 'https://example.org/'\n"),
      {{100, 190, kWhite}},
