@@ -114,9 +114,13 @@ void TFmxMultiView::Loaded() {
     const TFmxControl* root = this;
     while (root->Parent())
         root = root->Parent();
+    // By the platform: a docked panel on the desktop and on a device held across, a drawer on a
+    // device held upright.
+    const QLatin1StringView platform = CurrentStyleSet().name;
+    const bool desktop = platform == "Windows"_L1 || platform == "Mac"_L1;
     QString mode = IdentValue(u"Mode"_s);
     if (mode.isEmpty() || mode == "PlatformBehaviour"_L1)
-        mode = root != this && root->Width() > root->Height() ? u"Panel"_s : u"Drawer"_s;
+        mode = desktop || (root != this && root->Width() > root->Height()) ? u"Panel"_s : u"Drawer"_s;
     const auto row = std::find_if(std::begin(kModes), std::end(kModes), [&](const ModeRow& r) {
         return mode.compare(r.mode, Qt::CaseInsensitive) == 0;
     });

@@ -29,10 +29,11 @@ public:
     void AlignControls() override;
 };
 
-// TMultiView: what its presentation makes of it when the form opens. Panel, and PlatformBehaviour
-// on a form wider than high, dock it at its Width on the left (or the right its Placement names);
-// NavigationPane docks it collapsed to CollapsedWidth; Drawer and Popover, and PlatformBehaviour on
-// a narrow form, keep it hidden until its master button shows it.
+// TMultiView: what its presentation makes of it when the form opens, as at design time. Panel, and
+// PlatformBehaviour on the desktop's style sets or on a form wider than high, dock it at its Width
+// on the left (or the right its Placement names); NavigationPane docks it collapsed to
+// CollapsedWidth; Drawer and Popover, and PlatformBehaviour on a device's upright form, keep it
+// hidden until its master button shows it.
 class TFmxMultiView : public TFmxControl {
 public:
     using TFmxControl::TFmxControl;
