@@ -2,7 +2,9 @@
 
 #include "classlib/fmx/fmxvalues.h"
 
+#include <QDateTime>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -144,6 +146,78 @@ QDate DateOf(double days) {
 QTime TimeOf(double days) {
     const double fraction = days - std::floor(days);
     return QTime(0, 0).addMSecs(int(std::lround(fraction * 86400000.0)) % 86400000);
+}
+
+QString DelphiDateTimeText(const QDateTime& moment, const QString& format) {
+    const QLocale locale;
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    QString text;
+    bool afterHour = false; // an m that follows an hour is the minute
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'' || c == u'"') {
+            const qsizetype end = format.indexOf(c, i + 1);
+            text += format.mid(i + 1, (end < 0 ? format.size() : end) - i - 1);
+            i = end < 0 ? format.size() : end + 1;
+            continue;
+        }
+        if (format.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0 ||
+            format.mid(i, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0) {
+            text += time.hour() < 12 ? locale.amText() : locale.pmText();
+            i += format[i + 2] == u'/' ? 5 : 4;
+            continue;
+        }
+        const QChar lower = c.toLower();
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run].toLower() == lower)
+            ++run;
+        const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+        switch (lower.unicode()) {
+        case u'd':
+            text += run == 1   ? QString::number(date.day())
+                    : run == 2 ? two(date.day())
+                    : run == 3 ? locale.dayName(date.dayOfWeek(), QLocale::ShortFormat)
+                               : locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+            break;
+        case u'm':
+            if (afterHour && run <= 2)
+                text += run == 1 ? QString::number(time.minute()) : two(time.minute());
+            else
+                text += run == 1   ? QString::number(date.month())
+                        : run == 2 ? two(date.month())
+                        : run == 3 ? locale.monthName(date.month(), QLocale::ShortFormat)
+                                   : locale.monthName(date.month(), QLocale::LongFormat);
+            break;
+        case u'y':
+            text += run <= 2 ? two(date.year() % 100) : QString::number(date.year());
+            break;
+        case u'h':
+            text += run == 1 ? QString::number(time.hour()) : two(time.hour());
+            break;
+        case u'n':
+            text += run == 1 ? QString::number(time.minute()) : two(time.minute());
+            break;
+        case u's':
+            text += run == 1 ? QString::number(time.second()) : two(time.second());
+            break;
+        case u'z':
+            text += run == 1 ? QString::number(time.msec())
+                             : QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'));
+            break;
+        case u'/':
+            text += locale.dateFormat(QLocale::ShortFormat).contains(u'.') ? QStringLiteral(".")
+                                                                           : QStringLiteral("/");
+            break;
+        default:
+            text += QString(run, c);
+            break;
+        }
+        if (lower.isLetter()) // separators between keep what came before
+            afterHour = lower == u'h';
+        i += run;
+    }
+    return text;
 }
 
 } // namespace fmx::stylepaint

@@ -72,4 +72,9 @@ std::vector<QRectF> TabHeaders(const QRectF& r, const QStringList& texts, const 
 QDate DateOf(double days);
 QTime TimeOf(double days);
 
+// A moment written by a Delphi format string (d dd ddd dddd, m mm mmm mmmm, yy yyyy, h hh, n nn,
+// s ss, z zzz, am/pm, ampm, / and :, 'quoted' and "quoted" text; m right after an hour is the
+// minute), as a date or time edit's Format shows it.
+QString DelphiDateTimeText(const QDateTime& moment, const QString& format);
+
 } // namespace fmx::stylepaint

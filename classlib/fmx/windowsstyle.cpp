@@ -395,12 +395,18 @@ void PaintDateEdit(QPainter& p, const StyledView& v, const StyleSet& set) {
         const bool time = o.ClassName().compare(S("TTimeEdit"), Qt::CaseInsensitive) == 0 ||
                           o.IdentValue(S("Kind")) == S("Time");
         const double stored = NumberOf(o, time ? S("Time") : S("Date"), NumberOf(o, S("DateTime"), -1));
-        if (stored >= 0)
-            text = time ? QLocale().toString(TimeOf(stored), QLocale::ShortFormat)
-                        : QLocale().toString(DateOf(stored), QLocale::ShortFormat);
+        const QDateTime moment =
+            stored >= 0 ? QDateTime(DateOf(stored), TimeOf(stored)) : QDateTime::currentDateTime();
+        // Format rules, else the kind of the locale's format DateFormatKind (TimeFormatKind) names.
+        const QString format = o.StrValue(S("Format"));
+        const QLocale::FormatType kind =
+            o.IdentValue(time ? S("TimeFormatKind") : S("DateFormatKind")) == S("Long")
+                ? QLocale::LongFormat
+                : QLocale::ShortFormat;
+        if (!format.isEmpty())
+            text = DelphiDateTimeText(moment, format);
         else
-            text = time ? QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)
-                        : QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+            text = time ? QLocale().toString(moment.time(), kind) : QLocale().toString(moment.date(), kind);
     }
     PaintField(p, v, set);
     PaintFieldText(p, v, set, text, 0, kDropWidth);

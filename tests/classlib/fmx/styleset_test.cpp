@@ -5,12 +5,14 @@
 
 #include "classlib/classes.h"
 #include "classlib/fmx/fmxschema.h"
+#include "classlib/fmx/stylepaint.h"
 #include "classlib/fmx/styleset.h"
 #include "classlib/reader.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "engine/dialect.h"
 #include "engine/knownclasses.h"
 
+#include <QDateTime>
 #include <QFontInfo>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -96,6 +98,23 @@ double Brightness(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             sum += qGray(image.pixel(x, y));
     return sum / (image.width() * image.height());
+}
+
+// A date or time edit's Format: Delphi's specifiers, an m after an hour as the minute, quoted text.
+TEST(StylePaint, DelphiFormatsWriteTheMoment) {
+    const QDateTime moment(QDate(2023, 3, 5), QTime(14, 7, 9, 42));
+    const struct {
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {"dd.mm.yyyy", "05.03.2023"}, {"d.m.yy", "5.3.23"},
+        {"hh:nn:ss", "14:07:09"},     {"hh:mm", "14:07"},
+        {"h:m 'Uhr'", "14:7 Uhr"},    {"yyyy-mm-dd hh:mm:ss.zzz", "2023-03-05 14:07:09.042"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fmx::stylepaint::DelphiDateTimeText(moment, QString::fromLatin1(c.format)).toStdString(),
+                  c.text)
+            << c.format;
 }
 
 } // namespace
