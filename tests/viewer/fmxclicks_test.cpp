@@ -90,7 +90,7 @@ TEST_F(FmxClicksTest, AClickOnAShownObjectOpensItsEventsAndNamesIt) {
         bool designtime;
         const char* clicked; // the object the mouse goes to
         const char* info;    // the info label afterwards
-        const char* handler; // an item of the events popup
+        const char* handler; // an item of the events popup; null: no popup opens
     };
     const Case cases[] = {
         {"Clicks.fmx", false, "Button1", "Button1 (Klasse: TButton)", "OnClick = Button1Click"},
@@ -99,6 +99,8 @@ TEST_F(FmxClicksTest, AClickOnAShownObjectOpensItsEventsAndNamesIt) {
         // The placeholder of an unknown class, a label showing "@TGaugeMeter", named as the
         // plug-ins' offer renamed it.
         {"Clicks.fmx", false, "Gauge1", "Gauge12222 (Klasse: TLabel)", "OnClick = Gauge1Click"},
+        // A menu bar, which the viewer does not know, with its items: one placeholder.
+        {"Clicks.fmx", false, "MenuBar1", "MenuBar12222 (Klasse: TLabel)", nullptr},
         // The timer's tile: the label that fills the rectangle takes the click; the timer's
         // handler is offered, the label keeps what it showed.
         {"Clicks.fmx", true, "Du_TTimer_", "-", "OnTimer = Timer1Timer"},
@@ -114,6 +116,58 @@ TEST_F(FmxClicksTest, AClickOnAShownObjectOpensItsEventsAndNamesIt) {
             QTest::mouseClick(w->bnDT, Qt::LeftButton);
         ASSERT_NE(w->DFMView.FormDyna, nullptr);
         ClickAt(*w, CentreOf(*w, QString::fromUtf8(c.clicked)));
+        const QStringList items = PopupItems(*w);
+        if (c.handler)
+            EXPECT_TRUE(items.contains(QString::fromUtf8(c.handler))) << items.join(u'|').toStdString();
+        else
+            EXPECT_TRUE(items.isEmpty()) << items.join(u'|').toStdString();
+        EXPECT_EQ(w->Label1->text(), QString::fromUtf8(c.info));
+    }
+}
+
+TEST_F(FmxClicksTest, ChoosingAMenuItemOpensItsEvents) {
+    enum class Menu { Popup, Main };
+    struct Case {
+        bool designtime;
+        Menu menu;
+        const char* opened; // the control right-clicked, the item of the main menu in the window's bar
+        const char* chosen; // the item chosen in the menu that opened
+        const char* info;
+        const char* handler;
+    };
+    const Case cases[] = {
+        {false, Menu::Popup, "Button1", "Cut", "MenuItemCut (Klasse: TMenuItem)",
+         "OnClick = MenuItemCutClick"},
+        // The popup menu's tile names it as its own popup menu.
+        {true, Menu::Popup, "Du_TPopupMenu_", "Cut", "MenuItemCut (Klasse: TMenuItem)",
+         "OnClick = MenuItemCutClick"},
+        {false, Menu::Main, "Edit", "Copy", "MenuItemCopy (Klasse: TMenuItem)",
+         "OnClick = MenuItemCopyClick"},
+        {true, Menu::Main, "Edit", "Copy", "MenuItemCopy (Klasse: TMenuItem)", "OnClick = MenuItemCopyClick"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opened) + (c.designtime ? " DT" : " RT"));
+        auto w = Open(u"Clicks.fmx"_s);
+        if (c.designtime)
+            QTest::mouseClick(w->bnDT, Qt::LeftButton);
+        ASSERT_NE(w->DFMView.FormDyna, nullptr);
+        const QString opened = QString::fromUtf8(c.opened);
+        switch (c.menu) {
+        case Menu::Popup:
+            ClickAt(*w, CentreOf(*w, opened), Qt::RightButton);
+            break;
+        case Menu::Main: {
+            ASSERT_TRUE(w->menuBar()->isVisible());
+            const QList<QAction*> actions = w->menuBar()->actions();
+            const auto found =
+                std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == opened; });
+            ASSERT_NE(found, actions.end());
+            QTest::mouseClick(w->menuBar(), Qt::LeftButton, {},
+                              w->menuBar()->actionGeometry(*found).center());
+            break;
+        }
+        }
+        Choose(QString::fromUtf8(c.chosen));
         EXPECT_TRUE(PopupItems(*w).contains(QString::fromUtf8(c.handler)));
         EXPECT_EQ(w->Label1->text(), QString::fromUtf8(c.info));
     }
