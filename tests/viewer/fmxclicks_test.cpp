@@ -38,14 +38,15 @@ protected:
         return std::unique_ptr<TF_FMXWindowDisplay>(static_cast<TF_FMXWindowDisplay*>(window.release()));
     }
 
-    // The centre of the widget that shows the component whose name begins with name (a tile's
-    // ends in a number), in global coordinates.
+    // The centre of the widget that shows the component named name (a frame's too), or else the
+    // first of the form whose name begins with name (a tile's ends in a number), global coordinates.
     static QPoint CentreOf(TF_FMXWindowDisplay& w, const QString& name) {
         classlib::TComponent* form = w.DFMView.FormDyna;
-        QWidget* widget = nullptr;
-        for (int i = 0; form && i < form->ComponentCount() && !widget; ++i)
+        classlib::TComponent* found = TF_FMXWindowDisplay::FindFormComponent(form, name);
+        for (int i = 0; form && i < form->ComponentCount() && !found; ++i)
             if (form->Components(i)->Name().startsWith(name))
-                widget = w.Host().ControlWidget(form->Components(i));
+                found = form->Components(i);
+        QWidget* widget = found ? w.Host().ControlWidget(found) : nullptr;
         EXPECT_NE(widget, nullptr) << name.toStdString();
         return widget ? widget->mapToGlobal(widget->rect().center()) : QPoint();
     }
@@ -104,10 +105,13 @@ TEST_F(FmxClicksTest, AClickOnAShownObjectOpensItsEventsAndNamesIt) {
         // The timer's tile: the label that fills the rectangle takes the click; the timer's
         // handler is offered, the label keeps what it showed.
         {"Clicks.fmx", true, "Du_TTimer_", "-", "OnTimer = Timer1Timer"},
+        // A frame root (no caption, its width on the fourth line): the frame's controls report.
         {"ClicksFrame.fmx", false, "ButtonFrame", "ButtonFrame (Klasse: TButton)",
          "OnClick = ButtonFrameClick"},
         {"ClicksFrame.fmx", true, "ButtonFrame", "ButtonFrame (Klasse: TButton)",
          "OnClick = ButtonFrameClick"},
+        // The frame itself reports nothing: a click beside its button leaves the label as it was.
+        {"ClicksFrame.fmx", false, "FrameClicks", "-", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicked);
