@@ -4,14 +4,17 @@
 // it; a main menu fills a menu bar of the window that shows the form. Choosing an item without
 // items of its own reports its OnClick, as a click on a control does.
 
-#include "classlib/fmx/control.h"
+#include "classlib/component.h"
 
 #include <vector>
 
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace fmx {
+
+using classlib::TComponent;
 
 // The menu items below parent (a menu, a menu bar or an item), in text order.
 std::vector<TComponent*> MenuItems(const TComponent& parent);
