@@ -1,6 +1,7 @@
 #include "classlib/fmx/control.h"
 
 #include "classlib/errors.h"
+#include "classlib/fmx/menus.h"
 #include "classlib/fmx/shapes.h"
 #include "classlib/widgets/formframe.h"
 #include "classlib/widgets/painting.h"
@@ -527,6 +528,14 @@ void TFmxControl::ApplyAnimationStarts() {
             // a value the property does not take leaves it as stored
         }
     }
+}
+
+QMenu* TFmxControl::CreatePopupMenu() {
+    const QString name = IdentValue(u"PopupMenu"_s);
+    const TComponent* popup = name.isEmpty() || !Owner() ? nullptr : Owner()->FindComponent(name);
+    if (!popup || !popup->ClassInfo()->InheritsFrom(u"TCustomPopupMenu"_s))
+        return nullptr;
+    return CreateMenu(*popup, Widget());
 }
 
 void TFmxControl::Loaded() {

@@ -112,6 +112,8 @@ public:
 protected:
     QWidget* CreateWidget() override;
     void UpdateWidget() override;
+    // The popup menu the control names (PopupMenu = PopupMenu1), for a right click.
+    QMenu* CreatePopupMenu() override;
     // Paints the control itself (not its children) into r, its local rectangle.
     virtual void Paint(QPainter& p, const QRectF& r);
     // What the style's painter shows of the control; containers add their headers.

@@ -1,7 +1,9 @@
 #include "classlib/fmx/controls.h"
 
 #include "classlib/fmx/layouts.h"
+#include "classlib/classes.h"
 #include "classlib/fmx/shapes.h"
+#include "classlib/stringlist.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -135,6 +137,49 @@ QSizeF TFmxListBox::LayOutContent(const QRectF& viewport) {
     }
     y += rowHeight;
     return QSizeF(std::max(viewport.width(), columns * width), std::max(y, viewport.height()));
+}
+
+std::vector<std::pair<QRectF, QString>> TFmxListBox::StoredItemRows() const {
+    std::vector<std::pair<QRectF, QString>> rows;
+    if (!ClassInfo()->FindProp(u"Items"_s))
+        return rows;
+    for (const TFmxControl* c : Controls())
+        if (IsItem(c))
+            return rows;
+    const auto* lines =
+        dynamic_cast<classlib::TStrings*>(const_cast<TFmxListBox*>(this)->SubObject(u"Items"_s));
+    if (!lines)
+        return rows;
+    constexpr double kItemHeight = 19; // a list box item's own height
+    const double itemHeight = NumberOf(this, u"ItemHeight"_s, kItemHeight);
+    const QRectF area = ContentRect();
+    for (int i = 0; i < lines->Lines().Count(); ++i) {
+        const QRectF row(area.left(), area.top() + i * itemHeight, area.width(), itemHeight);
+        if (row.top() >= area.bottom())
+            break;
+        rows.emplace_back(row, lines->Lines()[i]);
+    }
+    return rows;
+}
+
+void TFmxListBox::Paint(QPainter& p, const QRectF& r) {
+    TFmxControl::Paint(p, r);
+    const auto rows = StoredItemRows();
+    const StyleSet& set = CurrentStyleSet();
+    const StyleRow* itemRow = FindStyleRow(set, classlib::Schema().FindClass(u"TListBoxItem"_s));
+    if (rows.empty() || !itemRow || !itemRow->paint)
+        return;
+    p.save();
+    p.setClipRect(ContentRect());
+    const qint64 selected = IntValue(u"ItemIndex"_s, -1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        // The list box stands for its items: their look with its text settings.
+        StyledView view{.object = *this, .rect = rows[i].first, .text = rows[i].second, .items = {}};
+        view.enabled = Enabled();
+        view.pressed = qint64(i) == selected;
+        itemRow->paint(p, view, set);
+    }
+    p.restore();
 }
 
 // ---- tree view items ------------------------------------------------------------------------------

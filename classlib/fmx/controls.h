@@ -45,17 +45,24 @@ private:
 
 // A list box: its items one below the other, ItemHeight high (else each item's own height), across
 // the viewport; with Columns above one, the items fill the rows left to right, each column ItemWidth
-// wide (else an equal share of the width). Other children lay out as in any control.
+// wide (else an equal share of the width). Other children lay out as in any control. A list box
+// without items that stores its lines (Items.Strings) shows them as the items FireMonkey makes of
+// them at run time, the one at ItemIndex selected; a click on them is the list box's.
 class TFmxListBox : public TFmxScrollBox {
 public:
     using TFmxScrollBox::TFmxScrollBox;
 
 protected:
     QSizeF LayOutContent(const QRectF& viewport) override;
+    void Paint(QPainter& p, const QRectF& r) override;
     virtual bool IsItem(const TFmxControl* child) const;
     // The room an item takes in the list with what shows below it; its own row is itemHeight high
     // (else its own height).
     virtual double RowHeight(const TFmxControl* item, double itemHeight) const;
+
+private:
+    // The stored lines shown as items, with their rows (local coordinates); none when it has items.
+    std::vector<std::pair<QRectF, QString>> StoredItemRows() const;
 };
 
 // A tree view: its top-level items as a list box stacks them, each taking the room of its expanded

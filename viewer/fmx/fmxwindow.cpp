@@ -2,6 +2,7 @@
 
 #include "classlib/classes.h"
 #include "classlib/fmx/control.h"
+#include "classlib/fmx/menus.h"
 #include "engine/dialect.h"
 #include "support/messages.h"
 #include "support/screenscale.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -191,6 +193,12 @@ void TF_FMXWindowDisplay::GetForm(const QString& path, bool runtime) {
     AdvMemo1->clear(); // the next PAS click loads this form's unit
     pagePAS->ClearProcList();
     ChooseStyle(DFMView.APlatform);
+    // A form's main menu is its window's menu bar: here the viewer's, while the form is shown.
+    for (int i = 0; i < DFMView.FormDyna->ComponentCount(); ++i)
+        if (FillMenuBar(DFMView.FormDyna->Components(i), menuBar())) {
+            menuBar()->show();
+            break;
+        }
 }
 
 void TF_FMXWindowDisplay::bnFMXClick() {
@@ -351,8 +359,11 @@ void TF_FMXWindowDisplay::FreeForm(classlib::TComponent* form, QScrollArea* area
     Selection1 = nullptr;
 }
 
-bool TF_FMXWindowDisplay::FillMenuBar(classlib::TComponent*, QMenuBar*) {
-    return false; // FMX forms keep their menus
+bool TF_FMXWindowDisplay::FillMenuBar(classlib::TComponent* menu, QMenuBar* bar) {
+    if (!menu->ClassInfo()->InheritsFrom(u"TMainMenu"_s) || fmx::MenuItems(*menu).empty())
+        return false;
+    fmx::FillMenuBar(*menu, bar);
+    return true;
 }
 
 void TF_FMXWindowDisplay::OpenImageList(classlib::TComponent*) {

@@ -163,6 +163,29 @@ TEST_F(FmxLook, GridHeadersStandOverTheirColumns) {
     EXPECT_LT(text.right(), 111 + 64);
 }
 
+// A list box that stores only its lines shows them as items, one row each, the one at ItemIndex
+// selected.
+TEST_F(FmxLook, ListBoxShowsItsStoredLines) {
+    const QImage image = Render("  object ListBox1: TListBox\n"
+                                "    Position.X = 10.0\n    Position.Y = 10.0\n"
+                                "    Size.Width = 180.0\n    Size.Height = 100.0\n"
+                                "    Items.Strings = (\n      'HH'\n      'HH'\n      'HH')\n"
+                                "    ItemIndex = 1\n  end\n");
+    ASSERT_FALSE(image.isNull());
+    // Three rows of text, 19 px apart, inside the frame; nothing below them.
+    QList<int> tops;
+    for (int row = 0; row < 4; ++row) {
+        const QRect text = DarkBox(image, QRect(12, 12 + row * 19, 100, 17));
+        if (text.isValid())
+            tops << text.top();
+    }
+    ASSERT_EQ(tops.size(), 3);
+    EXPECT_EQ(tops[1] - tops[0], 19);
+    EXPECT_EQ(tops[2] - tops[1], 19);
+    EXPECT_TRUE(Near(image.pixelColor(150, 11 + 19 + 9), QColor(0xCC, 0xE8, 0xFF)));
+    EXPECT_FALSE(Near(image.pixelColor(150, 11 + 9), QColor(0xCC, 0xE8, 0xFF)));
+}
+
 // A path label fills its path, fitted into the control, in the text colour.
 TEST_F(FmxLook, PathLabelFillsItsPath) {
     const QImage image = Render(QByteArray("  object Star: TPathLabel\n"
