@@ -35,12 +35,15 @@ QString NearestStandard(const Framework& framework, const StandIn& row) {
     if (row.kind == Kind::Invisible)
         return !row.standard.isEmpty() && classlib::Schema().FindClass(row.standard) ? row.standard
                                                                                      : u"TComponent"_s;
-    QStringList candidates{row.standard};
+    // An abstract base draws nothing even where the class library can create it (FMX registers its
+    // bases): the class that stands for it comes first.
+    QStringList candidates;
     for (const auto& [base, concrete] : framework.concreteBases)
         if (row.standard.compare(QLatin1String(base), Qt::CaseInsensitive) == 0)
             candidates.append(QLatin1String(concrete));
     if (row.standard.startsWith(u"TCustom"_s))
         candidates.append(u'T' + row.standard.mid(7));
+    candidates.append(row.standard);
     for (const QString& c : candidates)
         if (!c.isEmpty() && classlib::FindRegisteredClass(c))
             return c;

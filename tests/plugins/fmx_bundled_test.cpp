@@ -90,18 +90,22 @@ TEST_F(FmxBundled, SuppliedObjectsAreDrawnInPlaceWithTheirChildren) {
     const QString blueChild = QStringLiteral("    object Inner: TRectangle\n      Fill.Color = claBlue\n") +
                               QString(Placed("10", "10", "30", "30")).replace(u"    "_s, u"      "_s) +
                               QStringLiteral("    end\n");
+    enum Look { Colour, Text, Drawn };
     const struct {
         const char* what;
         QString object; // placed at (20, 30), 120 x 80
-        QColor colour;  // what the object's area shows; invalid: dark text
-        int least;      // at least this many pixels of it
+        Look look;
+        QColor colour; // Colour: what the area shows, and nothing outside it
+        int least;     // at least this many pixels of it (Text: dark ones; Drawn: not the form's)
     } cases[] = {
-        {"standard shape", u"  object Shape1: TCircle\n    Fill.Color = claRed\n"_s, Qt::red, 2000},
-        {"standard text", u"  object Shape1: TText\n    Text = 'Hello'\n"_s, QColor(), 20},
-        {"standard layout's child", u"  object Shape1: TGridPanelLayout\n"_s, Qt::blue, 400},
-        {"stand-in's known child", u"  object Shape1: TFMXCallout\n    Fill.Color = claWhite\n"_s, Qt::blue,
-         400},
-        {"user's [FMX] mapping", u"  object Shape1: TMyCircle\n    Fill.Color = claRed\n"_s, Qt::red, 2000},
+        {"standard shape", u"  object Shape1: TCircle\n    Fill.Color = claRed\n"_s, Colour, Qt::red, 2000},
+        {"standard text", u"  object Shape1: TText\n    Text = 'Hello'\n"_s, Text, {}, 20},
+        {"standard layout's child", u"  object Shape1: TGridPanelLayout\n"_s, Colour, Qt::blue, 400},
+        {"stand-in's known child", u"  object Shape1: TFMXCallout\n    Fill.Color = claWhite\n"_s, Colour,
+         Qt::blue, 400},
+        {"stand-in of an abstract base", u"  object Shape1: TNativeImage\n"_s, Drawn, {}, 200},
+        {"user's [FMX] mapping", u"  object Shape1: TMyCircle\n    Fill.Color = claRed\n"_s, Colour, Qt::red,
+         2000},
     };
     for (const auto& c : cases) {
         const bool withChild = c.colour == QColor(Qt::blue);
@@ -111,15 +115,17 @@ TEST_F(FmxBundled, SuppliedObjectsAreDrawnInPlaceWithTheirChildren) {
         EXPECT_EQ(InForm("Shape12222"), QRect(20, 30, 120, 80)) << c.what;
         const QImage image = FormWidget()->grab().toImage();
         const QRect area(20, 30, 120, 80);
-        if (c.colour.isValid()) {
+        const QColor form = image.pixelColor(300, 250);
+        int shown = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                shown += c.look == Text ? image.pixelColor(x, y).lightness() < 128
+                                        : image.pixelColor(x, y) != form;
+        if (c.look == Colour) {
             EXPECT_GE(Pixels(image, area, c.colour), c.least) << c.what;
             EXPECT_EQ(Pixels(image, image.rect(), c.colour), Pixels(image, area, c.colour)) << c.what;
         } else {
-            int dark = 0;
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                for (int x = area.left(); x <= area.right(); ++x)
-                    dark += image.pixelColor(x, y).lightness() < 128;
-            EXPECT_GE(dark, c.least) << c.what;
+            EXPECT_GE(shown, c.least) << c.what;
         }
     }
 }
