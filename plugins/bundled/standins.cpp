@@ -219,6 +219,8 @@ TComponent* StandInTable::Supply(const QString& className, classlib::TMemoryStre
     QByteArray text = block.Bytes();
     if (!row->fieldShownIn.isEmpty())
         text = WithFieldShown(text, row->fieldShownIn);
+    if (row->completed)
+        text = row->completed(text);
     if (row->kind == Kind::Invisible)
         return framework_->invisible(row->className, text, received);
     if (row->kind == Kind::Part && framework_->part)

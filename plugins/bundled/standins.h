@@ -33,6 +33,9 @@ struct StandIn {
     // A property of the standard class that shows what a data-aware control is bound to: the
     // object's DataField goes into it, as the form designer shows the field's name.
     QString fieldShownIn;
+    // What the object's text gains before it is read (the parts a class draws itself, given as
+    // nested objects of its standard class); null: nothing.
+    QByteArray (*completed)(const QByteArray& text) = nullptr;
 };
 
 // Reads the object block into a new component of className owned by owner; what does not fit is

@@ -103,6 +103,7 @@ TEST_F(FmxBundled, SuppliedObjectsAreDrawnInPlaceWithTheirChildren) {
         {"standard layout's child", u"  object Shape1: TGridPanelLayout\n"_s, Colour, Qt::blue, 400},
         {"stand-in's known child", u"  object Shape1: TFMXCallout\n    Fill.Color = claWhite\n"_s, Colour,
          Qt::blue, 400},
+        {"navigator's buttons", u"  object Shape1: TBindNavigator\n"_s, Text, {}, 20},
         {"stand-in of an abstract base", u"  object Shape1: TNativeImage\n"_s, Drawn, {}, 200},
         {"user's [FMX] mapping", u"  object Shape1: TMyCircle\n    Fill.Color = claRed\n"_s, Colour, Qt::red,
          2000},
