@@ -85,6 +85,23 @@ QString Placed(const char* x, const char* y, const char* w, const char* h) {
 
 } // namespace
 
+// FMXStandard lists the class library's classes a form can hold, as its schema declares them, and
+// neither roots nor abstract bases.
+TEST_F(FmxBundled, StandardListsTheSchemasClassesOfAFormAndTheSharedNonVisualOnes) {
+    const plugins::TDFMPlugin* standard = nullptr;
+    for (const auto& record : plugIns->Records())
+        if (record->ModuleName.startsWith(u"FMXStandard"_s))
+            standard = record.get();
+    ASSERT_NE(standard, nullptr);
+    const QStringList listed = standard->slExportedClasses->ToStringList();
+    for (const char* name : {"TCircle", "TText", "TMultiView", "TGlowEffect", "TFloatAnimation", "TPopup",
+                             "TPageSetupDialog", "TFDConnection", "TBindingsList", "TNextTabAction"})
+        EXPECT_TRUE(listed.contains(QLatin1String(name))) << name;
+    for (const char* name : {"TControl", "TStyledControl", "TCustomEdit", "TEffect", "TForm", "TFrame",
+                             "TDataModule", "TF_FMXDummy", "TComponent", "TImageCollection"})
+        EXPECT_FALSE(listed.contains(QLatin1String(name), Qt::CaseInsensitive)) << name;
+}
+
 // What each supplied object shows where it was designed: its own colour, text or children.
 TEST_F(FmxBundled, SuppliedObjectsAreDrawnInPlaceWithTheirChildren) {
     const QString blueChild = QStringLiteral("    object Inner: TRectangle\n      Fill.Color = claBlue\n") +
