@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -320,6 +321,38 @@ TEST(PlugInDiscovery, EachProgramLoadsOnlyItsOwnPlugIns) {
         for (const QString& library : c.ignored)
             EXPECT_FALSE(run.err.contains(library)) << run.err.toStdString();
     }
+}
+
+// fmxloupe renders a form with the bundled plug-ins beside it: a standard class beyond its class
+// table drawn in its colour, a component without a look nowhere.
+TEST(PlugInDiscovery, FmxRenderDrawsWhatTheBundledPlugInsSupply) {
+    ProgramFolder folder({{u"FMXStandard.so"_s, ReadFile(LOUPE_FMXSTANDARD_PLUGIN)},
+                          {u"FMXStandIns.so"_s, ReadFile(LOUPE_FMXSTANDINS_PLUGIN)}},
+                         {kFmxLoupe});
+    const QString form =
+        folder.Write(u"Shapes.fmx"_s,
+                     "object Form1: TForm1\r\n  ClientHeight = 200\r\n  ClientWidth = 300\r\n"
+                     "  object Circle1: TCircle\r\n    Fill.Color = claRed\r\n"
+                     "    Position.X = 20.000000000000000000\r\n    Position.Y = 30.000000000000000000\r\n"
+                     "    Size.Width = 80.000000000000000000\r\n    Size.Height = 80.000000000000000000\r\n"
+                     "    Size.PlatformDefault = False\r\n  end\r\n"
+                     "  object Conn1: TFDConnection\r\n    Left = 200\r\n    Top = 100\r\n  end\r\nend\r\n");
+    const auto check = folder.Start({u"--check"_s, form}, u"fmxloupe"_s);
+    EXPECT_EQ(check.out.section(u'\n', 0, 0),
+              u"OK      "_s + form + u" (supplied by plug-ins: TCircle, TFDConnection)"_s);
+    const QString image = folder.Path(u"Shapes.png"_s);
+    const auto render = folder.Start({u"--render"_s, form, u"-o"_s, image}, u"fmxloupe"_s);
+    ASSERT_EQ(render.exitCode, 0) << render.err.toStdString();
+    const QImage shot(image);
+    ASSERT_FALSE(shot.isNull());
+    int red = 0, text = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            red += shot.pixelColor(x, y) == QColor(Qt::red);
+            text += x >= 190 && y >= 90 && shot.pixelColor(x, y).lightness() < 128;
+        }
+    EXPECT_GT(red, 3000); // the circle, about 80 x 80 x pi / 4
+    EXPECT_EQ(text, 0);   // no placeholder's "@TFDConnection"
 }
 
 namespace {
