@@ -129,10 +129,10 @@ void AddFmxClasses(StandInTable& table) {
     // before the class library is installed.
     classlib::TSchema schema;
     fmx::AddFmxSchema(schema);
+    // Each visual, without a look or a part, as its class is.
     for (const classlib::TClassInfo* c : schema.Classes())
         if (IsObjectOfAForm(*c))
-            table.Add(
-                {c->name, c->name, Kind::Auto, QString()}); // visual, invisible or a part, as its class is
+            table.Add({c->name, c->name, Kind::Auto, QString()});
 }
 
 const Framework& FmxFramework() {
