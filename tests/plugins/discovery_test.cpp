@@ -416,3 +416,39 @@ TEST(PlugInCorpus, FmxCheckListsTheSampleClassesNoMoreWithTheSampleBesideTheProg
     if (using_ == 0)
         GTEST_SKIP() << "no corpus form uses a class of the sample: " << classes.join(u", "_s).toStdString();
 }
+
+// The corpus forms that fmxloupe loads alone it loads as well with the bundled FMX plug-ins beside
+// it, and no class those list is missing any more.
+TEST(PlugInCorpus, FmxBundledPlugInsLoadEveryFormAndLeaveNoneOfTheirClassesMissing) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    QStringList files;
+    for (const testsupport::CorpusFile& f : testsupport::CorpusFiles(u"fmx-"_s))
+        if (!testsupport::IsDamaged(f))
+            files.append(f.path);
+    ASSERT_FALSE(files.isEmpty());
+    TPlugInList bundled;
+    testsupport::TempFiles bundledFolder;
+    bundledFolder.Write(u"FMXStandard.so"_s, ReadFile(LOUPE_FMXSTANDARD_PLUGIN));
+    bundledFolder.Write(u"FMXStandIns.so"_s, ReadFile(LOUPE_FMXSTANDINS_PLUGIN));
+    bundled.Load(bundledFolder.Path(QString()), u"FMX"_s);
+    ASSERT_EQ(bundled.Records().size(), 2u);
+
+    const ProgramFolder alone({}, {kFmxLoupe});
+    const ProgramFolder beside({{u"FMXStandard.so"_s, ReadFile(LOUPE_FMXSTANDARD_PLUGIN)},
+                                {u"FMXStandIns.so"_s, ReadFile(LOUPE_FMXSTANDINS_PLUGIN)}},
+                               {kFmxLoupe});
+    const QString withoutOut = alone.Start(QStringList{u"--check"_s} + files, u"fmxloupe"_s).out;
+    const QString withOut = beside.Start(QStringList{u"--check"_s} + files, u"fmxloupe"_s).out;
+    const auto without = CheckLines(withoutOut, files);
+    const auto with = CheckLines(withOut, files);
+    ASSERT_EQ(with.size(), size_t(files.size()));
+    for (const QString& file : files) {
+        const bool failedAlone = withoutOut.contains(u"FAILED  "_s + file);
+        EXPECT_FALSE(!failedAlone && withOut.contains(u"FAILED  "_s + file)) << file.toStdString() << '\n'
+                                                                             << with.at(file).toStdString();
+        const QString listed = with.at(file).section(u" (supplied by plug-ins: "_s, 0, 0);
+        for (const QString& className : listed.section(u": "_s, 1).split(u", "_s, Qt::SkipEmptyParts))
+            EXPECT_EQ(bundled.ForClass(className.trimmed()), nullptr)
+                << file.toStdString() << ": " << className.toStdString();
+    }
+}
