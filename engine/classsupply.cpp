@@ -74,6 +74,26 @@ void ShowUnsuppliedAsComponent(TComponent* placeholder, bool RuntimeView) {
     }
 }
 
+// Sets a number of c, or of the sub-object a dotted path names ("Position.X").
+void SetNumber(TComponent* c, QLatin1StringView path, qint64 value) {
+    const qsizetype dot = path.indexOf(u'.');
+    classlib::TPersistent* target = dot < 0 ? c : c->SubObject(QString(path.left(dot)));
+    if (target)
+        target->SetValue(QString(dot < 0 ? path : path.mid(dot + 1)), TValue::Int(value));
+}
+
+// What a plug-in answered without a look (its result is not visible): hidden at run time; at design
+// time a 32 x 32 tile where the result's Left and Top say, the component's design place.
+void ShowSuppliedAsTile(const Dialect& dialect, TComponent* placeholder, const TComponent* result,
+                        bool RuntimeView) {
+    SetNumber(placeholder, dialect.placeholderLeft, result->IntValue(u"Left"_s));
+    SetNumber(placeholder, dialect.placeholderTop, result->IntValue(u"Top"_s));
+    placeholder->SetValue(u"Width"_s, TValue::Int(32));
+    placeholder->SetValue(u"Height"_s, TValue::Int(32));
+    if (RuntimeView)
+        placeholder->SetValue(u"Visible"_s, TValue::Bool(false));
+}
+
 // Sets every reference of c and of the components it owns that names one of names to the same value
 // again, so that a control that looked for a component before a plug-in supplied it finds it now.
 void RenewReferences(TComponent* c, const QStringList& names) {
@@ -192,14 +212,10 @@ void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied) {
     TComponent* placeholder = supplied.placeholder;
     TComponent* result = supplied.result;
     const bool visible = result->BoolValue(u"Visible"_s, true);
-    if (visible) {
+    if (visible)
         placeholder->SetValue(u"Caption"_s, TValue::Str(QString()));
-    } else {
-        placeholder->SetValue(u"Left"_s, TValue::Int(result->IntValue(u"Left"_s)));
-        placeholder->SetValue(u"Top"_s, TValue::Int(result->IntValue(u"Top"_s)));
-        placeholder->SetValue(u"Width"_s, TValue::Int(32));
-        placeholder->SetValue(u"Height"_s, TValue::Int(32));
-    }
+    else
+        ShowSuppliedAsTile(view.dialect(), placeholder, result, supplied.runtimeView);
     try {
         result->SetValue(u"Left"_s, TValue::Int(0));
         result->SetValue(u"Top"_s, TValue::Int(0));
@@ -224,8 +240,6 @@ void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied) {
     placeholder->SetTag(reinterpret_cast<qintptr>(result));
     if (visible)
         classlib::BringToFront(result);
-    else if (supplied.runtimeView)
-        placeholder->SetValue(u"Visible"_s, TValue::Bool(false));
 }
 
 void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
@@ -233,13 +247,26 @@ void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     // Only its look stays, in the placeholder where the object was designed; the form goes, also
     // when it cannot be drawn, since nothing else would free a form the plug-in made without owner.
     const std::unique_ptr<TComponent> result(supplied.result);
-    if (result->BoolValue(u"Visible"_s, true)) {
-        placeholder->SetValue(u"Text"_s, TValue::Str(QString()));
-    } else {
-        placeholder->SetValue(u"Width"_s, TValue::Int(32));
-        placeholder->SetValue(u"Height"_s, TValue::Int(32));
+    TComponent* object = ClickTarget(result.get());
+    if (object != result.get() && !object->ClassInfo()->InheritsFrom(u"TControl"_s)) {
+        // An object that is no control acts on the control it sits in (an effect, an animation),
+        // which a picture cannot: it goes live into the placeholder's parent, in its place, and
+        // belongs to the form as the object in the text would.
+        supplied.container->InsertComponent(object);
+        object->SetParentComponent(placeholder->GetParentComponent());
+        placeholder->SetValue(u"Visible"_s, TValue::Bool(false));
+        if (TComponent* parent = placeholder->GetParentComponent())
+            classlib::Refresh(parent);
+        return;
     }
-    view.ObjectInspector(ClickTarget(result.get()), u"OnClick"_s);
+    if (!result->BoolValue(u"Visible"_s, true)) {
+        // A component without a look: its tile, or nothing at run time; no picture.
+        ShowSuppliedAsTile(view.dialect(), placeholder, result.get(), supplied.runtimeView);
+        view.ObjectInspector(object, u"OnClick"_s);
+        return;
+    }
+    placeholder->SetValue(u"Text"_s, TValue::Str(QString()));
+    view.ObjectInspector(object, u"OnClick"_s);
     if (!classlib::ShowFormPicture(result.get(), placeholder))
         throw classlib::Exception(supplied.className + u": the form the plug-in returned cannot be drawn"_s);
     result->SetValue(u"Visible"_s, TValue::Bool(false));

@@ -32,9 +32,12 @@ void MarkMadePlaceholders(const Dialect& dialect, const classlib::TStringList& u
 // loses its caption, or becomes a 32 x 32 tile (designtime) or hides (runtime) when the control is
 // invisible; the control and the container report their clicks.
 void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied);
-// FMX: the placeholder label loses its text, or becomes 32 x 32 when the returned form is invisible;
-// then it shows the picture of the form at the form's size in its place (classlib::ShowFormPicture),
-// and the form is destroyed, also when it cannot be drawn, which raises an error naming the class.
+// FMX: the placeholder label loses its text and shows the picture of the form at the form's size in
+// its place (classlib::ShowFormPicture); the form is destroyed, also when it cannot be drawn, which
+// raises an error naming the class. An invisible form stands for a component without a look: as in
+// VCL, the placeholder hides at run time and is a 32 x 32 tile at the form's Left and Top at design
+// time. An object the form's Tag names that is no control (an effect, an animation) moves live into
+// the placeholder's parent, and the placeholder hides.
 void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied);
 
 } // namespace engine

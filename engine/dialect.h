@@ -75,6 +75,10 @@ struct Dialect {
     // owns the form it returns (FMX).
     bool plugInGetsContainer;
     FitSuppliedFn fitSupplied;
+    // Where a placeholder's place is set, x and y: "Left" "Top" / "Position.X" "Position.Y" (a
+    // property of a sub-object). A supplied component without a look becomes a tile there.
+    QLatin1StringView placeholderLeft;
+    QLatin1StringView placeholderTop;
 
     // The created form: the class the rewritten text is read into, its position value that keeps
     // the designed place, and the list-like classes that get one blank item when their list is

@@ -7,8 +7,12 @@
 #include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/textencoding.h"
 #include "classlib/value.h"
+#include "plugins/sdk/loupeplugin.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace bundled {
 
@@ -18,9 +22,8 @@ using classlib::TComponent;
 using classlib::TValue;
 using namespace Qt::Literals::StringLiterals;
 
-// Abstract bases of the class library and the class that stands for each; other "TCustomX" bases
-// become "TX" when the class library creates that.
-constexpr std::pair<const char*, const char*> kConcreteBases[] = {
+// Abstract bases of the VCL and the class that stands for each.
+constexpr std::pair<const char*, const char*> kVclConcreteBases[] = {
     {"TControl", "TPanel"},           {"TWinControl", "TPanel"},     {"TCustomControl", "TPanel"},
     {"TGraphicControl", "TPaintBox"}, {"TButtonControl", "TButton"}, {"TScrollingWinControl", "TScrollBox"},
     {"TCustomGrid", "TDrawGrid"},     {"TCustomForm", "TPanel"},     {"TCustomTabControl", "TPageControl"},
@@ -28,20 +31,23 @@ constexpr std::pair<const char*, const char*> kConcreteBases[] = {
 };
 
 // The class library's class that a row is created as.
-QString NearestStandard(const StandIn& row) {
+QString NearestStandard(const Framework& framework, const StandIn& row) {
     if (row.kind == Kind::Invisible)
         return !row.standard.isEmpty() && classlib::Schema().FindClass(row.standard) ? row.standard
                                                                                      : u"TComponent"_s;
-    QStringList candidates{row.standard};
-    for (const auto& [base, concrete] : kConcreteBases)
+    // An abstract base draws nothing even where the class library can create it (FMX registers its
+    // bases): the class that stands for it comes first.
+    QStringList candidates;
+    for (const auto& [base, concrete] : framework.concreteBases)
         if (row.standard.compare(QLatin1String(base), Qt::CaseInsensitive) == 0)
             candidates.append(QLatin1String(concrete));
     if (row.standard.startsWith(u"TCustom"_s))
         candidates.append(u'T' + row.standard.mid(7));
+    candidates.append(row.standard);
     for (const QString& c : candidates)
         if (!c.isEmpty() && classlib::FindRegisteredClass(c))
             return c;
-    return u"TPanel"_s;
+    return QString(framework.fallback);
 }
 
 // The object's own "DataField = '...'" value as written (a quoted literal), or empty.
@@ -69,7 +75,45 @@ QByteArray WithFieldShown(const QByteArray& bytes, const QString& property) {
     return classlib::EncodeAnsi(lines.join(u"\r\n"_s));
 }
 
-// Reads the block into a new component of className owned by owner; what does not fit is left out.
+// What an object created as target is: a control is visual; what acts on its parent control is a
+// part where the framework has such; the rest are components without a look.
+Kind KindOfStandard(const Framework& framework, const classlib::TClassInfo* target) {
+    if (target && target->InheritsFrom(u"TControl"_s))
+        return Kind::Visual;
+    for (const char* base : framework.partBases)
+        if (target && framework.part && target->InheritsFrom(QLatin1String(base)))
+            return Kind::Part;
+    return Kind::Invisible;
+}
+
+// The lines of the tables, without their header lines, split at tabs.
+std::vector<QStringList> TableRows(const std::vector<classlib::EmbeddedText>& tables) {
+    std::vector<QStringList> rows;
+    for (const classlib::EmbeddedText& table : tables) {
+        const QStringList lines = QString::fromUtf8(table.text).split(u'\n');
+        for (qsizetype i = 1; i < lines.size(); ++i) // the first line names the columns
+            if (!lines[i].trimmed().isEmpty())
+                rows.push_back(lines[i].split(u'\t'));
+    }
+    return rows;
+}
+
+// Catalogue bases whose classes stay out: forms and frames are roots, not objects on a form, and
+// actions are read by the viewer itself.
+bool Excluded(const QString& base) {
+    static const QStringList excluded{u"TForm"_s,         u"TCustomForm"_s,      u"TCommonCustomForm"_s,
+                                      u"TFrame"_s,        u"TDesignWindow"_s,    u"TAction"_s,
+                                      u"TCustomAction"_s, u"TContainedAction"_s, u"TBasicAction"_s};
+    return excluded.contains(base, Qt::CaseInsensitive);
+}
+
+QString UserMappingsPath() {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(config).filePath(u"quillbyte/standins.ini"_s);
+}
+
+} // namespace
+
 TComponent* ReadComponent(const QString& className, const QByteArray& text, TComponent* owner) {
     const std::string binary = classlib::streaming::ObjectTextToBinary(classlib::StdView(text));
     TComponent* component = classlib::CreateComponent(className, owner);
@@ -84,9 +128,14 @@ TComponent* ReadComponent(const QString& className, const QByteArray& text, TCom
     return component;
 }
 
+namespace {
+
 // A hidden control at the component's design position: the viewer hides the placeholder at run
 // time and shows a tile there at design time.
-TComponent* InvisibleAnswer(const TComponent* component, TComponent* placeholder) {
+TComponent* VclInvisible(const QString& className, const QByteArray& text, TComponent* placeholder) {
+    // The component belongs to the form under the object's own name, so that what refers to it by
+    // name (Images, DataSource, PopupMenu) finds it, whether it was read before or after.
+    const TComponent* component = ReadComponent(className, text, placeholder->Owner());
     TComponent* holder = classlib::CreateComponent(u"TPanel"_s, placeholder);
     holder->SetValue(u"Visible"_s, TValue::Bool(false));
     holder->SetValue(u"Left"_s, TValue::Int(component->IntValue(u"Left"_s)));
@@ -100,7 +149,22 @@ TComponent* InvisibleAnswer(const TComponent* component, TComponent* placeholder
     return holder;
 }
 
+// The control inside the placeholder, owned by the form as the object was.
+TComponent* VclVisual(const QString& className, const QByteArray& text, TComponent* placeholder) {
+    TComponent* component = ReadComponent(className, text, placeholder->Owner());
+    component->SetParentComponent(placeholder);
+    if (component->Tag() == 0)
+        component->SetTag(reinterpret_cast<qintptr>(component));
+    return component;
+}
+
 } // namespace
+
+const Framework& VclFramework() {
+    static const Framework vcl{"VCL"_L1,  kVclConcreteBases, "TPanel"_L1, {},
+                               VclVisual, VclInvisible,      nullptr};
+    return vcl;
+}
 
 void StandInTable::Add(StandIn row) {
     const QString key = row.className.toLower();
@@ -130,13 +194,11 @@ void StandInTable::Install(const QString& schemaName, const QString& extraProper
     classlib::TSchema& schema = classlib::Schema();
     QString text;
     for (StandIn& row : rows_) {
-        if (row.kind == Kind::Auto) {
-            const classlib::TClassInfo* target = schema.FindClass(row.standard);
-            row.kind = target && target->InheritsFrom(u"TControl"_s) ? Kind::Visual : Kind::Invisible;
-        }
+        if (row.kind == Kind::Auto)
+            row.kind = KindOfStandard(*framework_, schema.FindClass(row.standard));
         if (schema.FindClass(row.className))
             continue;
-        text += u"class %1 : %2\n"_s.arg(row.className, NearestStandard(row));
+        text += u"class %1 : %2\n"_s.arg(row.className, NearestStandard(*framework_, row));
         if (row.kind == Kind::Visual || !row.fieldShownIn.isEmpty())
             text += extraProperties;
     }
@@ -150,26 +212,88 @@ void StandInTable::Install(const QString& schemaName, const QString& extraProper
 }
 
 TComponent* StandInTable::Supply(const QString& className, classlib::TMemoryStream& block,
-                                 TComponent* placeholder) const {
+                                 TComponent* received) const {
     const StandIn* row = Find(className);
-    if (!row || !placeholder)
+    if (!row || !received)
         return nullptr;
     QByteArray text = block.Bytes();
     if (!row->fieldShownIn.isEmpty())
         text = WithFieldShown(text, row->fieldShownIn);
-    // The component belongs to the form under the object's own name, so that what refers to it by
-    // name (Images, DataSource, PopupMenu) finds it, whether it was read before or after.
-    TComponent* component = ReadComponent(row->className, text, placeholder->Owner());
+    if (row->completed)
+        text = row->completed(text);
     if (row->kind == Kind::Invisible)
-        return InvisibleAnswer(component, placeholder);
-    component->SetParentComponent(placeholder);
-    if (component->Tag() == 0)
-        component->SetTag(reinterpret_cast<qintptr>(component));
-    return component;
+        return framework_->invisible(row->className, text, received);
+    if (row->kind == Kind::Part && framework_->part)
+        return framework_->part(row->className, text, received);
+    return framework_->visual(row->className, text, received);
 }
 
 classlib::TMemoryStream* ClassListStream(const QStringList& names) {
     return new classlib::TMemoryStream(classlib::EncodeAnsi(names.join(u"\r\n"_s) + u"\r\n"_s));
+}
+
+void StandInTable::AddNonVisual(const std::vector<classlib::EmbeddedText>& tables) {
+    // class, the frameworks that have it (blank-separated), the class library's class it is made as
+    for (const QStringList& f : TableRows(tables))
+        if (f.size() >= 2 && f[1].split(u' ', Qt::SkipEmptyParts).contains(framework_->name))
+            Add({f[0].trimmed(), f.value(2).trimmed(), Kind::Invisible, QString()});
+}
+
+void StandInTable::AddUserMappings() {
+    QFile file(UserMappingsPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    // Files written before there was an [FMX] section have VCL's mappings in any section or none.
+    const auto ours = [&](const QString& section) {
+        if (framework_->name == "VCL"_L1)
+            return section.compare("FMX"_L1, Qt::CaseInsensitive) != 0;
+        return section.compare(framework_->name, Qt::CaseInsensitive) == 0;
+    };
+    QString section;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'[')) {
+            section = line.mid(1).section(u']', 0, 0).trimmed();
+            continue;
+        }
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#') || !ours(section))
+            continue;
+        const qsizetype eq = line.indexOf(u'=');
+        const QString name = line.left(eq).trimmed();
+        const QString target = line.mid(eq + 1).trimmed();
+        if (eq > 0 && !name.isEmpty() && !target.isEmpty())
+            Add({name, target, Kind::Auto, QString()});
+    }
+}
+
+void StandInTable::AddCatalogue(const std::vector<classlib::EmbeddedText>& tables) {
+    // class, ancestor, base (the nearest standard class), kind (control, graphic, nonvisual), library
+    for (const QStringList& f : TableRows(tables))
+        if (f.size() >= 4 && !Excluded(f[2]))
+            Add({f[0], f[2], f[3].trimmed() == "nonvisual"_L1 ? Kind::Auto : Kind::Visual, QString()});
+}
+
+StandInTable& CatalogueTable(const Framework& framework, const std::vector<classlib::EmbeddedText>& tables) {
+    static StandInTable table = [&] {
+        StandInTable t(framework);
+        t.AddUserMappings(); // before the catalogue: a user's mapping wins
+        t.AddCatalogue(tables);
+        return t;
+    }();
+    return table;
+}
+
+classlib::TMemoryStream* CatalogueClassList(StandInTable& table) {
+    return ClassListStream(table.Names());
+}
+
+TComponent* CatalogueSupply(StandInTable& table, const unsigned char* className,
+                            classlib::TMemoryStream* objectBlock, TComponent* received,
+                            unsigned char* errorBuffer, int maxLength) {
+    return LOUPE_PLUGIN_GUARD(errorBuffer, maxLength, {
+        table.Install(QString(table.Of().name) + u"StandIns"_s, QString());
+        return table.Supply(loupeplugin::FromShortString(className), *objectBlock, received);
+    });
 }
 
 } // namespace bundled

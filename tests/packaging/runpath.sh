@@ -62,8 +62,8 @@ done < <(binaries "$tmp")
 echo "installed tree: $checked programs and libraries checked"
 [ $checked -gt 0 ] || fail "nothing installed"
 
-# The bundled plug-ins lie beside the programs, where vclloupe loads its plug-ins from.
-for file in bin/VCLStandard.so bin/VCLStandIns.so; do
+# The bundled plug-ins lie beside the programs, where each program loads its plug-ins from.
+for file in bin/VCLStandard.so bin/VCLStandIns.so bin/FMXStandard.so bin/FMXStandIns.so; do
   [ -s "$tmp/$file" ] || fail "not installed: $file"
 done
 

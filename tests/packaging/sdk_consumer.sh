@@ -35,6 +35,8 @@ printf '    Fill.Color = claRed\r\n    Size.Width = 80.0\r\n    Size.Height = 80
 # Named from inside its folder: a dot part of the folder's name that holds an X ("tmp.X1b") would
 # make fmxloupe take the form for a platform view.
 check() { (cd "$tmp" && QT_QPA_PLATFORM=offscreen "$prefix/$bindir/fmxloupe" --check Form1.fmx 2>/dev/null | head -1); }
+# The bundled FMXStandard supplies TCircle too: set aside, so that only the sample can.
+mkdir -p "$tmp/aside" && mv "$prefix/$bindir"/FMXStand*.so "$tmp/aside/" || fail "no bundled FMX plug-ins installed"
 case $(check) in "MISSING Form1.fmx: TCircle") ;; *) fail "fmxloupe without the plug-in: $(check)" ;; esac
 cp "$tmp/build-shapes/FMXSampleShapes.so" "$prefix/$bindir/" || fail "no FMXSampleShapes.so built"
 case $(check) in "OK      Form1.fmx (supplied by plug-ins: TCircle)") ;; *) fail "fmxloupe with the plug-in: $(check)" ;; esac

@@ -28,7 +28,9 @@ protected:
         // The user's mapping, read when the plug-in is loaded.
         qputenv("XDG_CONFIG_HOME", folder->Path(QStringLiteral("config")).toLocal8Bit());
         QDir().mkpath(folder->Path(QStringLiteral("config/quillbyte")));
-        folder->Write(QStringLiteral("config/quillbyte/standins.ini"), "[Stand-ins]\nTMyEdit=TEdit\n");
+        // A section of another name is vclloupe's, as in files written before there was one per program.
+        folder->Write(QStringLiteral("config/quillbyte/standins.ini"),
+                      "[Stand-ins]\nTMyEdit=TEdit\n[FMX]\nTMyFmxEdit=TEdit\n");
         for (const char* library : {LOUPE_VCLSTANDARD_PLUGIN, LOUPE_VCLSTANDINS_PLUGIN}) {
             QFile file(QString::fromLocal8Bit(library));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -183,4 +185,11 @@ TEST_F(Bundled, NonVisualComponentsAreHiddenAtRunTimeAndTilesAtDesignTime) {
             EXPECT_EQ(static_cast<vcl::TControl*>(Find("Foo12"))->Widget()->pos(), QPoint(160, 200));
         }
     }
+}
+
+TEST_F(Bundled, MappingsOfTheFmxSectionAreNotVcls) {
+    Load(QStringLiteral(
+        "  object Edit1: TMyFmxEdit\n    Left = 8\n    Top = 8\n    Width = 150\n    Height = 23\n"
+        "  end\n"));
+    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TMyFmxEdit")});
 }

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -322,6 +323,38 @@ TEST(PlugInDiscovery, EachProgramLoadsOnlyItsOwnPlugIns) {
     }
 }
 
+// fmxloupe renders a form with the bundled plug-ins beside it: a standard class beyond its class
+// table drawn in its colour, a component without a look nowhere.
+TEST(PlugInDiscovery, FmxRenderDrawsWhatTheBundledPlugInsSupply) {
+    ProgramFolder folder({{u"FMXStandard.so"_s, ReadFile(LOUPE_FMXSTANDARD_PLUGIN)},
+                          {u"FMXStandIns.so"_s, ReadFile(LOUPE_FMXSTANDINS_PLUGIN)}},
+                         {kFmxLoupe});
+    const QString form =
+        folder.Write(u"Shapes.fmx"_s,
+                     "object Form1: TForm1\r\n  ClientHeight = 200\r\n  ClientWidth = 300\r\n"
+                     "  object Circle1: TCircle\r\n    Fill.Color = claRed\r\n"
+                     "    Position.X = 20.000000000000000000\r\n    Position.Y = 30.000000000000000000\r\n"
+                     "    Size.Width = 80.000000000000000000\r\n    Size.Height = 80.000000000000000000\r\n"
+                     "    Size.PlatformDefault = False\r\n  end\r\n"
+                     "  object Conn1: TFDConnection\r\n    Left = 200\r\n    Top = 100\r\n  end\r\nend\r\n");
+    const auto check = folder.Start({u"--check"_s, form}, u"fmxloupe"_s);
+    EXPECT_EQ(check.out.section(u'\n', 0, 0),
+              u"OK      "_s + form + u" (supplied by plug-ins: TCircle, TFDConnection)"_s);
+    const QString image = folder.Path(u"Shapes.png"_s);
+    const auto render = folder.Start({u"--render"_s, form, u"-o"_s, image}, u"fmxloupe"_s);
+    ASSERT_EQ(render.exitCode, 0) << render.err.toStdString();
+    const QImage shot(image);
+    ASSERT_FALSE(shot.isNull());
+    int red = 0, text = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            red += shot.pixelColor(x, y) == QColor(Qt::red);
+            text += x >= 190 && y >= 90 && shot.pixelColor(x, y).lightness() < 128;
+        }
+    EXPECT_GT(red, 3000); // the circle, about 80 x 80 x pi / 4
+    EXPECT_EQ(text, 0);   // no placeholder's "@TFDConnection"
+}
+
 namespace {
 
 // What fmxloupe --check prints for each form: the form's line without its status word, by file.
@@ -382,4 +415,40 @@ TEST(PlugInCorpus, FmxCheckListsTheSampleClassesNoMoreWithTheSampleBesideTheProg
     }
     if (using_ == 0)
         GTEST_SKIP() << "no corpus form uses a class of the sample: " << classes.join(u", "_s).toStdString();
+}
+
+// The corpus forms that fmxloupe loads alone it loads as well with the bundled FMX plug-ins beside
+// it, and no class those list is missing any more.
+TEST(PlugInCorpus, FmxBundledPlugInsLoadEveryFormAndLeaveNoneOfTheirClassesMissing) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    QStringList files;
+    for (const testsupport::CorpusFile& f : testsupport::CorpusFiles(u"fmx-"_s))
+        if (!testsupport::IsDamaged(f))
+            files.append(f.path);
+    ASSERT_FALSE(files.isEmpty());
+    TPlugInList bundled;
+    testsupport::TempFiles bundledFolder;
+    bundledFolder.Write(u"FMXStandard.so"_s, ReadFile(LOUPE_FMXSTANDARD_PLUGIN));
+    bundledFolder.Write(u"FMXStandIns.so"_s, ReadFile(LOUPE_FMXSTANDINS_PLUGIN));
+    bundled.Load(bundledFolder.Path(QString()), u"FMX"_s);
+    ASSERT_EQ(bundled.Records().size(), 2u);
+
+    const ProgramFolder alone({}, {kFmxLoupe});
+    const ProgramFolder beside({{u"FMXStandard.so"_s, ReadFile(LOUPE_FMXSTANDARD_PLUGIN)},
+                                {u"FMXStandIns.so"_s, ReadFile(LOUPE_FMXSTANDINS_PLUGIN)}},
+                               {kFmxLoupe});
+    const QString withoutOut = alone.Start(QStringList{u"--check"_s} + files, u"fmxloupe"_s).out;
+    const QString withOut = beside.Start(QStringList{u"--check"_s} + files, u"fmxloupe"_s).out;
+    const auto without = CheckLines(withoutOut, files);
+    const auto with = CheckLines(withOut, files);
+    ASSERT_EQ(with.size(), size_t(files.size()));
+    for (const QString& file : files) {
+        const bool failedAlone = withoutOut.contains(u"FAILED  "_s + file);
+        EXPECT_FALSE(!failedAlone && withOut.contains(u"FAILED  "_s + file)) << file.toStdString() << '\n'
+                                                                             << with.at(file).toStdString();
+        const QString listed = with.at(file).section(u" (supplied by plug-ins: "_s, 0, 0);
+        for (const QString& className : listed.section(u": "_s, 1).split(u", "_s, Qt::SkipEmptyParts))
+            EXPECT_EQ(bundled.ForClass(className.trimmed()), nullptr)
+                << file.toStdString() << ": " << className.toStdString();
+    }
 }

@@ -1,0 +1,193 @@
+// The plug-ins shipped with fmxloupe, loaded from a folder as the program loads them: the class
+// library's own classes beyond the known table drawn in place of their placeholders with their
+// children, components without a look hidden at run time and tiles at design time, effects live on
+// the control they act on, third-party components as their nearest standard class, and the user's
+// mappings of the [FMX] section.
+#include "classlib/fmx/control.h"
+#include "engine/dfmview.h"
+#include "tests/testsupport/formfixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using classlib::TComponent;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class FmxBundled : public testsupport::FormFixture {
+protected:
+    FmxBundled() : FormFixture(testsupport::FmxLibrary()) {}
+
+    static void SetUpTestSuite() {
+        testsupport::FmxLibrary().install();
+        folder = new testsupport::TempFiles;
+        // The user's mappings, read when the plug-in is loaded: each program reads its own section.
+        qputenv("XDG_CONFIG_HOME", folder->Path(QStringLiteral("config")).toLocal8Bit());
+        QDir().mkpath(folder->Path(QStringLiteral("config/quillbyte")));
+        folder->Write(QStringLiteral("config/quillbyte/standins.ini"),
+                      "TVclOnly=TCircle\n[FMX]\nTMyCircle=TCircle\n[VCL]\nTMyEdit=TCircle\n");
+        for (const char* library : {LOUPE_FMXSTANDARD_PLUGIN, LOUPE_FMXSTANDINS_PLUGIN}) {
+            QFile file(QString::fromLocal8Bit(library));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            folder->Write(QFileInfo(file.fileName()).fileName(), file.readAll());
+        }
+        plugIns = new plugins::TPlugInList;
+        plugIns->Load(folder->Path(QString()), QStringLiteral("FMX"));
+    }
+    static void TearDownTestSuite() {
+        delete plugIns;
+        delete folder;
+    }
+    void SetUp() override {
+        ASSERT_EQ(plugIns->Records().size(), 2u);
+        view.PlugIns = plugIns;
+    }
+    // Loads a 400 x 300 form holding body, shows it and runs the missing-class walk as the viewer does.
+    void Load(const QString& body, bool runtime = true) {
+        const QString text =
+            QStringLiteral("object Form1: TForm1\n  ClientHeight = 300\n  ClientWidth = 400\n") + body +
+            QStringLiteral("end\n");
+        ASSERT_TRUE(LoadForm(text.toUtf8(), runtime)) << Missing();
+        FormWidget()->show();
+        view.SetMissingClasses(view.FormDyna, runtime);
+        QCoreApplication::processEvents();
+    }
+    // Where a control's widget lies in the form's widget; empty when it is not shown.
+    QRect InForm(const char* name) const {
+        QWidget* w = WidgetOf(name);
+        return w && w->isVisible() ? QRect(w->mapTo(FormWidget(), QPoint(0, 0)), w->size()) : QRect();
+    }
+    // The pixels of the form's picture inside area that have colour.
+    static int Pixels(const QImage& image, const QRect& area, const QColor& colour) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixelColor(x, y) == colour;
+        return n;
+    }
+
+    static inline testsupport::TempFiles* folder = nullptr;
+    static inline plugins::TPlugInList* plugIns = nullptr;
+};
+
+QString Placed(const char* x, const char* y, const char* w, const char* h) {
+    return QStringLiteral("    Position.X = %1.000000000000000000\n    Position.Y = %2.000000000000000000\n"
+                          "    Size.Width = %3.000000000000000000\n    Size.Height = %4.000000000000000000\n"
+                          "    Size.PlatformDefault = False\n")
+        .arg(QLatin1String(x), QLatin1String(y), QLatin1String(w), QLatin1String(h));
+}
+
+} // namespace
+
+// FMXStandard lists the class library's classes a form can hold, as its schema declares them, and
+// neither roots nor abstract bases.
+TEST_F(FmxBundled, StandardListsTheSchemasClassesOfAFormAndTheSharedNonVisualOnes) {
+    const plugins::TDFMPlugin* standard = nullptr;
+    for (const auto& record : plugIns->Records())
+        if (record->ModuleName.startsWith(u"FMXStandard"_s))
+            standard = record.get();
+    ASSERT_NE(standard, nullptr);
+    const QStringList listed = standard->slExportedClasses->ToStringList();
+    for (const char* name : {"TCircle", "TText", "TMultiView", "TGlowEffect", "TFloatAnimation", "TPopup",
+                             "TPageSetupDialog", "TFDConnection", "TBindingsList", "TNextTabAction"})
+        EXPECT_TRUE(listed.contains(QLatin1String(name))) << name;
+    for (const char* name : {"TControl", "TStyledControl", "TCustomEdit", "TEffect", "TForm", "TFrame",
+                             "TDataModule", "TF_FMXDummy", "TComponent", "TImageCollection"})
+        EXPECT_FALSE(listed.contains(QLatin1String(name), Qt::CaseInsensitive)) << name;
+}
+
+// What each supplied object shows where it was designed: its own colour, text or children.
+TEST_F(FmxBundled, SuppliedObjectsAreDrawnInPlaceWithTheirChildren) {
+    const QString blueChild = QStringLiteral("    object Inner: TRectangle\n      Fill.Color = claBlue\n") +
+                              QString(Placed("10", "10", "30", "30")).replace(u"    "_s, u"      "_s) +
+                              QStringLiteral("    end\n");
+    enum Look { Colour, Text, Drawn };
+    const struct {
+        const char* what;
+        QString object; // placed at (20, 30), 120 x 80
+        Look look;
+        QColor colour; // Colour: what the area shows, and nothing outside it
+        int least;     // at least this many pixels of it (Text: dark ones; Drawn: not the form's)
+    } cases[] = {
+        {"standard shape", u"  object Shape1: TCircle\n    Fill.Color = claRed\n"_s, Colour, Qt::red, 2000},
+        {"standard text", u"  object Shape1: TText\n    Text = 'Hello'\n"_s, Text, {}, 20},
+        {"standard layout's child", u"  object Shape1: TGridPanelLayout\n"_s, Colour, Qt::blue, 400},
+        {"stand-in's known child", u"  object Shape1: TFMXCallout\n    Fill.Color = claWhite\n"_s, Colour,
+         Qt::blue, 400},
+        {"navigator's buttons", u"  object Shape1: TBindNavigator\n"_s, Text, {}, 20},
+        {"stand-in of an abstract base", u"  object Shape1: TNativeImage\n"_s, Drawn, {}, 200},
+        {"user's [FMX] mapping", u"  object Shape1: TMyCircle\n    Fill.Color = claRed\n"_s, Colour, Qt::red,
+         2000},
+    };
+    for (const auto& c : cases) {
+        const bool withChild = c.colour == QColor(Qt::blue);
+        Load(c.object + Placed("20", "30", "120", "80") + (withChild ? blueChild : QString()) +
+             QStringLiteral("  end\n"));
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << c.what << '\n' << Missing();
+        EXPECT_EQ(InForm("Shape12222"), QRect(20, 30, 120, 80)) << c.what;
+        const QImage image = FormWidget()->grab().toImage();
+        const QRect area(20, 30, 120, 80);
+        const QColor form = image.pixelColor(300, 250);
+        int shown = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                shown += c.look == Text ? image.pixelColor(x, y).lightness() < 128
+                                        : image.pixelColor(x, y) != form;
+        if (c.look == Colour) {
+            EXPECT_GE(Pixels(image, area, c.colour), c.least) << c.what;
+            EXPECT_EQ(Pixels(image, image.rect(), c.colour), Pixels(image, area, c.colour)) << c.what;
+        } else {
+            EXPECT_GE(shown, c.least) << c.what;
+        }
+    }
+}
+
+// A component without a look, standard or third-party, is hidden at run time and a 32 x 32 tile at its
+// design place at design time, as is a pop-up, shown only on demand; a mapping of the [VCL] section
+// (or of none) is not FireMonkey's.
+TEST_F(FmxBundled, ComponentsWithoutALookAreHiddenAtRunTimeAndTilesAtDesignTime) {
+    const QString body =
+        QStringLiteral("  object Conn1: TFDConnection\n    Left = 100\n    Top = 200\n  end\n"
+                       "  object Setup1: TPageSetupDialog\n    Left = 160\n    Top = 200\n  end\n"
+                       "  object Popup1: TPopup\n    Position.X = 280.000000000000000000\n"
+                       "    Position.Y = 200.000000000000000000\n  end\n"
+                       "  object Ftp1: TFtpClient\n    Left = 220\n    Top = 200\n  end\n"
+                       "  object Edit1: TMyEdit\n    Left = 10\n    Top = 10\n  end\n"
+                       "  object Vcl1: TVclOnly\n    Left = 10\n    Top = 60\n  end\n");
+    const struct {
+        const char* name;
+        QPoint place;
+    } components[] = {{"Conn12222", {100, 200}},
+                      {"Setup12222", {160, 200}},
+                      {"Ftp12222", {220, 200}},
+                      {"Popup12222", {280, 200}}};
+    for (const bool runtime : {true, false}) {
+        Load(body, runtime);
+        EXPECT_EQ(view.slMissing.ToStringList(), (QStringList{u"TMyEdit"_s, u"TVclOnly"_s})) << runtime;
+        for (const auto& c : components)
+            EXPECT_EQ(InForm(c.name), runtime ? QRect() : QRect(c.place, QSize(32, 32))) << c.name;
+        EXPECT_NE(Find("Conn1"), nullptr); // a component of the form, under its own name
+    }
+}
+
+// An effect cannot act from a picture: it goes live onto the control it sits in, which stays drawn,
+// and its placeholder hides.
+TEST_F(FmxBundled, EffectGoesLiveOntoItsParent) {
+    Load(u"  object Back1: TRectangle\n    Fill.Color = claBlue\n"_s + Placed("20", "30", "120", "80") +
+         u"    object Glow1: TGlowEffect\n      GlowColor = claGold\n    end\n  end\n"_s);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    TComponent* glow = Find("Glow1");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->ClassName(), QStringLiteral("TGlowEffect"));
+    EXPECT_EQ(glow->GetParentComponent(), Find("Back1"));
+    EXPECT_EQ(glow->Owner(), view.FormDyna);
+    EXPECT_EQ(InForm("Glow12222"), QRect());
+    const QImage image = FormWidget()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(80, 70), QColor(Qt::blue));
+}
