@@ -1,11 +1,12 @@
 #include "classlib/fmx/control.h"
 
 #include "classlib/errors.h"
+#include "classlib/fmx/effects.h"
 #include "classlib/fmx/shapes.h"
 #include "classlib/widgets/formframe.h"
 #include "classlib/widgets/painting.h"
 
-#include <QGraphicsDropShadowEffect>
+#include <QGraphicsEffect>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -557,21 +558,9 @@ void TFmxChild::SetParentComponent(TComponent* parent) {
 }
 
 void TFmxControl::ApplyEffects() {
-    // A shadow among the parts: Qt's drop shadow from its distance, direction and softness.
-    for (TFmxChild* effect : parts_) {
-        if (!effect->ClassInfo()->InheritsFrom(u"TShadowEffect"_s) || !effect->BoolValue(u"Enabled"_s, true))
-            continue;
-        auto* shadow = new QGraphicsDropShadowEffect();
-        const double distance = NumberOf(effect, u"Distance"_s, 3);
-        const double direction = qDegreesToRadians(NumberOf(effect, u"Direction"_s, 45));
-        shadow->setOffset(distance * std::cos(direction), distance * std::sin(direction));
-        shadow->setBlurRadius(NumberOf(effect, u"Softness"_s, 0.3) * 20);
-        QColor color = QColor::fromRgba(QRgb(effect->IntValue(u"ShadowColor"_s, 0xFF000000)));
-        color.setAlphaF(float(color.alphaF() * std::clamp(NumberOf(effect, u"Opacity"_s, 0.6), 0.0, 1.0)));
-        shadow->setColor(color);
-        Widget()->setGraphicsEffect(shadow);
-        break;
-    }
+    // The effects among the parts draw on the widget's picture; clicks still reach the widget.
+    const std::vector<const TComponent*> parts(parts_.begin(), parts_.end());
+    Widget()->setGraphicsEffect(MakeGraphicsEffect(EffectsOf(parts)));
 }
 
 void TFmxControl::UpdateWidget() {
