@@ -2,6 +2,7 @@
 
 #include "classlib/errors.h"
 #include "classlib/fmx/effects.h"
+#include "classlib/fmx/scene3d.h"
 #include "classlib/fmx/shapes.h"
 #include "classlib/widgets/formframe.h"
 #include "classlib/widgets/painting.h"
@@ -644,6 +645,7 @@ void TFmxForm::Paint(QPainter& p, const QRectF& r) {
         p.fillRect(r, BrushOf(fill, r));
     else
         p.fillRect(r, CurrentStyleSet().formFill);
+    scene3d::PaintScene(p, r, *this); // the 3D objects of a 3D form
 }
 
 void TFmxForm::ShowModal() {

@@ -1,6 +1,7 @@
 #include "classlib/fmx/controls.h"
 
 #include "classlib/fmx/shapes.h"
+#include "classlib/fmx/viewport3d.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -492,7 +493,8 @@ std::span<const ControlKind> PictureKinds() {
 }
 
 TComponent* CreateFmxComponent(const TClassInfo* classInfo, TComponent* owner) {
-    static const classlib::TControlKinds kinds{BaseControlKinds(), ContainerKinds(), PictureKinds()};
+    static const classlib::TControlKinds kinds{BaseControlKinds(), ContainerKinds(), PictureKinds(),
+                                               Scene3DKinds()};
     if (classlib::ControlCreator create = kinds.Find(classInfo))
         return create(classInfo, owner);
     return new TComponent(classInfo, owner);
