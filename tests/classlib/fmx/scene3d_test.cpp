@@ -139,6 +139,17 @@ TEST(Scene3D, CubeIsRedInItsMiddleAndLitFacesDiffer) {
     EXPECT_NE(qGray(lit.pixel(88, 105)), qGray(lit.pixel(115, 105)));
 }
 
+// A 3D form's objects stand in the form itself: it shows them over its fill.
+TEST(Scene3D, AFormShowsTheObjectsItHolds) {
+    const auto form =
+        ReadFmxForm("object Form1: TF_FMXDummy\n  ClientWidth = 200\n  ClientHeight = 200\n"
+                    "  Fill.Color = claWhite\n  Fill.Kind = Solid\n" +
+                    kCube + "  object Red: TColorMaterialSource\n    Color = claRed\n  end\nend\n");
+    const QImage image = form->Widget()->grab().toImage();
+    EXPECT_TRUE(Reddish(image.pixelColor(100, 100)));
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+}
+
 // Hidden objects and those without a shape (cameras, lights, dummies) draw nothing.
 TEST(Scene3D, InvisibleObjectsDrawNothing) {
     const QImage empty = Grab("");
