@@ -4,6 +4,7 @@
 #include "classlib/fmx/effects.h"
 #include "classlib/fmx/scene3d.h"
 #include "classlib/fmx/shapes.h"
+#include "classlib/fmx/viewport3d.h"
 #include "classlib/widgets/formframe.h"
 #include "classlib/widgets/painting.h"
 
@@ -493,6 +494,8 @@ void TFmxControl::Paint(QPainter& p, const QRectF& r) {
 void TFmxControl::SetParentComponent(TComponent* parent) {
     if (auto* control = dynamic_cast<TFmxControl*>(parent))
         SetParent(control);
+    else
+        holder_ = parent;
 }
 
 void TFmxControl::SetValue(const TPropInfo& prop, const TValue& value) {
@@ -645,7 +648,7 @@ void TFmxForm::Paint(QPainter& p, const QRectF& r) {
         p.fillRect(r, BrushOf(fill, r));
     else
         p.fillRect(r, CurrentStyleSet().formFill);
-    scene3d::PaintScene(p, r, *this); // the 3D objects of a 3D form
+    scene3d::PaintScene(p, r, *this, LayerSurface); // the 3D objects of a 3D form
 }
 
 void TFmxForm::ShowModal() {

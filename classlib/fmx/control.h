@@ -105,6 +105,8 @@ public:
     virtual bool ShowsChild(const TFmxControl*) const { return true; }
 
     void SetParentComponent(TComponent* parent) override;
+    // The parent that is no control (a 3D layer, whose surface shows the control); null when none.
+    TComponent* Holder() const { return holder_; }
     void SetValue(const TPropInfo& prop, const TValue& value) override;
     using TComponent::SetValue;
     void Loaded() override;
@@ -148,6 +150,7 @@ private:
     void ApplyAnimationStarts();
 
     std::vector<TFmxChild*> parts_;
+    TComponent* holder_ = nullptr;
     QRectF bounds_;
     QPointF origin_;  // the control's own corner in its widget
     QSizeF designed_; // the size when loaded: what anchors and Scale keep proportions to

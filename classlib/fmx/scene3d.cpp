@@ -206,6 +206,7 @@ struct Face {
     Look look = Look::Shaded;
     bool lightOnly = true; // false: the colour keeps most of its strength in shade (colour materials)
     QString text;
+    const classlib::TComponent* layer = nullptr; // a layer's plane: its surface goes onto it
 };
 
 std::vector<Polygon> CubeMesh() {
@@ -374,6 +375,9 @@ void MaterialOf(const classlib::TComponent& o, Face& face) {
     face.ambient = QColor(0x20, 0x20, 0x20);
     if (Is(o, "TLayer3D"_L1)) {
         face.color = QColor(0xF0, 0xF0, 0xF0);
+        if (const classlib::TPersistent* fill = values::Sub(&o, u"Fill"_s);
+            fill && fill->HasStoredValue(u"Color"_s))
+            face.color = ColorValue(fill, u"Color"_s, 0xFFF0F0F0);
         face.lightOnly = false;
         return;
     }
@@ -426,6 +430,8 @@ void CollectScene(const classlib::TComponent& parent, const classlib::TComponent
             look.look = row->look;
             look.color.setAlphaF(float(look.color.alphaF() * alpha));
             const bool grid = Is(*o, "TGrid3D"_L1);
+            if (Is(*o, "TLayer3D"_L1))
+                look.layer = o;
             for (const Polygon& unit : row->mesh(*o)) {
                 Face face = look;
                 for (const Vec3& p : unit)
@@ -489,9 +495,28 @@ QColor Shade(const Face& face, const Camera& camera, const std::vector<Light>& l
     return c;
 }
 
+// A layer's surface on its projected plane: Resolution pixels to the unit.
+void PaintSurface(QPainter& p, const QPolygonF& quad, const classlib::TComponent& layer, SurfaceFn surface) {
+    const Vec3 size = SizeOf(layer);
+    const double resolution = std::clamp(FloatValue(&layer, u"Resolution"_s, 50), 1.0, 400.0);
+    const QSize pixels(int(std::clamp(size.x * resolution, 1.0, 4096.0)),
+                       int(std::clamp(size.y * resolution, 1.0, 4096.0)));
+    const QImage picture = surface(layer, pixels);
+    QTransform onto;
+    if (picture.isNull() || !QTransform::quadToQuad(QPolygonF({QPointF(0, 0), QPointF(pixels.width(), 0),
+                                                               QPointF(pixels.width(), pixels.height()),
+                                                               QPointF(0, pixels.height())}),
+                                                    quad, onto))
+        return;
+    p.save();
+    p.setTransform(onto, true);
+    p.drawImage(QPointF(), picture);
+    p.restore();
+}
+
 } // namespace
 
-bool PaintScene(QPainter& p, const QRectF& view, const classlib::TComponent& root) {
+bool PaintScene(QPainter& p, const QRectF& view, const classlib::TComponent& root, SurfaceFn surface) {
     std::vector<Face> faces;
     std::vector<Light> lights;
     CollectScene(root, root, 1, faces, lights, 0);
@@ -537,6 +562,8 @@ bool PaintScene(QPainter& p, const QRectF& view, const classlib::TComponent& roo
             p.setPen(QPen(c, 0.6)); // covers the seams between neighbouring faces
             p.setBrush(c);
             p.drawPolygon(d.points, Qt::OddEvenFill);
+            if (face.layer && surface && d.points.size() == 4)
+                PaintSurface(p, d.points, *face.layer, surface);
         }
     }
     p.restore();

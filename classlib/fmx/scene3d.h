@@ -8,6 +8,7 @@
 #include "classlib/component.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
@@ -57,7 +58,12 @@ std::optional<QPointF> Project(const Camera& camera, const QRectF& view, Vec3 p)
 // The 3D objects whose parent is parent, in text order.
 std::vector<const classlib::TComponent*> Children3D(const classlib::TComponent& parent);
 
-// Paints the 3D objects under root (a viewport or form) into view; false when root has none.
-bool PaintScene(QPainter& p, const QRectF& view, const classlib::TComponent& root);
+// The picture of a layer's 2D controls, size pixels large; null when it shows none.
+using SurfaceFn = QImage (*)(const classlib::TComponent& layer, QSize size);
+
+// Paints the 3D objects under root (a viewport or form) into view, each layer with its surface
+// (when given) on its plane; false when root has none.
+bool PaintScene(QPainter& p, const QRectF& view, const classlib::TComponent& root,
+                SurfaceFn surface = nullptr);
 
 } // namespace fmx::scene3d

@@ -109,6 +109,13 @@ const PlaceCase kPlaces[] = {
      "",
      {100, 160},
      10},
+    {"a layer shows its controls on its plane",
+     "    object L: TLayer3D\n      Position.X = 5.0\n      Width = 4.0\n      Height = 4.0\n"
+     "      object R: TRectangle\n        Size.Width = 200.0\n        Size.Height = 200.0\n"
+     "        Fill.Color = claRed\n      end\n    end\n",
+     "",
+     {160, 100},
+     8},
     {"the viewport's own camera, left of the cube and looking straight ahead",
      kCube + "    object Cam: TCamera\n      Position.Z = -20.0\n      Position.X = -3.0\n    end\n",
      "    UsingDesignCamera = False\n    Camera = Cam\n",
