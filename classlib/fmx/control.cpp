@@ -4,7 +4,6 @@
 #include "classlib/fmx/effects.h"
 #include "classlib/fmx/scene3d.h"
 #include "classlib/fmx/shapes.h"
-#include "classlib/fmx/viewport3d.h"
 #include "classlib/widgets/formframe.h"
 #include "classlib/widgets/painting.h"
 
@@ -654,6 +653,21 @@ void TFmxForm::Paint(QPainter& p, const QRectF& r) {
 void TFmxForm::ShowModal() {
     if (QWidget* w = Widget())
         widgets::ShowModalWindow(w, StrValue(u"Caption"_s));
+}
+
+QImage LayerSurface(const TComponent& layer, QSize size) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    bool any = false;
+    for (const TComponent* owner : {&layer, static_cast<const TComponent*>(layer.Owner())})
+        for (int i = 0; owner && i < owner->ComponentCount(); ++i)
+            if (auto* control = dynamic_cast<TFmxControl*>(owner->Components(i));
+                control && control->Holder() == &layer && control->Widget() && control->Visible()) {
+                control->Widget()->render(&p, control->Widget()->pos(), QRegion(), QWidget::DrawChildren);
+                any = true;
+            }
+    return any ? picture : QImage();
 }
 
 // ---- factory ------------------------------------------------------------------------------------

@@ -195,6 +195,9 @@ private:
     TFmxControl* parentControl_ = nullptr; // the parent when it is a control, which lists this part
 };
 
+// The picture of the controls a 3D layer holds (their Holder), size pixels large; null when none.
+QImage LayerSurface(const TComponent& layer, QSize size);
+
 // The classes of this header: controls, forms and frames, and the parts without widgets.
 std::span<const ControlKind> BaseControlKinds();
 

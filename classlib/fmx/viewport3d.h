@@ -14,9 +14,6 @@ protected:
     void Paint(QPainter& p, const QRectF& r) override;
 };
 
-// The picture of the controls on a 3D layer (those whose holder it is), size pixels large.
-QImage LayerSurface(const classlib::TComponent& layer, QSize size);
-
 // The viewport and the 3D objects (TControl3D and descendants, parts of their viewport or form).
 std::span<const ControlKind> Scene3DKinds();
 
