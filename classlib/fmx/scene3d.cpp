@@ -69,6 +69,10 @@ double Finite(double v, double limit = 1e6) {
 
 Vec3 Vec3Of(const classlib::TPersistent& object, const QString& name, double fallback) {
     const classlib::TPersistent* sub = values::Sub(&object, name);
+    if (sub && !sub->HasStoredValue(u"X"_s) && !sub->HasStoredValue(u"Y"_s) && !sub->HasStoredValue(u"Z"_s))
+        if (const QStringList whole = sub->StrValue(u"Point"_s).remove(u'(').remove(u')').split(u',');
+            whole.size() == 3) // older forms wrote the point whole: Point = '(1,2,3)'
+            return {Finite(whole[0].toDouble()), Finite(whole[1].toDouble()), Finite(whole[2].toDouble())};
     return {Finite(FloatValue(sub, u"X"_s, fallback)), Finite(FloatValue(sub, u"Y"_s, fallback)),
             Finite(FloatValue(sub, u"Z"_s, fallback))};
 }
@@ -293,7 +297,7 @@ std::vector<Polygon> GridLines(double width, double height, double frequency) {
 }
 
 // The text's outline fitted into width by height keeping its proportions, as front (z -0.5) and
-// back faces, in unit coordinates of that size.
+// back faces with the shaft between them, in unit coordinates of that size.
 std::vector<Polygon> TextMesh(const QString& text, const QString& family, double width, double height) {
     QFont font(family.isEmpty() ? u"sans-serif"_s : family);
     font.setPixelSize(100);
@@ -303,16 +307,48 @@ std::vector<Polygon> TextMesh(const QString& text, const QString& family, double
     if (box.isEmpty() || width <= 0 || height <= 0)
         return {};
     const double k = std::min(width / box.width(), height / box.height());
+    const auto at = [&](QPointF p, double z) {
+        return Vec3{(p.x() - box.center().x()) * k / width, (p.y() - box.center().y()) * k / height, z};
+    };
     std::vector<Polygon> faces;
     for (const double z : {-0.5, 0.5})
         for (const QPolygonF& polygon : path.toFillPolygons()) {
             Polygon face;
             for (const QPointF& p : polygon)
-                face.push_back(
-                    {(p.x() - box.center().x()) * k / width, (p.y() - box.center().y()) * k / height, z});
+                face.push_back(at(p, z));
             faces.push_back(face);
         }
+    for (const QPolygonF& outline : path.toSubpathPolygons())
+        for (qsizetype i = 0; i + 1 < outline.size(); ++i)
+            faces.push_back({at(outline[i], -0.5), at(outline[i + 1], -0.5), at(outline[i + 1], 0.5),
+                             at(outline[i], 0.5)});
     return faces;
+}
+
+// A mesh's own triangles: Data.Points holds "x y z  nx ny nz  u v" per vertex, comma-separated;
+// Data.TriangleIndices the vertices of the triangles, three by three.
+std::vector<Polygon> MeshData(const classlib::TComponent& o) {
+    const classlib::TPersistent* data = values::Sub(&o, u"Data"_s);
+    if (!data)
+        return {};
+    std::vector<Vec3> points;
+    for (const QString& vertex : data->StrValue(u"Points"_s).split(u',', Qt::SkipEmptyParts)) {
+        const QStringList n = vertex.simplified().split(u' ');
+        if (n.size() >= 3)
+            points.push_back({Finite(n[0].toDouble()), Finite(n[1].toDouble()), Finite(n[2].toDouble())});
+    }
+    const QStringList indices =
+        data->StrValue(u"TriangleIndices"_s).simplified().replace(u',', u' ').split(u' ', Qt::SkipEmptyParts);
+    std::vector<Polygon> triangles;
+    for (qsizetype i = 0; i + 2 < indices.size() && triangles.size() < 100000; i += 3) {
+        Polygon t;
+        for (qsizetype j = i; j < i + 3; ++j)
+            if (const qsizetype v = indices[j].toLongLong(); v >= 0 && v < qsizetype(points.size()))
+                t.push_back(points[size_t(v)]);
+        if (t.size() == 3)
+            triangles.push_back(t);
+    }
+    return triangles;
 }
 
 int Subdivisions(const classlib::TComponent& o, const QString& name, int fallback) {
@@ -343,6 +379,7 @@ const std::vector<ShapeRow>& ShapeRows() {
         {"TDisk"_L1, Look::Shaded,
          [](const auto& o) { return DiskMesh(Subdivisions(o, u"SubdivisionsAxes"_s, 12)); }},
         {"TPlane"_L1, Look::Shaded, [](const auto&) { return PlaneMesh(); }},
+        {"TMesh"_L1, Look::Shaded, MeshData},
         {"TLayer3D"_L1, Look::Shaded, [](const auto&) { return PlaneMesh(); }},
         {"TText3D"_L1, Look::Shaded,
          [](const auto& o) {

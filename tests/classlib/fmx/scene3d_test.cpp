@@ -109,6 +109,19 @@ const PlaceCase kPlaces[] = {
      "",
      {100, 160},
      10},
+    {"older forms wrote the position whole",
+     "    object C: TCube\n      Position.Point = '(5,0,0)'\n      Width = 3.0\n      Height = 3.0\n"
+     "      Depth = 3.0\n      MaterialSource = Red\n    end\n",
+     "",
+     {160, 100},
+     8},
+    {"a mesh's own triangles",
+     "    object M: TMesh\n      Position.X = 5.0\n      MaterialSource = Red\n"
+     "      Data.Points = '-1.5 -1.5 0  0 0 -1  0 0, 1.5 -1.5 0  0 0 -1  1 0, 1.5 1.5 0  0 0 -1  1 1,"
+     " -1.5 1.5 0  0 0 -1  0 1'\n      Data.TriangleIndices = '0 1 2 2 3 0'\n    end\n",
+     "",
+     {160, 100},
+     8},
     {"a layer shows its controls on its plane",
      "    object L: TLayer3D\n      Position.X = 5.0\n      Width = 4.0\n      Height = 4.0\n"
      "      object R: TRectangle\n        Size.Width = 200.0\n        Size.Height = 200.0\n"
