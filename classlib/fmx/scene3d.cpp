@@ -536,8 +536,8 @@ QColor Shade(const Face& face, const Camera& camera, const std::vector<Light>& l
 void PaintSurface(QPainter& p, const QPolygonF& quad, const classlib::TComponent& layer, SurfaceFn surface) {
     const Vec3 size = SizeOf(layer);
     const double resolution = std::clamp(FloatValue(&layer, u"Resolution"_s, 50), 1.0, 400.0);
-    const QSize pixels(int(std::clamp(size.x * resolution, 1.0, 4096.0)),
-                       int(std::clamp(size.y * resolution, 1.0, 4096.0)));
+    const QSize pixels(int(std::clamp(size.x * resolution, 1.0, 2048.0)),
+                       int(std::clamp(size.y * resolution, 1.0, 2048.0)));
     const QImage picture = surface(layer, pixels);
     QTransform onto;
     if (picture.isNull() || !QTransform::quadToQuad(QPolygonF({QPointF(0, 0), QPointF(pixels.width(), 0),

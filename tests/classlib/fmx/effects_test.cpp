@@ -101,6 +101,34 @@ TEST(FmxEffects, BlurSoftensTheEdges) {
     EXPECT_TRUE(Near(blurred.pixelColor(90, 70), Qt::blue));
 }
 
+// Effects that change the parent's own picture: where it changes and how.
+struct OwnPictureCase {
+    const char* title;
+    const char* effect;
+    QPoint at;
+    bool (*changed)(QColor got);
+};
+
+const OwnPictureCase kOwnPictures[] = {
+    {"an inner glow colours the inside of the edges",
+     "    object G: TInnerGlowEffect\n      GlowColor = claRed\n    end\n", QPoint(62, 70),
+     [](QColor c) { return c.red() > 100; }},
+    {"an inner glow leaves the middle", "    object G: TInnerGlowEffect\n      GlowColor = claRed\n    end\n",
+     QPoint(90, 70), [](QColor c) { return c.red() < 20 && c.blue() > 230; }},
+    {"a bevel lights the edges the light meets", "    object B: TBevelEffect\n    end\n", QPoint(62, 70),
+     [](QColor c) { return c.red() > 60; }},
+    {"a bevel darkens the far edges", "    object B: TBevelEffect\n    end\n", QPoint(117, 70),
+     [](QColor c) { return c.blue() < 200 && c.red() < 20; }},
+};
+
+TEST(FmxEffects, EffectsChangeTheParentsOwnPicture) {
+    for (const OwnPictureCase& c : kOwnPictures) {
+        SCOPED_TRACE(c.title);
+        const QColor got = Grab(Square(c.effect)).pixelColor(c.at);
+        EXPECT_TRUE(c.changed(got)) << Name(got);
+    }
+}
+
 // Effects that do not draw leave the picture as it is without them.
 TEST(FmxEffects, DisabledAndTriggeredEffectsDrawNothing) {
     const QImage plain = Grab(Square(""));

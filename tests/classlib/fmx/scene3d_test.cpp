@@ -170,6 +170,21 @@ TEST(Scene3D, AFormShowsTheObjectsItHolds) {
     EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
 }
 
+// Values beyond reason draw something bounded, quickly, and never crash.
+TEST(Scene3D, ValuesBeyondReasonStayHarmless) {
+    const QImage image =
+        Grab("    object S: TSphere\n      SubdivisionsAxes = 2000000\n      SubdivisionsHeight = -5\n"
+             "      Width = 1e30\n      RotationAngle.X = 1e300\n    end\n"
+             "    object G: TGrid3D\n      Frequency = 0.0\n      Width = 1e9\n      Height = 1e9\n    end\n"
+             "    object L: TLayer3D\n      Resolution = 1e9\n      Width = 1e9\n    end\n"
+             "    object K: TCamera\n      Scale.X = 0.0\n      Scale.Y = 0.0\n      Scale.Z = 0.0\n"
+             "      AngleOfView = -1.0\n    end\n"
+             "    object M: TMesh\n      Data.Points = 'x y, 1 2'\n"
+             "      Data.TriangleIndices = '0 9 -1 5'\n    end\n",
+             "    UsingDesignCamera = False\n    Camera = K\n");
+    EXPECT_EQ(image.size(), QSize(200, 200));
+}
+
 // Hidden objects and those without a shape (cameras, lights, dummies) draw nothing.
 TEST(Scene3D, InvisibleObjectsDrawNothing) {
     const QImage empty = Grab("");
