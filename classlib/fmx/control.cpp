@@ -510,8 +510,10 @@ void TFmxControl::ApplyAnimationStarts() {
     // A running animation shows its start value at the moment the form appears; one that waits for
     // a trigger (IsMouseOver) or starts from the current value leaves the property as stored.
     for (const TFmxChild* animation : parts_) {
-        const TPropInfo* start = animation->ClassInfo()->FindProp(u"StartValue"_s);
-        const TValue* value = animation->Value(u"StartValue"_s);
+        // An inverse animation runs from its stop value back.
+        const QString from = animation->BoolValue(u"Inverse"_s) ? u"StopValue"_s : u"StartValue"_s;
+        const TPropInfo* start = animation->ClassInfo()->FindProp(from);
+        const TValue* value = animation->Value(from);
         if (!start || !value || !animation->ClassInfo()->InheritsFrom(u"TCustomPropertyAnimation"_s) ||
             !animation->BoolValue(u"Enabled"_s) || !animation->StrValue(u"Trigger"_s).isEmpty() ||
             animation->BoolValue(u"StartFromCurrent"_s) ||

@@ -154,6 +154,12 @@ TEST(FmxEffects, AnimationsShowTheirStartAndEffectsKeepTheWidgetInPlace) {
                                          "    object Glow: TGlowEffect\n    end\n"));
     const QImage image = form->Widget()->grab().toImage();
     EXPECT_TRUE(Near(image.pixelColor(90, 70), QColor(0, 255, 0))) << Name(image.pixelColor(90, 70));
+    // An inverse animation starts from its stop value.
+    const QImage inverse =
+        Grab(Square("    object Anim: TColorAnimation\n      Enabled = True\n      Inverse = True\n"
+                    "      PropertyName = 'Fill.Color'\n      StartValue = claLime\n"
+                    "      StopValue = claRed\n    end\n"));
+    EXPECT_TRUE(Near(inverse.pixelColor(90, 70), Qt::red)) << Name(inverse.pixelColor(90, 70));
     const QWidget* box =
         dynamic_cast<fmx::TFmxControl*>(form->FindComponent(QStringLiteral("Box")))->Widget();
     EXPECT_EQ(box->geometry(), QRect(60, 40, 60, 60));
