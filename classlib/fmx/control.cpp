@@ -2,11 +2,13 @@
 
 #include "classlib/errors.h"
 #include "classlib/fmx/menus.h"
+#include "classlib/fmx/effects.h"
+#include "classlib/fmx/scene3d.h"
 #include "classlib/fmx/shapes.h"
 #include "classlib/widgets/formframe.h"
 #include "classlib/widgets/painting.h"
 
-#include <QGraphicsDropShadowEffect>
+#include <QGraphicsEffect>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -492,6 +494,8 @@ void TFmxControl::Paint(QPainter& p, const QRectF& r) {
 void TFmxControl::SetParentComponent(TComponent* parent) {
     if (auto* control = dynamic_cast<TFmxControl*>(parent))
         SetParent(control);
+    else
+        holder_ = parent;
 }
 
 void TFmxControl::SetValue(const TPropInfo& prop, const TValue& value) {
@@ -507,8 +511,10 @@ void TFmxControl::ApplyAnimationStarts() {
     // A running animation shows its start value at the moment the form appears; one that waits for
     // a trigger (IsMouseOver) or starts from the current value leaves the property as stored.
     for (const TFmxChild* animation : parts_) {
-        const TPropInfo* start = animation->ClassInfo()->FindProp(u"StartValue"_s);
-        const TValue* value = animation->Value(u"StartValue"_s);
+        // An inverse animation runs from its stop value back.
+        const QString from = animation->BoolValue(u"Inverse"_s) ? u"StopValue"_s : u"StartValue"_s;
+        const TPropInfo* start = animation->ClassInfo()->FindProp(from);
+        const TValue* value = animation->Value(from);
         if (!start || !value || !animation->ClassInfo()->InheritsFrom(u"TCustomPropertyAnimation"_s) ||
             !animation->BoolValue(u"Enabled"_s) || !animation->StrValue(u"Trigger"_s).isEmpty() ||
             animation->BoolValue(u"StartFromCurrent"_s) ||
@@ -566,21 +572,9 @@ void TFmxChild::SetParentComponent(TComponent* parent) {
 }
 
 void TFmxControl::ApplyEffects() {
-    // A shadow among the parts: Qt's drop shadow from its distance, direction and softness.
-    for (TFmxChild* effect : parts_) {
-        if (!effect->ClassInfo()->InheritsFrom(u"TShadowEffect"_s) || !effect->BoolValue(u"Enabled"_s, true))
-            continue;
-        auto* shadow = new QGraphicsDropShadowEffect();
-        const double distance = NumberOf(effect, u"Distance"_s, 3);
-        const double direction = qDegreesToRadians(NumberOf(effect, u"Direction"_s, 45));
-        shadow->setOffset(distance * std::cos(direction), distance * std::sin(direction));
-        shadow->setBlurRadius(NumberOf(effect, u"Softness"_s, 0.3) * 20);
-        QColor color = QColor::fromRgba(QRgb(effect->IntValue(u"ShadowColor"_s, 0xFF000000)));
-        color.setAlphaF(float(color.alphaF() * std::clamp(NumberOf(effect, u"Opacity"_s, 0.6), 0.0, 1.0)));
-        shadow->setColor(color);
-        Widget()->setGraphicsEffect(shadow);
-        break;
-    }
+    // The effects among the parts draw on the widget's picture; clicks still reach the widget.
+    const std::vector<const TComponent*> parts(parts_.begin(), parts_.end());
+    Widget()->setGraphicsEffect(MakeGraphicsEffect(EffectsOf(parts)));
 }
 
 void TFmxControl::UpdateWidget() {
@@ -664,11 +658,27 @@ void TFmxForm::Paint(QPainter& p, const QRectF& r) {
         p.fillRect(r, BrushOf(fill, r));
     else
         p.fillRect(r, CurrentStyleSet().formFill);
+    scene3d::PaintScene(p, r, *this, LayerSurface); // the 3D objects of a 3D form
 }
 
 void TFmxForm::ShowModal() {
     if (QWidget* w = Widget())
         widgets::ShowModalWindow(w, StrValue(u"Caption"_s));
+}
+
+QImage LayerSurface(const TComponent& layer, QSize size) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    bool any = false;
+    for (const TComponent* owner : {&layer, static_cast<const TComponent*>(layer.Owner())})
+        for (int i = 0; owner && i < owner->ComponentCount(); ++i)
+            if (auto* control = dynamic_cast<TFmxControl*>(owner->Components(i));
+                control && control->Holder() == &layer && control->Widget() && control->Visible()) {
+                control->Widget()->render(&p, control->Widget()->pos(), QRegion(), QWidget::DrawChildren);
+                any = true;
+            }
+    return any ? picture : QImage();
 }
 
 // ---- factory ------------------------------------------------------------------------------------

@@ -105,6 +105,8 @@ public:
     virtual bool ShowsChild(const TFmxControl*) const { return true; }
 
     void SetParentComponent(TComponent* parent) override;
+    // The parent that is no control (a 3D layer, whose surface shows the control); null when none.
+    TComponent* Holder() const { return holder_; }
     void SetValue(const TPropInfo& prop, const TValue& value) override;
     using TComponent::SetValue;
     void Loaded() override;
@@ -150,6 +152,7 @@ private:
     void ApplyAnimationStarts();
 
     std::vector<TFmxChild*> parts_;
+    TComponent* holder_ = nullptr;
     QRectF bounds_;
     QPointF origin_;  // the control's own corner in its widget
     QSizeF designed_; // the size when loaded: what anchors and Scale keep proportions to
@@ -193,6 +196,9 @@ private:
     TComponent* parent_ = nullptr;
     TFmxControl* parentControl_ = nullptr; // the parent when it is a control, which lists this part
 };
+
+// The picture of the controls a 3D layer holds (their Holder), size pixels large; null when none.
+QImage LayerSurface(const TComponent& layer, QSize size);
 
 // The classes of this header: controls, forms and frames, and the parts without widgets.
 std::span<const ControlKind> BaseControlKinds();

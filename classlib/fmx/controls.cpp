@@ -3,6 +3,7 @@
 #include "classlib/fmx/layouts.h"
 #include "classlib/classes.h"
 #include "classlib/fmx/shapes.h"
+#include "classlib/fmx/viewport3d.h"
 #include "classlib/stringlist.h"
 
 #include <QScrollArea>
@@ -549,7 +550,7 @@ std::span<const ControlKind> PictureKinds() {
 
 TComponent* CreateFmxComponent(const TClassInfo* classInfo, TComponent* owner) {
     static const classlib::TControlKinds kinds{BaseControlKinds(), ContainerKinds(), PictureKinds(),
-                                               LayoutKinds()};
+                                               LayoutKinds(), Scene3DKinds()};
     if (classlib::ControlCreator create = kinds.Find(classInfo))
         return create(classInfo, owner);
     return new TComponent(classInfo, owner);
