@@ -51,18 +51,6 @@ QString TextOf(const Dialect& dialect, const TComponent* c) {
     return c->StrValue(QString(dialect.placeholderTextProperty));
 }
 
-// Whether the object declared at line first of org gives its own Width or Height: one that gives
-// neither is non-visual, placed only by its designer position.
-bool HasOwnSize(const TStringList& org, int first) {
-    const int depth = LeadingBlanks(org[first]);
-    const QString width = QString(qsizetype(depth + 2), u' ') + u"Width = "_s;
-    const QString height = QString(qsizetype(depth + 2), u' ') + u"Height = "_s;
-    for (int i = first + 1; i < org.Count() && LeadingBlanks(org[i]) > depth; ++i)
-        if (org[i].startsWith(width) || org[i].startsWith(height))
-            return true;
-    return false;
-}
-
 // A VCL placeholder no plug-in supplies for a non-visual component would cover the controls as a
 // default-sized panel: hidden at run time, a tile at its position at design time. It stays missing.
 void ShowUnsuppliedAsComponent(TComponent* placeholder, bool RuntimeView) {
@@ -167,6 +155,21 @@ void MarkMadePlaceholders(const Dialect& dialect, const TStringList& unknownClas
     });
 }
 
+bool HasOwnSize(const TStringList& org, qintptr first) {
+    if (first <= 0 || first >= org.Count())
+        return true; // no object of the text to tell by: taken as one with a look
+    const int depth = LeadingBlanks(org[int(first)]);
+    const QString indent(qsizetype(depth + 2), u' ');
+    static const QLatin1StringView kSizeKeys[] = {"Width = "_L1, "Height = "_L1, "Size.Width = "_L1,
+                                                  "Size.Height = "_L1};
+    for (int i = int(first) + 1; i < org.Count() && LeadingBlanks(org[i]) > depth; ++i)
+        if (org[i].startsWith(indent))
+            for (const QLatin1StringView key : kSizeKeys)
+                if (QStringView(org[i]).mid(indent.size()).startsWith(key))
+                    return true;
+    return false;
+}
+
 void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const QString& className,
                            bool RuntimeView) {
     if (!offered_.insert(placeholder).second)
@@ -179,7 +182,7 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
         return;
     const plugins::TDFMPlugin* plugin = GetPlugInForClass(className);
     if (!plugin) {
-        if (dialect().placeholderClass == "TPanel"_L1 && !HasOwnSize(slOrgDFM, int(line)))
+        if (dialect().placeholderClass == "TPanel"_L1 && !HasOwnSize(slOrgDFM, line))
             ShowUnsuppliedAsComponent(placeholder, RuntimeView);
         return;
     }

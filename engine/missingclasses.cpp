@@ -45,13 +45,18 @@ void TDFMView::SetMissingClasses(TComponent* form, bool RuntimeView) {
 }
 
 void TDFMView::SetMissingClassObjects(TComponent* form, bool RuntimeView) {
-    // Components the plug-ins add go behind those counted; ones they free end the walk early.
-    ForEachFormMember(form, [&](TComponent* c, TComponent* owner, FormMember member) {
-        if (member == FormMember::Own && c->ClassName() == "TForm"_L1)
-            SetMissingClassObjects(c, RuntimeView);
-        else if (member != FormMember::Frame && IsPlaceholder(dialect(), c))
-            SupplyClass(owner, c, PlaceholderClass(dialect(), c), RuntimeView);
-    });
+    // Components without a size of their own (data and material sources) are offered first, so that
+    // a control a plug-in draws once as a picture finds what it refers to. Components the plug-ins
+    // add go behind those counted; ones they free end the walk early.
+    for (const bool sized : {false, true})
+        ForEachFormMember(form, [&](TComponent* c, TComponent* owner, FormMember member) {
+            if (member == FormMember::Own && c->ClassName() == "TForm"_L1) {
+                if (sized)
+                    SetMissingClassObjects(c, RuntimeView);
+            } else if (member != FormMember::Frame && IsPlaceholder(dialect(), c) &&
+                       HasOwnSize(slOrgDFM, c->Tag()) == sized)
+                SupplyClass(owner, c, PlaceholderClass(dialect(), c), RuntimeView);
+        });
     QueueRelayout(form);
 }
 

@@ -1,8 +1,8 @@
 #include "classlib/fmx/control.h"
 
 #include "classlib/errors.h"
-#include "classlib/fmx/menus.h"
 #include "classlib/fmx/effects.h"
+#include "classlib/fmx/menus.h"
 #include "classlib/fmx/scene3d.h"
 #include "classlib/fmx/shapes.h"
 #include "classlib/widgets/formframe.h"
@@ -567,8 +567,12 @@ void TFmxChild::SetParentComponent(TComponent* parent) {
         std::erase(parentControl_->parts_, this);
     parent_ = parent;
     parentControl_ = dynamic_cast<TFmxControl*>(parent);
-    if (parentControl_)
-        parentControl_->parts_.push_back(this);
+    if (!parentControl_)
+        return;
+    parentControl_->parts_.push_back(this);
+    // An effect placed on a control already shown (one a plug-in supplied) draws from now on.
+    if (parentControl_->Widget() && !parentControl_->IsLoading())
+        parentControl_->ApplyEffects();
 }
 
 void TFmxControl::ApplyEffects() {

@@ -339,7 +339,7 @@ TEST(PlugInDiscovery, FmxRenderDrawsWhatTheBundledPlugInsSupply) {
                      "  object Conn1: TFDConnection\r\n    Left = 200\r\n    Top = 100\r\n  end\r\nend\r\n");
     const auto check = folder.Start({u"--check"_s, form}, u"fmxloupe"_s);
     EXPECT_EQ(check.out.section(u'\n', 0, 0),
-              u"OK      "_s + form + u" (supplied by plug-ins: TCircle, TFDConnection)"_s);
+              u"OK      "_s + form + u" (supplied by plug-ins: TFDConnection, TCircle)"_s);
     const QString image = folder.Path(u"Shapes.png"_s);
     const auto render = folder.Start({u"--render"_s, form, u"-o"_s, image}, u"fmxloupe"_s);
     ASSERT_EQ(render.exitCode, 0) << render.err.toStdString();

@@ -190,4 +190,23 @@ TEST_F(FmxBundled, EffectGoesLiveOntoItsParent) {
     EXPECT_EQ(InForm("Glow12222"), QRect());
     const QImage image = FormWidget()->grab().toImage();
     EXPECT_EQ(image.pixelColor(80, 70), QColor(Qt::blue));
+    // the halo shows around the rectangle once the effect sits on it
+    const QColor halo = image.pixelColor(80, 112);
+    EXPECT_GT(halo.red(), 200);
+    EXPECT_LT(halo.blue(), 200);
+}
+
+// A 3D object drawn once as a picture takes the material source the text declares after its
+// viewport: components without a look are supplied before the controls.
+TEST_F(FmxBundled, ViewportFindsAMaterialSourceDeclaredAfterIt) {
+    Load(
+        u"  object Viewport1: TViewport3D\n    Color = claWhite\n"_s + Placed("20", "20", "200", "160") +
+        u"    object Cube1: TCube\n      Width = 4.0\n      Height = 4.0\n      Depth = 4.0\n"
+        u"      MaterialSource = Material1\n    end\n  end\n"
+        u"  object Material1: TColorMaterialSource\n    Color = claRed\n    Left = 300\n    Top = 200\n  end\n"_s);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const QColor centre = FormWidget()->grab().toImage().pixelColor(120, 100);
+    EXPECT_GT(centre.red(), 150);
+    EXPECT_LT(centre.green(), 80);
+    EXPECT_LT(centre.blue(), 80);
 }
