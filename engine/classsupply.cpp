@@ -272,6 +272,10 @@ void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     view.ObjectInspector(object, u"OnClick"_s);
     if (!classlib::ShowFormPicture(result.get(), placeholder))
         throw classlib::Exception(supplied.className + u": the form the plug-in returned cannot be drawn"_s);
+    // The picture stands where the object would, aligned as it is: a docked pane moves the others aside.
+    if (const QString align = object->IdentValue(u"Align"_s);
+        !align.isEmpty() && align != "None"_L1 && placeholder->ClassInfo()->FindProp(u"Align"_s))
+        placeholder->SetValue(u"Align"_s, TValue::Id(align));
     result->SetValue(u"Visible"_s, TValue::Bool(false));
 }
 

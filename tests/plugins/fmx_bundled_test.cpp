@@ -210,3 +210,17 @@ TEST_F(FmxBundled, ViewportFindsAMaterialSourceDeclaredAfterIt) {
     EXPECT_LT(centre.green(), 80);
     EXPECT_LT(centre.blue(), 80);
 }
+
+// A multi-view in panel mode docks its picture at the form's left side and the client control
+// beside it gives it room, as the docked pane does in FireMonkey.
+TEST_F(FmxBundled, MultiViewInPanelModeDocksAndMovesTheDetailAside) {
+    Load(u"  object MultiView1: TMultiView\n    Mode = Panel\n"
+         u"    Size.Width = 120.000000000000000000\n    Size.Height = 300.000000000000000000\n"
+         u"    Size.PlatformDefault = False\n  end\n"
+         u"  object Detail1: TRectangle\n    Align = Client\n    Fill.Color = claBlue\n  end\n"_s);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const QRect pane = InForm("MultiView12222");
+    EXPECT_EQ(pane.left(), 0);
+    EXPECT_EQ(pane.width(), 120);
+    EXPECT_EQ(InForm("Detail1").left(), 120);
+}
