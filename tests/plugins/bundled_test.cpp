@@ -3,6 +3,7 @@
 // class, non-visual ones and unknown components without a size invisible, references resolved.
 #include "classlib/vcl/control.h"
 #include "engine/dfmview.h"
+#include "tests/plugins/bundledfolder.h"
 #include "tests/testsupport/formfixture.h"
 
 #include <QBuffer>
@@ -25,19 +26,11 @@ protected:
     static void SetUpTestSuite() {
         testsupport::VclLibrary().install();
         folder = new testsupport::TempFiles;
-        // The user's mapping, read when the plug-in is loaded.
-        qputenv("XDG_CONFIG_HOME", folder->Path(QStringLiteral("config")).toLocal8Bit());
-        QDir().mkpath(folder->Path(QStringLiteral("config/quillbyte")));
-        // A section of another name is vclloupe's, as in files written before there was one per program.
-        folder->Write(QStringLiteral("config/quillbyte/standins.ini"),
-                      "[Stand-ins]\nTMyEdit=TEdit\n[FMX]\nTMyFmxEdit=TEdit\n");
-        for (const char* library : {LOUPE_VCLSTANDARD_PLUGIN, LOUPE_VCLSTANDINS_PLUGIN}) {
-            QFile file(QString::fromLocal8Bit(library));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            folder->Write(QFileInfo(file.fileName()).fileName(), file.readAll());
-        }
-        plugIns = new plugins::TPlugInList;
-        plugIns->Load(folder->Path(QString()), QStringLiteral("VCL"));
+        // The user's mapping; a section of another name is vclloupe's, as in files written before
+        // there was one per program.
+        plugIns = testsupport::LoadBundledPlugIns(
+            *folder, {LOUPE_VCLSTANDARD_PLUGIN, LOUPE_VCLSTANDINS_PLUGIN},
+            "[Stand-ins]\nTMyEdit=TEdit\n[FMX]\nTMyFmxEdit=TEdit\n", QStringLiteral("VCL"));
     }
     static void TearDownTestSuite() {
         delete plugIns;

@@ -5,6 +5,7 @@
 // mappings of the [FMX] section.
 #include "classlib/fmx/control.h"
 #include "engine/dfmview.h"
+#include "tests/plugins/bundledfolder.h"
 #include "tests/testsupport/formfixture.h"
 
 #include <QCoreApplication>
@@ -27,18 +28,10 @@ protected:
     static void SetUpTestSuite() {
         testsupport::FmxLibrary().install();
         folder = new testsupport::TempFiles;
-        // The user's mappings, read when the plug-in is loaded: each program reads its own section.
-        qputenv("XDG_CONFIG_HOME", folder->Path(QStringLiteral("config")).toLocal8Bit());
-        QDir().mkpath(folder->Path(QStringLiteral("config/quillbyte")));
-        folder->Write(QStringLiteral("config/quillbyte/standins.ini"),
-                      "TVclOnly=TCircle\n[FMX]\nTMyCircle=TCircle\n[VCL]\nTMyEdit=TCircle\n");
-        for (const char* library : {LOUPE_FMXSTANDARD_PLUGIN, LOUPE_FMXSTANDINS_PLUGIN}) {
-            QFile file(QString::fromLocal8Bit(library));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            folder->Write(QFileInfo(file.fileName()).fileName(), file.readAll());
-        }
-        plugIns = new plugins::TPlugInList;
-        plugIns->Load(folder->Path(QString()), QStringLiteral("FMX"));
+        // The user's mappings: each program reads its own section.
+        plugIns = testsupport::LoadBundledPlugIns(
+            *folder, {LOUPE_FMXSTANDARD_PLUGIN, LOUPE_FMXSTANDINS_PLUGIN},
+            "TVclOnly=TCircle\n[FMX]\nTMyCircle=TCircle\n[VCL]\nTMyEdit=TCircle\n", QStringLiteral("FMX"));
     }
     static void TearDownTestSuite() {
         delete plugIns;
