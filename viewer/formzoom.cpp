@@ -111,8 +111,9 @@ void TFormZoom::Apply() {
         proxy_ = view_->scene()->addWidget(form);
         // Before the click reporting, which installs its filter with the first form.
         qApp->installEventFilter(this);
-        form->show(); // taken out of the scroll area it was hidden
-        Swap(area_, view_);
+        form->show();          // taken out of the scroll area it was hidden
+        if (view_->isHidden()) // a form loaded while zoomed finds the view shown, the area at no size
+            Swap(area_, view_);
     }
     const qreal scale = percent_ / 100.0;
     view_->setTransform(QTransform::fromScale(scale, scale));
