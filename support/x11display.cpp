@@ -51,7 +51,9 @@ double X11DotsPerInchY() {
         xcb_screen_next(&it);
     if (!it.rem || it.data->height_in_millimeters == 0)
         return 0;
-    return it.data->height_in_pixels * 25.4 / it.data->height_in_millimeters;
+    // Whole pixels per inch, as the X server's tools report them (and as Windows counts them): a
+    // screen stated at 144 dpi is 159 mm high for 900 pixels, 143.77 dpi unrounded.
+    return qRound(it.data->height_in_pixels * 25.4 / it.data->height_in_millimeters);
 }
 
 } // namespace support

@@ -15,7 +15,8 @@ xcb_connection_t* X11Connection(QString* reason = nullptr);
 int X11ScreenNumber();
 
 // The vertical resolution the X server states for its default screen, in dots per inch: the screen's
-// height in pixels by its height in millimetres, as xdpyinfo reports it (Xvfb -dpi, xrandr --dpi).
+// height in pixels by its height in millimetres, rounded to whole dots as xdpyinfo reports them
+// (Xvfb -dpi, xrandr --dpi).
 // 0 without a display.
 double X11DotsPerInchY();
 
