@@ -232,7 +232,9 @@ void TViewerWindow::Timer1Timer() {
 }
 
 void TViewerWindow::TimNewWinTimer() {
-    if (traits_.handOverInterval <= 0)
+    // A message or dialog open, perhaps in the middle of a load, runs its own event loop: the host's
+    // title waits, untaken, for the first tick after it closes.
+    if (traits_.handOverInterval <= 0 || QApplication::activeModalWidget())
         return;
     const QString path = support::TakeHostFile();
     if (path.isEmpty() || !QFileInfo(path).isFile())

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 #include <QToolButton>
@@ -161,6 +162,17 @@ TEST_F(HandOverTest, HostTitlesShowTheirFilesOnceEachAndPollingGoesOn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return loads == 6; }, kWaitMs));
     ExpectShown(*w, third, u"ButtonThird"_s);
     EXPECT_TRUE(support::HostTitles().IsTaken(third));
+
+    // While a message is open (as one of a load may be), a new title waits until it is closed.
+    QMessageBox box(QMessageBox::NoIcon, u"fmxloupe"_s, u"Nachricht"_s, QMessageBox::Ok, w.get());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    host.Send(u"--prefix Wieder"_s, u"Wieder: "_s + third);
+    w->TimNewWinTimer();
+    EXPECT_EQ(loads, 6);
+    EXPECT_FALSE(support::HostTitles().IsTaken(u"Wieder: "_s + third));
+    box.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loads == 7; }, kWaitMs));
 }
 
 TEST_F(HandOverTest, ContentIsDrawnAtTheScaleOfTheScreensPixelsPerInch) {
