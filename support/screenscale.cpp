@@ -1,5 +1,7 @@
 #include "support/screenscale.h"
 
+#include "support/x11display.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -7,7 +9,18 @@ namespace support {
 
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
+
 double gScreenScale = 1.0;
+
+// The screen's vertical pixels per inch. On X11 the X server's own statement: Qt reports 96 there
+// unless the desktop sets Xft.dpi, in which case it scales by itself (its device pixel ratio).
+double DotsPerInchY(const QScreen& screen) {
+    if (QGuiApplication::platformName() == u"xcb"_s)
+        if (const double dpi = X11DotsPerInchY(); dpi > 0)
+            return dpi;
+    return screen.logicalDotsPerInchY() * screen.devicePixelRatio();
+}
 
 } // namespace
 
@@ -16,9 +29,14 @@ double ScreenScaleFactor() {
 }
 
 double RefreshScreenScaleFactor() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->logicalDotsPerInchY() > 0)
-        gScreenScale = screen->logicalDotsPerInchY() / 96.0;
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && DotsPerInchY(*screen) > 0)
+        gScreenScale = DotsPerInchY(*screen) / 96.0;
     return gScreenScale;
+}
+
+double ScreenPixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
 }
 
 } // namespace support

@@ -5,7 +5,11 @@
 namespace support {
 
 double ScreenScaleFactor();
-// Computes the factor anew from the primary screen (unchanged without one) and returns it.
+// Computes the factor anew from the primary screen (unchanged without one) and returns it. On X11
+// the pixels per inch are those the X server states for its screen.
 double RefreshScreenScaleFactor();
+// The scale Qt itself draws the primary screen's windows at (its device pixel ratio; 1 without a
+// screen): of the screen scale factor, this part needs no scaling of the window's own.
+double ScreenPixelRatio();
 
 } // namespace support

@@ -126,7 +126,7 @@ TDesktopTools::TDesktopTools(TViewerWindow& window) : QObject(&window), window_(
     auto* formLayout = window.pageForm->layout();
     spForm = new QSplitter(Qt::Horizontal, window.pageForm);
     spForm->setObjectName(u"spForm"_s);
-    formLayout->replaceWidget(window.pnDFMBack, spForm);
+    delete formLayout->replaceWidget(window.pnDFMBack, spForm); // the item that held the area is ours
     spForm->addWidget(window.pnDFMBack);
     pnStructure = new TStructurePane(spForm);
     spForm->addWidget(pnStructure);

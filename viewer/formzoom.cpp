@@ -54,6 +54,7 @@ TFormZoom::TFormZoom(QScrollArea* area) : QObject(area), area_(area) {
     else
         view_->setParent(area->parentWidget());
     view_->hide();
+    viewport_ = view_->viewport();
 }
 
 bool TFormZoom::eventFilter(QObject* watched, QEvent* event) {
@@ -61,7 +62,9 @@ bool TFormZoom::eventFilter(QObject* watched, QEvent* event) {
     // and a release outside a control ends the press on one. The view hands each mouse event on to
     // the form's control under it; the viewport's own copy goes to the view past the application's
     // filters, so that the reporting sees the control's.
-    if (watched == view_->viewport() &&
+    // The viewport as it was made: while the view is destroyed its children still send events
+    // through this filter, when the view is no scroll area any more to ask for it.
+    if (watched == viewport_ &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
          event->type() == QEvent::MouseButtonDblClick))
         return static_cast<TZoomView*>(view_)->DeliverToView(event);
@@ -111,8 +114,9 @@ void TFormZoom::Apply() {
         proxy_ = view_->scene()->addWidget(form);
         // Before the click reporting, which installs its filter with the first form.
         qApp->installEventFilter(this);
-        form->show(); // taken out of the scroll area it was hidden
-        Swap(area_, view_);
+        form->show();          // taken out of the scroll area it was hidden
+        if (view_->isHidden()) // a form loaded while zoomed finds the view shown, the area at no size
+            Swap(area_, view_);
     }
     const qreal scale = percent_ / 100.0;
     view_->setTransform(QTransform::fromScale(scale, scale));

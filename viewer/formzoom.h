@@ -41,6 +41,7 @@ private:
 
     QScrollArea* area_;
     QGraphicsView* view_;
+    QWidget* viewport_;                    // the view's, compared only
     QPointer<QGraphicsProxyWidget> proxy_; // goes with the form's widget when the form is freed
     int percent_ = 100;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/clicktarget.h"
 #include "engine/inheritance.h"
+#include "support/hostlink.h"
 #include "support/messages.h"
 #include "support/settings.h"
 #include "support/winpos.h"
@@ -85,6 +86,9 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
 
     Timer1.setInterval(traits.firstLoadDelay);
     connect(&Timer1, &QTimer::timeout, this, &TViewerWindow::Timer1Timer);
+    TimNewWin.setObjectName(u"TimNewWin"_s);
+    TimNewWin.setInterval(traits.handOverInterval);
+    connect(&TimNewWin, &QTimer::timeout, this, &TViewerWindow::TimNewWinTimer);
     // F12 anywhere in the window. A key filter rather than a shortcut, which would need the window
     // to be the active one: F12 switches wherever the window receives the key.
     qApp->installEventFilter(this);
@@ -221,6 +225,25 @@ void TViewerWindow::showEvent(QShowEvent* event) {
 
 void TViewerWindow::Timer1Timer() {
     Timer1.stop();
+    FirstLoad();
+    // Polling for hand-overs begins once the first load is done, whatever the file's kind.
+    if (traits_.handOverInterval > 0 && !TimNewWin.isActive())
+        TimNewWin.start();
+}
+
+void TViewerWindow::TimNewWinTimer() {
+    // A message or dialog open, perhaps in the middle of a load, runs its own event loop: the host's
+    // title waits, untaken, for the first tick after it closes.
+    if (traits_.handOverInterval <= 0 || QApplication::activeModalWidget())
+        return;
+    const QString path = support::TakeHostFile();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    AFile = path;
+    GetForm(path); // the source view is emptied: the next PAS click loads the new form's unit
+}
+
+void TViewerWindow::FirstLoad() {
     if (AFile.isEmpty())
         return;
     if (IsFormPath(AFile, traits_.formExtension.toString()))

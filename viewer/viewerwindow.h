@@ -46,6 +46,7 @@ struct WindowTraits {
     int firstLoadDelay;         // ms after the window was first shown
     QStringView noFileMessage;  // shown when the command line names no file
     QStringView shownKinds;     // the kinds the window shows, the end of UnshownFileMessage
+    int handOverInterval;       // ms between the polls for files a host hands over; 0: none taken
 };
 
 class TViewerWindow : public QMainWindow {
@@ -78,6 +79,9 @@ public:
     TSourcePane* pagePAS;
     TEventsMenu* PopEvents;
     QTimer Timer1;
+    // The hand-over timer: started at the end of the first load when the window takes files from a
+    // host program, never stopped.
+    QTimer TimNewWin;
     // Of the panes.
     QLabel* Panel2;
     QLabel* Label1;
@@ -118,6 +122,9 @@ public:
     void SwitchSourceAndForm();
 
     void Timer1Timer();
+    // A file a host program newly announces (support/hostlink) replaces the shown one, in the look of
+    // the RT/DT buttons; a path that names no file is passed over.
+    void TimNewWinTimer();
 
     // Opens path as the command line's file is opened (Ctrl+O, a dropped file, a recent file): the
     // shown form goes, then the first load's work runs on path. A file of no kind the window shows
@@ -152,6 +159,7 @@ protected:
 private:
     QWidget* BuildHeader();
     QWidget* BuildFormPage();
+    void FirstLoad();
     void ReloadInLook();
 
     const WindowTraits& traits_;

@@ -50,6 +50,9 @@ bool& AltHeld() {
 
 // Follows Alt in the program's windows and repaints them when the cues change.
 class AltWatch : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         bool shown = AltHeld();
@@ -120,7 +123,7 @@ void InstallAcceleratorCues() {
     if (!app || app->property("loupeAcceleratorCues").toBool())
         return;
     app->setProperty("loupeAcceleratorCues", true);
-    app->installEventFilter(new AltWatch);
+    app->installEventFilter(new AltWatch(app)); // goes with the application
     if (!dynamic_cast<AcceleratorStyle*>(QApplication::style()))
         QApplication::setStyle(new AcceleratorStyle(QStyleFactory::create(QApplication::style()->name())));
 }

@@ -475,10 +475,12 @@ TEST_F(DesktopTest, ZoomScalesTheFormByKeysAndWheelAndClicksStillReachItsControl
     Key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->PopEvents->isVisible(); }, kWaitMs));
 
-    // A reload in the other look keeps the zoom.
+    // A reload in the other look keeps the zoom, and the view its room.
+    const int viewWidth = view->width();
     QTest::mouseClick(w->dtButton, Qt::LeftButton);
     EXPECT_EQ(tools.Zoom(), 200);
     EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->width(), viewWidth);
     EXPECT_TRUE(tools.FormZoom->FormWidget()->isAncestorOf(WidgetOf(*w, u"ButtonOK"_s)));
 }
 

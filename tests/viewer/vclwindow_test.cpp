@@ -4,6 +4,7 @@
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vcllibrary.h"
 #include "plugins/pluginlist.h"
+#include "support/hostlink.h"
 #include "support/settings.h"
 #include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
@@ -189,6 +190,14 @@ TEST_F(VclWindowTest, StartsWithTheFormAndListsItsPlaceholderClasses) {
     for (int i = 0; i < w->lbMissing->count(); ++i)
         missing.append(w->lbMissing->item(i)->text());
     EXPECT_TRUE(missing.contains(u"TGaugeMeter"_s)) << missing.join(u',').toStdString();
+
+    // vclloupe takes no files from a host: its hand-over timer is never started, and its handler does
+    // not even ask for a host window.
+    EXPECT_FALSE(w->TimNewWin.isActive());
+    const QStringList taken = support::HostTitles().Titles();
+    w->TimNewWinTimer();
+    EXPECT_EQ(support::HostTitles().Titles(), taken);
+    EXPECT_EQ(w->LoadedFormPath(), Project(u"MainForm.dfm"_s));
 }
 
 TEST_F(VclWindowTest, AFormWithoutMissingClassesShrinksTheMissingPanelToItsInfoLabel) {

@@ -39,6 +39,7 @@ constexpr WindowTraits kFmxWindow{
     .noFileMessage =
         u"Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".pas,*.dfm,.fmx,.dpr\").",
     .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .inc oder .ini erwartet.",
+    .handOverInterval = 250,
 };
 
 constexpr int kFrameBorder = 8; // the frame rectangle's border, and the inner panel's margin in it
@@ -341,7 +342,9 @@ void TF_FMXWindowDisplay::EmbedForm(classlib::TComponent* created, QScrollArea* 
     area->setWidget(content_);
     content_->show();
     // High resolution screens: the content drawn larger; a scale once set stays.
-    if (const double f = support::RefreshScreenScaleFactor(); f > 1 && f != contentScale_) {
+    // The part of the screen scale Qt draws at by itself (its device pixel ratio) is not applied twice.
+    if (const double f = support::RefreshScreenScaleFactor() / support::ScreenPixelRatio();
+        f > 1 && f != contentScale_) {
         contentScale_ = f;
         Desktop()->SetZoom(qRound(f * 100));
     }
