@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 namespace support {
 
@@ -30,8 +32,14 @@ double ScreenScaleFactor() {
 
 double RefreshScreenScaleFactor() {
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && DotsPerInchY(*screen) > 0)
-        gScreenScale = DotsPerInchY(*screen) / 96.0;
+        gScreenScale = ScaleOfDotsPerInch(DotsPerInchY(*screen));
     return gScreenScale;
+}
+
+double ScaleOfDotsPerInch(double dpi) {
+    // Windows states a screen's pixels per inch in steps of a quarter of 96; an X server states what
+    // the monitor measures (100, 101, 93 ...), which would blur the form by a few per cent.
+    return std::max(0.25, std::round(dpi / 96.0 * 4.0) / 4.0);
 }
 
 double ScreenPixelRatio() {
