@@ -252,7 +252,7 @@ void TViewerWindow::FirstLoad() {
         ShowPage(pagePAS);
         pnFileName->setText(FileNameOf(AFile));
         pnFileName->setVisible(true);
-        if (!pagePAS->LoadSource(AFile, ExtensionIn(AFile, u".ini"_s)))
+        if (!pagePAS->LoadSource(AFile, traits_.iniHighlighting && ExtensionIn(AFile, u".ini"_s)))
             return;
         if (ExtensionIn(AFile, u".pas"_s)) {
             pagePAS->FillPasProclist();

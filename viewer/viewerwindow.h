@@ -47,6 +47,7 @@ struct WindowTraits {
     QStringView noFileMessage;  // shown when the command line names no file
     QStringView shownKinds;     // the kinds the window shows, the end of UnshownFileMessage
     int handOverInterval;       // ms between the polls for files a host hands over; 0: none taken
+    bool iniHighlighting;       // an .ini file in the INI highlighting (FMX shows it as Pascal)
 };
 
 class TViewerWindow : public QMainWindow {

@@ -10,10 +10,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
@@ -89,8 +91,14 @@ TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {
         bool form;
         bool procedures;
     };
+    // A project and a settings file are shown as source, both with the Pascal highlighting.
+    testsupport::TempFiles scratch;
+    QFile::copy(scratch.Write(u"Main.dpr"_s, "program Main;\nuses Forms;\nbegin\nend.\n"),
+                Project(u"Main.dpr"_s));
+    QFile::copy(scratch.Write(u"Setup.ini"_s, "[Window]\nWidth=640\n"), Project(u"Setup.ini"_s));
     for (const Case& c : {Case{"MainForm.fmx", "FMX", true, false}, Case{"MainForm.pas", "PAS", false, true},
-                          Case{"Hello.dfm", "FMX", false, false}}) {
+                          Case{"Hello.dfm", "FMX", false, false}, Case{"Main.dpr", "PAS", false, false},
+                          Case{"Setup.ini", "PAS", false, false}}) {
         SCOPED_TRACE(c.file);
         auto w = Open(Project(QString::fromUtf8(c.file)));
         EXPECT_EQ(w->ActivePage(), QString::fromUtf8(c.page));
@@ -99,7 +107,48 @@ TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {
         if (!c.form) {
             EXPECT_EQ(w->ScrollBox1->widget(), nullptr);
         }
+        if (QString::fromUtf8(c.page) == u"PAS"_s) {
+            EXPECT_EQ(w->pnFileName->text(), QString::fromUtf8(c.file));
+            EXPECT_FALSE(w->AdvMemo1->text().isEmpty());
+            EXPECT_EQ(w->AdvMemo1->lexer()->language(), std::string("Pascal"));
+        }
     }
+}
+
+// A double click on an entry of the missing list takes it for a form file: an entry that names
+// none releases the form and says so; one that names a form shows it in the look of the RT/DT
+// buttons.
+TEST_F(FmxWindowTest, MissingListDoubleClickOpensTheEntryAsAFormFile) {
+    testsupport::TempFiles scratch;
+    QFile::copy(scratch.Write(u"Missing.fmx"_s,
+                              "object Form1: TForm1\n  ClientHeight = 200\n  ClientWidth = 300\n"
+                              "  object Gauge1: TGaugeMeter\n  end\nend\n"),
+                Project(u"Missing.fmx"_s));
+    auto w = Open(Project(u"Missing.fmx"_s));
+    QTest::mouseClick(w->bnDT, Qt::LeftButton);
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    ASSERT_TRUE(w->lbMissing->isVisible());
+    const auto doubleClick = [&](const QString& entry) {
+        const QList<QListWidgetItem*> items = w->lbMissing->findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << entry.toStdString();
+        const QPoint at = w->lbMissing->visualItemRect(items[0]).center();
+        QTest::mouseClick(w->lbMissing->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w->lbMissing->viewport(), Qt::LeftButton, {}, at);
+    };
+
+    ModalWatch watch;
+    doubleClick(u"TGaugeMeter"_s);
+    EXPECT_EQ(w->DFMView.FormDyna, nullptr);
+    ASSERT_EQ(watch.messages.size(), 1);
+    EXPECT_TRUE(watch.messages[0].contains(u"TGaugeMeter"_s));
+
+    // An entry that names a form file (the list shows what it is given)
+    w->lbMissing->addItem(Project(u"MainForm.fmx"_s));
+    doubleClick(Project(u"MainForm.fmx"_s));
+    EXPECT_EQ(w->AFile, Project(u"MainForm.fmx"_s));
+    EXPECT_EQ(w->lbFMXFileName->text(), u"MainForm.fmx"_s);
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    EXPECT_TRUE(w->bnDT->isChecked());
 }
 
 TEST_F(FmxWindowTest, FmxRtAndDtButtonsReloadTheFormInTheirLook) {

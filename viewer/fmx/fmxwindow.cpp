@@ -40,6 +40,7 @@ constexpr WindowTraits kFmxWindow{
         u"Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".pas,*.dfm,.fmx,.dpr\").",
     .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .inc oder .ini erwartet.",
     .handOverInterval = 250,
+    .iniHighlighting = false,
 };
 
 constexpr int kFrameBorder = 8; // the frame rectangle's border, and the inner panel's margin in it

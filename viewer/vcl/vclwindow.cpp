@@ -30,6 +30,7 @@ constexpr WindowTraits kVclWindow{
     .noFileMessage = u"Als Parameter wird eine Dateiname erwartet (\"Dateien mit Endung \".pas,.dfm,.fmx\").",
     .shownKinds = u"Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .inc oder .ini erwartet.",
     .handOverInterval = 0, // vclloupe takes no files from a host
+    .iniHighlighting = true,
 };
 
 // An image list of the shown form, as the image list window draws and exports it.
