@@ -211,7 +211,9 @@ std::vector<EffectLook> EffectsOf(std::span<const classlib::TComponent* const> o
         }
         look.softness = std::max(0.0, FloatValue(o, u"Softness"_s, row->softness));
         look.direction = FloatValue(o, u"Direction"_s, 45);
-        look.distance = std::clamp(FloatValue(o, u"Distance"_s, 3), -1000.0, 1000.0);
+        // Only a shadow stands off its control; a glow surrounds it evenly.
+        if (row->kind == EffectKind::Shadow)
+            look.distance = std::clamp(FloatValue(o, u"Distance"_s, 3), -1000.0, 1000.0);
         look.size = std::clamp(FloatValue(o, u"Size"_s, 10), 0.0, 100.0);
         look.length = FloatValue(o, u"Length"_s, 0.5);
         look.offset = std::clamp(FloatValue(o, u"Offset"_s, 0), -1000.0, 1000.0);

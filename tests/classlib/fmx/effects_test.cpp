@@ -62,6 +62,11 @@ TEST(FmxEffects, GlowShowsItsColourAroundTheParent) {
     }
     EXPECT_TRUE(Near(image.pixelColor(90, 70), Qt::blue));
     EXPECT_TRUE(Near(image.pixelColor(20, 180), Qt::white));
+    // Evenly round the square: as strong on the left as on the right, above as below.
+    EXPECT_TRUE(Near(image.pixelColor(52, 70), image.pixelColor(127, 70), 8))
+        << Name(image.pixelColor(52, 70)) << " " << Name(image.pixelColor(127, 70));
+    EXPECT_TRUE(Near(image.pixelColor(90, 32), image.pixelColor(90, 107), 8))
+        << Name(image.pixelColor(90, 32)) << " " << Name(image.pixelColor(90, 107));
 }
 
 TEST(FmxEffects, ReflectionMirrorsTheParentBelowAndFades) {
