@@ -11,6 +11,7 @@
 #include "engine/classsupply.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
+#include "engine/formtext.h"
 #include "engine/inheritance.h"
 #include "engine/knownclasses.h"
 #include "engine/pipeline.h"
@@ -19,7 +20,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -195,6 +198,68 @@ QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const D
     }
 }
 
+std::optional<QSize> UnsizedRootReach(const classlib::TStringList& org) {
+    // A line "  Name = value" at indent of the object begun on the line before it.
+    const auto value = [](const QString& line, int indent, QLatin1StringView key) -> std::optional<double> {
+        if (LeadingBlanks(line) != indent || !QStringView(line).mid(indent).startsWith(key) ||
+            !QStringView(line).mid(indent + key.size()).startsWith(u" = "))
+            return std::nullopt;
+        bool ok = false;
+        const double number = line.mid(indent + key.size() + 3).trimmed().toDouble(&ok);
+        return ok ? std::optional<double>(number) : std::nullopt;
+    };
+    static constexpr QLatin1StringView kRootSizes[] = {"ClientWidth"_L1, "ClientHeight"_L1, "Width"_L1,
+                                                       "Height"_L1};
+    static constexpr QLatin1StringView kXs[] = {"Left"_L1, "Position.X"_L1};
+    static constexpr QLatin1StringView kYs[] = {"Top"_L1, "Position.Y"_L1};
+    static constexpr QLatin1StringView kWidths[] = {"Width"_L1, "Size.Width"_L1};
+    static constexpr QLatin1StringView kHeights[] = {"Height"_L1, "Size.Height"_L1};
+    const auto first = [&](const QString& line, int indent, std::span<const QLatin1StringView> keys) {
+        for (const QLatin1StringView key : keys)
+            if (const auto v = value(line, indent, key))
+                return v;
+        return std::optional<double>();
+    };
+    double right = 0, bottom = 0;
+    double x = 0, y = 0, w = 0, h = 0;
+    bool inChild = false;
+    for (int i = 1; i < org.Count(); ++i) {
+        const QString& line = org[i];
+        const int indent = LeadingBlanks(line);
+        if (indent == 2 && !inChild && first(line, 2, kRootSizes))
+            return std::nullopt;
+        if (indent == 2 && IsComponentHeader(line)) {
+            inChild = true;
+            x = y = w = h = 0;
+        } else if (indent == 2 && inChild && QStringView(line).trimmed() == u"end") {
+            inChild = false;
+            right = std::max(right, x + w);
+            bottom = std::max(bottom, y + h);
+        } else if (inChild && indent == 4) {
+            const std::pair<std::span<const QLatin1StringView>, double*> fields[] = {
+                {kXs, &x}, {kYs, &y}, {kWidths, &w}, {kHeights, &h}};
+            for (const auto& [keys, target] : fields)
+                if (const auto v = first(line, 4, keys)) {
+                    *target = *v;
+                    break;
+                }
+        }
+    }
+    return QSize(int(std::ceil(std::clamp(right, 0.0, 100000.0))),
+                 int(std::ceil(std::clamp(bottom, 0.0, 100000.0))));
+}
+
+void SizeUnsizedRoot(TComponent* form, const classlib::TStringList& org) {
+    const std::optional<QSize> reach = UnsizedRootReach(org);
+    if (!reach || reach->isEmpty())
+        return;
+    constexpr int kMargin = 8;
+    for (const auto& [property, extent] :
+         {std::pair{u"ClientWidth"_s, reach->width()}, std::pair{u"ClientHeight"_s, reach->height()}})
+        if (form->ClassInfo()->FindProp(property) && form->IntValue(property) < extent + kMargin)
+            form->SetValue(property, TValue::Int(extent + kMargin));
+}
+
 void FinishForm(TComponent* form, const RewriteResult& rewrite, const QString& fileName,
                 const Dialect& dialect) {
     form->SetValue(u"Caption"_s, TValue::Str((rewrite.isFrame ? u"Frame : "_s : u"Form : "_s) +
@@ -328,6 +393,8 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     if (!skipped.empty())
         nameFireMonkey(true);
     ApplySettingsAsRead(FormDyna, slOrgDFM);
+    if (!prepared.result.isFrame)
+        SizeUnsizedRoot(FormDyna, slOrgDFM);
     FinishForm(FormDyna, prepared.result, Filename, dialect());
     // Every component reports its clicks; image-list tiles also their double clicks.
     SetEventHandlerForAllObjects(FormDyna);

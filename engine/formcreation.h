@@ -8,6 +8,8 @@
 #include "engine/dialect.h"
 #include "engine/rewrite.h"
 
+#include <QSize>
+#include <optional>
 #include <vector>
 
 namespace classlib {
@@ -42,6 +44,15 @@ void ApplySettingsAsRead(classlib::TComponent* form, const classlib::TStringList
 // Where a VCL form text shows that it holds FireMonkey components: "Line 7: Position.X", "Line 3:
 // TLayout"; empty when nothing does.
 QString FireMonkeySign(const classlib::TStringList& org);
+
+// The reach of the root's own objects in org (the text as read): the largest left + width and top +
+// height of its direct children (Left/Top/Width/Height or Position.X/Y and Size.Width/Height);
+// empty when the root gives a size of its own (ClientWidth, ClientHeight, Width, Height), as a
+// form whose ancestor was not found does not.
+std::optional<QSize> UnsizedRootReach(const classlib::TStringList& org);
+// A root without a size of its own holds what it places: its client area grows to the objects'
+// reach and a margin of 8 pixels, instead of the form's built-in size cutting them off.
+void SizeUnsizedRoot(classlib::TComponent* form, const classlib::TStringList& org);
 
 // Caption "Form : TForm1 in Unit1.dfm" (or "Frame : ..."), sizeable border, designed position,
 // bitmap buttons of custom kind, one blank item in empty lists, 800 x 600 for a form of height 0,

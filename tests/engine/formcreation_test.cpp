@@ -5,6 +5,7 @@
 #include "classlib/vcl/vcllibrary.h"
 #include "classlib/widgets/widgetcontrol.h"
 #include "engine/dfmview.h"
+#include "engine/formcreation.h"
 #include "engine/knownclasses.h"
 #include "tests/testsupport/corpus.h"
 #include "tests/testsupport/formfixture.h"
@@ -79,6 +80,37 @@ TEST_F(FormCreation, FinishingTouches) {
     EXPECT_EQ(items("ComboBox1"), QStringList{QStringLiteral(" ")});
     EXPECT_EQ(items("CheckListBox1"), QStringList{QStringLiteral(" ")});
     EXPECT_EQ(Find("BitBtn1")->IdentValue(QStringLiteral("Kind")), QStringLiteral("bkCustom"));
+}
+
+// A root without a size of its own (a descendant whose ancestor was not found) is as large as its
+// own objects reach, VCL and FMX positions alike; a root that gives a size keeps it.
+TEST(UnsizedRoot, ReachOfTheRootsOwnObjects) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::optional<QSize> reach;
+    } cases[] = {
+        {"sized root",
+         "object Form1: TForm1\n  ClientWidth = 300\n  object B: TButton\n    Left = 500\n  end\nend",
+         {}},
+        {"VCL positions",
+         "inherited Form2: TForm2\n  Caption = 'x'\n  object B: TButton\n    Left = 40\n    Top = 200\n"
+         "    Width = 75\n    Height = 25\n  end\n  object T: TTimer\n    Left = 300\n    Top = 10\n  "
+         "end\nend",
+         QSize(300, 225)},
+        {"FMX positions and nested objects passed over",
+         "inherited Form2: TForm2\n  inherited Button1: TButton\n    Text = 'x'\n  end\n"
+         "  object B: TButton\n    Position.X = 48.000000000000000000\n    Position.Y = 192.5\n"
+         "    Size.Width = 257.000000000000000000\n    Size.Height = 44.000000000000000000\n"
+         "    object Inner: TLabel\n      Position.X = 900.0\n    end\n  end\nend",
+         QSize(305, 237)},
+        {"nothing placed", "inherited Form2: TForm2\n  Caption = 'x'\nend", QSize(0, 0)},
+    };
+    for (const auto& c : cases) {
+        classlib::TStringList org;
+        org.SetText(QString::fromUtf8(c.text));
+        EXPECT_EQ(UnsizedRootReach(org), c.reach) << c.name;
+    }
 }
 
 TEST_F(FormCreation, FrameRootGoesIntoACarrierThatWrapsIt) {
