@@ -482,6 +482,13 @@ void TFmxControl::FillStyledView(StyledView& view) const {
 }
 
 void TFmxControl::Paint(QPainter& p, const QRectF& r) {
+    // A placeholder label looks as the VCL one: a framed box with its class and name, until a
+    // plug-in's picture takes its text.
+    if (!PlaceholderClass().isEmpty() && StrValue(u"Text"_s).startsWith(u'@')) {
+        widgets::DrawPlaceholder(p, r.toAlignedRect(), TextLookOf(*this, CurrentStyleSet()).font,
+                                 StrValue(u"Text"_s), PlaceholderName());
+        return;
+    }
     if (PaintShape(p, r, *this))
         return;
     if (const StyleRow* row = Row(); row && row->paint) {
@@ -584,6 +591,10 @@ void TFmxControl::ApplyEffects() {
 void TFmxControl::UpdateWidget() {
     EnsureWidget();
     QWidget* widget = Widget();
+    if (!PlaceholderClass().isEmpty())
+        widget->setToolTip(StrValue(u"Text"_s).startsWith(u'@')
+                               ? widgets::PlaceholderToolTip(PlaceholderName(), PlaceholderClass())
+                               : QString());
     widget->setEnabled(Enabled());
     TFmxControl* parent = Parent();
     if (!parent) {

@@ -234,3 +234,22 @@ TEST_F(FmxLook, ButtonShowsItsActionsText) {
 }
 
 } // namespace
+
+// A placeholder of a class the viewer lacks is a framed box with its class, as in VCL, and names
+// its object and class in its tooltip.
+TEST_F(FmxLook, PlaceholderIsAFramedBoxNamingItsObject) {
+    const QImage image = Render("  object Gauge1: TGaugeMeter\n    Position.X = 40.0\n    Position.Y = 40.0\n"
+                                "    Size.Width = 100.0\n    Size.Height = 40.0\n  end\n");
+    ASSERT_FALSE(image.isNull());
+    QWidget* placeholder = WidgetOf("Gauge1");
+    ASSERT_NE(placeholder, nullptr);
+    const QRect box(placeholder->mapTo(FormWidget(), QPoint(0, 0)), placeholder->size());
+    // a frame along its left edge, the class's text inside
+    int frame = 0;
+    for (int y = box.top() + 2; y < box.bottom() - 2; ++y)
+        frame += image.pixelColor(box.left(), y).lightness() < 200;
+    EXPECT_GT(frame, box.height() / 2);
+    EXPECT_FALSE(DarkBox(image, box.adjusted(2, 2, -2, -2)).isEmpty());
+    EXPECT_TRUE(placeholder->toolTip().contains(QStringLiteral("TGaugeMeter")));
+    EXPECT_TRUE(placeholder->toolTip().contains(QStringLiteral("Gauge1")));
+}
