@@ -2,6 +2,7 @@
 
 #include "classlib/errors.h"
 #include "classlib/fmx/effects.h"
+#include "classlib/fmx/fmxvalues.h"
 #include "classlib/fmx/menus.h"
 #include "classlib/fmx/scene3d.h"
 #include "classlib/fmx/shapes.h"
@@ -671,6 +672,8 @@ void TFmxForm::Paint(QPainter& p, const QRectF& r) {
     const bool ownFill = fill && (fill->HasStoredValue(u"Color"_s) || fill->HasStoredValue(u"Kind"_s));
     if (ownFill)
         p.fillRect(r, BrushOf(fill, r));
+    else if (HasStoredValue(u"Color"_s)) // a 3D form's background
+        p.fillRect(r, values::ColorValue(this, u"Color"_s, 0xFFFFFFFF));
     else
         p.fillRect(r, CurrentStyleSet().formFill);
     scene3d::PaintScene(p, r, *this, LayerSurface); // the 3D objects of a 3D form

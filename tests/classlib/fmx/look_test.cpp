@@ -253,3 +253,14 @@ TEST_F(FmxLook, PlaceholderIsAFramedBoxNamingItsObject) {
     EXPECT_TRUE(placeholder->toolTip().contains(QStringLiteral("TGaugeMeter")));
     EXPECT_TRUE(placeholder->toolTip().contains(QStringLiteral("Gauge1")));
 }
+
+// The root of a 3D form is read into the same form as any other: what TForm3D adds is read, and
+// its Color is the background.
+TEST_F(FmxLook, ThreeDimensionalFormRootReadsAndShowsItsColor) {
+    ASSERT_TRUE(LoadForm("object Form3D1: TForm3D\n  ClientWidth = 200\n  ClientHeight = 200\n"
+                         "  Color = claNavy\n  Camera = Camera1\n  UsingDesignCamera = False\n"
+                         "  Multisample = FourSamples\nend\n"))
+        << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    EXPECT_TRUE(Near(image.pixelColor(100, 100), QColor(0, 0, 128)));
+}
