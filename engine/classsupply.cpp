@@ -2,13 +2,17 @@
 // and the control it returns is fitted into the placeholder.
 #include "engine/classsupply.h"
 
+#include "classlib/classes.h"
 #include "classlib/errors.h"
+#include "classlib/reader.h"
+#include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/textencoding.h"
 #include "classlib/uihooks.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
 #include "engine/formtext.h"
 #include "engine/formwalk.h"
+#include "engine/tiles.h"
 
 #include <array>
 #include <memory>
@@ -70,16 +74,34 @@ void SetNumber(TComponent* c, QLatin1StringView path, qint64 value) {
         target->SetValue(QString(dot < 0 ? path : path.mid(dot + 1)), TValue::Int(value));
 }
 
+// The component's name beneath its tile, as the tile step puts it beneath the tiles it makes.
+void AddTileNameLabel(const Dialect& dialect, TComponent* placeholder, int left, int top) {
+    QString name = placeholder->Name();
+    if (name.endsWith(dialect.renameSuffix))
+        name.chop(dialect.renameSuffix.size());
+    const QString text = TileNameLabelText(dialect, name, left, top, FixedWidthText);
+    std::unique_ptr<TComponent> label(
+        classlib::CreateComponent(TileClassText(text.section(u'\n', 0, 0)), placeholder->Owner()));
+    classlib::TReader(classlib::streaming::ObjectTextToBinary(text.toStdString()))
+        .ReadRootComponent(label.get());
+    label.release()->SetParentComponent(placeholder->GetParentComponent());
+}
+
 // What a plug-in answered without a look (its result is not visible): hidden at run time; at design
-// time a 32 x 32 tile where the result's Left and Top say, the component's design place.
+// time a 32 x 32 tile where the result's Left and Top say, the component's design place, with its
+// name beneath.
 void ShowSuppliedAsTile(const Dialect& dialect, TComponent* placeholder, const TComponent* result,
                         bool RuntimeView) {
-    SetNumber(placeholder, dialect.placeholderLeft, result->IntValue(u"Left"_s));
-    SetNumber(placeholder, dialect.placeholderTop, result->IntValue(u"Top"_s));
+    const int left = int(result->IntValue(u"Left"_s));
+    const int top = int(result->IntValue(u"Top"_s));
+    SetNumber(placeholder, dialect.placeholderLeft, left);
+    SetNumber(placeholder, dialect.placeholderTop, top);
     placeholder->SetValue(u"Width"_s, TValue::Int(32));
     placeholder->SetValue(u"Height"_s, TValue::Int(32));
     if (RuntimeView)
         placeholder->SetValue(u"Visible"_s, TValue::Bool(false));
+    else
+        AddTileNameLabel(dialect, placeholder, left, top);
 }
 
 // Sets every reference of c and of the components it owns that names one of names to the same value

@@ -72,6 +72,15 @@ QString FillTileLine(QLatin1StringView pattern, const TileValues& v, qsizetype c
     return out;
 }
 
+// The values of a tile at the position lines left and top, its name label centred beneath it.
+TileValues Values(const TileRow& row, const QString& className, const QString& name, const QString& left,
+                  const QString& top, const TextWidthFn& textWidth) {
+    const int width = int(std::nearbyint(textWidth(name))); // halves to the even number
+    const QString labelTop = ShiftedPosition(top, [](int v) { return v + 34; });
+    const QString labelLeft = ShiftedPosition(left, [&](int v) { return v + 17 - (width + 12) / 2; });
+    return {row, className, name, left, top, labelLeft, labelTop, QString::number(width + 12)};
+}
+
 void AddTile(Lines& lines, int header, const TileRow& row, const Dialect& dialect,
              const TextWidthFn& textWidth) {
     const QString name = ObjectLineName(lines[size_t(header)].text);
@@ -79,11 +88,7 @@ void AddTile(Lines& lines, int header, const TileRow& row, const Dialect& dialec
     QString top = FindPropertyLine(lines, " Top "_L1, header + 1);
     left = ReplaceFirst(left, u" Left "_s, QString(dialect.positionXKey));
     top = ReplaceFirst(top, u" Top "_s, QString(dialect.positionYKey));
-    const int width = int(std::nearbyint(textWidth(name))); // halves to the even number
-    const QString labelTop = ShiftedPosition(top, [](int v) { return v + 34; });
-    const QString labelLeft = ShiftedPosition(left, [&](int v) { return v + 17 - (width + 12) / 2; });
-    const TileValues values{row,      QString(row.className),     name, left, top, labelLeft,
-                            labelTop, QString::number(width + 12)};
+    const TileValues values = Values(row, QString(row.className), name, left, top, textWidth);
     const bool popupMenu = row.className == "TPopupMenu"_L1;
     // Before the root's end line; a text that ends with this header gets the tile after it, so the
     // walk cannot meet the header again.
@@ -100,6 +105,31 @@ void AddTile(Lines& lines, int header, const TileRow& row, const Dialect& dialec
 }
 
 } // namespace
+
+QString TileNameLabelText(const Dialect& dialect, const QString& name, int left, int top,
+                          const TextWidthFn& textWidth) {
+    static constexpr TileRow kNoRow{};
+    const auto line = [](QLatin1StringView key, int value) {
+        return u"    "_s + QString(key).trimmed() + u" = "_s + QString::number(value);
+    };
+    const TileValues values = Values(kNoRow, QString(), name, line(dialect.positionXKey, left),
+                                     line(dialect.positionYKey, top), textWidth);
+    // The label is the last object the tile lines declare at the tile's own depth.
+    qsizetype first = 0;
+    for (qsizetype i = 0; i < qsizetype(dialect.tileLines.size()); ++i)
+        if (dialect.tileLines[size_t(i)].startsWith("  Object "_L1))
+            first = i;
+    QStringList lines;
+    for (qsizetype i = first; i < qsizetype(dialect.tileLines.size()); ++i)
+        if (const QLatin1StringView pattern = dialect.tileLines[size_t(i)]; !pattern.startsWith("{PM}"_L1))
+            lines.append(FillTileLine(pattern, values, 0));
+    // Named after its component, so that it cannot meet the label of a tile the tile step made.
+    if (!lines.isEmpty()) {
+        const qsizetype colon = lines[0].indexOf(u':');
+        lines[0] = u"  object HL_Label_"_s + name + lines[0].mid(colon);
+    }
+    return lines.join(u'\n');
+}
 
 double FixedWidthText(const QString& text) {
     return 6.0 * double(text.size());

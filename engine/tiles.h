@@ -28,6 +28,11 @@ class EConvertError : public classlib::Exception {
 // The headers begin with "Object", so no later search takes a tile for an object of the form.
 void AddDesigntimeTiles(Lines& lines, const Dialect& dialect, const TextWidthFn& textWidth);
 
+// The text of the name label the tile step puts beneath a tile at left, top, for a component the
+// tile step did not see (one a plug-in supplied): the dialect's tile lines of the label.
+QString TileNameLabelText(const Dialect& dialect, const QString& name, int left, int top,
+                          const TextWidthFn& textWidth);
+
 // Class text as the tile step reads it: after the first ":", cut before "["; a header without ":"
 // gives its whole trimmed line.  "  object Timer1: TTimer" -> "TTimer".
 QString TileClassText(const QString& header);

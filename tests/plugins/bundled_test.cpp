@@ -177,6 +177,13 @@ TEST_F(Bundled, NonVisualComponentsAreHiddenAtRunTimeAndTilesAtDesignTime) {
         if (!runtime) {
             EXPECT_EQ(static_cast<vcl::TControl*>(Find("Foo12"))->Widget()->pos(), QPoint(160, 200));
         }
+        // a supplied component's name beneath its tile at design time
+        EXPECT_EQ(Find("HL_Label_Conn1") != nullptr, !runtime);
+        if (!runtime) {
+            EXPECT_TRUE(ShownAt("HL_Label_Conn1"));
+            EXPECT_EQ(Find("HL_Label_Conn1")->StrValue(QStringLiteral("Caption")), QStringLiteral("Conn1"));
+            EXPECT_EQ(static_cast<vcl::TControl*>(Find("HL_Label_Conn1"))->Widget()->y(), 200 + 34);
+        }
     }
 }
 

@@ -166,6 +166,14 @@ TEST_F(FmxBundled, ComponentsWithoutALookAreHiddenAtRunTimeAndTilesAtDesignTime)
         for (const auto& c : components)
             EXPECT_EQ(InForm(c.name), runtime ? QRect() : QRect(c.place, QSize(32, 32))) << c.name;
         EXPECT_NE(Find("Conn1"), nullptr); // a component of the form, under its own name
+        // its name beneath its tile at design time, as the tiles of the tile step have
+        const QRect label = InForm("HL_Label_Conn1");
+        EXPECT_EQ(label.isEmpty(), runtime);
+        if (!runtime) {
+            EXPECT_EQ(label.top(), 200 + 34);
+            EXPECT_NEAR(label.center().x(), 100 + 16, 2);
+            EXPECT_EQ(Find("HL_Label_Conn1")->StrValue(u"Text"_s), u"Conn1"_s);
+        }
     }
 }
 
