@@ -20,9 +20,9 @@ namespace classlib {
 // (that continues with 0A 00).
 bool IsBinaryForm(std::string_view fileBytes);
 
-// A binary form file (resource header, then the "TPF0" stream) as form text with CR LF line ends,
-// in UTF-8 (ASCII for all but Unicode identifiers). Raises EReadError when the header or the stream
-// is malformed, or when the text would be larger than kMaxFormBytes.
+// A binary form file (resource header, then the "TPF0" stream; or the bare stream) as form text with
+// CR LF line ends, in UTF-8 (ASCII for all but Unicode identifiers). Raises EReadError when the file
+// is empty, the header or the stream is malformed, or the text would be larger than kMaxFormBytes.
 std::string ResourceFormToText(std::string_view fileBytes);
 // The same handed to sink in pieces, for writing a large form to a file.
 void ResourceFormToText(std::string_view fileBytes, const streaming::TextSink& sink);

@@ -183,7 +183,7 @@ std::vector<Input> Inputs() {
     // clang-format off
     return {
         {"empty file", File("empty.dfm", [] { return QByteArray(); }),
-         "--check", 1, "no resource header at offset 0"},
+         "--check", 1, "The file is empty"},
         {"truncated text", File("cut.dfm", [] { return HelloText().left(700); }),
          "--check", 1, "Line 36: '=' expected"}, // the end of the text, past its last line
         {"truncated binary", File("cutbin.dfm", [] { return ToBinary(HelloText()).left(300); }),
