@@ -2,9 +2,9 @@
 // Whole form files: a binary form file (resource header, then the component stream) as form text,
 // and form text as a binary form file.
 //
-// String kinds in text -> binary: text of ASCII and Windows-1252 characters becomes vaString (up to
-// 255 characters) or vaLString, anything else vaWString. That is what binary form files written
-// before Unicode Delphi hold, so they come back byte for byte.
+// String kinds in text -> binary: ASCII text becomes vaString (up to 255 characters) or vaLString,
+// text with any other character vaWString, as Delphi's converter writes it: a program on another code
+// page reads the same letters. (An 8-bit string of an old binary form comes back as vaWString.)
 
 #include "classlib/streaming/formtextwriter.h"
 
