@@ -144,6 +144,27 @@ TEST_F(FormCreation, AFormWithoutAStoredSizeTakesItsClassDefault) {
     }
 }
 
+TEST_F(FormCreation, AnInlineRootReadsAsAnObjectRoot) {
+    const char* kBody = "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n"
+                        "    Height = 25\n    TabOrder = 0\n  end\nend\n";
+    for (const char* root :
+         {"inline Form1: TForm1\n  Caption = 'x'\n  ClientHeight = 200\n  ClientWidth = 300\n",
+          "inline Frame1: TFrame1\n  Left = 0\n  Top = 0\n  Width = 320\n  Height = 240\n"
+          "  TabOrder = 0\n"}) {
+        const QByteArray inlineText = QByteArray(root) + kBody;
+        QByteArray objectText = inlineText;
+        objectText.replace(0, 6, "object");
+        ASSERT_TRUE(LoadForm(objectText)) << Missing();
+        const QSize asObject = WidgetOf(view.FormDyna)->size();
+        const QString firstAsObject = view.FormDyna->Components(0)->ClassName();
+        ASSERT_TRUE(LoadForm(inlineText)) << root << Missing();
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        ASSERT_GT(view.FormDyna->ComponentCount(), 0) << root;
+        EXPECT_EQ(view.FormDyna->Components(0)->ClassName(), firstAsObject) << root;
+        EXPECT_EQ(WidgetOf(view.FormDyna)->size(), asObject) << root;
+    }
+}
+
 TEST_F(FormCreation, FrameRootGoesIntoACarrierThatWrapsIt) {
     ASSERT_TRUE(Load("object Frame2: TFrame2\n  Left = 0\n  Top = 0\n  Width = 320\n  Height = 240\n"
                      "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n"
