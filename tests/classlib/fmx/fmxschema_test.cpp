@@ -197,6 +197,43 @@ TEST(FmxSchema, ListViewAppearancesOfTheProjectsOwnAreReadPastAndNamed) {
     EXPECT_THROW(TReader(unknown).ReadRootComponent(other.get()), Exception);
 }
 
+// Published properties as Delphi's class reference gives them for 10.4, 11 and 12, with a value each
+// and the first version that publishes the property (empty: 10.4 or before).
+TEST(FmxSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
+    const struct {
+        const char* cls;
+        const char* prop;
+        const char* value;
+        const char* since;
+    } cases[] = {
+        {"TExpander", "ContentSize", "200.000000000000000000", ""},
+        {"TExpander", "IsExpanded", "False", ""},
+        {"TStatusBar", "AutoHint", "True", ""},
+        {"TStatusBar", "ShowSizeGrip", "True", ""},
+        {"TComboTrackBar", "DecimalDigits", "2", ""},
+        {"TComboTrackBar", "ValueType", "Float", ""},
+        {"TComboTrackBar", "Frequency", "0.5", ""},
+        {"TLabel", "TextSettings.FontColorForState.Normal", "claBlack", ""},
+        {"TLabel", "TextSettings.FontColorForState.Hot", "claRed", ""},
+        {"TLabel", "TextSettings.FontColorForState.Pressed", "xFF1F2F3F", ""},
+        {"TLabel", "TextSettings.FontColorForState.Focused", "claBlue", ""},
+        {"TLabel", "TextSettings.FontColorForState.Active", "claWhite", ""},
+        {"TButton", "TextSettings.FontColorForState.Hot", "claRed", ""},
+        {"TButton", "IconTintColor", "claRed", ""},
+        {"TSpinBox", "DecimalDigits", "2", ""},
+        {"TForm", "Constraints.MinWidth", "320.0", ""}, // the sub-object's property; Constraints itself: 12
+        {"TForm", "SystemStatusBar.Visibility", "VisibleAndOverlap", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string where = std::string(c.cls) + "." + c.prop + " = " + c.value;
+        const TPropInfo* prop = ResolveProp(FmxSchema().FindClass(S(c.cls)), S(c.prop));
+        ASSERT_NE(prop, nullptr) << where;
+        EXPECT_EQ(schematest::CheckValue(prop->type, S(c.value)), QString()) << where;
+        EXPECT_EQ(prop->since, S(c.since)) << where;
+    }
+    EXPECT_EQ(FmxSchema().FindClass(S("TForm"))->FindProp(S("Constraints"))->since, S("12"));
+}
+
 // Small forms of several versions: what the walk reports, line by line.
 TEST(FmxSchema, SmallFormsResolve) {
     const struct {
