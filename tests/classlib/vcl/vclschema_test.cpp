@@ -148,6 +148,14 @@ TEST(VclSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
         {"TForm", "PopupMode", "pmAuto", ""},
         {"TForm", "ScreenSnap", "True", ""},
         {"TForm", "StyleElements", "[seFont, seClient]", ""},
+        {"TButton", "StyleName", "'Windows11 Modern Dark'", "11"},
+        {"TPanel", "StyleName", "'Glow'", "11"},
+        {"TForm", "StyleName", "'Glow'", "11"},
+        {"TActionManager", "StyleName", "'Platform Default'", ""}, // the style of its action bars
+        {"TTreeView", "CheckBoxes", "True", "11"},
+        {"TTreeView", "CheckStyles", "[csPartial, csDimmed]", "11"},
+        {"TRichEdit", "SpellChecking", "True", "11"},
+        {"TListView", "Checkboxes", "True", ""},
     };
     for (const auto& c : cases) {
         const std::string where = std::string(c.cls) + "." + c.prop + " = " + c.value;
