@@ -223,6 +223,11 @@ TEST(FmxSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
         {"TSpinBox", "DecimalDigits", "2", ""},
         {"TForm", "Constraints.MinWidth", "320.0", ""}, // the sub-object's property; Constraints itself: 12
         {"TForm", "SystemStatusBar.Visibility", "VisibleAndOverlap", ""},
+        {"TMemo", "TextPrompt", "'Notes'", "12"},
+        {"TButton", "TintColor", "claRed", ""},
+        {"TSpeedButton", "TintColor", "x7F00FF00", ""},
+        {"TToolBar", "TintColor", "claNavy", ""},
+        {"TEdit", "TextPrompt", "'Name'", ""},
     };
     for (const auto& c : cases) {
         const std::string where = std::string(c.cls) + "." + c.prop + " = " + c.value;
