@@ -227,6 +227,8 @@ TEST(FmxSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
         {"TButton", "TintColor", "claRed", ""},
         {"TSpeedButton", "TintColor", "x7F00FF00", ""},
         {"TToolBar", "TintColor", "claNavy", ""},
+        {"TDropTarget", "FilterIndex", "2", ""},
+        {"TDropTarget", "Filter", "'Text files (*.txt)|*.TXT'", ""},
         {"TEdit", "TextPrompt", "'Name'", ""},
     };
     for (const auto& c : cases) {
