@@ -45,8 +45,9 @@ const ValueCase kValueCases[] = {
     {"#8364", Bytes("\x12\x01\x00\x00\x00\xAC\x20")},
     {"'G'#246'l'", Bytes("\x12\x03\x00\x00\x00G\0\xF6\0l\0")},
     // An old binary form's 8-bit strings are Windows-1252.
-    {"'caf'#233", Bytes("\x06\x04"
-                        "caf\xE9"),
+    {"'caf'#233",
+     Bytes("\x06\x04"
+           "caf\xE9"),
      BinaryToTextOnly},
     {"#8364", Bytes("\x06\x01\x80"), BinaryToTextOnly},
     {"#1055#1088", Bytes("\x12\x02\x00\x00\x00\x1F\x04\x40\x04")},
