@@ -171,7 +171,7 @@ QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const D
         if (skipped)
             *skipped = reader.Skipped();
         if (standIns)
-            *standIns = reader.ActionStandIns();
+            *standIns = reader.StandIns();
         return reader.LimitNotices();
     };
     try {
@@ -193,7 +193,7 @@ QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const D
         if (skipped)
             *skipped = reader.Skipped();
         if (standIns)
-            *standIns = reader.ActionStandIns();
+            *standIns = reader.StandIns();
         throw;
     }
 }
