@@ -3,7 +3,7 @@
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dialect.h"
 #include "tests/testsupport/tempfiles.h"
-#include "viewer/formcheck.h"
+#include "viewer/cli/formcheck.h"
 
 #include <QTextStream>
 #include <gtest/gtest.h>
