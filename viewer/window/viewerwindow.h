@@ -10,6 +10,7 @@
 #include "viewer/window/formhost.h"
 #include "viewer/window/missingpane.h"
 #include "viewer/window/sourcepane.h"
+#include "viewer/window/viewersession.h"
 
 #include <QMainWindow>
 #include <QStringView>
@@ -35,10 +36,21 @@ namespace viewer {
 
 class TDesktopTools;
 
-// What a program's window is called and how soon it reads its file.
+// What a load that created no form leaves on the form page: the missing list with the engine's
+// "Fehler: " line, or the page as the last form left it (label and list).
+enum class FailedLoad { ShowsErrors, KeepsPage };
+// The form button: the form in the look of the RT/DT buttons, read once; or read anew each time in
+// the runtime look, the RT/DT buttons staying as they are.
+enum class FormButton { ShownLook, ReloadsRuntime };
+// The PAS button: the unit beside the file read anew at each click (only when it exists); or the
+// page shown at once and the unit of the last form read at the first click after each load.
+enum class UnitReading { EachClick, OncePerForm };
+
+// What a program's window is called, how soon it reads its file, and what its buttons do.
 struct WindowTraits {
     QStringView objectName;     // "F_VCLWindowDisplay"
-    QStringView caption;        // "VCLWindowDisplay"
+    QStringView caption;        // "VCLWindowDisplay": the title before a file is shown
+    QStringView program;        // "vclloupe": the title after the file's name
     QStringView formPage;       // "DFM": the form page's name and its button's text
     QStringView formButtonName; // "bnDFM"
     QStringView formButtonHint; // "DFM zeigen"
@@ -48,6 +60,11 @@ struct WindowTraits {
     QStringView shownKinds;     // the kinds the window shows, the end of UnshownFileMessage
     int handOverInterval;       // ms between the polls for files a host hands over; 0: none taken
     bool iniHighlighting;       // an .ini file in the INI highlighting (FMX shows it as Pascal)
+    bool platformViews;         // forms may be platform views ("Unit1.iPad.fmx") sharing a unit
+    bool sourceFirst;           // a unit or project given opens on the source page before it is read
+    FailedLoad failedLoad;
+    FormButton formButton;
+    UnitReading unitReading;
 };
 
 class TViewerWindow : public QMainWindow {
@@ -60,8 +77,17 @@ public:
                   TFormHost& host, QWidget* parent = nullptr);
     ~TViewerWindow() override;
 
-    QString AFile;
-    engine::TDFMView DFMView;
+protected:
+    // What is open: file, form, unit, look and inheritance; the window shows what it reports.
+    TViewerSession session_;
+    // The unit the source page read since the last load (UnitReading::OncePerForm); empty: none yet.
+    QString unitShown_;
+
+public:
+    TViewerSession& Session() { return session_; }
+    // The file opened (the command line's, a dropped, recent or handed-over one).
+    const QString& AFile;
+    engine::TDFMView& DFMView;
 
     // Controls, named as their objectName; the panes own theirs.
     QLabel* pnFileName;
@@ -98,13 +124,12 @@ public:
     int ActiveLine() const;
     bool ActiveLineFollowsCaret() const;
 
-    // Form pane. The FMX window shows its forms in a dialect of its own (a frame that takes the
-    // form's controls, the look of the form's platform) and overrides these.
-    virtual void GetForm(const QString& path);
+    // Form pane. GetForm: path opened and its form loaded in the look of the RT/DT buttons.
+    void GetForm(const QString& path);
     // The form button (VCL bnDFMClick): the form beside the current file.
-    virtual void bnFormClick();
-    virtual void rtButtonClick();
-    virtual void dtButtonClick();
+    void bnFormClick();
+    void rtButtonClick();
+    void dtButtonClick();
     // The "Vererbung" button: remembered in the settings, the form reloaded with it.
     void bnInheritClick();
     void AnKlickEventClick(classlib::TObject* sender);
@@ -115,7 +140,7 @@ public:
     void bnLoadAnywayClick();
 
     // Source pane.
-    virtual void bnPasClick();
+    void bnPasClick();
     // The jump from an events popup item ("OnClick = Button1Click") to its method in the unit; when
     // the unit or the method is missing, the form stays and the info label says so.
     void bnGotoProcClick(const QString& itemText);
@@ -132,7 +157,7 @@ public:
     // is refused with the message of the start.
     void OpenFile(const QString& path);
     // The form file of the last load; empty before the first.
-    const QString& LoadedFormPath() const { return loadedPath_; }
+    const QString& LoadedFormPath() const { return session_.LoadedForm(); }
     const WindowTraits& Traits() const { return traits_; }
     TFormHost& Host() const { return host_; }
     // The open dialog, find bar, structure pane, zoom and the keys that reach them.
@@ -150,23 +175,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Frees the shown form through the host, with the main menu it lent the menu bar.
     void ReleaseForm();
+    // The page shown, with the PAS and form buttons telling which.
     void ShowPage(QWidget* page);
-    // The engine's load of path in the runtime or designtime look: a form read completely is
-    // embedded on the form page before its placeholders go to the plug-ins. A file that cannot be
-    // read or parsed is shown to the user in a message.
-    engine::FormLoad LoadForm(const QString& path, bool runtime);
+    // The header and the title name path.
+    void ShowFileName(const QString& path);
     void ShowError(const QString& message);
+    // After a form was created and embedded (a program's form host adds to it here).
+    virtual void FormShown() {}
 
 private:
     QWidget* BuildHeader();
     QWidget* BuildFormPage();
     void FirstLoad();
-    void ReloadInLook();
+    void SwitchLook(TLook look);
+    // The shown file's form loaded in look; the page, list and label show the load.
+    engine::FormLoad ShowForm(TLook look);
+    void ShowLoad(const engine::FormLoad& load, bool lookSwitch = false);
+    void SyncPageButtons();
 
     const WindowTraits& traits_;
     TFormHost& host_;
     bool shownOnce_ = false;
-    QString loadedPath_;              // the form file of the last load, for "Trotzdem laden"
     const QEvent* lastF12_ = nullptr; // a key press reaches the filter once per widget it visits
     TDesktopTools* desktop_ = nullptr;
 };
