@@ -11,6 +11,7 @@
 #include "viewer/window/filekinds.h"
 #include "viewer/window/missingpane.h"
 #include "viewer/window/sourcepane.h"
+#include "viewer/window/tools/toolsite.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -25,6 +26,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <Qsci/qsciscintilla.h>
 #include <QVBoxLayout>
 
 namespace viewer {
@@ -56,6 +58,36 @@ QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
 }
 
 } // namespace
+
+// What the window lends its tools.
+class TViewerWindow::Site final : public TToolSite {
+public:
+    explicit Site(TViewerWindow& window) : TToolSite(&window), w_(window) {}
+
+    QMainWindow& Window() override { return w_; }
+    TViewerSession& Session() override { return w_.session_; }
+    const WindowTraits& Traits() const override { return w_.traits_; }
+    TFormHost& Host() override { return w_.host_; }
+    QWidget& Header() override { return *w_.pnFileName; }
+    QHBoxLayout& HeaderRow() override { return *static_cast<QHBoxLayout*>(w_.pnFileName->layout()); }
+    QWidget& HeaderLooks() override { return *w_.pnDFMInfo; }
+    QWidget& FormPage() override { return *w_.pageForm; }
+    QScrollArea& FormArea() override { return *w_.pnDFMBack; }
+    TSourcePane& SourcePane() override { return *w_.pagePAS; }
+    TEventsMenu& EventsMenu() override { return *w_.PopEvents; }
+    bool SourceShown() const override { return w_.nbDetails->currentWidget() == w_.pagePAS; }
+    bool FormShown() const override { return w_.nbDetails->currentWidget() == w_.pageForm; }
+    void Open(const QString& path) override { w_.OpenFile(path); }
+    void ShowSourcePage(const QString& path) override {
+        w_.pnDFMInfo->setVisible(false);
+        w_.ShowFileName(path);
+        w_.ShowPage(w_.pagePAS);
+    }
+    void Click(classlib::TComponent* component) override { w_.AnKlickEventClick(component); }
+
+private:
+    TViewerWindow& w_;
+};
 
 TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, const engine::Dialect& dialect,
                              TFormHost& host, QWidget* parent)
@@ -120,7 +152,16 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
-    desktop_ = new TDesktopTools(*this);
+    // Back on the source page, the keys go to the source view.
+    connect(nbDetails, &QStackedWidget::currentChanged, this, [this] {
+        if (nbDetails->currentWidget() == pagePAS && isVisible())
+            AdvMemo1->setFocus();
+    });
+    site_ = new Site(*this);
+    connect(this, &TViewerWindow::formLoaded, site_, &TToolSite::formLoaded);
+    connect(this, &TViewerWindow::componentClicked, site_, &TToolSite::componentClicked);
+    connect(nbDetails, &QStackedWidget::currentChanged, site_, &TToolSite::pageChanged);
+    desktop_ = new TDesktopTools(*site_);
 }
 
 TViewerWindow::~TViewerWindow() {
