@@ -53,27 +53,34 @@ protected:
     // The unit the source page read since the last load (UnitReading::OncePerForm); empty: none yet.
     QString unitShown_;
 
+private:
+    // The pages and panels no tool and no test reaches; the tools see the window through its site.
+    QWidget* pnSrc;
+    QStackedWidget* nbDetails;
+    QWidget* pageForm;
+    TMissingPane* pnMissing;
+
+protected:
+    // Of the form hosts.
+    QToolButton* bnForm;
+    TSourcePane* pagePAS;
+
 public:
     TViewerSession& Session() { return session_; }
     // The file opened (the command line's, a dropped, recent or handed-over one).
     const QString& AFile;
     engine::TDFMView& DFMView;
 
-    // Controls, named as their objectName; the panes own theirs.
+    // Controls, named as their objectName (the panes own theirs), public for the tests that drive
+    // the window as a user does.
     QLabel* pnFileName;
-    QWidget* pnSrc;
     QToolButton* bnPas;
-    QToolButton* bnForm;
     QWidget* pnDFMInfo;
     QToolButton* dtButton;
     QToolButton* rtButton;
     // "Vererbung": forms are shown with their ancestors and frames merged from their form files.
     QToolButton* bnInherit;
-    QStackedWidget* nbDetails;
-    QWidget* pageForm;
     QScrollArea* pnDFMBack;
-    TMissingPane* pnMissing;
-    TSourcePane* pagePAS;
     TEventsMenu* PopEvents;
     QTimer Timer1;
     // The hand-over timer: started at the end of the first load when the window takes files from a
