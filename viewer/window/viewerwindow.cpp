@@ -26,8 +26,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <Qsci/qsciscintilla.h>
 #include <QVBoxLayout>
+#include <Qsci/qsciscintilla.h>
 
 namespace viewer {
 
