@@ -62,9 +62,13 @@ void SortForAlign(std::vector<TControl*>& list, TAlign align) {
         list[i] = keyed[i].second;
 }
 
-// Sub-objects are made on first use, also when only read.
-classlib::TPersistent* Sub(const TControl* c, const char* name) {
-    return const_cast<TControl*>(c)->SubObject(Str(name));
+// Sub-objects are made on first use; reading one that was never set makes none.
+classlib::TPersistent* Sub(TControl* c, const char* name) {
+    return c->SubObject(Str(name));
+}
+
+const classlib::TPersistent* Sub(const TControl* c, const char* name) {
+    return c->SubObjectForReading(Str(name));
 }
 
 QMargins MarginsOf(const classlib::TPersistent* p) {
