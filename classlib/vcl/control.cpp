@@ -4,6 +4,7 @@
 #include "classlib/vcl/commoncontrols/common.h"
 #include "classlib/vcl/controlkinds.h"
 #include "classlib/vcl/menus.h"
+#include "classlib/vcl/windowslook.h"
 #include "classlib/widgets/formframe.h"
 
 #include <QApplication>
@@ -412,6 +413,8 @@ void TControl::ApplyLook(QWidget* w) const {
     pal.setColor(QPalette::Window, background);
     if (DefaultColor() != clBtnFace)
         pal.setColor(QPalette::Base, background); // edits and lists fill their text area with Color
+    pal.setColor(QPalette::Highlight, QColor(ColoursOf(CurrentWindowsLook()).selection));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         pal.setColor(QPalette::Active, role, text), pal.setColor(QPalette::Inactive, role, text);
     w->setPalette(pal);
@@ -532,6 +535,7 @@ void TCustomForm::Loaded() {
 
 QWidget* TCustomForm::CreateWidget() {
     auto* widget = new widgets::FormFrame();
+    MarkWindowsLookRoot(widget);
     client_ = widget->Client();
     return widget;
 }

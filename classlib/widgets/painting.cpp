@@ -128,6 +128,15 @@ void InstallAcceleratorCues() {
         QApplication::setStyle(new AcceleratorStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
+void InstallStyleBeneathCues(QStyle* beneath) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        delete beneath;
+        return;
+    }
+    InstallAcceleratorCues();
+    QApplication::setStyle(new AcceleratorStyle(beneath));
+}
+
 int MnemonicFlag() {
     return AcceleratorsShown() ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 #include <functional>
 
@@ -45,6 +46,8 @@ int LineHeight(const QFont& font);
 // through the application style once InstallAcceleratorCues has run (the widget controls do it).
 bool AcceleratorsShown();
 void InstallAcceleratorCues();
+// Makes beneath (taken over) the style the accelerator cues draw with, in place of the platform's.
+void InstallStyleBeneathCues(QStyle* beneath);
 // The drawText flag for "&x" as things stand: Qt::TextShowMnemonic while shown, else TextHideMnemonic.
 int MnemonicFlag();
 
