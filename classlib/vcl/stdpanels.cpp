@@ -1,6 +1,7 @@
 // Panels (plain, flow and grid), group boxes, radio groups and scroll boxes.
 #include "classlib/gridcells.h"
 #include "classlib/vcl/standardcontrols.h"
+#include "classlib/vcl/windowslook.h"
 
 #include <QFontMetrics>
 #include <QRadioButton>
@@ -216,8 +217,14 @@ QWidget* TCustomGroupBox::CreateWidget() {
         const QString caption = StrValue(S("Caption"));
         const QFontMetrics metrics(font.font);
         const int half = metrics.height() / 2;
-        p.setPen(QColor(0xDC, 0xDC, 0xDC));
-        p.drawRect(QRect(r.left(), r.top() + half, r.width() - 1, r.height() - half - 1));
+        const LookColours& look = ColoursOf(CurrentWindowsLook());
+        const QRect frame(r.left(), r.top() + half, r.width() - 1, r.height() - half - 1);
+        if (look.bevels) { // etched: a shadow line with a highlight line beside it
+            p.setPen(QColor(kBevelHighlight));
+            p.drawRect(frame.translated(1, 1));
+        }
+        p.setPen(QColor(look.groupFrame));
+        p.drawRect(frame);
         if (caption.isEmpty())
             return;
         const int textWidth = metrics.boundingRect(QRect(), Qt::TextHideMnemonic, caption).width();
