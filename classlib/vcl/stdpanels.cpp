@@ -220,7 +220,7 @@ QWidget* TCustomGroupBox::CreateWidget() {
         const LookColours& look = ColoursOf(CurrentWindowsLook());
         const QRect frame(r.left(), r.top() + half, r.width() - 1, r.height() - half - 1);
         if (look.bevels) { // etched: a shadow line with a highlight line beside it
-            p.setPen(QColor(kBevelHighlight));
+            p.setPen(QColor(widgets::kBevelHighlight));
             p.drawRect(frame.translated(1, 1));
         }
         p.setPen(QColor(look.groupFrame));

@@ -1,5 +1,6 @@
 #include "classlib/vcl/windowslook.h"
 
+#include "classlib/uihooks.h"
 #include "classlib/widgets/painting.h"
 
 #include <QAbstractButton>
@@ -160,10 +161,7 @@ constexpr LookColours kClassic{.face = 0xFFF0F0F0,
 
 constexpr QRgb kHighlight = 0xFFFFFFFF, kLight = 0xFFE3E3E3, kShadow = 0xFFA0A0A0, kDarkShadow = 0xFF696969;
 
-WindowsLook& Current() {
-    static WindowsLook look = WindowsLook::Windows10;
-    return look;
-}
+WindowsLook Current();
 
 struct LookName {
     WindowsLook look;
@@ -687,6 +685,18 @@ void DrawSizeGrip(QPainter* p, const QRect& r) {
         }
 }
 
+WindowsLook Current() {
+    // The chosen name, read again only when it changes.
+    static QString name;
+    static WindowsLook look = WindowsLook::Windows10;
+    if (classlib::ControlLook() != name) {
+        name = classlib::ControlLook();
+        if (!WindowsLookFromName(name, &look))
+            look = WindowsLook::Windows10;
+    }
+    return look;
+}
+
 } // namespace
 
 const LookColours& ColoursOf(WindowsLook look) {
@@ -704,7 +714,7 @@ const LookColours& ColoursOf(WindowsLook look) {
 void SetWindowsLook(WindowsLook look) {
     if (Current() == look)
         return;
-    Current() = look;
+    classlib::SetControlLook(WindowsLookName(look));
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         for (QWidget* w : QApplication::allWidgets())
             if (TakesWindowsLook(w))

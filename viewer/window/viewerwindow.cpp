@@ -1,5 +1,6 @@
 #include "viewer/window/viewerwindow.h"
 
+#include "classlib/uihooks.h"
 #include "engine/clicktarget.h"
 #include "engine/inheritance.h"
 #include "support/hostlink.h"
@@ -310,6 +311,9 @@ QString UnshownFileMessage(const QString& file, const WindowTraits& traits) {
 int RunViewerWindow(const QString& file, const WindowTraits& traits,
                     const std::function<std::unique_ptr<QWidget>(const QString&)>& create) {
     support::InitSettings();
+    // The look of the forms' controls: "Windows10" (the default), "Windows11" or "Classic".
+    classlib::SetControlLook(
+        support::ReadSetting(support::SettingsFilePath(), u"Darstellung"_s, u"Windows"_s, {}));
     if (file.isEmpty()) {
         support::ShowMessage(traits.noFileMessage.toString());
         return 0;

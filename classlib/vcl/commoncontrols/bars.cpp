@@ -88,8 +88,9 @@ void TStatusBar::UpdateWidget() {
             // Themed panels are parted by a thin line; without a theme each has its bevel.
             if (!ColoursOf(CurrentWindowsLook()).bevels) {
                 if (i + 1 < places.size())
-                    p.fillRect(QRect(panel.rect.right() + 1, panel.rect.top() + 1, 1, panel.rect.height() - 2),
-                               QColor(ColoursOf(CurrentWindowsLook()).groupFrame));
+                    p.fillRect(
+                        QRect(panel.rect.right() + 1, panel.rect.top() + 1, 1, panel.rect.height() - 2),
+                        QColor(ColoursOf(CurrentWindowsLook()).groupFrame));
             } else if (panel.bevel != QLatin1String("pbNone")) {
                 DrawBevel(p, panel.rect.adjusted(0, 0, -1, -1), panel.bevel != QLatin1String("pbLowered"));
             }
