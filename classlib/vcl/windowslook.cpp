@@ -1008,6 +1008,10 @@ int WindowsLookStyle::pixelMetric(PixelMetric metric, const QStyleOption* o, con
         case PM_SliderThickness:
         case PM_SliderControlThickness:
             return kThumbThickness;
+        case PM_DefaultFrameWidth:
+            if (Colours().bevels)
+                return 2; // the sunken edge of edits and lists
+            break;
         case PM_ButtonShiftHorizontal:
         case PM_ButtonShiftVertical:
             return Colours().bevels ? 1 : 0;
