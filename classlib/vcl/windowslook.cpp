@@ -303,13 +303,9 @@ void Arrow(QPainter* p, const QRect& r, Direction dir, QRgb colour) {
 
 // The thin chevron of a themed drop-down button.
 void Chevron(QPainter* p, const QRect& r, QRgb colour) {
-    const QPoint c = r.center();
     p->save();
-    p->setRenderHint(QPainter::Antialiasing, false);
-    for (int i = 0; i < 4; ++i) {
-        p->fillRect(QRect(c.x() - 3 + i, c.y() - 1 + i, 1, 1), QColor(colour));
-        p->fillRect(QRect(c.x() + 3 - i, c.y() - 1 + i, 1, 1), QColor(colour));
-    }
+    p->setRenderHint(QPainter::Antialiasing);
+    widgets::DrawChevron(*p, QRectF(r).center(), 8, Qt::DownArrow, QColor(colour), 1);
     p->restore();
 }
 
@@ -354,10 +350,7 @@ void CheckBox(QPainter* p, const QStyleOption* o, bool radio) {
             p->fillRect(box.adjusted(3, 3, -3, -3), QColor(mark));
         } else if (on) {
             p->setRenderHint(QPainter::Antialiasing);
-            p->setPen(QPen(QColor(mark), 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            const QPointF at = box.topLeft();
-            const QPointF points[] = {at + QPointF(3, 6.5), at + QPointF(5.5, 9), at + QPointF(10, 4)};
-            p->drawPolyline(points, 3);
+            widgets::DrawCheckMark(*p, QRectF(box).adjusted(1, 1, -1, -1), QColor(mark), 1.6);
         }
     }
     p->restore();

@@ -57,6 +57,15 @@ QSize WindowsTextSize(const QFont& font, const QString& text, int width, bool wr
 void DrawWindowsText(QPainter& p, const QRect& r, Qt::Alignment alignment, const QString& text,
                      const QFont& font, bool wrap, bool mnemonics);
 
+// A check mark (tick) inside box, stroked with width: the one glyph of check boxes and checked items
+// in every look.
+void DrawCheckMark(QPainter& p, const QRectF& box, const QColor& color, qreal width);
+
+// A chevron pointing in direction (Qt::UpArrow, DownArrow, LeftArrow, RightArrow) around centre:
+// drop-down buttons, expanders, spin and scroll arrows.
+void DrawChevron(QPainter& p, QPointF centre, qreal size, Qt::ArrowType direction, const QColor& color,
+                 qreal width = 1);
+
 // A placeholder for an object whose class could not be created: an opaque framed box with its text
 // ("@Class") elided at the right when it is too wide, centred, and the object's name beneath it
 // when there is room for a second line.
