@@ -397,6 +397,15 @@ VclFont TControl::Font() const {
     return font ? FontFromProperties(*font) : DefaultVclFont();
 }
 
+bool TControl::Ctl3D() const {
+    if (!ClassInfo()->FindProp(QStringLiteral("Ctl3D")))
+        return true;
+    if (HasStoredValue(QStringLiteral("Ctl3D")) || !Parent() ||
+        !BoolValue(QStringLiteral("ParentCtl3D"), true))
+        return BoolValue(QStringLiteral("Ctl3D"), true);
+    return Parent()->Ctl3D();
+}
+
 bool TControl::ShowHint() const {
     if (HasStoredValue(QStringLiteral("ShowHint")) || !Parent() ||
         !BoolValue(QStringLiteral("ParentShowHint"), true))
@@ -419,6 +428,7 @@ void TControl::ApplyLook(QWidget* w) const {
         pal.setColor(QPalette::Active, role, text), pal.setColor(QPalette::Inactive, role, text);
     w->setPalette(pal);
     w->setAutoFillBackground(PaintsBackground());
+    SetFlatBorder(w, !Ctl3D());
     // The short part of a hint shows as the tooltip; the part after "|" is for status bars.
     const QString hint = StrValue(QStringLiteral("Hint")).section(QLatin1Char('|'), 0, 0);
     w->setToolTip(ShowHint() ? hint : QString());

@@ -22,6 +22,8 @@ namespace vcl {
 namespace {
 
 constexpr const char* kRootMarker = "loupeWindowsLook";
+constexpr const char* kFlatMarker = "loupeFlatBorder";
+constexpr QRgb kWindowFrame = 0xFF646464; // Windows 10's COLOR_WINDOWFRAME
 
 // Windows 10's themed controls at 96 dpi, as its theme draws them.
 constexpr LookColours kWindows10{.face = 0xFFE1E1E1,
@@ -360,9 +362,14 @@ bool IsEditFrame(const QWidget* w) {
     return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
 }
 
-// A frame around a text area: one line in the themed looks, the sunken edge in the classic one.
-void FieldFrame(QPainter* p, const QRect& r, const QStyleOption* o, QRgb border) {
+// A frame around a text area: one line in the themed looks, the sunken edge in the classic one;
+// a control without Ctl3D has Windows' plain window border.
+void FieldFrame(QPainter* p, const QRect& r, const QStyleOption* o, QRgb border, bool flat = false) {
     const LookColours& c = Colours();
+    if (flat) {
+        Frame(p, r, kWindowFrame, kWindowFrame);
+        return;
+    }
     if (c.bevels) {
         ClassicEdge(p, r, Edge::Sunken);
         return;
@@ -744,6 +751,11 @@ void MarkWindowsLookRoot(QWidget* w) {
     widgets::InstallStyleBeneathCues(new WindowsLookStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 }
 
+void SetFlatBorder(QWidget* w, bool flat) {
+    if (flat || w->property(kFlatMarker).isValid())
+        w->setProperty(kFlatMarker, flat);
+}
+
 bool TakesWindowsLook(const QWidget* w) {
     for (; w; w = w->parentWidget())
         if (w->property(kRootMarker).toBool())
@@ -802,10 +814,12 @@ void WindowsLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         }
         break;
     case PE_FrameLineEdit:
-        FieldFrame(p, o->rect, o, (o->state & State_MouseOver) ? 0xFF171717 : c.editBorder);
+        FieldFrame(p, o->rect, o, (o->state & State_MouseOver) ? 0xFF171717 : c.editBorder,
+                   w && w->property(kFlatMarker).toBool());
         return;
     case PE_Frame:
-        FieldFrame(p, o->rect, o, IsEditFrame(w) ? c.editBorder : c.listBorder);
+        FieldFrame(p, o->rect, o, IsEditFrame(w) ? c.editBorder : c.listBorder,
+                   w && w->property(kFlatMarker).toBool());
         return;
     case PE_FrameTabWidget:
         p->fillRect(o->rect, QColor(c.pane));
@@ -869,8 +883,13 @@ void WindowsLookStyle::drawControl(ControlElement element, const QStyleOption* o
         }
         break;
     case CE_PushButtonLabel:
-        // A themed button writes in the theme's colour, whatever its font's colour.
-        if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o); b && !c.bevels) {
+    case CE_CheckBoxLabel:
+    case CE_RadioButtonLabel:
+        // Windows writes a push button's caption in the button text colour whatever the font's
+        // colour, and a themed check box's or radio button's too; without a theme those two take
+        // the font's colour.
+        if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o);
+            b && (element == CE_PushButtonLabel || !c.bevels)) {
             QStyleOptionButton label = *b;
             const QColor text(b->state & State_Enabled ? 0xFF000000 : c.offText);
             label.palette.setColor(QPalette::ButtonText, text);

@@ -46,6 +46,8 @@ QString WindowsLookName(WindowsLook look);
 void MarkWindowsLookRoot(QWidget* w);
 // Whether w lies in such a window.
 bool TakesWindowsLook(const QWidget* w);
+// An edit or list of w without Ctl3D: a one-line border in the window frame colour, in every look.
+void SetFlatBorder(QWidget* w, bool flat);
 
 // The style: Windows' controls for widgets that take the look, the base style for the others.
 class WindowsLookStyle : public QProxyStyle {

@@ -65,6 +65,12 @@ constexpr const char* kStatus =
     "object C: TStatusBar\n Left = 0\n Top = 281\n Width = 400\n Height = 19\n Panels = <\n item\n"
     " Width = 100\n end\n item\n Width = 50\n end>\n end\n";
 constexpr const char* kUpDown = "object C: TUpDown\n Left = 8\n Top = 8\n Width = 17\n Height = 21\n end\n";
+// Without Ctl3D, of its own or its parent's: Windows' plain window border.
+constexpr const char* kFlatEdit =
+    "object P: TPanel\n Left = 0\n Top = 0\n Width = 300\n Height = 100\n Ctl3D = False\n"
+    " object C: TEdit\n Left = 8\n Top = 8\n Width = 121\n Height = 21\n end\n end\n";
+constexpr const char* kFlatMemo =
+    "object C: TMemo\n Left = 8\n Top = 8\n Width = 185\n Height = 89\n Ctl3D = False\n end\n";
 constexpr const char* kGrid =
     "object C: TStringGrid\n Left = 8\n Top = 8\n Width = 320\n Height = 120\n end\n";
 
@@ -121,6 +127,9 @@ const Probe kWindows10[] = {
     {kStatus, "status panel separator", State::Normal, {98, 10}, 0xFFDCDCDC},
     {kStatus, "size grip dot", State::Normal, {-3, -3}, 0xFFBCBCBC},
     {kUpDown, "up-down face", State::Normal, {3, 3}, 0xFFE1E1E1},
+    {kFlatEdit, "edit without Ctl3D (its panel's)", State::Normal, {60, 0}, 0xFF646464},
+    {kFlatMemo, "memo without Ctl3D", State::Normal, {60, 0}, 0xFF646464},
+    {kFlatMemo, "memo without Ctl3D, a single line", State::Normal, {60, 1}, 0xFFFFFFFF},
     {kGrid, "themed grid title", State::Normal, {30, 10}, 0xFFFFFFFF},
     {kGrid, "cell", State::Normal, {250, 60}, 0xFFFFFFFF},
     {kGrid, "selected cell", State::Normal, {100, 40}, 0xFF0078D7},
@@ -155,6 +164,8 @@ const Probe kClassic[] = {
     {kHeader, "sunken list frame", State::Normal, {40, 1}, 0xFF696969},
     {kHeader, "raised header", State::Normal, {40, 2}, 0xFFFFFFFF},
     {kGrid, "raised grid title", State::Normal, {5, 2}, 0xFFFFFFFF},
+    {kFlatEdit, "edit without Ctl3D", State::Normal, {60, 0}, 0xFF646464},
+    {kFlatEdit, "edit without Ctl3D, no bevel", State::Normal, {60, 1}, 0xFFFFFFFF},
     {kGroup, "etched group frame", State::Normal, {0, 60}, 0xFFA0A0A0},
     {kGroup, "etched group frame, its highlight", State::Normal, {1, 60}, 0xFFFFFFFF},
 };
@@ -209,6 +220,34 @@ TEST(WindowsLook, Windows11ControlsRoundedInItsAccent) {
 
 TEST(WindowsLook, ClassicControlsWithBevels) {
     CheckProbes(WindowsLook::Classic, kClassic);
+}
+
+// A themed check box and every push button write their caption in black, whatever Font.Color says;
+// a check box without a theme takes the font's colour.
+TEST(WindowsLook, CaptionColoursAsWindowsHonoursThem) {
+    const char* const checkBox = "object C: TCheckBox\n Left = 8\n Top = 8\n Width = 97\n Height = 17\n"
+                                 " Caption = 'Red text'\n Font.Color = clRed\n end\n";
+    const char* const button = "object C: TButton\n Left = 8\n Top = 8\n Width = 75\n Height = 25\n"
+                               " Caption = 'Red text'\n Font.Color = clRed\n end\n";
+    const struct {
+        WindowsLook look;
+        const char* control;
+        bool red;
+    } cases[] = {
+        {WindowsLook::Windows10, checkBox, false}, {WindowsLook::Windows11, checkBox, false},
+        {WindowsLook::Classic, checkBox, true},    {WindowsLook::Windows10, button, false},
+        {WindowsLook::Classic, button, false},
+    };
+    for (const auto& c : cases) {
+        vcl::SetWindowsLook(c.look);
+        const QImage image = Picture({c.control, "", State::Normal, {}, 0});
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                red += qRed(image.pixel(x, y)) > 160 && qGreen(image.pixel(x, y)) < 100 ? 1 : 0;
+        EXPECT_EQ(red > 0, c.red) << qPrintable(vcl::WindowsLookName(c.look)) << ": " << c.control;
+    }
+    vcl::SetWindowsLook(WindowsLook::Windows10);
 }
 
 TEST(WindowsLook, NamesOfTheLooks) {
