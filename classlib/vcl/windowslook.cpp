@@ -4,6 +4,7 @@
 #include "classlib/widgets/painting.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QPainter>
@@ -587,6 +588,29 @@ void DrawComboBox(const QStyle* style, QPainter* p, const QStyleOptionComboBox* 
     Chevron(p, arrow, mode == Mode::Off ? c.offBorder : c.arrow);
 }
 
+// An edit with two stacked arrow buttons inside its frame at the right.
+void DrawSpinBox(const QStyle* style, QPainter* p, const QStyleOptionSpinBox* o, const QWidget* w) {
+    const LookColours& c = Colours();
+    const bool enabled = o->state & QStyle::State_Enabled;
+    p->fillRect(o->rect, enabled || c.bevels ? o->palette.base() : QBrush(QColor(c.track)));
+    if (o->frame)
+        FieldFrame(p, o->rect, o, c.editBorder, w && w->property("loupeFlatBorder").toBool());
+    const struct {
+        QStyle::SubControl sc;
+        Direction dir;
+        QAbstractSpinBox::StepEnabledFlag step;
+    } buttons[] = {{QStyle::SC_SpinBoxUp, Direction::Up, QAbstractSpinBox::StepUpEnabled},
+                   {QStyle::SC_SpinBoxDown, Direction::Down, QAbstractSpinBox::StepDownEnabled}};
+    for (const auto& b : buttons) {
+        const QRect r = style->subControlRect(QStyle::CC_SpinBox, o, b.sc, w);
+        const bool on = enabled && (o->stepEnabled & b.step);
+        const bool down = on && (o->activeSubControls & b.sc) && (o->state & QStyle::State_Sunken);
+        const bool hot = on && (o->activeSubControls & b.sc) && (o->state & QStyle::State_MouseOver);
+        ButtonFace(p, r, !on ? Mode::Off : down ? Mode::Down : hot ? Mode::Hot : Mode::Normal, false, false);
+        Arrow(p, r, b.dir, !on ? c.offBorder : c.bevels ? 0xFF000000 : c.arrow);
+    }
+}
+
 void DrawProgress(QPainter* p, const QStyleOptionProgressBar* o, bool contents) {
     const LookColours& c = Colours();
     if (!contents) {
@@ -951,6 +975,12 @@ void WindowsLookStyle::drawComplexControl(ComplexControl control, const QStyleOp
                 return;
             }
             break;
+        case CC_SpinBox:
+            if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(o)) {
+                DrawSpinBox(proxy(), p, spin, w);
+                return;
+            }
+            break;
         case CC_Slider:
             if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(o)) {
                 DrawSlider(p, slider);
@@ -975,6 +1005,19 @@ QRect WindowsLookStyle::subControlRect(ComplexControl control, const QStyleOptio
                 if (sub == SC_SliderGroove)
                     return parts.channel;
             }
+        } else if (control == CC_SpinBox &&
+                   (sub == SC_SpinBoxUp || sub == SC_SpinBoxDown || sub == SC_SpinBoxEditField)) {
+            // Two buttons over the right end, inside the frame, each half the height.
+            const QRect r = o->rect;
+            const int inset = ColoursOf(Current()).bevels ? 2 : 1;
+            const int width = std::min(17, r.width() / 2), half = (r.height() - 2 * inset) / 2;
+            const int left = r.right() - inset - width + 1;
+            if (sub == SC_SpinBoxEditField)
+                return QRect(r.left() + inset + 1, r.top() + inset, left - r.left() - inset - 1,
+                             r.height() - 2 * inset);
+            return sub == SC_SpinBoxUp
+                       ? QRect(left, r.top() + inset, width, half)
+                       : QRect(left, r.top() + inset + half, width, r.height() - 2 * inset - half);
         } else if (control == CC_ComboBox) {
             // The drop-down button: as wide as a scroll bar, inside the frame.
             const QRect r = o->rect;

@@ -71,6 +71,8 @@ constexpr const char* kFlatEdit =
     " object C: TEdit\n Left = 8\n Top = 8\n Width = 121\n Height = 21\n end\n end\n";
 constexpr const char* kFlatMemo =
     "object C: TMemo\n Left = 8\n Top = 8\n Width = 185\n Height = 89\n Ctl3D = False\n end\n";
+constexpr const char* kSpin = "object C: TSpinEdit\n Left = 8\n Top = 8\n Width = 121\n Height = 22\n"
+                              " MaxValue = 10\n MinValue = 0\n Value = 5\n end\n";
 constexpr const char* kGrid =
     "object C: TStringGrid\n Left = 8\n Top = 8\n Width = 320\n Height = 120\n end\n";
 
@@ -130,6 +132,10 @@ const Probe kWindows10[] = {
     {kFlatEdit, "edit without Ctl3D (its panel's)", State::Normal, {60, 0}, 0xFF646464},
     {kFlatMemo, "memo without Ctl3D", State::Normal, {60, 0}, 0xFF646464},
     {kFlatMemo, "memo without Ctl3D, a single line", State::Normal, {60, 1}, 0xFFFFFFFF},
+    {kSpin, "spin edit border", State::Normal, {40, 0}, 0xFF7A7A7A},
+    {kSpin, "spin edit's up button", State::Normal, {-4, 3}, 0xFFE1E1E1},
+    {kSpin, "spin edit's down button", State::Normal, {-4, -4}, 0xFFE1E1E1},
+    {kSpin, "spin edit's up arrow", State::Normal, {-9, 5}, 0xFF606060},
     {kGrid, "themed grid title", State::Normal, {30, 10}, 0xFFFFFFFF},
     {kGrid, "cell", State::Normal, {250, 60}, 0xFFFFFFFF},
     {kGrid, "selected cell", State::Normal, {100, 40}, 0xFF0078D7},
