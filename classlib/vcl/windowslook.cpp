@@ -922,6 +922,15 @@ void WindowsLookStyle::drawControl(ControlElement element, const QStyleOption* o
             return;
         }
         break;
+    case CE_MenuItem:
+        // The items of a drop-down list: the selection in the look's colour.
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(o)) {
+            QStyleOptionMenuItem selected = *item;
+            selected.palette.setColor(QPalette::Highlight, QColor(c.selection));
+            QProxyStyle::drawControl(element, &selected, p, w);
+            return;
+        }
+        break;
     case CE_ProgressBarGroove:
     case CE_ProgressBarContents:
         if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(o)) {
