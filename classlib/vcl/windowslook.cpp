@@ -867,6 +867,9 @@ void WindowsLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         return; // no hot tracking
     case PE_PanelItemViewRow:
         return;
+    case PE_PanelMenuBar:
+        return; // the empty area and the items fill the bar
+
     case PE_IndicatorArrowUp:
     case PE_IndicatorArrowDown:
     case PE_IndicatorArrowLeft:
@@ -919,6 +922,31 @@ void WindowsLookStyle::drawControl(ControlElement element, const QStyleOption* o
             label.palette.setColor(QPalette::ButtonText, text);
             label.palette.setColor(QPalette::WindowText, text);
             QProxyStyle::drawControl(element, &label, p, w);
+            return;
+        }
+        break;
+    case CE_MenuBarEmptyArea:
+        p->fillRect(o->rect, QColor(c.bevels ? c.face : 0xFFFFFFFF));
+        return;
+    case CE_MenuBarItem:
+        // A themed menu bar is white, its item under the mouse or open boxed in light blue.
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(o)) {
+            const bool open = item->state & State_Sunken, hot = item->state & State_Selected;
+            p->fillRect(o->rect, QColor(c.bevels ? c.face : 0xFFFFFFFF));
+            if (c.bevels && (open || hot))
+                Frame(p, o->rect, open ? kShadow : kHighlight, open ? kHighlight : kShadow);
+            else if (open || hot)
+                Box(p, o->rect, open ? 0xFFCCE8FF : 0xFFE5F3FF, open ? 0xFF99D1FF : 0xFFCCE8FF, 0);
+            QStyleOptionMenuItem label = *item;
+            label.state &= ~(State_Selected | State_Sunken); // the base style draws the text only
+            label.palette.setColor(QPalette::ButtonText, Qt::black);
+            label.palette.setColor(QPalette::WindowText, Qt::black);
+            label.palette.setBrush(QPalette::Window, Qt::NoBrush);
+            label.palette.setBrush(QPalette::Button, Qt::NoBrush);
+            p->save();
+            p->setClipRect(o->rect.adjusted(1, 1, -1, -1));
+            QCommonStyle::drawControl(element, &label, p, w);
+            p->restore();
             return;
         }
         break;
