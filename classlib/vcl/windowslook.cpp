@@ -406,9 +406,9 @@ SliderParts LayoutSlider(const QStyleOptionSlider* o) {
         top = r.top() + (r.height() - thickness) / 2;
     else if (parts.ticksBefore)
         top = r.bottom() + 1 - thickness - std::min(kChannelInset, std::max(0, (r.height() - thickness) / 2));
-    const int span = std::max(0, r.width() - 2 * kChannelInset - kThumbLength + 2);
+    const int span = std::max(0, r.width() - 2 * kChannelInset - kThumbLength);
     const int x =
-        r.left() + kChannelInset - 1 +
+        r.left() + kChannelInset +
         QStyle::sliderPositionFromValue(o->minimum, o->maximum, o->sliderPosition, span, o->upsideDown);
     parts.thumb = QRect(x, top, kThumbLength, thickness);
     // The channel runs through the middle of the thumb's body (without its point).
@@ -449,10 +449,10 @@ void DrawSlider(QPainter* p, const QStyleOptionSlider* o) {
     // The ticks: one per TickInterval, beyond the thumb on the sides the options name.
     if (o->tickPosition != QSlider::NoTicks && o->maximum > o->minimum) {
         const int interval = o->tickInterval > 0 ? o->tickInterval : std::max(1, o->singleStep);
-        const int span = std::max(0, area.width() - 2 * kChannelInset - kThumbLength + 2);
+        const int span = std::max(0, area.width() - 2 * kChannelInset - kThumbLength);
         for (qint64 v = o->minimum; v <= o->maximum; v += interval) {
             const int x =
-                area.left() + kChannelInset - 1 + kThumbLength / 2 +
+                area.left() + kChannelInset + kThumbLength / 2 +
                 QStyle::sliderPositionFromValue(o->minimum, o->maximum, int(v), span, o->upsideDown);
             if (parts.ticksAfter)
                 p->fillRect(QRect(x, thumb.bottom() + 3, 1, 4), QColor(c.tick));
