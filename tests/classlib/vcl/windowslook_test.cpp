@@ -258,6 +258,30 @@ TEST(WindowsLook, CaptionColoursAsWindowsHonoursThem) {
     vcl::SetWindowsLook(WindowsLook::Windows10);
 }
 
+// BevelKind draws the window's own bevel on the sides BevelEdges names, outside what the panel
+// draws itself, and its children stay inside it.
+TEST(WindowsLook, BevelKindEdgesAroundAPanel) {
+    const char* const flatBottom =
+        "object C: TPanel\n Left = 8\n Top = 8\n Width = 100\n Height = 40\n BevelOuter = bvNone\n"
+        " BevelKind = bkFlat\n BevelEdges = [beBottom]\n Color = clWhite\n ParentBackground = False\n"
+        " object Inside: TPanel\n Align = alClient\n BevelOuter = bvNone\n Color = clRed\n"
+        " ParentBackground = False\n end\n end\n";
+    const char* const tile =
+        "object C: TPanel\n Left = 8\n Top = 8\n Width = 100\n Height = 40\n BevelOuter = bvNone\n"
+        " BevelKind = bkTile\n Color = clWhite\n ParentBackground = False\n end\n";
+    const Probe probes[] = {
+        {flatBottom, "flat edge: the shadow line at the bottom", State::Normal, {50, -1}, 0xFFA0A0A0},
+        {flatBottom, "flat edge: the face line inside it", State::Normal, {50, -2}, 0xFFFFFFFF},
+        {flatBottom, "the child inside the edge", State::Normal, {50, -3}, 0xFFFF0000},
+        {flatBottom, "no edge on top", State::Normal, {50, 0}, 0xFFFF0000},
+        {tile, "tile: sunken outer line, top", State::Normal, {50, 0}, 0xFFA0A0A0},
+        {tile, "tile: raised inner line, top", State::Normal, {50, 1}, 0xFFFFFFFF},
+        {tile, "tile: outer line, bottom", State::Normal, {50, -1}, 0xFFFFFFFF},
+        {tile, "tile: inner line, bottom", State::Normal, {50, -2}, 0xFFA0A0A0},
+    };
+    CheckProbes(WindowsLook::Windows10, probes);
+}
+
 TEST(WindowsLook, NamesOfTheLooks) {
     const struct {
         const char* name;
