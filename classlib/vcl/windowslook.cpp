@@ -280,10 +280,6 @@ enum class Direction { Up, Down, Left, Right };
 void Arrow(QPainter* p, const QRect& r, Direction dir, QRgb colour) {
     const int size = std::clamp(std::min(r.width(), r.height()) / 2, 2, 4); // the arrow's height
     const QPoint c = r.center();
-    p->save();
-    p->setPen(Qt::NoPen);
-    p->setBrush(QColor(colour));
-    p->setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i < size; ++i) {
         const int half = size - 1 - i; // the row's half width, the tip's row last
         switch (dir) {
@@ -301,7 +297,6 @@ void Arrow(QPainter* p, const QRect& r, Direction dir, QRgb colour) {
             break;
         }
     }
-    p->restore();
 }
 
 // The thin chevron of a themed drop-down button.
