@@ -39,6 +39,10 @@ constexpr const char* kChecked =
     "object C: TCheckBox\n Left = 8\n Top = 8\n Width = 97\n Height = 17\n Checked = True\n end\n";
 constexpr const char* kRadio =
     "object C: TRadioButton\n Left = 8\n Top = 8\n Width = 97\n Height = 17\n Checked = True\n end\n";
+constexpr const char* kCheckOff =
+    "object C: TCheckBox\n Left = 8\n Top = 8\n Width = 97\n Height = 17\n Enabled = False\n end\n";
+constexpr const char* kEditOff =
+    "object C: TEdit\n Left = 8\n Top = 8\n Width = 121\n Height = 21\n Enabled = False\n end\n";
 constexpr const char* kEdit = "object C: TEdit\n Left = 8\n Top = 8\n Width = 121\n Height = 21\n end\n";
 constexpr const char* kMemo =
     "object C: TMemo\n Left = 8\n Top = 8\n Width = 185\n Height = 89\n"
@@ -96,12 +100,16 @@ const Probe kWindows10[] = {
     {kCheck, "hot check box border", State::Hot, {0, 8}, 0xFF0078D7},
     {kCheck, "pressed check box inside", State::Pressed, {6, 8}, 0xFFCCE4F7},
     {kChecked, "check mark", State::Normal, {5, 10}, 0xFF333333, 90},
+    {kCheckOff, "disabled check box border", State::Normal, {0, 8}, 0xFFCCCCCC},
     {kRadio, "radio button dot", State::Normal, {6, 8}, 0xFF333333},
+    {kRadio, "hot radio button ring", State::Hot, {0, 8}, 0xFF0078D7, 90},
     {kRadio, "radio button ring inside", State::Normal, {2, 8}, 0xFFFFFFFF, 20},
     {kRadio, "radio button ring", State::Normal, {0, 8}, 0xFF333333, 90},
     {kEdit, "edit border", State::Normal, {60, 0}, 0xFF7A7A7A},
     {kEdit, "edit border, left", State::Normal, {0, 10}, 0xFF7A7A7A},
     {kEdit, "edit inside", State::Normal, {60, 1}, 0xFFFFFFFF},
+    {kEditOff, "disabled edit border", State::Normal, {60, 0}, 0xFFCCCCCC},
+    {kEditOff, "disabled edit inside", State::Normal, {60, 10}, 0xFFF0F0F0},
     {kMemo, "memo border", State::Normal, {60, 0}, 0xFF7A7A7A},
     {kMemo, "scroll bar track", State::Normal, {-9, 40}, 0xFFF0F0F0},
     {kMemo, "scroll bar thumb", State::Normal, {-9, 20}, 0xFFCDCDCD},
@@ -112,6 +120,9 @@ const Probe kWindows10[] = {
     {kCombo, "editable combo box field", State::Normal, {-10, 3}, 0xFFFFFFFF},
     {kDropList, "drop-down list face", State::Normal, {4, 4}, 0xFFE1E1E1},
     {kDropList, "drop-down list border", State::Normal, {60, 0}, 0xFFADADAD},
+    {kDropList, "hot drop-down list face", State::Hot, {4, 4}, 0xFFE5F1FB},
+    {kDropList, "hot drop-down list border", State::Hot, {60, 0}, 0xFF0078D7},
+    {kCombo, "hot editable combo box border", State::Hot, {60, 0}, 0xFF171717},
     {kTrack, "track bar thumb", State::Normal, {13, 12}, 0xFF007AD9},
     {kTrack, "track bar channel", State::Normal, {80, 16}, 0xFFE7EAEA},
     {kTrack, "track bar channel border", State::Normal, {80, 14}, 0xFFD6D6D6},
