@@ -862,6 +862,9 @@ void WindowsLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         return; // no hot tracking
     case PE_PanelItemViewRow:
         return;
+    case PE_PanelScrollAreaCorner:
+        p->fillRect(o->rect, QColor(c.bevels ? c.face : c.track)); // the square between two scroll bars
+        return;
     case PE_PanelMenuBar:
         return; // the empty area and the items fill the bar
 

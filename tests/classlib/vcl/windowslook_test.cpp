@@ -48,6 +48,10 @@ constexpr const char* kMemo =
     "object C: TMemo\n Left = 8\n Top = 8\n Width = 185\n Height = 89\n"
     " Lines.Strings = ('1' '2' '3' '4' '5' '6' '7' '8' '9' '10' '11' '12' '13' '14' '15' '16' '17' '18')\n"
     " ScrollBars = ssVertical\n end\n";
+constexpr const char* kMemoBoth =
+    "object C: TMemo\n Left = 8\n Top = 8\n Width = 185\n Height = 89\n"
+    " Lines.Strings = ('1' '2' '3' '4' '5' '6' '7' '8' '9' '10' '11' '12' '13' '14' '15' '16' '17' '18')\n"
+    " ScrollBars = ssBoth\n WordWrap = False\n end\n";
 constexpr const char* kList = "object C: TListBox\n Left = 8\n Top = 8\n Width = 121\n Height = 97\n"
                               " Items.Strings = ('Alpha' 'Beta')\n ItemIndex = 0\n end\n";
 constexpr const char* kCombo = "object C: TComboBox\n Left = 8\n Top = 8\n Width = 145\n Height = 21\n end\n";
@@ -151,6 +155,7 @@ const Probe kWindows10[] = {
     {kSpin, "spin edit's up arrow", State::Normal, {-9, 5}, 0xFF606060},
     {kGrid, "themed grid title", State::Normal, {30, 10}, 0xFFFFFFFF},
     {kGrid, "cell", State::Normal, {250, 60}, 0xFFFFFFFF},
+    {kMemoBoth, "corner between the scroll bars", State::Normal, {-9, -9}, 0xFFF0F0F0},
     {kGrid, "selected cell", State::Normal, {100, 40}, 0xFF0078D7},
 };
 
