@@ -7,6 +7,7 @@
 #include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/textencoding.h"
 #include "classlib/value.h"
+#include "plugins/bundled/looks.h"
 #include "plugins/sdk/loupeplugin.h"
 
 #include <QDir>
@@ -152,6 +153,10 @@ TComponent* VclInvisible(const QString& className, const QByteArray& text, TComp
 // The control inside the placeholder, owned by the form as the object was.
 TComponent* VclVisual(const QString& className, const QByteArray& text, TComponent* placeholder) {
     TComponent* component = ReadComponent(className, text, placeholder->Owner());
+    // The placeholder only holds the control now: a label, a picture or a check box that does not
+    // fill it shows what lies behind, not the placeholder's frame.
+    placeholder->SetValue(u"BevelOuter"_s, TValue::Id(u"bvNone"_s));
+    placeholder->SetValue(u"ParentColor"_s, TValue::Bool(true));
     component->SetParentComponent(placeholder);
     if (component->Tag() == 0)
         component->SetTag(reinterpret_cast<qintptr>(component));
@@ -266,18 +271,31 @@ void StandInTable::AddUserMappings() {
     }
 }
 
-void StandInTable::AddCatalogue(const std::vector<classlib::EmbeddedText>& tables) {
+void StandInTable::AddCatalogue(const std::vector<classlib::EmbeddedText>& tables, const Looks* looks) {
     // class, ancestor, base (the nearest standard class), kind (control, graphic, nonvisual), library
-    for (const QStringList& f : TableRows(tables))
-        if (f.size() >= 4 && !Excluded(f[2]))
-            Add({f[0], f[2], f[3].trimmed() == "nonvisual"_L1 ? Kind::Auto : Kind::Visual, QString()});
+    for (const QStringList& f : TableRows(tables)) {
+        if (f.size() < 4 || Excluded(f[2]))
+            continue;
+        const bool nonVisual = f[3].trimmed() == "nonvisual"_L1;
+        StandIn row{f[0], f[2], nonVisual ? Kind::Auto : Kind::Visual, QString()};
+        if (looks && !nonVisual) {
+            if (const QString standard = looks->StandardOf(row.className); !standard.isEmpty())
+                row.standard = standard;
+        }
+        // Every object of the block is mapped, a non-visual one too: a tool bar's items are its buttons.
+        if (looks)
+            row.completed = [looks](const QByteArray& text) { return looks->Apply(text); };
+        Add(std::move(row));
+    }
 }
 
-StandInTable& CatalogueTable(const Framework& framework, const std::vector<classlib::EmbeddedText>& tables) {
+StandInTable& CatalogueTable(const Framework& framework, const std::vector<classlib::EmbeddedText>& tables,
+                             const std::vector<classlib::EmbeddedText>& lookTables) {
+    static const Looks looks(lookTables, framework.name, tables);
     static StandInTable table = [&] {
         StandInTable t(framework);
         t.AddUserMappings(); // before the catalogue: a user's mapping wins
-        t.AddCatalogue(tables);
+        t.AddCatalogue(tables, &looks);
         return t;
     }();
     return table;

@@ -8,12 +8,14 @@
 
 namespace bundled {
 std::vector<classlib::EmbeddedText> VCLStandInsCatalogue();
-}
+std::vector<classlib::EmbeddedText> VCLStandInsLooks();
+} // namespace bundled
 
 namespace {
 
 bundled::StandInTable& Table() {
-    return bundled::CatalogueTable(bundled::VclFramework(), bundled::VCLStandInsCatalogue());
+    return bundled::CatalogueTable(bundled::VclFramework(), bundled::VCLStandInsCatalogue(),
+                                   bundled::VCLStandInsLooks());
 }
 
 } // namespace
