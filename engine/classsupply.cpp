@@ -192,6 +192,16 @@ bool HasOwnSize(const TStringList& org, qintptr first) {
     return false;
 }
 
+bool HasNestedObjects(const TStringList& org, qintptr first) {
+    if (first <= 0 || first >= org.Count())
+        return false;
+    const int depth = LeadingBlanks(org[int(first)]);
+    for (int i = int(first) + 1; i < org.Count() && LeadingBlanks(org[i]) > depth; ++i)
+        if (IsComponentHeader(org[i]))
+            return true;
+    return false;
+}
+
 void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const QString& className,
                            bool RuntimeView) {
     if (!offered_.insert(placeholder).second)
@@ -203,6 +213,10 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     if (line <= 0 || line >= slOrgDFM.Count())
         return;
     const plugins::TDFMPlugin* plugin = GetPlugInForClass(className);
+    // A control holding others that no plug-in knows keeps its children inside what a plug-in that
+    // takes any container makes of it (a component without a size of its own is no container).
+    if (!plugin && HasOwnSize(slOrgDFM, line) && HasNestedObjects(slOrgDFM, line))
+        plugin = GetPlugInForClass(QLatin1String(loupeplugin::kAnyContainer));
     if (!plugin) {
         if (dialect().placeholderClass == "TPanel"_L1 && !HasOwnSize(slOrgDFM, line))
             ShowUnsuppliedAsComponent(placeholder, RuntimeView);

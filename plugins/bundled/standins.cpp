@@ -216,6 +216,30 @@ void StandInTable::Install(const QString& schemaName, const QString& extraProper
             classlib::RegisterClass(row.className);
 }
 
+void StandInTable::AddContainer(const QString& className) {
+    if (Find(className))
+        return;
+    classlib::TSchema& schema = classlib::Schema();
+    if (!schema.FindClass(className)) {
+        schema.Add(QString(framework_->name) + u"Containers"_s, u"class %1 : TGroupBox\n"_s.arg(className));
+        schema.Resolve();
+    }
+    if (!classlib::FindRegisteredClass(className))
+        classlib::RegisterClass(className);
+    // VCL's group box says what it is by its Caption, FMX's by its Text.
+    const QString textProperty = framework_->name == "FMX"_L1 ? u"Text"_s : u"Caption"_s;
+    StandIn row{className, u"TGroupBox"_s, Kind::Visual, QString()};
+    row.completed = [textProperty, className](const QByteArray& bytes) {
+        QStringList lines = classlib::DecodeAnsi(bytes).split(u"\r\n"_s);
+        for (const QString& line : lines)
+            if (line.startsWith(u"  "_s + textProperty + u" = "_s))
+                return bytes;
+        lines.insert(1, u"  %1 = '%2'"_s.arg(textProperty, className));
+        return classlib::EncodeAnsi(lines.join(u"\r\n"_s));
+    };
+    Add(std::move(row));
+}
+
 TComponent* StandInTable::Supply(const QString& className, classlib::TMemoryStream& block,
                                  TComponent* received) const {
     const StandIn* row = Find(className);
@@ -302,7 +326,7 @@ StandInTable& CatalogueTable(const Framework& framework, const std::vector<class
 }
 
 classlib::TMemoryStream* CatalogueClassList(StandInTable& table) {
-    return ClassListStream(table.Names());
+    return ClassListStream(table.Names() << QString::fromLatin1(loupeplugin::kAnyContainer));
 }
 
 TComponent* CatalogueSupply(StandInTable& table, const unsigned char* className,
@@ -310,7 +334,10 @@ TComponent* CatalogueSupply(StandInTable& table, const unsigned char* className,
                             unsigned char* errorBuffer, int maxLength) {
     return LOUPE_PLUGIN_GUARD(errorBuffer, maxLength, {
         table.Install(QString(table.Of().name) + u"StandIns"_s, QString());
-        return table.Supply(loupeplugin::FromShortString(className), *objectBlock, received);
+        const QString name = loupeplugin::FromShortString(className);
+        if (!table.Find(name)) // offered as a container no plug-in knows
+            table.AddContainer(name);
+        return table.Supply(name, *objectBlock, received);
     });
 }
 

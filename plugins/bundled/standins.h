@@ -80,6 +80,9 @@ public:
     // Declares every class the class library lacks (with the extra published properties given,
     // one "  Name: Type" line each) and registers all; runs once, at the first supplied object.
     void Install(const QString& schemaName, const QString& extraProperties);
+    // Takes className, which no plug-in lists, as a framed container (a group box) that names its
+    // class unless it has a caption of its own, so that its nested objects stay where they are.
+    void AddContainer(const QString& className);
     // The answer for one object block; null when the class is not listed.
     classlib::TComponent* Supply(const QString& className, classlib::TMemoryStream& block,
                                  classlib::TComponent* received) const;

@@ -1,6 +1,8 @@
 // The plug-ins shipped with vclloupe, loaded from a folder as the program loads them: standard
 // classes outside the class table drawn for real, third-party components as their nearest standard
 // class, non-visual ones and unknown components without a size invisible, references resolved.
+#include "classlib/classes.h"
+#include "classlib/schema.h"
 #include "classlib/vcl/control.h"
 #include "engine/dfmview.h"
 #include "tests/plugins/bundledfolder.h"
@@ -12,8 +14,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -192,4 +196,241 @@ TEST_F(Bundled, MappingsOfTheFmxSectionAreNotVcls) {
         "  object Edit1: TMyFmxEdit\n    Left = 8\n    Top = 8\n    Width = 150\n    Height = 23\n"
         "  end\n"));
     EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TMyFmxEdit")});
+}
+
+namespace {
+
+// A form of stand-ins as their libraries store them: a string tree with a visible header, a dock
+// with a tool bar of three items and a separator, a tab control whose second tab is active.
+const char* const kStandIns = R"(  object Dock1: TSpTBXDock
+    Left = 0
+    Top = 0
+    Width = 400
+    Height = 26
+    object Toolbar1: TSpTBXToolbar
+      Left = 0
+      Top = 0
+      Width = 300
+      Height = 24
+      object ItemNew: TSpTBXItem
+        Caption = 'New'
+      end
+      object ItemOpen: TTBItem
+        Caption = 'Open'
+      end
+      object Sep1: TSpTBXSeparatorItem
+      end
+      object ItemSave: TSpTBXSubmenuItem
+        Caption = 'Save'
+        object ItemSaveAs: TSpTBXItem
+          Caption = 'Save as'
+        end
+      end
+    end
+  end
+  object Tree1: TVirtualStringTree
+    Left = 8
+    Top = 32
+    Width = 200
+    Height = 120
+    Header.Options = [hoColumnResize, hoDrag, hoVisible]
+    Columns = <
+      item
+        Position = 0
+        Width = 100
+        WideText = 'Name'
+      end
+      item
+        Position = 1
+        Width = 80
+        WideText = 'Size'
+      end>
+  end
+  object Tabs1: TSpTBXTabControl
+    Left = 210
+    Top = 32
+    Width = 180
+    Height = 120
+    ActiveTabIndex = 1
+    object TabItem1: TSpTBXTabItem
+      Caption = 'First'
+    end
+    object TabItem2: TSpTBXTabItem
+      Caption = 'Second'
+    end
+    object Sheet1: TSpTBXTabSheet
+      Left = 0
+      Top = 25
+      Width = 180
+      Height = 95
+      TabItem = 'TabItem1'
+      object OnFirst: TButton
+        Left = 8
+        Top = 8
+        Caption = 'First'
+      end
+    end
+    object Sheet2: TSpTBXTabSheet
+      Left = 0
+      Top = 25
+      Width = 180
+      Height = 95
+      TabItem = 'TabItem2'
+      object OnSecond: TButton
+        Left = 8
+        Top = 8
+        Caption = 'Second'
+      end
+    end
+  end
+  object Splitter1: TSpTBXSplitter
+    Left = 0
+    Top = 160
+    Height = 100
+  end
+  object Busy1: TabfActivityIndicator
+    Left = 300
+    Top = 200
+    Width = 80
+    Height = 40
+  end
+)";
+
+QStringList HeaderTexts(const QTreeView* view) {
+    QStringList texts;
+    for (int c = 0; view && c < view->model()->columnCount(); ++c)
+        texts.append(view->model()->headerData(c, Qt::Horizontal).toString());
+    return texts;
+}
+
+} // namespace
+
+TEST_F(Bundled, StandInsDrawTheirColumnsItemsAndActivePage) {
+    Load(QString::fromLatin1(kStandIns));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+
+    // nested objects belong to the stand-in that holds them, as to a root read from its text
+    TComponent* dock = Supplied(Find("Dock12"));
+    TComponent* tabs = Supplied(Find("Tabs12"));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(WidgetOf(Find("Toolbar1", dock)), nullptr);
+
+    // the tree: a white list with its two header columns
+    QWidget* treeWidget = WidgetOf(Supplied(Find("Tree12")));
+    const auto* tree = treeWidget ? treeWidget->findChild<QTreeView*>() : nullptr;
+    ASSERT_NE(tree, nullptr);
+    EXPECT_FALSE(tree->isHeaderHidden());
+    EXPECT_EQ(HeaderTexts(tree), (QStringList{QStringLiteral("Name"), QStringLiteral("Size")}));
+    const QImage list = treeWidget->grab().toImage();
+    EXPECT_EQ(QColor(list.pixel(list.width() / 2, list.height() * 3 / 4)), QColor(Qt::white));
+
+    // the tool bar: its three items as buttons with their captions (the sub-menu's item is none)
+    QStringList captions;
+    for (const QToolButton* b : WidgetOf(Find("Toolbar1", dock))->findChildren<QToolButton*>())
+        if (b->isVisible() && !b->text().isEmpty())
+            captions.append(b->text());
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save")}));
+    EXPECT_EQ(Find("ItemSaveAs", dock), nullptr);
+
+    // the tab control: its strip, and only the active page
+    const auto* strip = WidgetOf(tabs)->findChild<QTabBar*>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->count(), 2);
+    EXPECT_EQ(strip->tabText(0), QStringLiteral("First"));
+    EXPECT_EQ(strip->currentIndex(), 1);
+    EXPECT_TRUE(WidgetOf(Find("OnSecond", tabs))->isVisible());
+    EXPECT_FALSE(WidgetOf(Find("OnFirst", tabs))->isVisible());
+
+    // a splitter keeps a splitter's width; a control with nothing to show names its class
+    EXPECT_EQ(WidgetOf(Supplied(Find("Splitter12")))->width(), 3);
+    EXPECT_EQ(Supplied(Find("Busy12"))->StrValue(QStringLiteral("Caption")),
+              QStringLiteral("TabfActivityIndicator"));
+}
+
+TEST_F(Bundled, SkiaLabelShowsItsWordsAndSvgItsPicture) {
+    Load(QStringLiteral(
+        "  object Label1: TSkLabel\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 24\n"
+        "    TextSettings.Font.Size = 14.000000000000000000\n    TextSettings.FontColor = xFF0000FF\n"
+        "    Words = <\n      item\n        Caption = 'Hello '\n      end\n      item\n"
+        "        Caption = 'Skia'\n      end>\n  end\n"
+        "  object Svg1: TSkSvg\n    Left = 8\n    Top = 40\n    Width = 64\n    Height = 32\n"
+        "    Svg.Source = \n      '<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">' +\n"
+        "      '<circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#00ff00\"/></svg>'\n  end\n"));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    TComponent* label = Supplied(Find("Label12"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->StrValue(QStringLiteral("Caption")), QStringLiteral("Hello Skia"));
+    const QImage text = WidgetOf(label)->grab().toImage();
+    int blue = 0;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x)
+            blue += QColor(text.pixel(x, y)).blue() > 200 && QColor(text.pixel(x, y)).red() < 80;
+    EXPECT_GT(blue, 10); // the words in their colour
+    const QImage svg = WidgetOf(Supplied(Find("Svg12")))->grab().toImage();
+    ASSERT_EQ(svg.size(), QSize(64, 32));
+    EXPECT_EQ(QColor(svg.pixel(32, 16)), QColor(Qt::green)); // the circle's centre
+    EXPECT_NE(QColor(svg.pixel(4, 16)), QColor(Qt::green));  // fitted: no wider than high
+}
+
+TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {
+    Load(QStringLiteral(
+        "  object Group1: TNewGroupBox\n    Left = 10\n    Top = 10\n    Width = 250\n    Height = 150\n"
+        "    Caption = 'Options'\n"
+        "    object Check1: TCheckBox\n      Left = 12\n      Top = 24\n      Width = 150\n"
+        "      Height = 17\n      Caption = 'Keep me'\n    end\n"
+        "    object Odd1: TNewStaticText\n      Left = 12\n      Top = 60\n      Width = 100\n"
+        "      Height = 20\n    end\n  end\n"
+        "  object Book1: TNewNotebook\n    Left = 10\n    Top = 170\n    Width = 250\n    Height = 100\n"
+        "    object Button1: TButton\n      Left = 12\n      Top = 24\n      Caption = 'Inside'\n    end\n"
+        "  end\n"));
+    // the unknown child stays a placeholder inside its container
+    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TNewStaticText")});
+    TComponent* group = Supplied(Find("Group12"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->StrValue(QStringLiteral("Caption")), QStringLiteral("Options"));
+    TComponent* check = Find("Check1", group);
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetParentComponent(), group);
+    EXPECT_TRUE(WidgetOf(check)->isVisible());
+    EXPECT_EQ(WidgetOf(check)->pos(), QPoint(12, 24));
+    const QImage box = WidgetOf(check)->grab().toImage();
+    EXPECT_FALSE(box.isNull());
+    // without a caption of its own the frame names the class
+    EXPECT_EQ(Supplied(Find("Book12"))->StrValue(QStringLiteral("Caption")), QStringLiteral("TNewNotebook"));
+    EXPECT_TRUE(WidgetOf(Find("Button1", Supplied(Find("Book12"))))->isVisible());
+}
+
+// Every class of the catalogue whose name says it is a label, a check box, a radio button, a group
+// box or a splitter, and whose nearest standard class is a generic control, is drawn as that kind.
+TEST_F(Bundled, CatalogueClassesNamedAsAKindAreDrawnAsThatKind) {
+    Load(QStringLiteral("  object Busy1: TabfActivityIndicator\n    Left = 8\n    Top = 8\n    Width = 20\n"
+                        "    Height = 20\n  end\n")); // installs the catalogue's classes
+    QFile file(QStringLiteral(LOUPE_BUNDLED_DATA "/thirdparty-vcl.tsv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const struct {
+        const char* suffix;
+        const char* standard;
+    } kinds[] = {{"CheckBox", "TCheckBox"}, {"RadioButton", "TRadioButton"}, {"GroupBox", "TGroupBox"},
+                 {"Label", "TLabel"},       {"Splitter", "TSplitter"},       {"StatusBar", "TStatusBar"}};
+    const QStringList generic{QStringLiteral("TCustomControl"), QStringLiteral("TWinControl"),
+                              QStringLiteral("TGraphicControl"), QStringLiteral("TControl")};
+    QStringList wrong;
+    int checked = 0;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QStringList f = QString::fromUtf8(raw).split(u'\t');
+        if (f.size() < 4 || !generic.contains(f[2]))
+            continue;
+        for (const auto& k : kinds) {
+            if (!f[0].endsWith(QLatin1String(k.suffix), Qt::CaseInsensitive))
+                continue;
+            const classlib::TClassInfo* info = classlib::Schema().FindClass(f[0]);
+            ++checked;
+            if (!info || !info->InheritsFrom(QLatin1String(k.standard)))
+                wrong.append(f[0]);
+        }
+    }
+    EXPECT_GT(checked, 20);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
 }
