@@ -192,12 +192,12 @@ bool HasOwnSize(const TStringList& org, qintptr first) {
     return false;
 }
 
-bool HasNestedObjects(const TStringList& org, qintptr first) {
+bool HasNestedControls(const TStringList& org, qintptr first) {
     if (first <= 0 || first >= org.Count())
         return false;
     const int depth = LeadingBlanks(org[int(first)]);
     for (int i = int(first) + 1; i < org.Count() && LeadingBlanks(org[i]) > depth; ++i)
-        if (IsComponentHeader(org[i]))
+        if (IsComponentHeader(org[i]) && HasOwnSize(org, i))
             return true;
     return false;
 }
@@ -214,8 +214,9 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
         return;
     const plugins::TDFMPlugin* plugin = GetPlugInForClass(className);
     // A control holding others that no plug-in knows keeps its children inside what a plug-in that
-    // takes any container makes of it (a component without a size of its own is no container).
-    if (!plugin && HasOwnSize(slOrgDFM, line) && HasNestedObjects(slOrgDFM, line))
+    // takes any container makes of it (a component without a size of its own is no container, nor
+    // is one that holds only such components: a grid's views and levels).
+    if (!plugin && HasOwnSize(slOrgDFM, line) && HasNestedControls(slOrgDFM, line))
         plugin = GetPlugInForClass(QLatin1String(loupeplugin::kAnyContainer));
     if (!plugin) {
         if (dialect().placeholderClass == "TPanel"_L1 && !HasOwnSize(slOrgDFM, line))

@@ -371,6 +371,7 @@ struct Applier {
             {u"color"_s, &Applier::Color},
             {u"svg"_s, &Applier::Svg},
             {u"faint"_s, &Applier::Faint},
+            {u"enum"_s, &Applier::Enum},
         };
         if (const Op op = ops.value(r.op))
             (this->*op)(o, r);
@@ -518,6 +519,16 @@ struct Applier {
     void Color(Object& o, const Looks::Rule& r) const {
         if (const QString v = VclColor(o.Value(r.key)); !v.isEmpty() && !o.Find(r.value))
             o.Set(r.value, v);
+    }
+    // enum KEY "TARGET FROM=TO ...": an enumeration's value under the standard class's name and
+    // values (a Skia label's alignment as a label's).
+    void Enum(Object& o, const Looks::Rule& r) const {
+        const QStringList parts = r.value.split(u' ', Qt::SkipEmptyParts);
+        const QString v = o.Value(r.key);
+        for (const QString& map : parts.mid(1))
+            if (!v.isEmpty() && map.section(u'=', 0, 0).compare(v, Qt::CaseInsensitive) == 0 &&
+                !parts.isEmpty() && !o.Find(parts[0]))
+                o.Set(parts[0], map.section(u'=', 1));
     }
     // svg KEY TARGET: the SVG text drawn at the object's size into the standard image's picture
     // (VCL "Picture.Data", FMX "MultiResBitmap").

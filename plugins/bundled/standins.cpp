@@ -150,9 +150,21 @@ TComponent* VclInvisible(const QString& className, const QByteArray& text, TComp
     return holder;
 }
 
+// Every component c owns goes to owner, those they own too, in the order they were read.
+void Adopt(TComponent* c, TComponent* owner) {
+    while (c->ComponentCount() > 0) {
+        TComponent* nested = c->Components(0);
+        owner->InsertComponent(nested);
+        Adopt(nested, owner);
+    }
+}
+
 // The control inside the placeholder, owned by the form as the object was.
 TComponent* VclVisual(const QString& className, const QByteArray& text, TComponent* placeholder) {
     TComponent* component = ReadComponent(className, text, placeholder->Owner());
+    // Its nested objects belong to the form too, as Delphi's form owns every object of its text:
+    // they take clicks, and a placeholder among them is offered to the plug-ins in turn.
+    Adopt(component, placeholder->Owner());
     // The placeholder only holds the control now: a label, a picture or a check box that does not
     // fill it shows what lies behind, not the placeholder's frame.
     placeholder->SetValue(u"BevelOuter"_s, TValue::Id(u"bvNone"_s));
@@ -231,10 +243,16 @@ void StandInTable::AddContainer(const QString& className) {
     StandIn row{className, u"TGroupBox"_s, Kind::Visual, QString()};
     row.completed = [textProperty, className](const QByteArray& bytes) {
         QStringList lines = classlib::DecodeAnsi(bytes).split(u"\r\n"_s);
-        for (const QString& line : lines)
-            if (line.startsWith(u"  "_s + textProperty + u" = "_s))
-                return bytes;
-        lines.insert(1, u"  %1 = '%2'"_s.arg(textProperty, className));
+        // A frame's objects are declared inherited from the frame's form file, which is not read
+        // here: they are read as objects of their own.
+        static const QRegularExpression inherited(u"^( *)(?:inherited|inline) "_s);
+        bool named = false;
+        for (QString& line : lines) {
+            line.replace(inherited, u"\\1object "_s);
+            named = named || line.startsWith(u"  "_s + textProperty + u" = "_s);
+        }
+        if (!named)
+            lines.insert(1, u"  %1 = '%2'"_s.arg(textProperty, className));
         return classlib::EncodeAnsi(lines.join(u"\r\n"_s));
     };
     Add(std::move(row));

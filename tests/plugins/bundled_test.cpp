@@ -152,8 +152,8 @@ TEST_F(Bundled, StandInKeepsChildrenVisibilityAndAnchors) {
     TComponent* group = Supplied(Find("Group12"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->ClassName(), QStringLiteral("TJvgGroupBox"));
-    ASSERT_NE(Find("Button1", group), nullptr);
-    EXPECT_EQ(Find("Button1", group)->GetParentComponent(), group);
+    ASSERT_NE(Find("Button1"), nullptr); // owned by the form, as Delphi's form owns it
+    EXPECT_EQ(Find("Button1")->GetParentComponent(), group);
     EXPECT_EQ(static_cast<vcl::TControl*>(Find("Group12"))->Anchors().right, true);
     EXPECT_FALSE(ShownAt("Editor12")); // Visible = False stays
     // the user's mapping: TMyEdit is an edit
@@ -309,12 +309,7 @@ TEST_F(Bundled, StandInsDrawTheirColumnsItemsAndActivePage) {
     Load(QString::fromLatin1(kStandIns));
     EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
 
-    // nested objects belong to the stand-in that holds them, as to a root read from its text
-    TComponent* dock = Supplied(Find("Dock12"));
-    TComponent* tabs = Supplied(Find("Tabs12"));
-    ASSERT_NE(dock, nullptr);
-    ASSERT_NE(tabs, nullptr);
-    ASSERT_NE(WidgetOf(Find("Toolbar1", dock)), nullptr);
+    ASSERT_NE(WidgetOf("Toolbar1"), nullptr);
 
     // the tree: a white list with its two header columns
     QWidget* treeWidget = WidgetOf(Supplied(Find("Tree12")));
@@ -327,21 +322,21 @@ TEST_F(Bundled, StandInsDrawTheirColumnsItemsAndActivePage) {
 
     // the tool bar: its three items as buttons with their captions (the sub-menu's item is none)
     QStringList captions;
-    for (const QToolButton* b : WidgetOf(Find("Toolbar1", dock))->findChildren<QToolButton*>())
+    for (const QToolButton* b : WidgetOf("Toolbar1")->findChildren<QToolButton*>())
         if (b->isVisible() && !b->text().isEmpty())
             captions.append(b->text());
     captions.sort();
     EXPECT_EQ(captions, (QStringList{QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save")}));
-    EXPECT_EQ(Find("ItemSaveAs", dock), nullptr);
+    EXPECT_EQ(Find("ItemSaveAs"), nullptr);
 
     // the tab control: its strip, and only the active page
-    const auto* strip = WidgetOf(tabs)->findChild<QTabBar*>();
+    const auto* strip = WidgetOf(Supplied(Find("Tabs12")))->findChild<QTabBar*>();
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(strip->count(), 2);
     EXPECT_EQ(strip->tabText(0), QStringLiteral("First"));
     EXPECT_EQ(strip->currentIndex(), 1);
-    EXPECT_TRUE(WidgetOf(Find("OnSecond", tabs))->isVisible());
-    EXPECT_FALSE(WidgetOf(Find("OnFirst", tabs))->isVisible());
+    EXPECT_TRUE(WidgetOf("OnSecond")->isVisible());
+    EXPECT_FALSE(WidgetOf("OnFirst")->isVisible());
 
     // a splitter keeps a splitter's width; a control with nothing to show names its class
     EXPECT_EQ(WidgetOf(Supplied(Find("Splitter12")))->width(), 3);
@@ -383,14 +378,15 @@ TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {
         "    object Odd1: TNewStaticText\n      Left = 12\n      Top = 60\n      Width = 100\n"
         "      Height = 20\n    end\n  end\n"
         "  object Book1: TNewNotebook\n    Left = 10\n    Top = 170\n    Width = 250\n    Height = 100\n"
-        "    object Button1: TButton\n      Left = 12\n      Top = 24\n      Caption = 'Inside'\n    end\n"
+        "    object Button1: TButton\n      Left = 12\n      Top = 24\n      Width = 75\n      Height = 25\n"
+        "      Caption = 'Inside'\n    end\n"
         "  end\n"));
     // the unknown child stays a placeholder inside its container
     EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TNewStaticText")});
     TComponent* group = Supplied(Find("Group12"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->StrValue(QStringLiteral("Caption")), QStringLiteral("Options"));
-    TComponent* check = Find("Check1", group);
+    TComponent* check = Find("Check1");
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->GetParentComponent(), group);
     EXPECT_TRUE(WidgetOf(check)->isVisible());
@@ -399,7 +395,7 @@ TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {
     EXPECT_FALSE(box.isNull());
     // without a caption of its own the frame names the class
     EXPECT_EQ(Supplied(Find("Book12"))->StrValue(QStringLiteral("Caption")), QStringLiteral("TNewNotebook"));
-    EXPECT_TRUE(WidgetOf(Find("Button1", Supplied(Find("Book12"))))->isVisible());
+    EXPECT_TRUE(WidgetOf("Button1")->isVisible());
 }
 
 // Every class of the catalogue whose name says it is a label, a check box, a radio button, a group
