@@ -573,7 +573,8 @@ QByteArray Looks::Apply(const QByteArray& text) const {
     QStringList lines = classlib::DecodeAnsi(text).split(u"\r\n"_s);
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    if (lines.isEmpty() || !HeaderPattern().match(lines[0]).hasMatch())
+    // A block of a deeply nested object keeps some indentation: its header's is the object's.
+    if (lines.isEmpty() || !HeaderPattern().match(QStringView(lines[0]).mid(Indent(lines[0]))).hasMatch())
         return text;
     qsizetype i = 0;
     Object root = Parse(lines, i);

@@ -367,6 +367,16 @@ TEST_F(Bundled, SkiaLabelShowsItsWordsAndSvgItsPicture) {
     ASSERT_EQ(svg.size(), QSize(64, 32));
     EXPECT_EQ(QColor(svg.pixel(32, 16)), QColor(Qt::green)); // the circle's centre
     EXPECT_NE(QColor(svg.pixel(4, 16)), QColor(Qt::green));  // fitted: no wider than high
+
+    // as deep as a form nests it: its block keeps some indentation
+    Load(QStringLiteral(
+        "  object Outer: TPanel\n    Left = 0\n    Top = 0\n    Width = 300\n    Height = 100\n"
+        "    object Inner: TPanel\n      Left = 0\n      Top = 0\n      Width = 300\n      Height = 50\n"
+        "      object Title: TSkLabel\n        Left = 0\n        Top = 0\n        Width = 300\n"
+        "        Height = 40\n        Words = <\n          item\n            Caption = 'Deep'\n"
+        "          end>\n      end\n    end\n  end\n"));
+    ASSERT_NE(Supplied(Find("Title2")), nullptr);
+    EXPECT_EQ(Supplied(Find("Title2"))->StrValue(QStringLiteral("Caption")), QStringLiteral("Deep"));
 }
 
 TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {
