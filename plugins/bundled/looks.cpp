@@ -499,14 +499,15 @@ struct Applier {
         }
     }
     // join COLLECTION "KEY TARGET": the items' KEY texts one after the other as TARGET (a Skia label's
-    // words as its caption).
+    // words as its caption); KEY may name alternatives, "Text|Caption".
     void Join(Object& o, const Looks::Rule& r) const {
         const Prop* p = o.Find(r.key);
         if (!p)
             return;
         QString text;
-        for (const QString& v : ItemValues(*p, r.value.section(u' ', 0, 0)))
-            text += DecodeLiteral(v);
+        for (const QString& key : r.value.section(u' ', 0, 0).split(u'|'))
+            for (const QString& v : ItemValues(*p, key))
+                text += DecodeLiteral(v);
         if (!text.isEmpty())
             o.Set(r.value.section(u' ', 1, 1), EncodeLiteral(text));
     }

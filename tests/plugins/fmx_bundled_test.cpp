@@ -117,6 +117,16 @@ TEST_F(FmxBundled, SuppliedObjectsAreDrawnInPlaceWithTheirChildren) {
         {"stand-in of an abstract base", u"  object Shape1: TNativeImage\n"_s, Drawn, {}, 200},
         {"user's [FMX] mapping", u"  object Shape1: TMyCircle\n    Fill.Color = claRed\n"_s, Colour, Qt::red,
          2000},
+        {"Skia SVG picture",
+         u"  object Shape1: TSkSvg\n    Svg.Source = '<svg xmlns=\"http://www.w3.org/2000/svg\" "
+         u"viewBox=\"0 0 10 10\"><circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#00ff00\"/></svg>'\n"_s,
+         Colour, Qt::green, 1500},
+        {"Skia label's words",
+         u"  object Shape1: TSkLabel\n    Words = <\n      item\n        Text = 'Hello'\n"
+         u"      end\n      item\n        Text = ' Skia'\n      end>\n"_s,
+         Text,
+         {},
+         20},
     };
     for (const auto& c : cases) {
         const bool withChild = c.colour == QColor(Qt::blue);
