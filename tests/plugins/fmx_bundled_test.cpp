@@ -3,7 +3,9 @@
 // children, components without a look hidden at run time and tiles at design time, effects live on
 // the control they act on, third-party components as their nearest standard class, and the user's
 // mappings of the [FMX] section.
+#include "classlib/classes.h"
 #include "classlib/fmx/control.h"
+#include "classlib/schema.h"
 #include "engine/dfmview.h"
 #include "tests/plugins/bundledfolder.h"
 #include "tests/testsupport/formfixture.h"
@@ -234,4 +236,43 @@ TEST_F(FmxBundled, MultiViewInPanelModeDocksAndMovesTheDetailAside) {
     EXPECT_EQ(pane.left(), 0);
     EXPECT_EQ(pane.width(), 120);
     EXPECT_EQ(InForm("Detail1").left(), 120);
+}
+
+// The standard classes FireMonkey has and the class library lacks are made as Delphi shows them: a
+// data source and the 3D objects of a 2D form without a look, a presented scroll box as a scroll
+// box, a bitmap list animation live on its control.
+TEST_F(FmxBundled, StandardClassesAreRealInvisibleOrLive) {
+    const struct {
+        const char* cls;
+        QString object;
+        const char* placeholder;
+        const char* created; // the class the supplied object is made as
+    } cases[] = {
+        {"TDataSource", u"  object Source1: TDataSource\n    Left = 10\n    Top = 10\n  end\n"_s,
+         "Source12222", "TDataSource"},
+        {"TPresentedScrollBox",
+         u"  object Source1: TPresentedScrollBox\n"_s + Placed("10", "10", "100", "50") + u"  end\n"_s, "",
+         "TScrollBox"},
+        {"TImage3D", u"  object Source1: TImage3D\n    Width = 1.0\n    Height = 1.0\n  end\n"_s,
+         "Source12222", "TPlane"},
+        {"TLayout3D", u"  object Source1: TLayout3D\n    Width = 1.0\n    Height = 1.0\n  end\n"_s,
+         "Source12222", "TDummy"},
+        {"TBitmapListAnimation",
+         u"  object Back1: TRectangle\n"_s + Placed("20", "30", "120", "80") +
+             u"    object Source1: TBitmapListAnimation\n    end\n  end\n"_s,
+         "Source12222", "TFloatAnimation"},
+    };
+    for (const auto& c : cases) {
+        Load(c.object);
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << c.cls << '\n' << Missing();
+        if (*c.placeholder) {
+            EXPECT_EQ(InForm(c.placeholder), QRect()) << c.cls; // nothing drawn in its place
+        }
+        const classlib::TClassInfo* info = classlib::Schema().FindClass(QLatin1String(c.cls));
+        ASSERT_NE(info, nullptr) << c.cls;
+        EXPECT_TRUE(info->InheritsFrom(QLatin1String(c.created))) << c.cls;
+    }
+    // the animation is live on the rectangle it sits in
+    ASSERT_NE(Find("Source1"), nullptr);
+    EXPECT_EQ(Find("Source1")->GetParentComponent(), Find("Back1"));
 }
