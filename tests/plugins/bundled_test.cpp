@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -439,4 +440,22 @@ TEST_F(Bundled, CatalogueClassesNamedAsAKindAreDrawnAsThatKind) {
     }
     EXPECT_GT(checked, 20);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
+}
+
+TEST_F(Bundled, ScrollBarShowsItsKindAndPosition) {
+    Load(QStringLiteral(
+        "  object Bar1: TScrollBar\n    Left = 8\n    Top = 8\n    Width = 254\n    Height = 17\n"
+        "    Max = 50\n    Position = 25\n    PageSize = 0\n  end\n"
+        "  object Bar2: TScrollBar\n    Left = 270\n    Top = 8\n    Width = 17\n    Height = 80\n"
+        "    Kind = sbVertical\n  end\n"));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const auto* across = qobject_cast<QScrollBar*>(WidgetOf(Supplied(Find("Bar12"))));
+    const auto* down = qobject_cast<QScrollBar*>(WidgetOf(Supplied(Find("Bar22"))));
+    ASSERT_NE(across, nullptr);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(across->orientation(), Qt::Horizontal);
+    EXPECT_EQ(across->maximum(), 50);
+    EXPECT_EQ(across->value(), 25);
+    EXPECT_EQ(down->orientation(), Qt::Vertical);
+    EXPECT_EQ(down->maximum(), 100);
 }
