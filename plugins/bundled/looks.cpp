@@ -226,25 +226,6 @@ QString Hex(const QByteArray& bytes) {
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
 
-// The picture an SVG text draws, fitted into w x h as Delphi's SVG controls fit it (aspect kept,
-// centred); a null image when the text is no SVG.
-QImage SvgPicture(const QString& svg, int w, int h) {
-    QSvgRenderer renderer(svg.toUtf8());
-    if (!renderer.isValid() || w <= 0 || h <= 0)
-        return {};
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSizeF size = renderer.viewBoxF().size();
-    if (size.isEmpty())
-        size = renderer.defaultSize();
-    if (size.isEmpty())
-        size = QSizeF(w, h);
-    const QSizeF fitted = size.scaled(QSizeF(w, h), Qt::KeepAspectRatio);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF((w - fitted.width()) / 2, (h - fitted.height()) / 2), fitted));
-    return image;
-}
-
 QByteArray Png(const QImage& image) {
     QByteArray png;
     QBuffer buffer(&png);
@@ -264,6 +245,23 @@ QStringList BinaryLines(const QString& key, const QByteArray& bytes, int indent)
 }
 
 } // namespace
+
+QImage SvgPicture(const QString& svg, int w, int h) {
+    QSvgRenderer renderer(svg.toUtf8());
+    if (!renderer.isValid() || w <= 0 || h <= 0)
+        return {};
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSizeF size = renderer.viewBoxF().size();
+    if (size.isEmpty())
+        size = renderer.defaultSize();
+    if (size.isEmpty())
+        size = QSizeF(w, h);
+    const QSizeF fitted = size.scaled(QSizeF(w, h), Qt::KeepAspectRatio);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF((w - fitted.width()) / 2, (h - fitted.height()) / 2), fitted));
+    return image;
+}
 
 Looks::Looks(const std::vector<classlib::EmbeddedText>& looks, QLatin1StringView framework,
              const std::vector<classlib::EmbeddedText>& catalogue) {

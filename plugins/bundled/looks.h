@@ -9,12 +9,17 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace bundled {
+
+// The picture an SVG text draws, fitted into w x h as Delphi's SVG controls and image lists fit it
+// (aspect kept, centred); a null image when the text is no SVG.
+QImage SvgPicture(const QString& svg, int w, int h);
 
 class Looks {
 public:
