@@ -74,6 +74,9 @@ public:
     explicit StandInTable(const Framework& framework) : framework_(&framework) {}
     void Add(StandIn row);
     const StandIn* Find(const QString& className) const;
+    StandIn* Find(const QString& className) {
+        return const_cast<StandIn*>(std::as_const(*this).Find(className));
+    }
     QStringList Names() const;
     int Count() const { return int(rows_.size()); }
     const Framework& Of() const { return *framework_; }

@@ -6,6 +6,7 @@
 #include "classlib/classes.h"
 #include "classlib/graphics/picture.h"
 #include "classlib/schema.h"
+#include "classlib/textencoding.h"
 #include "classlib/value.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/imagelist.h"
@@ -13,6 +14,7 @@
 #include "plugins/sdk/loupeplugin.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 namespace bundled {
@@ -159,12 +161,30 @@ void FillVirtualImageLists(TComponent* form) {
     }
 }
 
+// The block with the tags of its Caption removed: "Go to <a href="x">the site</a>" -> "Go to the site".
+QByteArray WithoutLinkMarkup(const QByteArray& text) {
+    static const QRegularExpression tag(u"<[^<>']*>"_s);
+    QStringList lines = classlib::DecodeAnsi(text).split(u"\r\n"_s);
+    bool inCaption = false;
+    for (QString& line : lines) {
+        const bool own = line.startsWith(u"  "_s) && !line.startsWith(u"   "_s);
+        if (own)
+            inCaption = line.startsWith(u"  Caption = "_s);
+        if (inCaption)
+            line.remove(tag);
+    }
+    return classlib::EncodeAnsi(lines.join(u"\r\n"_s));
+}
+
 bundled::StandInTable& Table() {
     static bundled::StandInTable table = [] {
         bundled::StandInTable t(bundled::VclFramework());
         for (const VisualRow& r : kVisual)
             t.Add({QLatin1String(r.className), QLatin1String(r.standard), Kind::Visual,
                    QLatin1String(r.fieldShownIn)});
+        // A link label's caption marks its links as HTML does; a label shows their text.
+        if (bundled::StandIn* link = t.Find(u"TLinkLabel"_s))
+            link->completed = WithoutLinkMarkup;
         t.AddNonVisual(bundled::VCLStandardNonVisual());
         return t;
     }();

@@ -477,3 +477,13 @@ TEST_F(Bundled, SvgImageListGivesAToolButtonItsIcon) {
     EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, shot.height() / 2)), QColor(Qt::red));
     EXPECT_FALSE(ShownAt("Icons12")); // a component without a look at run time
 }
+
+TEST_F(Bundled, LinkLabelShowsTheTextOfItsLinks) {
+    Load(QStringLiteral(
+        "  object Link1: TLinkLabel\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 17\n"
+        "    Caption = 'Visit <a href=\"https://example.org\">our site</a> today'\n  end\n"));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    TComponent* link = Supplied(Find("Link12"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->StrValue(QStringLiteral("Caption")), QStringLiteral("Visit our site today"));
+}
