@@ -5,6 +5,7 @@
 #include "classlib/value.h"
 #include "engine/dfmview.h"
 #include "viewer/outputfile.h"
+#include "viewer/windowframe.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -165,6 +166,8 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
         return 1;
     }
     QImage picture = image.toImage();
+    if (commandLine.frame)
+        picture = DrawWindowFrame(picture, FrameOfForm(view.slOrgDFM));
     if (commandLine.thumbnail > 0)
         picture = FitThumbnail(picture, commandLine.thumbnail);
     QByteArray png;

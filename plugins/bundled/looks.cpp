@@ -130,37 +130,6 @@ void Write(const Object& o, QStringList& out) {
     out.append(o.end);
 }
 
-// A Delphi string literal as the form text writes it ('It''s', #13#10, 'a' + 'b' over lines).
-QString DecodeLiteral(QStringView text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size();) {
-        const QChar c = text[i];
-        if (c == u'\'') {
-            for (++i; i < text.size(); ++i) {
-                if (text[i] == u'\'') {
-                    if (i + 1 < text.size() && text[i + 1] == u'\'') {
-                        out += u'\'';
-                        ++i;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                out += text[i];
-            }
-        } else if (c == u'#') {
-            qsizetype j = i + 1;
-            while (j < text.size() && text[j].isDigit())
-                ++j;
-            out += QChar(char16_t(text.mid(i + 1, j - i - 1).toInt()));
-            i = j;
-        } else {
-            ++i; // blanks, '+' between the pieces
-        }
-    }
-    return out;
-}
-
 QString EncodeLiteral(const QString& text) {
     QString out;
     bool open = false;
@@ -478,7 +447,8 @@ struct Applier {
             if (!Is(item, items) || n++ != index)
                 continue;
             for (Object& page : o.children)
-                if (DecodeLiteral(page.Value(link)).compare(item.name, Qt::CaseInsensitive) == 0 &&
+                if (classlib::DecodeStringValue(page.Value(link)).compare(item.name, Qt::CaseInsensitive) ==
+                        0 &&
                     !page.name.isEmpty()) {
                     o.Set(u"ActivePage"_s, page.name);
                     return;
@@ -488,7 +458,7 @@ struct Applier {
     // pagecaption LINK: a page without a caption takes that of the object its LINK names.
     void PageCaption(Object& o, const Looks::Rule& r) const {
         for (Object& page : o.children) {
-            const QString linked = DecodeLiteral(page.Value(r.key));
+            const QString linked = classlib::DecodeStringValue(page.Value(r.key));
             if (linked.isEmpty() || page.Find(u"Caption"_s))
                 continue;
             for (Object& item : o.children)
@@ -505,7 +475,7 @@ struct Applier {
         QString text;
         for (const QString& key : r.value.section(u' ', 0, 0).split(u'|'))
             for (const QString& v : ItemValues(*p, key))
-                text += DecodeLiteral(v);
+                text += classlib::DecodeStringValue(v);
         if (!text.isEmpty())
             o.Set(r.value.section(u' ', 1, 1), EncodeLiteral(text));
     }
@@ -538,7 +508,8 @@ struct Applier {
         const bool fmx = r.value == "MultiResBitmap"_L1;
         const int w = WholeNumber(o.Value(fmx ? u"Size.Width"_s : u"Width"_s)).toInt();
         const int h = WholeNumber(o.Value(fmx ? u"Size.Height"_s : u"Height"_s)).toInt();
-        const QImage picture = SvgPicture(DecodeLiteral(WholeValue(*p)), w > 0 ? w : 50, h > 0 ? h : 50);
+        const QImage picture =
+            SvgPicture(classlib::DecodeStringValue(WholeValue(*p)), w > 0 ? w : 50, h > 0 ? h : 50);
         if (picture.isNull())
             return;
         const QByteArray png = Png(picture);
