@@ -338,6 +338,7 @@ struct Applier {
             {u"color"_s, &Applier::Color},
             {u"svg"_s, &Applier::Svg},
             {u"faint"_s, &Applier::Faint},
+            {u"menu"_s, &Applier::Menu},
             {u"enum"_s, &Applier::Enum},
         };
         if (const Op op = ops.value(r.op))
@@ -399,6 +400,15 @@ struct Applier {
             if (!keepChildren)
                 c.children.clear();
         }
+    }
+    // menu ANCESTOR CLASS: such nested objects, and theirs in turn, become menu items (a sub-menu
+    // keeps its items).
+    void Menu(Object& o, const Looks::Rule& r) const {
+        for (Object& c : o.children)
+            if (Is(c, r.key)) {
+                c.cls = r.value;
+                Menu(c, r);
+            }
     }
     // drop ANCESTOR: nested objects the standard class has no place for (a tab control's tab items).
     void Drop(Object& o, const Looks::Rule& r) const {

@@ -131,12 +131,22 @@ TComponent* ReadComponent(const QString& className, const QByteArray& text, TCom
 
 namespace {
 
+// Every component c owns goes to owner, those they own too, in the order they were read.
+void Adopt(TComponent* c, TComponent* owner) {
+    while (c->ComponentCount() > 0) {
+        TComponent* nested = c->Components(0);
+        owner->InsertComponent(nested);
+        Adopt(nested, owner);
+    }
+}
+
 // A hidden control at the component's design position: the viewer hides the placeholder at run
 // time and shows a tile there at design time.
 TComponent* VclInvisible(const QString& className, const QByteArray& text, TComponent* placeholder) {
     // The component belongs to the form under the object's own name, so that what refers to it by
     // name (Images, DataSource, PopupMenu) finds it, whether it was read before or after.
-    const TComponent* component = ReadComponent(className, text, placeholder->Owner());
+    TComponent* component = ReadComponent(className, text, placeholder->Owner());
+    Adopt(component, placeholder->Owner()); // its menu items, fields, ...: the form's, as in Delphi
     TComponent* holder = classlib::CreateComponent(u"TPanel"_s, placeholder);
     holder->SetValue(u"Visible"_s, TValue::Bool(false));
     holder->SetValue(u"Left"_s, TValue::Int(component->IntValue(u"Left"_s)));
@@ -148,15 +158,6 @@ TComponent* VclInvisible(const QString& className, const QByteArray& text, TComp
     holder->Loaded();
     holder->SetTag(reinterpret_cast<qintptr>(holder));
     return holder;
-}
-
-// Every component c owns goes to owner, those they own too, in the order they were read.
-void Adopt(TComponent* c, TComponent* owner) {
-    while (c->ComponentCount() > 0) {
-        TComponent* nested = c->Components(0);
-        owner->InsertComponent(nested);
-        Adopt(nested, owner);
-    }
 }
 
 // The control inside the placeholder, owned by the form as the object was.

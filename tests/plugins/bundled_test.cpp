@@ -487,3 +487,17 @@ TEST_F(Bundled, LinkLabelShowsTheTextOfItsLinks) {
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->StrValue(QStringLiteral("Caption")), QStringLiteral("Visit our site today"));
 }
+
+TEST_F(Bundled, ToolbarPopupMenuItemsAreMenuItemsWithTheirSubMenus) {
+    Load(QStringLiteral(
+        "  object Pop1: TSpTBXPopupMenu\n    Left = 20\n    Top = 20\n"
+        "    object MiCopy: TSpTBXItem\n      Caption = 'Copy'\n    end\n"
+        "    object MiMore: TSpTBXSubmenuItem\n      Caption = 'More'\n"
+        "      object MiPaste: TSpTBXItem\n        Caption = 'Paste'\n      end\n    end\n  end\n"));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    for (const char* name : {"MiCopy", "MiMore", "MiPaste"}) {
+        ASSERT_NE(Find(name), nullptr) << name;
+        EXPECT_EQ(Find(name)->ClassName(), QStringLiteral("TMenuItem")) << name;
+    }
+    EXPECT_EQ(Find("MiPaste")->GetParentComponent(), Find("MiMore"));
+}
