@@ -324,6 +324,7 @@ struct Applier {
         using Op = void (Applier::*)(Object&, const Looks::Rule&) const;
         static const QHash<QString, Op> ops{
             {u"set"_s, &Applier::SetDefault},
+            {u"force"_s, &Applier::Force},
             {u"rename"_s, &Applier::Rename},
             {u"itemkey"_s, &Applier::ItemKey},
             {u"lacks"_s, &Applier::Lacks},
@@ -350,6 +351,8 @@ struct Applier {
         if (!o.Find(r.key))
             o.Set(r.key, r.value);
     }
+    // force KEY VALUE: what the class shows whatever the object says (a panel that draws no caption).
+    void Force(Object& o, const Looks::Rule& r) const { o.Set(r.key, r.value); }
     // rename KEY NEW: the object's own property under the standard class's name.
     void Rename(Object& o, const Looks::Rule& r) const {
         if (o.Find(r.value))

@@ -419,8 +419,9 @@ TEST_F(Bundled, CatalogueClassesNamedAsAKindAreDrawnAsThatKind) {
     const struct {
         const char* suffix;
         const char* standard;
-    } kinds[] = {{"CheckBox", "TCheckBox"}, {"RadioButton", "TRadioButton"}, {"GroupBox", "TGroupBox"},
-                 {"Label", "TLabel"},       {"Splitter", "TSplitter"},       {"StatusBar", "TStatusBar"}};
+    } kinds[] = {{"CheckBox", "TCheckBox"},    {"RadioButton", "TRadioButton"}, {"GroupBox", "TGroupBox"},
+                 {"Label", "TLabel"},          {"Splitter", "TSplitter"},       {"StatusBar", "TStatusBar"},
+                 {"RadioGroup", "TRadioGroup"}};
     const QStringList generic{QStringLiteral("TCustomControl"), QStringLiteral("TWinControl"),
                               QStringLiteral("TGraphicControl"), QStringLiteral("TControl")};
     QStringList wrong;
