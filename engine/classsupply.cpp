@@ -288,9 +288,11 @@ void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     // when it cannot be drawn, since nothing else would free a form the plug-in made without owner.
     const std::unique_ptr<TComponent> result(supplied.result);
     TComponent* object = ClickTarget(result.get());
-    if (object != result.get() && !object->ClassInfo()->InheritsFrom(u"TControl"_s)) {
+    if (object != result.get() &&
+        (!object->ClassInfo()->InheritsFrom(u"TControl"_s) || !object->GetParentComponent())) {
         // An object that is no control acts on the control it sits in (an effect, an animation),
-        // which a picture cannot: it goes live into the placeholder's parent, in its place, and
+        // which a picture cannot; nor can a control the plug-in placed nowhere, which its parent
+        // draws (a grid's column): it goes live into the placeholder's parent, in its place, and
         // belongs to the form as the object in the text would.
         supplied.container->InsertComponent(object);
         object->SetParentComponent(placeholder->GetParentComponent());

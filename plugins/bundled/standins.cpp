@@ -76,14 +76,15 @@ QByteArray WithFieldShown(const QByteArray& bytes, const QString& property) {
     return classlib::EncodeAnsi(lines.join(u"\r\n"_s));
 }
 
-// What an object created as target is: a control is visual; what acts on its parent control is a
-// part where the framework has such; the rest are components without a look.
+// What an object created as target is: what acts on its parent control or is drawn by it is a part
+// where the framework has such; a control is visual; the rest are components without a look.
 Kind KindOfStandard(const Framework& framework, const classlib::TClassInfo* target) {
-    if (target && target->InheritsFrom(u"TControl"_s))
-        return Kind::Visual;
+    // a part first: a grid's column is a control its grid draws
     for (const char* base : framework.partBases)
         if (target && framework.part && target->InheritsFrom(QLatin1String(base)))
             return Kind::Part;
+    if (target && target->InheritsFrom(u"TControl"_s))
+        return Kind::Visual;
     return Kind::Invisible;
 }
 

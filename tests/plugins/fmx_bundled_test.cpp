@@ -276,3 +276,26 @@ TEST_F(FmxBundled, StandardClassesAreRealInvisibleOrLive) {
     ASSERT_NE(Find("Source1"), nullptr);
     EXPECT_EQ(Find("Source1")->GetParentComponent(), Find("Back1"));
 }
+
+// Columns of classes the plug-in supplies are columns of their grid, after those it had.
+TEST_F(FmxBundled, GridColumnsOfThePlugInAreInTheirGrid) {
+    Load(u"  object Grid1: TStringGrid\n"_s + Placed("10", "10", "380", "200") +
+         u"    object Col1: TStringColumn\n      Header = 'Name'\n    end\n"
+         u"    object Col2: TGlyphColumn\n      Header = 'Icon'\n    end\n"
+         u"    object Col3: TPopupColumn\n      Header = 'Pick'\n    end\n  end\n"_s);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    TComponent* grid = Find("Grid1");
+    ASSERT_NE(grid, nullptr);
+    for (const char* name : {"Col1", "Col2", "Col3"}) {
+        ASSERT_NE(Find(name), nullptr) << name;
+        EXPECT_EQ(Find(name)->GetParentComponent(), grid) << name;
+    }
+    EXPECT_EQ(Find("Col2")->ClassName(), u"TGlyphColumn"_s);
+    // three column headers drawn: the header row has text beyond the first two columns' width
+    const QImage image = FormWidget()->grab().toImage();
+    int dark = 0;
+    for (int y = 12; y < 34; ++y)
+        for (int x = 140; x < 200; ++x)
+            dark += image.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(dark, 5);
+}
