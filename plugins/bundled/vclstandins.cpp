@@ -8,9 +8,16 @@
 #include "classlib/schema.h"
 #include "classlib/value.h"
 #include "classlib/vcl/imagelist.h"
+#include "classlib/vcl/standardcontrols.h"
 #include "plugins/bundled/looks.h"
 #include "plugins/bundled/standins.h"
 #include "plugins/sdk/loupeplugin.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
 
 namespace bundled {
 std::vector<classlib::EmbeddedText> VCLStandInsCatalogue();
@@ -26,6 +33,97 @@ using namespace Qt::Literals::StringLiterals;
 // An SVG image list keeps each icon's SVG text in an item of SVGIconItems; Size sets width and height.
 const QString kSvgSchema = u"class TSVGIconImageList : TImageList\n  Size: Integer\n"
                            u"  stream SVGIconItems: any\n"_s;
+
+// A code editor (SynEdit and its kin) is a memo with a gutter at its left: a strip of the gutter's
+// colour, with the line numbers where the editor shows them. The look table copies the editor's
+// Gutter settings into these properties.
+const QString kCodeEditorSchema = u"class TCodeEditorStandIn : TMemo\n  GutterVisible: Boolean\n"
+                                  u"  GutterWidth: Integer\n  GutterColor: TColor\n"
+                                  u"  GutterLineNumbers: Boolean\n"
+                                  u"  default GutterVisible = True\n  default GutterWidth = 30\n"_s;
+
+class GutterEdit : public QTextEdit {
+public:
+    GutterEdit() : gutter_(this) {}
+    void SetGutter(int width, const QColor& colour, bool numbers) {
+        width_ = width;
+        colour_ = colour;
+        numbers_ = numbers;
+        setViewportMargins(width_, 0, 0, 0);
+        PlaceGutter();
+        gutter_.update();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTextEdit::resizeEvent(event);
+        PlaceGutter();
+    }
+    void scrollContentsBy(int dx, int dy) override {
+        QTextEdit::scrollContentsBy(dx, dy);
+        gutter_.update();
+    }
+
+private:
+    class Gutter : public QWidget {
+    public:
+        explicit Gutter(GutterEdit* edit) : QWidget(edit), edit_(edit) {}
+
+    protected:
+        void paintEvent(QPaintEvent*) override {
+            QPainter p(this);
+            p.fillRect(rect(), edit_->colour_);
+            if (!edit_->numbers_)
+                return;
+            p.setFont(edit_->font());
+            p.setPen(Qt::black);
+            const int top = edit_->viewport()->y() - y();
+            int number = 1;
+            for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next(), ++number) {
+                const QRectF r = edit_->document()->documentLayout()->blockBoundingRect(b);
+                const int at = top + int(r.top()) - edit_->verticalScrollBar()->value();
+                if (at > height())
+                    break;
+                p.drawText(QRect(0, at, width() - 4, int(r.height())), Qt::AlignRight | Qt::AlignTop,
+                           QString::number(number));
+            }
+        }
+
+    private:
+        GutterEdit* edit_;
+    };
+
+    void PlaceGutter() {
+        const QRect inside = contentsRect();
+        gutter_.setGeometry(inside.left(), inside.top(), width_, inside.height());
+        gutter_.setVisible(width_ > 0);
+    }
+
+    Gutter gutter_;
+    int width_ = 0;
+    QColor colour_;
+    bool numbers_ = false;
+};
+
+class TCodeEditor : public vcl::TCustomMemo {
+public:
+    using TCustomMemo::TCustomMemo;
+
+protected:
+    QWidget* CreateWidget() override { return new GutterEdit(); }
+    void UpdateWidget() override {
+        TCustomMemo::UpdateWidget();
+        const bool visible = BoolValue(u"GutterVisible"_s, true);
+        const vcl::TColor colour = IntValue(u"GutterColor"_s, vcl::clBtnFace);
+        static_cast<GutterEdit*>(Widget())->SetGutter(visible ? int(IntValue(u"GutterWidth"_s, 30)) : 0,
+                                                      vcl::ToQColor(colour),
+                                                      BoolValue(u"GutterLineNumbers"_s));
+    }
+};
+
+TComponent* CreateCodeEditor(const classlib::TClassInfo* classInfo, TComponent* owner) {
+    return new TCodeEditor(classInfo, owner);
+}
 
 bundled::StandInTable& Table() {
     static bundled::StandInTable& table = [&]() -> bundled::StandInTable& {
@@ -75,19 +173,31 @@ GetWinControlFromClass(const unsigned char* className, classlib::TMemoryStream* 
     const QString name = loupeplugin::FromShortString(className);
     return LOUPE_PLUGIN_GUARD(errorBuffer, maxLength, {
         // declared before the table installs its classes (at the first object), so that the list
-        // is an image list; the class library is complete by then
+        // is an image list and an editor has its gutter; the class library is complete by then
         static const bool declared = [] {
-            if (!classlib::Schema().FindClass(u"TSVGIconImageList"_s)) {
+            if (!classlib::Schema().FindClass(u"TSVGIconImageList"_s))
                 classlib::Schema().Add(u"VCLStandIns SVG image lists"_s, kSvgSchema);
-                classlib::Schema().Resolve();
-            }
+            if (!classlib::Schema().FindClass(u"TCodeEditorStandIn"_s))
+                classlib::Schema().Add(u"VCLStandIns code editors"_s, kCodeEditorSchema);
+            classlib::Schema().Resolve();
+            if (!classlib::FindRegisteredClass(u"TCodeEditorStandIn"_s))
+                classlib::RegisterClass(u"TCodeEditorStandIn"_s, CreateCodeEditor);
             return true;
         }();
         Q_UNUSED(declared);
+        Table().Install(u"VCLStandIns"_s, QString());
+        // the editors are made by the code editor's factory, not the class library's
+        static const bool editorsMade = [] {
+            for (const QString& editor : Table().Names())
+                if (const classlib::TClassInfo* info = classlib::Schema().FindClass(editor);
+                    info && info->InheritsFrom(u"TCodeEditorStandIn"_s))
+                    classlib::RegisterClass(editor, CreateCodeEditor);
+            return true;
+        }();
+        Q_UNUSED(editorsMade);
         if (name.compare("TSVGIconImageList"_L1, Qt::CaseInsensitive) != 0)
             return bundled::CatalogueSupply(Table(), className, objectBlock, placeholder, errorBuffer,
                                             maxLength);
-        Table().Install(u"VCLStandIns"_s, QString());
         TComponent* result = Table().Supply(name, *objectBlock, placeholder);
         // the list belongs to the form under the object's own name: "object Icons1: TSVGIconImageList"
         const QString header = QString::fromLatin1(objectBlock->Bytes()).section(u'\n', 0, 0);

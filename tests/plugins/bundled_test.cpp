@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -501,4 +502,37 @@ TEST_F(Bundled, ToolbarPopupMenuItemsAreMenuItemsWithTheirSubMenus) {
         EXPECT_EQ(Find(name)->ClassName(), QStringLiteral("TMenuItem")) << name;
     }
     EXPECT_EQ(Find("MiPaste")->GetParentComponent(), Find("MiMore"));
+}
+
+// An editor's lines on white beside its gutter: a strip of the gutter's colour with the line numbers
+// where the editor shows them; without a gutter the lines start at the left.
+TEST_F(Bundled, CodeEditorShowsItsLinesBesideItsGutter) {
+    const QString editor = QStringLiteral(
+        "  object Editor1: TSynEdit\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 100\n"
+        "    Gutter.Width = 40\n    Gutter.Color = clRed\n%1"
+        "    Lines.Strings = (\n      'begin'\n      'end;')\n  end\n");
+    const struct {
+        const char* gutter;
+        bool shown, numbers;
+    } cases[] = {{"", true, false},
+                 {"    Gutter.ShowLineNumbers = True\n", true, true},
+                 {"    Gutter.Visible = False\n", false, false}};
+    for (const auto& c : cases) {
+        Load(editor.arg(QLatin1String(c.gutter)));
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        auto* edit = WidgetOf(Supplied(Find("Editor12")));
+        ASSERT_NE(edit, nullptr) << c.gutter;
+        ASSERT_NE(qobject_cast<QTextEdit*>(edit), nullptr) << c.gutter;
+        EXPECT_EQ(qobject_cast<QTextEdit*>(edit)->toPlainText(), QStringLiteral("begin\nend;"));
+        const QImage shot = edit->grab().toImage();
+        int red = 0, dark = 0;
+        for (int y = 2; y < 40; ++y)
+            for (int x = 2; x < 40; ++x) {
+                const QColor p(shot.pixel(x, y));
+                red += p == QColor(Qt::red);
+                dark += p.lightness() < 100 && p != QColor(Qt::red);
+            }
+        EXPECT_EQ(red > 500, c.shown) << c.gutter;
+        EXPECT_EQ(dark > 5, c.numbers || !c.shown) << c.gutter; // numbers, or the lines themselves
+    }
 }
