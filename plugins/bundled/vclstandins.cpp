@@ -2,8 +2,8 @@
 // (class, ancestor, nearest standard class, kind) becomes its nearest standard class with its
 // published properties read and its nested objects inside; a non-visual one is answered invisible.
 // The user adds or overrides mappings in standins.ini in the settings folder, one "TMyEdit=TEdit" a
-// line, read when the plug-in is loaded. SVG image lists, which the catalogue lacks, are image lists
-// of their icons drawn at the list's size.
+// line, read when the plug-in is loaded. SVG image lists and collections, which the catalogue lacks,
+// are image lists of their icons drawn at the list's size.
 #include "classlib/classes.h"
 #include "classlib/schema.h"
 #include "classlib/value.h"
@@ -31,8 +31,14 @@ using classlib::TValue;
 using namespace Qt::Literals::StringLiterals;
 
 // An SVG image list keeps each icon's SVG text in an item of SVGIconItems; Size sets width and height.
+// A virtual one shows the icons of the collection it names.
 const QString kSvgSchema = u"class TSVGIconImageList : TImageList\n  Size: Integer\n"
-                           u"  stream SVGIconItems: any\n"_s;
+                           u"  stream SVGIconItems: any\n"
+                           u"class TSVGIconImageCollection : TComponent\n  stream SVGIconItems: any\n"
+                           u"class TSVGIconVirtualImageList : TImageList\n  Size: Integer\n"
+                           u"  ImageCollection: TComponent\n"_s;
+const QStringList kSvgClasses{u"TSVGIconImageList"_s, u"TSVGIconImageCollection"_s,
+                              u"TSVGIconVirtualImageList"_s};
 
 // A code editor (SynEdit and its kin) is a memo with a gutter at its left: a strip of the gutter's
 // colour, with the line numbers where the editor shows them. The look table copies the editor's
@@ -129,7 +135,8 @@ bundled::StandInTable& Table() {
     static bundled::StandInTable& table = [&]() -> bundled::StandInTable& {
         bundled::StandInTable& t = bundled::CatalogueTable(
             bundled::VclFramework(), bundled::VCLStandInsCatalogue(), bundled::VCLStandInsLooks());
-        t.Add({u"TSVGIconImageList"_s, QString(), bundled::Kind::Invisible, QString()});
+        for (const QString& svg : kSvgClasses)
+            t.Add({svg, QString(), bundled::Kind::Invisible, QString()});
         return t;
     }();
     return table;
@@ -142,10 +149,10 @@ const TValue* ItemValue(const classlib::TCollectionItemValue& item, const QStrin
     return nullptr;
 }
 
-// The list's icons drawn from their SVG texts.
-void FillSvgImageList(vcl::TImageList* list) {
-    const TValue* items = list ? list->Value(u"SVGIconItems"_s) : nullptr;
-    if (!items || items->type != TValue::Type::Collection)
+// The list's icons drawn from the SVG texts of source's items (the list's own, or its collection's).
+void FillSvgImageList(vcl::TImageList* list, const TComponent* source) {
+    const TValue* items = source ? source->Value(u"SVGIconItems"_s) : nullptr;
+    if (!list || !items || items->type != TValue::Type::Collection)
         return;
     const int size = int(list->IntValue(u"Size"_s, 0));
     const int w = size > 0 ? size : int(list->IntValue(u"Width"_s, 16));
@@ -159,6 +166,22 @@ void FillSvgImageList(vcl::TImageList* list) {
         images.push_back(image);
     }
     list->SetImages(std::move(images));
+}
+
+// Every SVG image list of the form with its icons; run whenever one of them or a collection is
+// supplied, so the order they are read in does not matter.
+void FillSvgImageLists(TComponent* form) {
+    for (int i = 0; form && i < form->ComponentCount(); ++i) {
+        auto* list = dynamic_cast<vcl::TImageList*>(form->Components(i));
+        if (!list)
+            continue;
+        if (list->ClassName().compare("TSVGIconImageList"_L1, Qt::CaseInsensitive) == 0) {
+            FillSvgImageList(list, list);
+        } else if (list->ClassName().compare("TSVGIconVirtualImageList"_L1, Qt::CaseInsensitive) == 0) {
+            const QString ref = list->IdentValue(u"ImageCollection"_s).section(u'.', -1);
+            FillSvgImageList(list, ref.isEmpty() ? nullptr : form->FindComponent(ref));
+        }
+    }
 }
 
 } // namespace
@@ -175,7 +198,8 @@ GetWinControlFromClass(const unsigned char* className, classlib::TMemoryStream* 
         // declared before the table installs its classes (at the first object), so that the list
         // is an image list and an editor has its gutter; the class library is complete by then
         static const bool declared = [] {
-            if (!classlib::Schema().FindClass(u"TSVGIconImageList"_s))
+            if (!classlib::Schema().FindClass(u"TSVGIconImageList"_s) &&
+                !classlib::Schema().FindClass(u"TSVGIconImageCollection"_s))
                 classlib::Schema().Add(u"VCLStandIns SVG image lists"_s, kSvgSchema);
             if (!classlib::Schema().FindClass(u"TCodeEditorStandIn"_s))
                 classlib::Schema().Add(u"VCLStandIns code editors"_s, kCodeEditorSchema);
@@ -195,15 +219,11 @@ GetWinControlFromClass(const unsigned char* className, classlib::TMemoryStream* 
             return true;
         }();
         Q_UNUSED(editorsMade);
-        if (name.compare("TSVGIconImageList"_L1, Qt::CaseInsensitive) != 0)
+        if (!kSvgClasses.contains(name, Qt::CaseInsensitive))
             return bundled::CatalogueSupply(Table(), className, objectBlock, placeholder, errorBuffer,
                                             maxLength);
         TComponent* result = Table().Supply(name, *objectBlock, placeholder);
-        // the list belongs to the form under the object's own name: "object Icons1: TSVGIconImageList"
-        const QString header = QString::fromLatin1(objectBlock->Bytes()).section(u'\n', 0, 0);
-        const QString own = header.section(u' ', 1, 1).section(u':', 0, 0).trimmed();
-        if (result && !own.isEmpty())
-            FillSvgImageList(dynamic_cast<vcl::TImageList*>(placeholder->Owner()->FindComponent(own)));
+        FillSvgImageLists(placeholder->Owner());
         return result;
     });
 }

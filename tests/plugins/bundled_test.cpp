@@ -463,21 +463,31 @@ TEST_F(Bundled, ScrollBarShowsItsKindAndPosition) {
 }
 
 TEST_F(Bundled, SvgImageListGivesAToolButtonItsIcon) {
-    Load(QStringLiteral(
+    const QString bar = QStringLiteral(
         "  object ToolBar1: TToolBar\n    Left = 0\n    Top = 0\n    Width = 400\n    Height = 29\n"
         "    Images = Icons1\n    object ToolButton1: TToolButton\n      Left = 0\n      Top = 0\n"
-        "      ImageIndex = 0\n    end\n  end\n"
-        "  object Icons1: TSVGIconImageList\n    Size = 16\n    SVGIconItems = <\n      item\n"
-        "        IconName = 'Red'\n        SVGText = \n"
-        "          '<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\">' +\n"
-        "          '<rect width=\"16\" height=\"16\" fill=\"#ff0000\"/></svg>'\n      end>\n"
-        "    Left = 100\n    Top = 200\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
-    auto* button = qobject_cast<QToolButton*>(WidgetOf("ToolButton1"));
-    ASSERT_NE(button, nullptr);
-    const QImage shot = button->grab().toImage();
-    EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, shot.height() / 2)), QColor(Qt::red));
-    EXPECT_FALSE(ShownAt("Icons12")); // a component without a look at run time
+        "      ImageIndex = 0\n    end\n  end\n");
+    const QString items =
+        QStringLiteral("    SVGIconItems = <\n      item\n        IconName = 'Red'\n        SVGText = \n"
+                       "          '<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\">' +\n"
+                       "          '<rect width=\"16\" height=\"16\" fill=\"#ff0000\"/></svg>'\n      end>\n");
+    const QString own = QStringLiteral("  object Icons1: TSVGIconImageList\n    Size = 16\n") + items +
+                        QStringLiteral("    Left = 100\n    Top = 200\n  end\n");
+    // a virtual list shows its collection's icons, the collection read after it
+    const QString virtualList = QStringLiteral("  object Icons1: TSVGIconVirtualImageList\n    Size = 16\n"
+                                               "    ImageCollection = Collection1\n    Left = 100\n"
+                                               "    Top = 200\n  end\n") +
+                                QStringLiteral("  object Collection1: TSVGIconImageCollection\n") + items +
+                                QStringLiteral("    Left = 150\n    Top = 200\n  end\n");
+    for (const QString& lists : {own, virtualList}) {
+        Load(bar + lists);
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        auto* button = qobject_cast<QToolButton*>(WidgetOf("ToolButton1"));
+        ASSERT_NE(button, nullptr);
+        const QImage shot = button->grab().toImage();
+        EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, shot.height() / 2)), QColor(Qt::red));
+        EXPECT_FALSE(ShownAt("Icons12")); // a component without a look at run time
+    }
 }
 
 TEST_F(Bundled, LinkLabelShowsTheTextOfItsLinks) {
