@@ -216,6 +216,10 @@ QStringList BinaryLines(const QString& key, const QByteArray& bytes, int indent)
 } // namespace
 
 QImage SvgPicture(const QString& svg, int w, int h) {
+    // A damaged size asks for no gigabytes: larger pictures are drawn at 4096 a side.
+    constexpr int kMaxSide = 4096;
+    w = std::min(w, kMaxSide);
+    h = std::min(h, kMaxSide);
     QSvgRenderer renderer(svg.toUtf8());
     if (!renderer.isValid() || w <= 0 || h <= 0)
         return {};
