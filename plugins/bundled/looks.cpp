@@ -343,6 +343,7 @@ struct Applier {
             {u"color"_s, &Applier::Color},
             {u"svg"_s, &Applier::Svg},
             {u"faint"_s, &Applier::Faint},
+            {u"faintlabel"_s, &Applier::FaintLabel},
             {u"menu"_s, &Applier::Menu},
             {u"enum"_s, &Applier::Enum},
         };
@@ -505,6 +506,23 @@ struct Applier {
     void Color(Object& o, const Looks::Rule& r) const {
         if (const QString v = VclColor(o.Value(r.key)); !v.isEmpty() && !o.Find(r.value))
             o.Set(r.value, v);
+    }
+    // faintlabel COLOR: the same for a class library whose containers have no caption (FMX): a label
+    // in that colour across the control names its class.
+    void FaintLabel(Object& o, const Looks::Rule& r) const {
+        if (!o.children.empty() || !o.Find(u"Size.Width"_s))
+            return;
+        Object label;
+        label.keyword = u"object"_s;
+        label.cls = u"TLabel"_s;
+        label.indent = o.indent + 2;
+        label.end = QString(label.indent, u' ') + u"end"_s;
+        label.Set(u"Align"_s, u"Client"_s);
+        label.Set(u"StyledSettings"_s, u"[Family, Size, Style]"_s);
+        label.Set(u"TextSettings.FontColor"_s, r.value);
+        label.Set(u"TextSettings.HorzAlign"_s, u"Center"_s);
+        label.Set(u"Text"_s, EncodeLiteral(o.cls));
+        o.children.push_back(std::move(label));
     }
     // enum KEY "TARGET FROM=TO ...": an enumeration's value under the standard class's name and
     // values (a Skia label's alignment as a label's).
