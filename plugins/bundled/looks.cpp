@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
-#include <functional>
 
 namespace bundled {
 
@@ -291,16 +290,20 @@ const Looks::Look* Looks::For(const QString& className) const {
     const QString base = base_.value(className.toLower());
     if (!kGenericBases.contains(base, Qt::CaseInsensitive))
         return nullptr;
+    // The names of the class and its ancestors first, the row for any other ("*") last.
+    const Look* any = nullptr;
     c = className;
     for (int depth = 0; depth < 64 && !c.isEmpty(); ++depth) {
         for (const int at : suffixes_) {
             const Look& look = looks_[size_t(at)];
-            if (c.endsWith(QStringView(look.pattern).mid(1), Qt::CaseInsensitive))
+            if (look.pattern.size() == 1)
+                any = &look;
+            else if (c.endsWith(QStringView(look.pattern).mid(1), Qt::CaseInsensitive))
                 return &look;
         }
         c = ancestor_.value(c.toLower());
     }
-    return nullptr;
+    return any;
 }
 
 QString Looks::StandardOf(const QString& className) const {
@@ -313,7 +316,7 @@ namespace {
 struct Applier {
     const Looks& looks;
 
-    // The nested objects of o whose class is or derives from ancestor.
+    // Whether o's class is ancestor or derives from it.
     bool Is(const Object& o, const QString& ancestor) const { return looks.Inherits(o.cls, ancestor); }
 
     void Map(Object& o) const {
