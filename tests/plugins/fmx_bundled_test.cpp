@@ -3,7 +3,9 @@
 // children, components without a look hidden at run time and tiles at design time, effects live on
 // the control they act on, third-party components as their nearest standard class, and the user's
 // mappings of the [FMX] section.
+#include "classlib/classes.h"
 #include "classlib/fmx/control.h"
+#include "classlib/schema.h"
 #include "engine/dfmview.h"
 #include "tests/plugins/bundledfolder.h"
 #include "tests/testsupport/formfixture.h"
@@ -115,8 +117,23 @@ TEST_F(FmxBundled, SuppliedObjectsAreDrawnInPlaceWithTheirChildren) {
          Qt::blue, 400},
         {"navigator's buttons", u"  object Shape1: TBindNavigator\n"_s, Text, {}, 20},
         {"stand-in of an abstract base", u"  object Shape1: TNativeImage\n"_s, Drawn, {}, 200},
+        {"stand-in with nothing to show names its class",
+         u"  object Shape1: TFMXGesturePassword\n"_s,
+         Drawn,
+         {},
+         40},
         {"user's [FMX] mapping", u"  object Shape1: TMyCircle\n    Fill.Color = claRed\n"_s, Colour, Qt::red,
          2000},
+        {"Skia SVG picture",
+         u"  object Shape1: TSkSvg\n    Svg.Source = '<svg xmlns=\"http://www.w3.org/2000/svg\" "
+         u"viewBox=\"0 0 10 10\"><circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#00ff00\"/></svg>'\n"_s,
+         Colour, Qt::green, 1500},
+        {"Skia label's words",
+         u"  object Shape1: TSkLabel\n    Words = <\n      item\n        Text = 'Hello'\n"
+         u"      end\n      item\n        Text = ' Skia'\n      end>\n"_s,
+         Text,
+         {},
+         20},
     };
     for (const auto& c : cases) {
         const bool withChild = c.colour == QColor(Qt::blue);
@@ -224,4 +241,66 @@ TEST_F(FmxBundled, MultiViewInPanelModeDocksAndMovesTheDetailAside) {
     EXPECT_EQ(pane.left(), 0);
     EXPECT_EQ(pane.width(), 120);
     EXPECT_EQ(InForm("Detail1").left(), 120);
+}
+
+// The standard classes FireMonkey has and the class library lacks are made as Delphi shows them: a
+// data source and the 3D objects of a 2D form without a look, a presented scroll box as a scroll
+// box, a bitmap list animation live on its control.
+TEST_F(FmxBundled, StandardClassesAreRealInvisibleOrLive) {
+    const struct {
+        const char* cls;
+        QString object;
+        const char* placeholder;
+        const char* created; // the class the supplied object is made as
+    } cases[] = {
+        {"TDataSource", u"  object Source1: TDataSource\n    Left = 10\n    Top = 10\n  end\n"_s,
+         "Source12222", "TDataSource"},
+        {"TPresentedScrollBox",
+         u"  object Source1: TPresentedScrollBox\n"_s + Placed("10", "10", "100", "50") + u"  end\n"_s, "",
+         "TScrollBox"},
+        {"TImage3D", u"  object Source1: TImage3D\n    Width = 1.0\n    Height = 1.0\n  end\n"_s,
+         "Source12222", "TPlane"},
+        {"TLayout3D", u"  object Source1: TLayout3D\n    Width = 1.0\n    Height = 1.0\n  end\n"_s,
+         "Source12222", "TDummy"},
+        {"TBitmapListAnimation",
+         u"  object Back1: TRectangle\n"_s + Placed("20", "30", "120", "80") +
+             u"    object Source1: TBitmapListAnimation\n    end\n  end\n"_s,
+         "Source12222", "TFloatAnimation"},
+    };
+    for (const auto& c : cases) {
+        Load(c.object);
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << c.cls << '\n' << Missing();
+        if (*c.placeholder) {
+            EXPECT_EQ(InForm(c.placeholder), QRect()) << c.cls; // nothing drawn in its place
+        }
+        const classlib::TClassInfo* info = classlib::Schema().FindClass(QLatin1String(c.cls));
+        ASSERT_NE(info, nullptr) << c.cls;
+        EXPECT_TRUE(info->InheritsFrom(QLatin1String(c.created))) << c.cls;
+    }
+    // the animation is live on the rectangle it sits in
+    ASSERT_NE(Find("Source1"), nullptr);
+    EXPECT_EQ(Find("Source1")->GetParentComponent(), Find("Back1"));
+}
+
+// Columns of classes the plug-in supplies are columns of their grid, after those it had.
+TEST_F(FmxBundled, GridColumnsOfThePlugInAreInTheirGrid) {
+    Load(u"  object Grid1: TStringGrid\n"_s + Placed("10", "10", "380", "200") +
+         u"    object Col1: TStringColumn\n      Header = 'Name'\n    end\n"
+         u"    object Col2: TGlyphColumn\n      Header = 'Icon'\n    end\n"
+         u"    object Col3: TPopupColumn\n      Header = 'Pick'\n    end\n  end\n"_s);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    TComponent* grid = Find("Grid1");
+    ASSERT_NE(grid, nullptr);
+    for (const char* name : {"Col1", "Col2", "Col3"}) {
+        ASSERT_NE(Find(name), nullptr) << name;
+        EXPECT_EQ(Find(name)->GetParentComponent(), grid) << name;
+    }
+    EXPECT_EQ(Find("Col2")->ClassName(), u"TGlyphColumn"_s);
+    // three column headers drawn: the header row has text beyond the first two columns' width
+    const QImage image = FormWidget()->grab().toImage();
+    int dark = 0;
+    for (int y = 12; y < 34; ++y)
+        for (int x = 140; x < 200; ++x)
+            dark += image.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(dark, 5);
 }

@@ -45,12 +45,13 @@ constexpr std::array kOptions = {
         "                         leave out what cannot be read (SKIPPED lists it) and load the rest"_L1,
         true},
     OptionRow{"--render"_L1, Command::Render, 1, false,
-              "--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME]\n"
+              "--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME] [--frame]\n"
               "                         render the form as the viewer shows it (runtime look, or\n"
               "                         designtime look; WxH: the form's size) into a PNG image;\n"
               "                         --lenient: leave out what cannot be read, list it, show the rest;\n"
               "                         --look Windows10 (the default), Windows11 or Classic: the controls'\n"
-              "                         look (else the settings' [Darstellung] Windows=)"_L1,
+              "                         look (else the settings' [Darstellung] Windows=);\n"
+              "                         --frame: inside its window's title bar and border"_L1,
               true, true},
     OptionRow{
         "--thumbnail"_L1, Command::Thumbnail, 3, false,
@@ -89,6 +90,8 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
             result.designtime = true;
         } else if (arg == u"--lenient"_s) {
             result.lenient = true;
+        } else if (arg == u"--frame"_s && result.command == Command::Render) {
+            result.frame = true;
         } else if (arg == u"-o"_s && hasValue) {
             result.output = args[++i];
         } else if (arg == u"--look"_s && hasValue) {
