@@ -1,5 +1,6 @@
 #include "classlib/fmx/control.h"
 
+#include "classlib/classes.h"
 #include "classlib/errors.h"
 #include "classlib/fmx/effects.h"
 #include "classlib/fmx/fmxvalues.h"
@@ -555,6 +556,15 @@ QMenu* TFmxControl::CreatePopupMenu() {
 void TFmxControl::Loaded() {
     ApplyAnimationStarts();
     designed_ = StoredRect().size();
+    // A tab item's stored size is its tab's; its page, what its children were designed in, is the
+    // tab control's content area.
+    if (TFmxControl* tabs = Parent(); tabs && ClassInfo()->InheritsFrom(u"TTabItem"_s) &&
+                                      tabs->ClassInfo()->InheritsFrom(u"TTabControl"_s)) {
+        QRectF page(QPointF(0, 0), tabs->StoredRect().size());
+        if (const StyleRow* row = tabs->Row())
+            page = page.marginsRemoved(ContentMargins(*row, *tabs));
+        designed_ = page.marginsRemoved(tabs->Padding()).size();
+    }
     bounds_ = StoredRect();
     TWidgetControl::Loaded();
     ApplyEffects();
@@ -610,6 +620,15 @@ void TFmxControl::UpdateWidget() {
             static_cast<TFmxControl*>(p)->AlignControls();
         }))
         parent->AlignControls();
+}
+
+bool IsOrStandsFor(const TFmxControl& control, const QString& className) {
+    if (control.ClassInfo()->InheritsFrom(className))
+        return true;
+    const TClassInfo* standsFor = control.PlaceholderClass().isEmpty()
+                                      ? nullptr
+                                      : classlib::Schema().FindClass(control.PlaceholderClass());
+    return standsFor && standsFor->InheritsFrom(className);
 }
 
 // ---- forms --------------------------------------------------------------------------------------

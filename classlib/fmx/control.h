@@ -162,6 +162,10 @@ private:
     bool placing_ = false;
 };
 
+// Whether the control is of class className or a descendant, or is the placeholder of one (a list
+// box's group header a plug-in draws still takes its row among the items).
+bool IsOrStandsFor(const TFmxControl& control, const QString& className);
+
 // A form or frame root: Fill (else the style's form fill), ClientWidth and ClientHeight. On top of
 // a created form its widget has no parent and stays hidden until the viewer shows it.
 class TFmxForm : public TFmxControl, public classlib::IModalForm {

@@ -1,7 +1,7 @@
 #include "classlib/fmx/controls.h"
 
-#include "classlib/fmx/layouts.h"
 #include "classlib/classes.h"
+#include "classlib/fmx/layouts.h"
 #include "classlib/fmx/shapes.h"
 #include "classlib/fmx/viewport3d.h"
 #include "classlib/stringlist.h"
@@ -79,11 +79,11 @@ void TFmxScrollBox::AlignControls() {
 }
 
 bool TFmxListBox::IsItem(const TFmxControl* child) const {
-    return child->ClassInfo()->InheritsFrom(u"TListBoxItem"_s);
+    return IsOrStandsFor(*child, u"TListBoxItem"_s);
 }
 
 bool TFmxTreeView::IsItem(const TFmxControl* child) const {
-    return child->ClassInfo()->InheritsFrom(u"TTreeViewItem"_s);
+    return IsOrStandsFor(*child, u"TTreeViewItem"_s);
 }
 
 namespace {

@@ -225,3 +225,58 @@ TEST_F(FmxBundled, MultiViewInPanelModeDocksAndMovesTheDetailAside) {
     EXPECT_EQ(pane.width(), 120);
     EXPECT_EQ(InForm("Detail1").left(), 120);
 }
+
+// A TText centres its text in the size and colour of its TextSettings, with nothing drawn around
+// the letters; a viewport of colour claNull lets what lies beneath show.
+TEST_F(FmxBundled, TextAndEmptyViewportShowWhatLiesBeneath) {
+    const QString ground =
+        u"  object Ground: TRectangle\n    Fill.Color = claBlue\n    Stroke.Kind = None\n"_s +
+        Placed("0", "0", "400", "300") + u"  end\n"_s;
+    Load(ground +
+         u"  object Text1: TText\n    Text = 'HH'\n    TextSettings.Font.Size = 30.0\n"
+         u"    TextSettings.FontColor = claRed\n"_s +
+         Placed("20", "20", "200", "100") +
+         u"  end\n  object Viewport1: TViewport3D\n    Color = claNull\n"_s +
+         Placed("250", "150", "100", "100") + u"  end\n"_s);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    QRect red;
+    for (int y = 20; y < 120; ++y)
+        for (int x = 20; x < 220; ++x)
+            if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.blue() < 80)
+                red |= QRect(x, y, 1, 1);
+    ASSERT_TRUE(red.isValid());
+    EXPECT_GT(red.height(), 18); // 30 px letters
+    EXPECT_NEAR(red.center().x(), 120, 4);
+    EXPECT_NEAR(red.center().y(), 70, 4);
+    for (const QPoint around : {QPoint(25, 25), QPoint(215, 115), QPoint(300, 200)})
+        EXPECT_EQ(image.pixelColor(around), QColor(Qt::blue)) << around.x() << "," << around.y();
+}
+
+// The group headers of a list box take their rows in the order of the items, across the list.
+TEST_F(FmxBundled, GroupHeadersStandInTheFlowOfTheItems) {
+    const QString list = u"  object List1: TListBox\n"_s + Placed("10", "10", "180", "200") +
+                         u"    object HeaderA: TListBoxGroupHeader\n      Text = 'A'\n    end\n"
+                         u"    object Item1: TListBoxItem\n      Text = 'One'\n    end\n"
+                         u"    object Item2: TListBoxItem\n      Text = 'Two'\n    end\n"
+                         u"    object HeaderB: TListBoxGroupHeader\n      Text = 'B'\n    end\n"
+                         u"    object Item3: TListBoxItem\n      Text = 'Three'\n    end\n  end\n"_s;
+    Load(list);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const QRect rows[] = {InForm("HeaderA2222"), InForm("Item1"), InForm("Item2"), InForm("HeaderB2222"),
+                          InForm("Item3")};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(rows[i].isEmpty());
+        EXPECT_EQ(rows[i].width(), rows[1].width());
+        EXPECT_EQ(rows[i].left(), rows[1].left());
+        if (i > 0) {
+            EXPECT_EQ(rows[i].top(), rows[i - 1].bottom() + 1);
+        }
+    }
+    // The header's bar reaches the list's right side.
+    const QImage image = FormWidget()->grab().toImage();
+    const QPoint barEnd(rows[3].right() - 2, rows[3].center().y());
+    EXPECT_EQ(image.pixelColor(barEnd), image.pixelColor(rows[3].left() + 2, rows[3].center().y()));
+    EXPECT_NE(image.pixelColor(barEnd), image.pixelColor(rows[2].right() - 2, rows[2].center().y()));
+}

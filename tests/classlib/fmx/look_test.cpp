@@ -264,3 +264,71 @@ TEST_F(FmxLook, ThreeDimensionalFormRootReadsAndShowsItsColor) {
     const QImage image = FormWidget()->grab().toImage();
     EXPECT_TRUE(Near(image.pixelColor(100, 100), QColor(0, 0, 128)));
 }
+
+// The root's own background and padding stay, and the picture is as large as the client size.
+TEST_F(FmxLook, RootFillAndPaddingShowAtTheClientSize) {
+    ASSERT_TRUE(LoadForm("object Form1: TForm1\n  ClientWidth = 120\n  ClientHeight = 80\n"
+                         "  Fill.Color = claBlue\n  Fill.Kind = Solid\n"
+                         "  Padding.Left = 10.0\n  Padding.Top = 10.0\n"
+                         "  Padding.Right = 10.0\n  Padding.Bottom = 10.0\n"
+                         "  object R: TRectangle\n    Align = Client\n    Fill.Color = claRed\n"
+                         "    Stroke.Kind = None\n  end\nend\n"))
+        << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    EXPECT_EQ(image.size(), QSize(120, 80));
+    EXPECT_TRUE(Near(image.pixelColor(4, 4), Qt::blue)) << image.pixelColor(4, 4).name().toStdString();
+    EXPECT_TRUE(Near(image.pixelColor(115, 75), Qt::blue));
+    EXPECT_TRUE(Near(image.pixelColor(12, 12), Qt::red));
+    EXPECT_TRUE(Near(image.pixelColor(107, 67), Qt::red));
+}
+
+// A label wraps its text into the lines its width holds unless the text says it does not.
+TEST_F(FmxLook, LabelWrapsUnlessItsTextSaysNot) {
+    const char* label = "  object Label1: TLabel\n"
+                        "    Position.X = 10.0\n    Position.Y = 10.0\n"
+                        "    Size.Width = 90.0\n    Size.Height = 80.0\n%1"
+                        "    Text = 'HHHH HHHH HHHH HHHH'\n  end\n";
+    const struct {
+        const char* settings;
+        bool wraps;
+    } cases[] = {{"", true}, {"    TextSettings.WordWrap = False\n", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        const QImage image = Render(QString::fromLatin1(label).arg(QLatin1String(c.settings)).toLatin1());
+        ASSERT_FALSE(image.isNull());
+        const QRect text = DarkBox(image, QRect(10, 10, 90, 80));
+        ASSERT_TRUE(text.isValid());
+        if (c.wraps) {
+            EXPECT_GT(text.height(), 20); // two lines or more of 12 px letters
+            EXPECT_LE(text.right(), 100);
+        } else {
+            EXPECT_LT(text.height(), 16);
+        }
+    }
+}
+
+// A control anchored to its page's right edge keeps its designed place: the page is the tab
+// control's content, not the tab's own small size.
+TEST_F(FmxLook, AnchorsInATabItemKeepToThePage) {
+    const QImage image = Render("  object Tabs: TTabControl\n"
+                                "    Position.X = 0.0\n    Position.Y = 0.0\n"
+                                "    Size.Width = 200.0\n    Size.Height = 200.0\n"
+                                "    TabIndex = 0\n"
+                                "    object Page: TTabItem\n      IsSelected = True\n"
+                                "      Size.Width = 50.0\n      Size.Height = 26.0\n"
+                                "      Text = 'Page'\n"
+                                "      object Box: TRectangle\n        Anchors = [akTop, akRight]\n"
+                                "        Position.X = 120.0\n        Position.Y = 40.0\n"
+                                "        Size.Width = 40.0\n        Size.Height = 40.0\n"
+                                "        Fill.Color = claRed\n        Stroke.Kind = None\n      end\n"
+                                "    end\n  end\n");
+    ASSERT_FALSE(image.isNull());
+    QRect red;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Near(image.pixelColor(x, y), Qt::red))
+                red |= QRect(x, y, 1, 1);
+    ASSERT_TRUE(red.isValid());
+    EXPECT_NEAR(red.left(), 120, 2);
+    EXPECT_EQ(red.width(), 40);
+}

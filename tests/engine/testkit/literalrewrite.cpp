@@ -126,7 +126,7 @@ struct MainScanWalker {
     }
 };
 
-void FilterRootPropertiesLiterally(TStringList& text) {
+void FilterRootPropertiesLiterally(TStringList& text, const Dialect& dialect) {
     bool keep = false;
     int i = 1;
     int valueIndent = -1; // the indentation of a property whose value continues on the next lines
@@ -139,7 +139,7 @@ void FilterRootPropertiesLiterally(TStringList& text) {
             if (key.contains(u'.'))
                 key = key.left(key.indexOf(u'.') + 1);
             if (!key.isEmpty())
-                keep = RootKeepsProperty(key);
+                keep = RootKeepsProperty(key, dialect);
             valueIndent = OpensMultiLineValue(line) ? LeadingBlanks(line) : -1;
         }
         if (!keep) {
@@ -197,7 +197,7 @@ RewriteResult LiteralRewriteFormText(FormLists& view, TStringList& text, const R
     SetActionManagerStyleLiterally(text);
     DeleteRootSettingLiterally(text, " FormStyle = fsMDIChild"_L1);
     DeleteAllWhere(text, [&](const QString& line) { return IsEventAssignment(line, dialect); });
-    FilterRootPropertiesLiterally(text);
+    FilterRootPropertiesLiterally(text, dialect);
     MainScanWalker walker{text, view, options.RuntimeView, KnownClassTest(dialect), {}, 0};
     while (walker.Walk()) {
     }
