@@ -686,6 +686,11 @@ QRectF TFmxForm::ContentRect() const {
 void TFmxForm::Paint(QPainter& p, const QRectF& r) {
     if (Parent()) // a frame inside a form shows what lies behind it
         return;
+    PaintFill(p, r);
+    scene3d::PaintScene(p, r, *this, LayerSurface); // the 3D objects of a 3D form
+}
+
+void TFmxForm::PaintFill(QPainter& p, const QRectF& r) {
     const classlib::TPersistent* fill =
         ClassInfo()->FindProp(u"Fill"_s) ? const_cast<TFmxForm*>(this)->SubObject(u"Fill"_s) : nullptr;
     const bool ownFill = fill && (fill->HasStoredValue(u"Color"_s) || fill->HasStoredValue(u"Kind"_s));
@@ -695,7 +700,6 @@ void TFmxForm::Paint(QPainter& p, const QRectF& r) {
         p.fillRect(r, values::ColorValue(this, u"Color"_s, 0xFFFFFFFF));
     else
         p.fillRect(r, CurrentStyleSet().formFill);
-    scene3d::PaintScene(p, r, *this, LayerSurface); // the 3D objects of a 3D form
 }
 
 void TFmxForm::ShowModal() {

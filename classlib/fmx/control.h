@@ -176,6 +176,8 @@ public:
     void ShowModal() override;
     QWidget* FormWidget() override { return Widget(); }
     QRectF ContentRect() const override;
+    // The form's background in r: its Fill, else a 3D form's Color, else the style's form fill.
+    void PaintFill(QPainter& p, const QRectF& r);
 
     // The frame's default size when its text names none.
     static constexpr double kFrameWidth = 320, kFrameHeight = 240;

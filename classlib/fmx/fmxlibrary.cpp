@@ -83,6 +83,10 @@ void InstallFmxLibrary() {
             classlib::SetMainFormHandler(StandInMainForm);
         widgets::InstallUiHooks();
         classlib::SetFormPictureHandler(ShowFormPicture);
+        classlib::SetPlatformLookHandler([](const QString& platform) {
+            if (const StyleSet* set = PlatformStyleSet(platform))
+                SetCurrentStyleSet(*set);
+        });
         return true;
     }();
     Q_UNUSED(installed);

@@ -80,6 +80,9 @@ const StyleSet& WindowsStyle();
 const StyleSet& MacStyle();
 const StyleSet& AndroidStyle();
 const StyleSet& IOSStyle();
+// The set of a form's target platform: "Windows", "Mac", "Android", and iOS for "iPad" and
+// "iPhone"; null for any other.
+const StyleSet* PlatformStyleSet(QStringView platform);
 
 // The row for cls in set, following cls's ancestors; null when the set does not style the class
 // (layouts and shapes, which draw only what their properties say).

@@ -1,6 +1,7 @@
 // What a FireMonkey form looks like once read into live controls and painted: fills, opacity over
 // what lies beneath, rotation, pictures, label colours and button captions, checked on the pixels
 // of the grabbed form.
+#include "classlib/fmx/control.h"
 #include "tests/testsupport/formfixture.h"
 
 #include <QBuffer>
@@ -331,4 +332,35 @@ TEST_F(FmxLook, AnchorsInATabItemKeepToThePage) {
     ASSERT_TRUE(red.isValid());
     EXPECT_NEAR(red.left(), 120, 2);
     EXPECT_EQ(red.width(), 40);
+}
+
+// A platform view is drawn at the size it gives its root, in its platform's style: the form's
+// background is the style's, the master at its own size in the Windows style.
+TEST_F(FmxLook, PlatformViewShowsAtItsSizeInItsStyle) {
+    const QByteArray master = "object Form1: TForm1\n  ClientWidth = 300\n  ClientHeight = 200\n"
+                              "  object Button1: TButton\n    Text = 'OK'\n  end\nend\n";
+    files.Write(QStringLiteral("Unit1.fmx"), master);
+    const struct {
+        const char* view; // null: the master
+        QSize size;
+        const fmx::StyleSet& set;
+    } cases[] = {
+        {"Unit1.iPhone55in", {150, 260}, fmx::IOSStyle()},
+        {"Unit1.LgXhdpiPh", {180, 280}, fmx::AndroidStyle()},
+        {nullptr, {300, 200}, fmx::WindowsStyle()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view ? c.view : "master");
+        const QByteArray viewText = QStringLiteral("inherited Form1_View: TForm1_View\n  ClientHeight = %1\n"
+                                                   "  ClientWidth = %2\n  inherited Button1: TButton\n"
+                                                   "    Position.X = 20.0\n  end\nend\n")
+                                        .arg(c.size.height())
+                                        .arg(c.size.width())
+                                        .toLatin1();
+        ASSERT_TRUE(c.view ? LoadForm(viewText, true, QLatin1String(c.view)) : LoadForm(master)) << Missing();
+        const QImage image = FormWidget()->grab().toImage();
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(&fmx::CurrentStyleSet(), &c.set);
+        EXPECT_TRUE(Near(image.pixelColor(c.size.width() - 3, c.size.height() - 3), c.set.formFill, 2));
+    }
 }
