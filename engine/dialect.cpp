@@ -300,7 +300,7 @@ constexpr std::array kFmxTileLines = {
 
 constexpr QLatin1StringView kVclEmptyListClasses[] = {"TCheckListBox"_L1, "TListBox"_L1, "TComboBox"_L1};
 constexpr QLatin1StringView kFmxEmptyListClasses[] = {"TListBox"_L1, "TComboBox"_L1};
-constexpr QLatin1StringView kFmxRootKeepsAlso[] = {"Fill."_L1, "Padding."_L1};
+constexpr QLatin1StringView kFmxRootKeepsAlso[] = {"Fill."_L1, "Padding."_L1, "StyleBook"_L1};
 
 constexpr Dialect kVcl{
     .programName = "vclloupe"_L1,

@@ -92,8 +92,8 @@ struct Dialect {
     std::span<const QLatin1StringView> emptyListClasses;
     bool bitBtnKindCustom; // VCL: a bitmap button loses its predefined kind (a Close button no longer closes)
     bool frameCarrierAutoSize; // VCL: the carrier form of a frame sizes itself to the frame
-    // Root properties kept beyond the shared list: FMX keeps the form's background and its padding,
-    // which lay out and show what the form holds.
+    // Root properties kept beyond the shared list: FMX keeps the form's background, its padding and
+    // its style book, which lay out and show what the form holds.
     std::span<const QLatin1StringView> rootKeepsAlso;
     // VCL: a form holding FireMonkey components (a FireMonkey data module kept in a .dfm) is named
     // as such, with the program that shows it.

@@ -7,6 +7,7 @@
 #include "classlib/fmx/menus.h"
 #include "classlib/fmx/scene3d.h"
 #include "classlib/fmx/shapes.h"
+#include "classlib/fmx/stylebook.h"
 #include "classlib/widgets/formframe.h"
 #include "classlib/widgets/painting.h"
 
@@ -496,7 +497,8 @@ void TFmxControl::Paint(QPainter& p, const QRectF& r) {
     if (const StyleRow* row = Row(); row && row->paint) {
         StyledView view{.object = *this, .rect = r, .text = {}, .items = {}};
         FillStyledView(view);
-        row->paint(p, view, CurrentStyleSet());
+        if (!PaintFromStyleBook(p, r, *this, view))
+            row->paint(p, view, CurrentStyleSet());
     }
 }
 
@@ -700,6 +702,10 @@ void TFmxForm::PaintFill(QPainter& p, const QRectF& r) {
         p.fillRect(r, values::ColorValue(this, u"Color"_s, 0xFFFFFFFF));
     else
         p.fillRect(r, CurrentStyleSet().formFill);
+    // A style book's background style covers the form (a dark style's ground).
+    if (const TFmxStyleBook* book = ownFill ? nullptr : StyleBookOf(*this))
+        if (const TStyleNode* background = book->FindStyle(u"backgroundstyle"_s))
+            PaintStyleTree(p, r, *background, *book, nullptr);
 }
 
 void TFmxForm::ShowModal() {

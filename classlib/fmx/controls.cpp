@@ -3,6 +3,7 @@
 #include "classlib/classes.h"
 #include "classlib/fmx/layouts.h"
 #include "classlib/fmx/shapes.h"
+#include "classlib/fmx/stylebook.h"
 #include "classlib/fmx/viewport3d.h"
 #include "classlib/stringlist.h"
 
@@ -550,7 +551,7 @@ std::span<const ControlKind> PictureKinds() {
 
 TComponent* CreateFmxComponent(const TClassInfo* classInfo, TComponent* owner) {
     static const classlib::TControlKinds kinds{BaseControlKinds(), ContainerKinds(), PictureKinds(),
-                                               LayoutKinds(), Scene3DKinds()};
+                                               LayoutKinds(),      Scene3DKinds(),   StyleBookKinds()};
     if (classlib::ControlCreator create = kinds.Find(classInfo))
         return create(classInfo, owner);
     return new TComponent(classInfo, owner);

@@ -2,6 +2,7 @@
 // what lies beneath, rotation, pictures, label colours and button captions, checked on the pixels
 // of the grabbed form.
 #include "classlib/fmx/control.h"
+#include "classlib/streaming/objecttexttobinary.h"
 #include "tests/testsupport/formfixture.h"
 
 #include <QBuffer>
@@ -362,5 +363,59 @@ TEST_F(FmxLook, PlatformViewShowsAtItsSizeInItsStyle) {
         EXPECT_EQ(image.size(), c.size);
         EXPECT_EQ(&fmx::CurrentStyleSet(), &c.set);
         EXPECT_TRUE(Near(image.pixelColor(c.size.width() - 3, c.size.height() - 3), c.set.formFill, 2));
+    }
+}
+
+// The form's style book styles what it names: a button drawn from a tree of two objects (a red
+// rectangle and the text object where the button's own text goes), given as text (XE2 to XE4) or
+// as the binary resource of later versions; a control the book does not style keeps its look.
+TEST_F(FmxLook, ButtonDrawnFromItsFormsStyleBook) {
+    const QByteArray tree =
+        "object TRectangle\n  StyleName = 'buttonstyle'\n  Fill.Color = claRed\n"
+        "  Stroke.Kind = None\n"
+        "  object TText\n    StyleName = 'text'\n    Align = Client\n"
+        "    TextSettings.FontColor = claWhite\n    TextSettings.Font.Size = 20.0\n  end\nend\n";
+    QByteArray resourceText = "    Resource.Strings = (\n";
+    for (const QByteArray& line : tree.trimmed().split('\n'))
+        resourceText += "      '" + QByteArray(line).replace("'", "''") + "'\n";
+    resourceText.chop(1);
+    resourceText += ")\n";
+    // FMX_STYLE 2.5: the parts' names and sizes, then the parts.
+    const std::string part = classlib::streaming::ObjectTextToBinary(tree.toStdString());
+    QByteArray container = QByteArray("FMX_STYLE 2.5\x01\x06\x0b", 16) + "buttonstyle" + '\x03' +
+                           char(part.size() & 0xFF) + char(part.size() >> 8) + '\x00' +
+                           QByteArray::fromStdString(part);
+    const QByteArray books[] = {
+        resourceText,
+        "    Styles = <\n      item\n      end\n      item\n        Platform = 'Windows 10 Desktop'\n"
+        "        ResourcesBin = {" +
+            container.toHex().toUpper() + "}\n      end>\n",
+    };
+    for (const QByteArray& book : books) {
+        SCOPED_TRACE(book.left(30).toStdString());
+        ASSERT_TRUE(LoadForm("object Form1: TForm1\n  ClientWidth = 200\n  ClientHeight = 200\n"
+                             "  StyleBook = StyleBook1\n"
+                             "  object Button1: TButton\n    Position.X = 20.0\n    Position.Y = 20.0\n"
+                             "    Size.Width = 160.0\n    Size.Height = 60.0\n    Text = 'HH'\n  end\n"
+                             "  object Edit1: TEdit\n    Position.X = 20.0\n    Position.Y = 120.0\n"
+                             "    Size.Width = 160.0\n    Size.Height = 30.0\n  end\n"
+                             "  object StyleBook1: TStyleBook\n" +
+                             book + "  end\nend\n"))
+            << Missing();
+        const QImage image = FormWidget()->grab().toImage();
+        EXPECT_TRUE(Near(image.pixelColor(25, 25), Qt::red)) << image.pixelColor(25, 25).name().toStdString();
+        EXPECT_TRUE(Near(image.pixelColor(175, 75), Qt::red));
+        // The white letters, centred where the text object stands.
+        QRect white;
+        for (int y = 20; y < 80; ++y)
+            for (int x = 20; x < 180; ++x)
+                if (const QColor c = image.pixelColor(x, y); c.green() > 200 && c.red() > 200)
+                    white |= QRect(x, y, 1, 1);
+        ASSERT_TRUE(white.isValid());
+        EXPECT_NEAR(white.center().x(), 100, 3);
+        EXPECT_NEAR(white.center().y(), 50, 3);
+        EXPECT_GT(white.height(), 10);
+        // The edit keeps the Windows look: no red.
+        EXPECT_FALSE(Near(image.pixelColor(100, 135), Qt::red));
     }
 }
