@@ -4,6 +4,7 @@
 #include "classlib/errors.h"
 #include "classlib/fmx/effects.h"
 #include "classlib/fmx/fmxvalues.h"
+#include "classlib/fmx/livebindings.h"
 #include "classlib/fmx/menus.h"
 #include "classlib/fmx/scene3d.h"
 #include "classlib/fmx/shapes.h"
@@ -476,6 +477,10 @@ void TFmxControl::FillStyledView(StyledView& view) const {
         if (const TComponent* linked = Owner()->FindComponent(action);
             linked && linked->HasStoredValue(u"Text"_s))
             view.text = linked->StrValue(u"Text"_s);
+    // A control a binding fills shows the first record's value, where the text stores none.
+    if (view.text.isEmpty())
+        if (const std::optional<QString> bound = BoundText(*this))
+            view.text = *bound;
     // A memo shows its lines.
     if (view.text.isEmpty() && ClassInfo()->FindProp(u"Lines"_s))
         if (auto* lines =

@@ -2,6 +2,7 @@
 
 #include "classlib/classes.h"
 #include "classlib/fmx/layouts.h"
+#include "classlib/fmx/livebindings.h"
 #include "classlib/fmx/shapes.h"
 #include "classlib/fmx/stylebook.h"
 #include "classlib/fmx/viewport3d.h"
@@ -152,14 +153,23 @@ std::vector<std::pair<QRectF, QString>> TFmxListBox::StoredItemRows() const {
         dynamic_cast<classlib::TStrings*>(const_cast<TFmxListBox*>(this)->SubObject(u"Items"_s));
     if (!lines)
         return rows;
+    // Lines the text stores, else the items a binding fills in (the one blank line an empty list
+    // gets aside).
+    QStringList texts = lines->Lines().ToStringList();
+    if (texts.isEmpty() || texts == QStringList{u" "_s})
+        if (const std::vector<BoundItem> bound = BoundItems(*this); !bound.empty()) {
+            texts.clear();
+            for (const BoundItem& item : bound)
+                texts.append(item.text);
+        }
     constexpr double kItemHeight = 19; // a list box item's own height
     const double itemHeight = NumberOf(this, u"ItemHeight"_s, kItemHeight);
     const QRectF area = ContentRect();
-    for (int i = 0; i < lines->Lines().Count(); ++i) {
-        const QRectF row(area.left(), area.top() + i * itemHeight, area.width(), itemHeight);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QRectF row(area.left(), area.top() + double(i) * itemHeight, area.width(), itemHeight);
         if (row.top() >= area.bottom())
             break;
-        rows.emplace_back(row, lines->Lines()[i]);
+        rows.emplace_back(row, texts[i]);
     }
     return rows;
 }
