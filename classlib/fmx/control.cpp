@@ -477,15 +477,15 @@ void TFmxControl::FillStyledView(StyledView& view) const {
         if (const TComponent* linked = Owner()->FindComponent(action);
             linked && linked->HasStoredValue(u"Text"_s))
             view.text = linked->StrValue(u"Text"_s);
-    // A control a binding fills shows the first record's value, where the text stores none.
-    if (view.text.isEmpty())
-        if (const std::optional<QString> bound = BoundText(*this))
-            view.text = *bound;
     // A memo shows its lines.
     if (view.text.isEmpty() && ClassInfo()->FindProp(u"Lines"_s))
         if (auto* lines =
                 dynamic_cast<classlib::TStrings*>(const_cast<TFmxControl*>(this)->SubObject(u"Lines"_s)))
             view.text = lines->Lines().Text();
+    // A control a binding fills shows the first record's value, where the text stores none (nor lines).
+    if (view.text.isEmpty())
+        if (const std::optional<QString> bound = BoundText(*this))
+            view.text = *bound;
     view.enabled = Enabled();
 }
 
