@@ -189,7 +189,8 @@ void TFmxListBox::Paint(QPainter& p, const QRectF& r) {
         StyledView view{.object = *this, .rect = rows[i].first, .text = rows[i].second, .items = {}};
         view.enabled = Enabled();
         view.pressed = qint64(i) == selected;
-        itemRow->paint(p, view, set);
+        if (!PaintFromStyleBook(p, rows[i].first, *this, view, u"listboxitemstyle"_s))
+            itemRow->paint(p, view, set);
     }
     p.restore();
 }

@@ -158,6 +158,10 @@ const TPersistent* LinkOf(const TStyleNode& node, const StyledView* view) {
     QString links = u"SourceLink"_s;
     if (node.ClassInfo()->InheritsFrom(u"TButtonStyleObject"_s))
         links = view && view->pressed ? u"PressedLink"_s : u"NormalLink"_s;
+    // A check box's or radio button's mark shows its active picture while checked.
+    else if (node.ClassInfo()->InheritsFrom(u"TActiveStyleObject"_s) && view &&
+             view->object.BoolValue(u"IsChecked"_s))
+        links = u"ActiveLink"_s;
     const auto* collection =
         node.ClassInfo()->FindProp(links)
             ? dynamic_cast<const classlib::TCollection*>(const_cast<TStyleNode&>(node).SubObject(links))
@@ -375,11 +379,18 @@ void PaintStyleTree(QPainter& p, const QRectF& r, const TStyleNode& root, const 
     PaintNode(p, r, root, book, view, 0);
 }
 
-bool PaintFromStyleBook(QPainter& p, const QRectF& r, const TFmxControl& control, const StyledView& view) {
+bool PaintFromStyleBook(QPainter& p, const QRectF& r, const TFmxControl& control, const StyledView& view,
+                        const QString& styleName) {
     const TComponent* form = control.Owner();
     const TFmxStyleBook* book = form ? StyleBookOf(*form) : nullptr;
     if (!book)
         return false;
+    if (!styleName.isEmpty()) {
+        const TStyleNode* asked = book->FindStyle(styleName);
+        if (asked)
+            PaintStyleTree(p, r, *asked, *book, &view);
+        return asked;
+    }
     const TStyleNode* style = book->FindStyle(control.StrValue(u"StyleLookup"_s));
     // The class's default style name, else its ancestors' ("speedbuttonstyle", then "buttonstyle"...).
     for (const classlib::TClassInfo* cls = control.ClassInfo(); !style && cls && cls->name != "TControl"_L1;

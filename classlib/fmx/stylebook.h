@@ -66,7 +66,10 @@ private:
 // Paints control from the style its form's style book defines for it into r (its own rectangle,
 // local coordinates), with what view gathered (text, pressed); false, with nothing painted, when
 // the form has no book or the book does not style the control.
-bool PaintFromStyleBook(QPainter& p, const QRectF& r, const TFmxControl& control, const StyledView& view);
+// styleName, when given, is the style asked for (the items a list box draws itself:
+// "listboxitemstyle").
+bool PaintFromStyleBook(QPainter& p, const QRectF& r, const TFmxControl& control, const StyledView& view,
+                        const QString& styleName = {});
 
 // The form's style book (its StyleBook property), null when none.
 const TFmxStyleBook* StyleBookOf(const classlib::TComponent& form);
