@@ -2,6 +2,7 @@
 // what lies beneath, rotation, pictures, label colours and button captions, checked on the pixels
 // of the grabbed form.
 #include "classlib/fmx/control.h"
+#include "classlib/fmx/stylebook.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "tests/testsupport/formfixture.h"
 
@@ -374,7 +375,8 @@ TEST_F(FmxLook, ButtonDrawnFromItsFormsStyleBook) {
         "object TRectangle\n  StyleName = 'buttonstyle'\n  Fill.Color = claRed\n"
         "  Stroke.Kind = None\n"
         "  object TText\n    StyleName = 'text'\n    Align = Client\n"
-        "    TextSettings.FontColor = claWhite\n    TextSettings.Font.Size = 20.0\n  end\nend\n";
+        "    TextSettings.FontColor = claWhite\n    TextSettings.Font.Size = 20.0\n  end\n"
+        "  object TFancyGlow\n  end\nend\n";
     QByteArray resourceText = "    Resource.Strings = (\n";
     for (const QByteArray& line : tree.trimmed().split('\n'))
         resourceText += "      '" + QByteArray(line).replace("'", "''") + "'\n";
@@ -417,5 +419,9 @@ TEST_F(FmxLook, ButtonDrawnFromItsFormsStyleBook) {
         EXPECT_GT(white.height(), 10);
         // The edit keeps the Windows look: no red.
         EXPECT_FALSE(Near(image.pixelColor(100, 135), Qt::red));
+        // What the tree holds beyond what is drawn is named.
+        const auto* styleBook = dynamic_cast<const fmx::TFmxStyleBook*>(Find("StyleBook1"));
+        ASSERT_NE(styleBook, nullptr);
+        EXPECT_EQ(styleBook->Undrawn(), QStringList{QStringLiteral("TFancyGlow")});
     }
 }
