@@ -28,8 +28,6 @@ bool Is(const TPropInfo& prop, QLatin1StringView name) {
     return prop.name.compare(name, Qt::CaseInsensitive) == 0;
 }
 
-const StyleSet* gStyleSet = nullptr;
-
 // Sub-objects are made on first use, also when only read.
 classlib::TPersistent* Sub(const TFmxControl* c, const QString& name) {
     return c->ClassInfo()->FindProp(name) ? const_cast<TFmxControl*>(c)->SubObject(name) : nullptr;
@@ -141,14 +139,6 @@ QRectF FitInto(const QRectF& r, const QRectF& area, int how) {
 }
 
 } // namespace
-
-const StyleSet& CurrentStyleSet() {
-    return gStyleSet ? *gStyleSet : WindowsStyle();
-}
-
-void SetCurrentStyleSet(const StyleSet& set) {
-    gStyleSet = &set;
-}
 
 double NumberOf(const classlib::TPersistent* object, const QString& name, double fallback) {
     const TValue* v = object ? object->Value(name) : nullptr;

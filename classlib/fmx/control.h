@@ -52,11 +52,6 @@ struct TAnchors {
     bool left = true, top = true, right = false, bottom = false;
 };
 
-// The style set the controls paint through: Windows until the viewer chooses another. Controls
-// created later paint with the new set; shown ones repaint on their next paint.
-const StyleSet& CurrentStyleSet();
-void SetCurrentStyleSet(const StyleSet& set);
-
 // A number a property holds, integer or floating-point; fallback when it holds none.
 double NumberOf(const classlib::TPersistent* object, const QString& name, double fallback = 0);
 

@@ -2,7 +2,6 @@
 
 #include "classlib/classes.h"
 #include "classlib/classkinds.h"
-#include "classlib/fmx/control.h"
 #include "classlib/fmx/shapes.h"
 #include "classlib/fmx/stylepaint.h"
 #include "classlib/reader.h"
@@ -379,7 +378,7 @@ void PaintStyleTree(QPainter& p, const QRectF& r, const TStyleNode& root, const 
     PaintNode(p, r, root, book, view, 0);
 }
 
-bool PaintFromStyleBook(QPainter& p, const QRectF& r, const TFmxControl& control, const StyledView& view,
+bool PaintFromStyleBook(QPainter& p, const QRectF& r, const TComponent& control, const StyledView& view,
                         const QString& styleName) {
     const TComponent* form = control.Owner();
     const TFmxStyleBook* book = form ? StyleBookOf(*form) : nullptr;

@@ -20,8 +20,6 @@
 
 namespace fmx {
 
-class TFmxControl;
-
 // One object of a style tree, read as data: its stored values and its children in text order.
 class TStyleNode : public classlib::TComponent {
 public:
@@ -68,8 +66,8 @@ private:
 // the form has no book or the book does not style the control.
 // styleName, when given, is the style asked for (the items a list box draws itself:
 // "listboxitemstyle").
-bool PaintFromStyleBook(QPainter& p, const QRectF& r, const TFmxControl& control, const StyledView& view,
-                        const QString& styleName = {});
+bool PaintFromStyleBook(QPainter& p, const QRectF& r, const classlib::TComponent& control,
+                        const StyledView& view, const QString& styleName = {});
 
 // The form's style book (its StyleBook property), null when none.
 const TFmxStyleBook* StyleBookOf(const classlib::TComponent& form);

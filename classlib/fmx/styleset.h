@@ -84,6 +84,11 @@ const StyleSet& IOSStyle();
 // "iPhone"; null for any other.
 const StyleSet* PlatformStyleSet(QStringView platform);
 
+// The style set the controls paint through: Windows until the viewer chooses another. Controls
+// created later paint with the new set; shown ones repaint on their next paint.
+const StyleSet& CurrentStyleSet();
+void SetCurrentStyleSet(const StyleSet& set);
+
 // The row for cls in set, following cls's ancestors; null when the set does not style the class
 // (layouts and shapes, which draw only what their properties say).
 const StyleRow* FindStyleRow(const StyleSet& set, const classlib::TClassInfo* cls);
