@@ -368,6 +368,33 @@ QImage TFmxStyleBook::Bitmap(const QString& name) const {
 
 // ---- painting -----------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the book holds the pictures the tree's style objects take: a style whose parts lie in
+// the platform's own style (which the form does not carry) leaves the control its built-in look.
+bool Drawable(const TStyleNode& node, const TFmxStyleBook& book, int depth = 0) {
+    if (depth > 64)
+        return false;
+    if (node.ClassInfo()->InheritsFrom(u"TStyleObject"_s) &&
+        book.Bitmap(node.StrValue(u"SourceLookup"_s)).isNull())
+        return false;
+    return std::all_of(node.Children().begin(), node.Children().end(),
+                       [&](const TStyleNode* child) { return Drawable(*child, book, depth + 1); });
+}
+
+// Whether the tree has the text object the control's text goes into.
+bool HoldsText(const TStyleNode& node, int depth = 0) {
+    if (depth > 64)
+        return false;
+    if (node.ClassInfo()->InheritsFrom(u"TText"_s) &&
+        node.StrValue(u"StyleName"_s).compare(u"text"_s, Qt::CaseInsensitive) == 0)
+        return true;
+    return std::any_of(node.Children().begin(), node.Children().end(),
+                       [&](const TStyleNode* child) { return HoldsText(*child, depth + 1); });
+}
+
+} // namespace
+
 const TFmxStyleBook* StyleBookOf(const TComponent& form) {
     const QString name = form.IdentValue(u"StyleBook"_s);
     return name.isEmpty() ? nullptr : dynamic_cast<const TFmxStyleBook*>(form.FindComponent(name));
@@ -384,20 +411,19 @@ bool PaintFromStyleBook(QPainter& p, const QRectF& r, const TComponent& control,
     const TFmxStyleBook* book = form ? StyleBookOf(*form) : nullptr;
     if (!book)
         return false;
-    if (!styleName.isEmpty()) {
-        const TStyleNode* asked = book->FindStyle(styleName);
-        if (asked)
-            PaintStyleTree(p, r, *asked, *book, &view);
-        return asked;
-    }
-    const TStyleNode* style = book->FindStyle(control.StrValue(u"StyleLookup"_s));
+    const TStyleNode* style =
+        book->FindStyle(styleName.isEmpty() ? control.StrValue(u"StyleLookup"_s) : styleName);
     // The class's default style name, else its ancestors' ("speedbuttonstyle", then "buttonstyle"...).
-    for (const classlib::TClassInfo* cls = control.ClassInfo(); !style && cls && cls->name != "TControl"_L1;
-         cls = cls->parent)
+    for (const classlib::TClassInfo* cls = control.ClassInfo();
+         styleName.isEmpty() && !style && cls && cls->name != "TControl"_L1; cls = cls->parent)
         style = book->FindStyle(cls->name.mid(1) + u"style"_s);
-    if (!style)
+    if (!style || !Drawable(*style, *book))
         return false;
     PaintStyleTree(p, r, *style, *book, &view);
+    // A style without a text object (an edit's, whose text the control draws itself): the text in
+    // the control's own text settings, inside the style's frame.
+    if (!view.text.isEmpty() && !HoldsText(*style))
+        stylepaint::DrawText(p, r.adjusted(4, 2, -4, -2), view.text, TextLookOf(control, CurrentStyleSet()));
     return true;
 }
 

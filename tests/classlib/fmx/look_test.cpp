@@ -425,3 +425,21 @@ TEST_F(FmxLook, ButtonDrawnFromItsFormsStyleBook) {
         EXPECT_EQ(styleBook->Undrawn(), QStringList{QStringLiteral("TFancyGlow")});
     }
 }
+
+// A style whose pictures lie in the platform's own style, which the form does not carry, leaves
+// the control its built-in look (and its text).
+TEST_F(FmxLook, StyleWithoutItsPicturesKeepsTheBuiltInLook) {
+    ASSERT_TRUE(LoadForm("object Form1: TForm1\n  ClientWidth = 200\n  ClientHeight = 100\n"
+                         "  StyleBook = StyleBook1\n"
+                         "  object Edit1: TEdit\n    Position.X = 20.0\n    Position.Y = 20.0\n"
+                         "    Size.Width = 160.0\n    Size.Height = 30.0\n    Text = 'HHHH'\n  end\n"
+                         "  object StyleBook1: TStyleBook\n    Resource.Strings = (\n"
+                         "      'object TLayout'\n      '  StyleName = ''editstyle'''\n"
+                         "      '  object TActiveStyleObject'\n      '    StyleName = ''background'''\n"
+                         "      '    Align = Contents'\n      '    SourceLookup = ''Platformstyle.png'''\n"
+                         "      '  end'\n      'end')\n  end\nend\n"))
+        << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    EXPECT_TRUE(Near(image.pixelColor(100, 22), Qt::white)) << image.pixelColor(100, 22).name().toStdString();
+    EXPECT_TRUE(DarkBox(image.convertToFormat(QImage::Format_RGB32), QRect(22, 22, 156, 26)).isValid());
+}
