@@ -33,9 +33,10 @@ public:
     // Children made by create, for any class the schema declares, instead of by the class registry:
     // objects read as data (a style book's trees) rather than as the program's controls.
     void SetFactory(TComponentFactory create) { factory_ = create; }
-    // The classes of the last reading that were created as a plain TAction: an action list or
-    // manager may hold actions of a library this program lacks; they keep name, category, caption.
-    const QStringList& ActionStandIns() const { return standIns_; }
+    // The classes of the last reading that it stood in for: actions created as a plain TAction (an
+    // action list or manager may hold actions of a library this program lacks; they keep name,
+    // category, caption), and the appearance classes of list views whose own objects were read past.
+    const QStringList& StandIns() const { return standIns_; }
 
     // Reads the stream's root object into root and returns it. Components read so far stay with
     // root when an error ends the reading.

@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <deque>
+#include <mutex>
 #include <vector>
 
 namespace classlib {
@@ -60,7 +62,18 @@ struct TPropInfo {
     // action): its properties are written with dotted names like a sub-object's, though the type is
     // a component class; a value naming another component is a reference as usual.
     bool subComponent = false;
+    QString since; // the first Delphi version that publishes it ("11", "12"); empty: 10.4 or before
 };
+
+// A property name as a hash key that ignores the letter case of ASCII letters, as Pascal
+// identifiers do, without making a lower-case copy for every look-up.
+struct TPropName {
+    QString text;
+    friend bool operator==(const TPropName& a, const TPropName& b) {
+        return a.text.size() == b.text.size() && a.text.compare(b.text, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const TPropName& key, size_t seed = 0) noexcept;
 
 struct TClassInfo {
     QString name;
@@ -69,11 +82,15 @@ struct TClassInfo {
     const TClassInfo* itemClass = nullptr; // collections: the class of their items
     std::vector<TPropInfo> ownProps;
     std::vector<std::pair<QString, TValue>> ownDefaults; // values the constructor sets (Width of a button)
+    // A sub-object whose objects a class of the project may add to (a list view appearance's): a name
+    // it does not know is read past, and the class is named by this property of the component read.
+    QString openNamedBy;
 
     // Own and inherited property by name, without regard to case; null when the class has none.
     const TPropInfo* FindProp(const QString& propName) const;
-    // All published properties (not the streamed-only ones), own and inherited, sorted by name.
-    std::vector<const TPropInfo*> PublishedProps() const;
+    // All published properties (not the streamed-only ones), own and inherited, sorted by name;
+    // collected once per class, on first use.
+    const std::vector<const TPropInfo*>& PublishedProps() const;
     bool InheritsFrom(const QString& className) const;
     bool PublishesEvent(const QString& eventName) const;
     // The default a constructor gives the property, nearest class first; null when none.
@@ -81,7 +98,15 @@ struct TClassInfo {
 
 private:
     friend class TSchema;
-    QHash<QString, const TPropInfo*> allProps_; // lower-case name, own and inherited
+    QHash<TPropName, const TPropInfo*> allProps_; // own and inherited
+    // What is the same for every object of the class, made when first asked for and dropped when
+    // the schema changes the class.
+    mutable std::atomic<bool> cached_{false};
+    mutable std::mutex cacheMutex_;
+    mutable std::vector<const TPropInfo*> published_;
+    mutable QHash<TPropName, const TValue*> defaults_; // nearest class's default first
+    void FillCaches() const;
+    void DropCaches();
 };
 
 } // namespace classlib

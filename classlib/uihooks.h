@@ -50,4 +50,9 @@ bool ShowFormPicture(TComponent* form, TComponent* holder);
 // platform is read: they lay out in its style's frames. Without a handler nothing changes.
 void UsePlatformLook(const QString& platform);
 
+// The look the user chose for the controls of the forms, by name ("Windows10", "Windows11",
+// "Classic" for VCL forms); empty: the class library's own. The control library reads it as it draws.
+void SetControlLook(const QString& name);
+const QString& ControlLook();
+
 } // namespace classlib

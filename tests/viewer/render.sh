@@ -15,6 +15,18 @@ size_of() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7
 [ "$(head -c 4 "$tmp/gallery.png" | tail -c 3)" = PNG ] || fail "gallery: not a PNG"
 [ "$(size_of "$tmp/gallery.png")" = 1240x864 ] || fail "gallery: size $(size_of "$tmp/gallery.png")"
 
+# --look: the same form in another look of the controls, as large; an unknown look is a wrong argument.
+for look in Windows11 Classic; do
+  "$vcl" --render "$examples/Gallery.dfm" --look $look -o "$tmp/$look.png" || fail "$look: exit $?"
+  [ "$(size_of "$tmp/$look.png")" = 1240x864 ] || fail "$look: size $(size_of "$tmp/$look.png")"
+  ! cmp -s "$tmp/gallery.png" "$tmp/$look.png" || fail "$look: drawn as the default look"
+done
+cmp -s "$tmp/Windows11.png" "$tmp/Classic.png" && fail "Windows11 and Classic drawn alike"
+"$vcl" --render "$examples/Gallery.dfm" --look Windows10 -o "$tmp/Windows10.png" || fail "Windows10: exit $?"
+cmp -s "$tmp/gallery.png" "$tmp/Windows10.png" || fail "Windows10 is not the default look"
+"$vcl" --render "$examples/Gallery.dfm" --look Aero -o "$tmp/aero.png" >/dev/null 2>&1; rc=$?
+[ $rc -eq 2 ] && [ ! -e "$tmp/aero.png" ] || fail "unknown look: exit $rc"
+
 "$vcl" --render "$examples/Hello.dfm" -o "$tmp/hello.png" --designtime --size 640x480 || fail "sized: exit $?"
 [ "$(size_of "$tmp/hello.png")" = 640x480 ] || fail "sized: size $(size_of "$tmp/hello.png")"
 
@@ -50,6 +62,16 @@ cp "$examples/Hello.dfm" "$tmp/self.dfm"
 [ $rc -ne 0 ] && cmp -s "$examples/Hello.dfm" "$tmp/self.dfm" || fail "thumbnail over its input: exit $rc"
 "$vcl" --thumbnail 0 "$examples/Hello.dfm" "$tmp/zero.png" >/dev/null 2>&1; rc=$?
 [ $rc -eq 2 ] && [ ! -e "$tmp/zero.png" ] || fail "thumbnail size 0: exit $rc"
+
+# A form that stores no width is as wide as Delphi makes a new form; one whose text says Width = 0
+# still renders, a pixel wide, without an error.
+printf 'object Form2: TForm2\n  Caption = %s\n  ClientHeight = 200\nend\n' "'x'" >"$tmp/nowidth.dfm"
+"$vcl" --render "$tmp/nowidth.dfm" -o "$tmp/nowidth.png" 2>"$tmp/err" || fail "no width: exit $?, $(cat "$tmp/err")"
+[ "$(size_of "$tmp/nowidth.png")" = 304x200 ] || fail "no width: size $(size_of "$tmp/nowidth.png")"
+"$vcl" --thumbnail 128 "$tmp/nowidth.dfm" "$tmp/nowidth-thumb.png" || fail "no width thumbnail: exit $?"
+printf 'object Form2: TForm2\n  Width = 0\n  ClientHeight = 200\nend\n' >"$tmp/width0.dfm"
+"$vcl" --render "$tmp/width0.dfm" -o "$tmp/width0.png" 2>"$tmp/err" || fail "width 0: exit $?, $(cat "$tmp/err")"
+! grep -q "pixels" "$tmp/err" || fail "width 0: said $(cat "$tmp/err")"
 
 [ $failed -eq 0 ] && echo "render: all checks passed"
 exit $failed

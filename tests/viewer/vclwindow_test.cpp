@@ -169,7 +169,7 @@ protected:
 TEST_F(VclWindowTest, StartsWithTheFormAndListsItsPlaceholderClasses) {
     auto w = Open(Project(u"MainForm.dfm"_s));
     ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_EQ(w->windowTitle(), u"VCLWindowDisplay"_s);
+    EXPECT_EQ(w->windowTitle(), u"MainForm.dfm - vclloupe"_s);
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
     EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
     EXPECT_TRUE(w->bnDFM->isChecked());
@@ -678,6 +678,76 @@ TEST_F(VclWindowTest, IniFileShownWithoutProcedureList) {
     EXPECT_EQ(w->AdvMemo1->lexer()->language(), std::string("INI"));
 }
 
+// What the info label names belongs to the form it was clicked in; the title names the file shown.
+TEST_F(VclWindowTest, TheInfoLabelAndTheTitleBelongToTheFileShown) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    ClickOn(*w, Find(*w, u"ButtonOK"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    w->PopEvents->close();
+    EXPECT_EQ(w->Label1->text(), u"ButtonOK (TButton)"_s);
+    w->OpenFile(Project(u"FrameAddress.dfm"_s));
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    EXPECT_EQ(w->Label1->text(), u"-"_s);
+    EXPECT_EQ(w->windowTitle(), u"FrameAddress.dfm - vclloupe"_s);
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_EQ(w->windowTitle(), u"FrameAddress.pas - vclloupe"_s);
+}
+
+// A project is source: its page and button, and F12 finds no form beside it and leaves both so.
+TEST_F(VclWindowTest, AProjectOpensOnTheSourcePageAndTheButtonsFollowThePage) {
+    testsupport::TempFiles scratch;
+    QFile::copy(scratch.Write(u"Main.dpr"_s, "program Main;\nuses Forms;\nbegin\nend.\n"),
+                Project(u"Main.dpr"_s));
+    auto w = Open(Project(u"Main.dpr"_s));
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_TRUE(w->bnPas->isChecked());
+    EXPECT_FALSE(w->bnDFM->isChecked());
+    w->SwitchSourceAndForm();
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_TRUE(w->bnPas->isChecked());
+    EXPECT_EQ(w->windowTitle(), u"Main.dpr - vclloupe"_s);
+    // The form button of a unit without a form leaves the page too.
+    QTest::mouseClick(w->bnDFM, Qt::LeftButton);
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_TRUE(w->bnPas->isChecked());
+}
+
+// An edit of the source is never saved, but stays, caret and all, over F12 and other files shown,
+// until its file changes on disk.
+TEST_F(VclWindowTest, AnEditedSourceStaysUntilItsFileChangesOnDisk) {
+    const QString unit = Project(u"MainForm.pas"_s);
+    const auto before = testsupport::Snapshot(project_.path());
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    ASSERT_EQ(w->ActivePage(), u"PAS"_s);
+    w->AdvMemo1->setCursorPosition(30, 0);
+    w->AdvMemo1->insert(u"// tried\n"_s);
+    w->SwitchSourceAndForm();
+    w->SwitchSourceAndForm();
+    ASSERT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// tried"_s));
+    int line = 0, index = 0;
+    w->AdvMemo1->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 30);
+
+    w->OpenFile(Project(u"FrameAddress.dfm"_s));
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_FALSE(w->AdvMemo1->text().contains(u"// tried"_s));
+    w->OpenFile(Project(u"MainForm.dfm"_s));
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// tried"_s));
+    EXPECT_EQ(testsupport::Snapshot(project_.path()), before); // never written
+
+    QFile file(unit);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("\n// changed\n");
+    file.close();
+    w->SwitchSourceAndForm();
+    w->SwitchSourceAndForm();
+    EXPECT_FALSE(w->AdvMemo1->text().contains(u"// tried"_s));
+    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// changed"_s));
+}
+
 TEST_F(VclWindowTest, NoArgumentShowsTheMessageAndEndsWithZero) {
     ModalWatch watch;
     EXPECT_EQ(RunVclWindow(QString()), 0);
@@ -703,6 +773,25 @@ TEST_F(VclWindowTest, PlacementStoredOnCloseAndRestoredAtTheNextStart) {
 
     auto again = std::make_unique<TF_VCLWindowDisplay>(Project(u"MainForm.dfm"_s));
     EXPECT_EQ(again->geometry(), placed);
+}
+
+// The settings choose the look of the form's controls: the classic bevels draw the default button
+// with its black frame and a white highlight inside, where Windows 10 has its blue frame.
+TEST_F(VclWindowTest, SettingsChooseTheLookOfTheControls) {
+    const struct {
+        const char* look;
+        QRgb outer, inner;
+    } cases[] = {{"Classic", 0xFF000000, 0xFFFFFFFF}, {"", 0xFF0078D7, 0xFF0078D7}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(support::WriteSetting(support::SettingsFilePath(), u"Darstellung"_s, u"Windows"_s,
+                                          QString::fromLatin1(c.look)));
+        auto w = Open(Project(u"MainForm.dfm"_s));
+        auto* button = dynamic_cast<vcl::TControl*>(Find(*w, u"ButtonOK"_s));
+        ASSERT_TRUE(button && button->Widget());
+        const QImage image = button->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(image.pixel(60, 0), c.outer) << c.look;
+        EXPECT_EQ(image.pixel(60, 1), c.inner) << c.look;
+    }
 }
 
 TEST_F(VclWindowTest, UnwritableSettingsLocationIsReportedAndTheProgramGoesOn) {
