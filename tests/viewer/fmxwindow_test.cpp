@@ -69,7 +69,8 @@ TEST_F(FmxWindowTest, FirstLoadMovesTheFormsControlsIntoTheFrame) {
     for (fmx::TFmxControl* control : w->panelx->Controls())
         order << control->Name();
     EXPECT_EQ(order, (QStringList{u"ToolBarTop"_s, u"ListBoxNotes"_s, u"LayoutNote"_s, u"StatusBarInfo"_s}));
-    const QRect frame(0, 0, qRound(form->Width()), qRound(form->Height()));
+    // The inner panel is the form's client area; the frame's 8 px border lies around it.
+    const QRect frame(0, 0, qRound(form->Width()) + 16, qRound(form->Height()) + 16);
     EXPECT_EQ(w->Rectangle1->geometry(), frame);
     EXPECT_EQ(w->panelx->Widget()->geometry(), frame.adjusted(8, 8, -8, -8));
     EXPECT_EQ(w->Selection1->geometry(), frame);
@@ -200,16 +201,21 @@ TEST_F(FmxWindowTest, StyleFollowsTheTargetPlatformInItsOrder) {
     struct Step {
         const char* file;
         const char* style;
+        int clientHeight; // the view's own (the Mac view's 420), else the master's 400
     };
-    // An iPad view replaces the Mac look, an iPhone view keeps the look before it, Windows returns.
+    // An iPad view replaces the Mac look, an iPhone view takes the iOS look too, Windows returns;
+    // each view is shown at the size it gives its root, and the frame with its grips takes it.
     for (const Step& s :
-         {Step{nullptr, "Mac"}, Step{"MainForm.iPad.fmx", "iOS"}, Step{"MainForm.Macintosh.fmx", "Mac"},
-          Step{"MainForm.iPhone47in.fmx", "Mac"}, Step{"MainForm.fmx", "Windows"}}) {
+         {Step{nullptr, "Mac", 420}, Step{"MainForm.iPad.fmx", "iOS", 500},
+          Step{"MainForm.Macintosh.fmx", "Mac", 420}, Step{"MainForm.iPhone47in.fmx", "iOS", 600},
+          Step{"MainForm.fmx", "Windows", 400}}) {
         SCOPED_TRACE(s.file ? s.file : "first load");
         if (s.file)
             OpenOther(*w, Project(QString::fromUtf8(s.file)));
         ASSERT_NE(w->DFMView.FormDyna, nullptr);
         EXPECT_EQ(w->ActiveStyle().name, QLatin1StringView(s.style));
+        EXPECT_EQ(w->panelx->Widget()->height(), s.clientHeight);
+        EXPECT_EQ(w->Selection1->height(), s.clientHeight + 16);
         // The custom button look exists in the Mac set only.
         EXPECT_EQ(w->bnFMX->styleSheet().isEmpty(), QByteArray(s.style) != "Mac");
     }
