@@ -3,6 +3,7 @@
 #include "engine/formmerge.h"
 #include "engine/formtext.h"
 #include "engine/rewrite.h"
+#include "engine/sourceunit.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,14 +34,6 @@ QString ReadSmallFile(const QString& path) {
     return QString::fromLatin1(bytes);
 }
 
-// The unit text without its comments, so that a commented-out uses entry or declaration is none.
-QString WithoutComments(const QString& text) {
-    static const QRegularExpression comments(u"\\{[^}]*\\}|\\(\\*.*?\\*\\)|//[^\\n]*|'[^'\\n]*'"_s,
-                                             QRegularExpression::DotMatchesEverythingOption);
-    QString out = text;
-    return out.replace(comments, u" "_s);
-}
-
 QString Folded(const QString& path) {
     return QDir::cleanPath(path.toLower());
 }
@@ -57,44 +50,6 @@ QString OtherExtension(const QString& extension) {
 
 AncestorFiles::AncestorFiles(const QString& formExtension, QStringList extraFolders)
     : formExtension_(formExtension), extraFolders_(std::move(extraFolders)) {}
-
-QString AncestorFiles::AncestorClassIn(const QString& unitText, const QString& className) {
-    const QRegularExpression declaration(u"\\b"_s + QRegularExpression::escape(className) +
-                                             u"\\s*=\\s*class\\s*\\(\\s*([A-Za-z_][\\w.]*)"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = declaration.match(WithoutComments(unitText));
-    return match.hasMatch() ? match.captured(1).section(u'.', -1) : QString();
-}
-
-bool AncestorFiles::DeclaresClass(const QString& unitText, const QString& className) {
-    const QRegularExpression declaration(u"\\b"_s + QRegularExpression::escape(className) +
-                                             u"\\s*=\\s*class\\b(?!\\s*;)(?!\\s+of\\b)"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
-    return declaration.match(WithoutComments(unitText)).hasMatch();
-}
-
-QStringList AncestorFiles::UsedUnits(const QString& unitText) {
-    static const QRegularExpression usesClause(u"\\buses\\b([^;]*);"_s,
-                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression inPath(u"\\s+in\\s+.*$"_s,
-                                           QRegularExpression::CaseInsensitiveOption |
-                                               QRegularExpression::DotMatchesEverythingOption);
-    QStringList units;
-    // The paths after "in" are strings; the comment filter blanks strings, so the clause is read raw.
-    static const QRegularExpression blockComments(u"\\{[^}]*\\}|\\(\\*.*?\\*\\)|//[^\\n]*"_s,
-                                                  QRegularExpression::DotMatchesEverythingOption);
-    QString text = unitText;
-    text.replace(blockComments, u" "_s);
-    for (auto it = usesClause.globalMatch(text); it.hasNext();) {
-        for (QString entry : it.next().captured(1).split(u',')) {
-            entry.replace(inPath, QString());
-            entry = entry.trimmed();
-            if (!entry.isEmpty() && !units.contains(entry, Qt::CaseInsensitive))
-                units.append(entry);
-        }
-    }
-    return units;
-}
 
 QStringList AncestorFiles::ProjectFolders(const QString& projectFile) {
     const QString text = ReadSmallFile(projectFile);
@@ -164,15 +119,6 @@ QString AncestorFiles::UnitText(const QString& unitFile) {
     return *it;
 }
 
-QString AncestorFiles::FormOfUnit(const QString& unitFile) {
-    const QFileInfo unit(unitFile);
-    for (const QString& extension : {formExtension_, OtherExtension(formExtension_)})
-        if (const QString form = FileIn(unit.absolutePath(), unit.completeBaseName() + extension);
-            !form.isEmpty())
-            return form;
-    return {};
-}
-
 const classlib::TStringList* AncestorFiles::Text(const QString& file) {
     auto it = texts_.find(file);
     if (it == texts_.end()) {
@@ -207,22 +153,54 @@ QStringList AncestorFiles::FormFilesIn(const QString& folder) {
     return forms;
 }
 
+QStringList AncestorFiles::UnitsUsedBy(const QString& fromFile, const QStringList& folders) {
+    const SourceUnit unit = UnitOfForm(fromFile);
+    QStringList units;
+    const auto add = [&](const QString& file) {
+        if (!file.isEmpty() && !units.contains(file))
+            units.append(file);
+    };
+    if (!unit.IsCpp()) {
+        // The units the form's unit uses, looked for in the folders.
+        for (const QString& unitName : UsedUnits(UnitLanguage::Pascal, UnitText(unit.source)))
+            for (const QString& folder : folders)
+                add(FileIn(folder, unitName + u".pas"_s));
+        return units;
+    }
+    // The headers the unit's header and .cpp include: beside the including file, then in the
+    // folders of the include path.
+    for (const QString& including : {unit.header, unit.source}) {
+        if (including.isEmpty())
+            continue;
+        for (const QString& include : UsedUnits(UnitLanguage::Cpp, UnitText(including))) {
+            QString found;
+            for (const QString& folder : QStringList{FolderOf(including)} + folders) {
+                const QFileInfo candidate(QDir(folder).filePath(include));
+                if ((found = FileIn(candidate.absolutePath(), candidate.fileName())).size())
+                    break;
+            }
+            add(found);
+        }
+    }
+    return units;
+}
+
 PartFile AncestorFiles::ByClass(const QString& fromFile, const QString& className) {
     PartFile part;
     part.className = className;
     const QStringList folders = Folders(fromFile);
-    // The units the form's unit uses, where the unit of an ancestor or frame is named.
-    const QString fromUnit = FileIn(FolderOf(fromFile), QFileInfo(fromFile).completeBaseName() + u".pas"_s);
-    for (const QString& unitName : UsedUnits(UnitText(fromUnit)))
-        for (const QString& folder : folders) {
-            const QString unit = FileIn(folder, unitName + u".pas"_s);
-            if (unit.isEmpty() || !DeclaresClass(UnitText(unit), className))
-                continue;
-            if (const QString form = FormOfUnit(unit); !form.isEmpty() && Folded(form) != Folded(fromFile)) {
-                part.file = form;
-                return part;
-            }
+    for (const QString& unitFile : UnitsUsedBy(fromFile, folders)) {
+        const UnitLanguage language = LanguageOfFile(unitFile);
+        if (!DeclaresClass(language, UnitText(unitFile), className))
+            continue;
+        // A header's form lies beside its .cpp.
+        const SourceUnit unit = UnitOfFile(unitFile);
+        const QString form = FormOfUnit(unit.source.isEmpty() ? unitFile : unit.source, formExtension_);
+        if (!form.isEmpty() && Folded(form) != Folded(fromFile)) {
+            part.file = form;
+            return part;
         }
+    }
     // Without a unit: a form file whose root declares the class.
     for (const QString& folder : folders)
         for (const QString& form : FormFilesIn(folder))
@@ -239,9 +217,12 @@ QString AncestorFiles::SoughtText(const QString& fromFile, const QString& what) 
     QStringList folders;
     for (const QString& folder : Folders(fromFile))
         folders.append(QDir::toNativeSeparators(folder));
-    return what + u" nicht gefunden, gesucht: "_s + QFileInfo(fromFile).completeBaseName() + u".pas und "_s +
-           u"*"_s + formExtension_ + u", *"_s + OtherExtension(formExtension_) + u" in "_s +
-           folders.join(u", "_s);
+    const SourceUnit unit = UnitOfForm(fromFile);
+    const QString unitName = unit.Declarations().isEmpty()
+                                 ? QFileInfo(fromFile).completeBaseName() + u".pas"_s
+                                 : QFileInfo(unit.Declarations()).fileName();
+    return what + u" nicht gefunden, gesucht: "_s + unitName + u" und "_s + u"*"_s + formExtension_ +
+           u", *"_s + OtherExtension(formExtension_) + u" in "_s + folders.join(u", "_s);
 }
 
 PartFile AncestorFiles::Frame(const QString& fromFile, const QString& frameClass) {
@@ -250,9 +231,8 @@ PartFile AncestorFiles::Frame(const QString& fromFile, const QString& frameClass
 
 PartFile AncestorFiles::Ancestor(const QString& descendantFile, const QString& className,
                                  const QStringList& namesChanged, const QStringList& namesAll) {
-    const QString unit =
-        FileIn(FolderOf(descendantFile), QFileInfo(descendantFile).completeBaseName() + u".pas"_s);
-    const QString ancestorClass = AncestorClassIn(UnitText(unit), className);
+    const SourceUnit unit = UnitOfForm(descendantFile, className);
+    const QString ancestorClass = AncestorClassIn(unit.language, UnitText(unit.Declarations()), className);
     if (!ancestorClass.isEmpty()) {
         PartFile part = ByClass(descendantFile, ancestorClass);
         if (part.file.isEmpty())

@@ -1,7 +1,8 @@
 #pragma once
 // Finding the form file of an ancestor or frame class. Delphi reads an ancestor's form before the
 // descendant's; the viewer has to find that file itself: the descendant's unit names the ancestor
-// class ("TForm2 = class(TForm1)") and, in its uses clause, the units to look in; the folders are
+// class ("TForm2 = class(TForm1)", in C++ its header "class TForm2 : public TForm1") and, in its uses
+// clause or its quoted includes, the units to look in (sourceunit.h); the folders are
 // the form's own, the project's (a .dpr or .dproj beside or above the form names its units and its
 // search path) and those the user adds. Without a unit, a form file whose root declares the class
 // is taken, and an ancestor is recognised by its objects: it declares every one the descendant
@@ -38,24 +39,18 @@ public:
     // The form text of file as the engine reads it (cached); null when it cannot be read.
     const classlib::TStringList* Text(const QString& file);
 
-    // "TForm2 = class(TForm1)" in unitText -> "TForm1"; empty when the unit does not declare it so.
-    static QString AncestorClassIn(const QString& unitText, const QString& className);
-    // The units a unit's uses clauses name, in order: "uses Forms, Base in 'base\Base.pas';" ->
-    // "Forms", "Base"; comments are passed over.
-    static QStringList UsedUnits(const QString& unitText);
     // The folders a project file names: the units' folders of a .dpr ("in 'sub\Unit1.pas'"), the
     // unit search path of a .dproj; relative to the project file's folder.
     static QStringList ProjectFolders(const QString& projectFile);
-    // Whether unitText declares className as a class: "TFrame1 = class(TFrame)".
-    static bool DeclaresClass(const QString& unitText, const QString& className);
 
 private:
     QStringList Folders(const QString& fromFile);
     // The file named name in folder, in any letter case; empty when there is none.
     QString FileIn(const QString& folder, const QString& name);
     QString UnitText(const QString& unitFile);
-    // The form file beside a unit: the dialect's extension first, then the other one.
-    QString FormOfUnit(const QString& unitFile);
+    // The unit files the unit of fromFile takes other units from: the Pascal units of its uses
+    // clauses, the headers a C++ unit includes; those that exist, in order.
+    QStringList UnitsUsedBy(const QString& fromFile, const QStringList& folders);
     PartFile ByClass(const QString& fromFile, const QString& className);
     QString RootClassOf(const QString& file);
     QStringList FormFilesIn(const QString& folder);

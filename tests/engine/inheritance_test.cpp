@@ -7,6 +7,7 @@
 #include "engine/formtext.h"
 #include "engine/inheritance.h"
 #include "engine/pipeline.h"
+#include "engine/sourceunit.h"
 
 #include <QDir>
 #include <QFile>
@@ -278,6 +279,63 @@ TEST_F(InheritanceFiles, ANotFoundAncestorIsListedWithWhatWasSoughtAndUserFolder
     EXPECT_TRUE(found.UnresolvedParts.isEmpty());
 }
 
+// C++Builder: the class and its base are in the header, the headers of the ancestor and the frame
+// are found beside the including header, then in the include folders; the form file lies beside
+// each header's .cpp; every level.
+TEST_F(InheritanceFiles, CppUnitsNameTheirAncestorsAndFramesThroughTheirHeaders) {
+    Write(u"lib/SampleFormBase.h"_s,
+          u"#ifndef SampleFormBaseH\n#define SampleFormBaseH\n#include <Vcl.Forms.hpp>\n"
+          "class TfrmBase : public TForm\n{\n__published:\n  TButton *btnClose;\n"
+          "  void __fastcall btnCloseClick(TObject *Sender);\n};\n#endif\n"_s);
+    Write(u"lib/SampleFormBase.cpp"_s, u"#include \"SampleFormBase.h\"\n"
+                                       "void __fastcall TfrmBase::btnCloseClick(TObject *Sender)\n{\n}\n"_s);
+    Write(u"lib/SampleFormBase.dfm"_s,
+          u"object frmBase: TfrmBase\n  Caption = 'Base'\n  object btnClose: TButton\n"
+          "    OnClick = btnCloseClick\n  end\nend\n"_s);
+    Write(u"lib/frames/AddressFrame.h"_s, u"class PACKAGE TfrmAddress : public TFrame\n{\n};\n"_s);
+    Write(u"lib/frames/AddressFrame.cpp"_s, u"#include \"AddressFrame.h\"\n"_s);
+    Write(u"lib/frames/AddressFrame.dfm"_s,
+          u"object frmAddress: TfrmAddress\n  object edStreet: TEdit\n  end\nend\n"_s);
+    // A header that only mentions the middle class in a comment is no declaration of it.
+    Write(u"app/Decoy.h"_s, u"// class TfrmMiddle : public TfrmWrong\n"_s);
+    Write(u"app/Middle.h"_s, u"#include \"Decoy.h\"\n#include \"SampleFormBase.h\"\n"
+                             "class TfrmMiddle : public TfrmBase\n{\n};\n"_s);
+    Write(u"app/Middle.cpp"_s, u"#include \"Middle.h\"\n"_s);
+    Write(u"app/Middle.dfm"_s, u"inherited frmMiddle: TfrmMiddle\n  Caption = 'Middle'\nend\n"_s);
+    Write(u"app/forms/Basics.h"_s, u"#include \"../Middle.h\"\n#include \"frames\\AddressFrame.h\"\n"
+                                   "class TfrmBasics : public TfrmMiddle\n{\n__published:\n"
+                                   "  TfrmAddress *Addr;\n};\n"_s);
+    Write(u"app/forms/Basics.cpp"_s, u"#include \"Basics.h\"\n"_s);
+    Write(u"app/forms/Basics.dfm"_s,
+          u"inherited frmBasics: TfrmBasics\n  inherited btnClose: TButton\n    Left = 9\n"
+          "  end\n  inline Addr: TfrmAddress\n  end\nend\n"_s);
+    TDFMView view(VclDialect());
+    view.AncestorFolders = {Path(u"lib"_s)}; // the project's include path
+    EXPECT_EQ(Read(view, u"app/forms/Basics.dfm"_s),
+              u"inherited frmBasics: TfrmBasics\n  Caption = 'Middle'\n  object btnClose: TButton\n"
+              "    OnClick = btnCloseClick\n    Left = 9\n  end\n  object Addr: TFrame\n"
+              "    object edStreet: TEdit\n    end\n  end\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
+    ASSERT_EQ(view.FormSources.size(), 4u);
+    EXPECT_EQ(view.FormSources[1].file, Path(u"app/Middle.dfm"_s));
+    EXPECT_EQ(view.FormSources[2].file, Path(u"lib/SampleFormBase.dfm"_s));
+    EXPECT_EQ(view.FormSources[3].file, Path(u"lib/frames/AddressFrame.dfm"_s));
+    PrepareFormText(view, Path(u"app/forms/Basics.dfm"_s), RewriteOptions{});
+    const std::vector<HandlerSource> sources = HandlerSources(view, u"OnClick = btnCloseClick"_s);
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources[0].formFile, Path(u"lib/SampleFormBase.dfm"_s));
+    EXPECT_EQ(sources[0].rootClass, u"TfrmBase"_s);
+
+    // Without the include folder the base's header is not found, and the missing list says what was
+    // sought: the middle form's header.
+    TDFMView alone(VclDialect());
+    Read(alone, u"app/forms/Basics.dfm"_s);
+    ASSERT_EQ(alone.UnresolvedParts.size(), 2);
+    EXPECT_TRUE(alone.UnresolvedParts.join(u'\n').contains(
+        u"Vererbung: TfrmBase (Vorfahr von TfrmMiddle) nicht gefunden, gesucht: Middle.h und *.dfm"_s))
+        << alone.UnresolvedParts.join(u'\n').toStdString();
+}
+
 TEST_F(InheritanceFiles, OffTheTextAndTheListsStayAsRead) {
     WriteBase(u"."_s);
     Write(u"Child.pas"_s, u"unit Child;\ninterface\ntype\n  TFormChild = class(TFormBase)\n  end;\nend.\n"_s);
@@ -292,15 +350,16 @@ TEST_F(InheritanceFiles, OffTheTextAndTheListsStayAsRead) {
 }
 
 TEST(AncestorFiles, UnitDeclarationsUsesClausesAndProjects) {
-    EXPECT_EQ(AncestorFiles::AncestorClassIn(u"type\n  TForm2 = class ( Base.TForm1 )"_s, u"TForm2"_s),
+    EXPECT_EQ(AncestorClassIn(UnitLanguage::Pascal, u"type\n  TForm2 = class ( Base.TForm1 )"_s, u"TForm2"_s),
               u"TForm1"_s);
-    EXPECT_EQ(AncestorFiles::AncestorClassIn(u"{ TForm2 = class(TOld) }\nTForm2=class(TNew)"_s, u"tform2"_s),
-              u"TNew"_s);
-    EXPECT_TRUE(AncestorFiles::DeclaresClass(u"  TFrame1 = class(TFrame)"_s, u"TFrame1"_s));
-    EXPECT_FALSE(AncestorFiles::DeclaresClass(u"  TFrame1 = class;"_s, u"TFrame1"_s));
     EXPECT_EQ(
-        AncestorFiles::UsedUnits(u"uses Forms, {Old,} Base in 'x\\Base.pas';\nimplementation\nuses A;"_s),
-        (QStringList{u"Forms"_s, u"Base"_s, u"A"_s}));
+        AncestorClassIn(UnitLanguage::Pascal, u"{ TForm2 = class(TOld) }\nTForm2=class(TNew)"_s, u"tform2"_s),
+        u"TNew"_s);
+    EXPECT_TRUE(DeclaresClass(UnitLanguage::Pascal, u"  TFrame1 = class(TFrame)"_s, u"TFrame1"_s));
+    EXPECT_FALSE(DeclaresClass(UnitLanguage::Pascal, u"  TFrame1 = class;"_s, u"TFrame1"_s));
+    EXPECT_EQ(UsedUnits(UnitLanguage::Pascal,
+                        u"uses Forms, {Old,} Base in 'x\\Base.pas';\nimplementation\nuses A;"_s),
+              (QStringList{u"Forms"_s, u"Base"_s, u"A"_s}));
 }
 
 } // namespace
