@@ -38,7 +38,8 @@ constexpr WindowTraits kFmxWindow{
     .firstLoadDelay = 500,
     .noFileMessage =
         u"Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".pas,*.dfm,.fmx,.dpr\").",
-    .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .inc oder .ini erwartet.",
+    .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .cpp, .h, .hpp, .cbproj, .inc "
+                  u"oder .ini erwartet.",
     .handOverInterval = 250,
     .iniHighlighting = false,
 };
@@ -242,9 +243,12 @@ void TF_FMXWindowDisplay::bnPasClick() {
     if (!APasFile.isEmpty())
         return; // loaded already, or looked for in vain since the last form
     const QString form = AFMXFile.isEmpty() ? AFile : AFMXFile;
-    APasFile = ChangeFileExt(form, u".pas"_s).replace(u".Macintosh"_s, QString());
-    if (QFileInfo::exists(APasFile) && pagePAS->LoadSource(APasFile, false))
-        pagePAS->FillPasProclist();
+    // The unit of a C++ form is its .cpp; without any unit the derived .pas is kept all the same.
+    const QString unit = engine::IsUnitFile(form) ? engine::UnitOfFile(form).Shown()
+                                                  : engine::UnitOfForm(form, DFMView.RootClass).Shown();
+    APasFile = unit.isEmpty() ? ChangeFileExt(form, u".pas"_s).replace(u".Macintosh"_s, QString()) : unit;
+    if (QFileInfo::exists(APasFile))
+        ShowSource(APasFile);
 }
 
 void TF_FMXWindowDisplay::lbMissingDblClick(QListWidgetItem* item) {

@@ -15,6 +15,14 @@ namespace viewer {
 
 class PascalLexer;
 class IniLexer;
+class CppLexer;
+
+// How the source view highlights a file: Pascal (units, projects, include files), INI, or C++ (the
+// .cpp and headers of C++Builder units).
+enum class Highlight { Pascal, Ini, Cpp };
+// By the file's extension: a C++ unit's file C++, an .ini file INI where the window has the INI
+// highlighting, anything else Pascal.
+Highlight HighlightOf(const QString& path, bool iniHighlighting);
 
 class TSourcePane : public QWidget {
     Q_OBJECT
@@ -31,9 +39,12 @@ public:
     int ActiveLine() const { return activeLine_; }
     bool ActiveLineFollowsCaret() const { return followsCaret_; }
 
-    // Loads path, highlighted as an INI file or as Pascal; false (after failed) when it cannot be read.
-    bool LoadSource(const QString& path, bool ini);
+    // Loads path in the highlighting given; false (after failed) when it cannot be read.
+    bool LoadSource(const QString& path, Highlight highlight);
+    // The procedure list of the unit shown, in its language (C++ when highlighted so).
     void FillPasProclist();
+    // The file the view shows; empty before the first.
+    const QString& ShownPath() const { return shownPath_; }
     // No procedure list, for a file that is no unit.
     void ClearProcList();
     // The filter, after each change of the text the user types into the combo.
@@ -53,6 +64,7 @@ private:
 
     PascalLexer* pascalLexer_;
     IniLexer* iniLexer_;
+    CppLexer* cppLexer_;
     QString shownPath_; // the file the view shows as loaded
     int activeLine_ = -1;
     bool followsCaret_ = true;

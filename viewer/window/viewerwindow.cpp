@@ -2,6 +2,7 @@
 
 #include "engine/clicktarget.h"
 #include "engine/inheritance.h"
+#include "engine/sourceunit.h"
 #include "support/hostlink.h"
 #include "support/messages.h"
 #include "support/settings.h"
@@ -35,7 +36,9 @@ using namespace Qt::Literals::StringLiterals;
 
 const QString kPlacementName = u"Main"_s;
 const QString kSourcePage = u"PAS"_s;
-const QString kSourceExtensions = u".pas;.dpr;.ini;.inc"_s; // shown in the source view
+// Shown in the source view; the first ones (units, projects) on the source page from the start.
+const QString kSourceExtensions = u".pas;.dpr;.cpp;.h;.hpp;.cbproj;.ini;.inc"_s;
+const QString kSourcePageExtensions = u".pas;.dpr;.cpp;.h;.hpp;.cbproj"_s;
 // Visual form inheritance in the settings: on or off, and the folders searched besides the form's
 // and the project's for an ancestor's or frame's form file (separated by ";").
 const QString kInheritSection = u"Vererbung"_s;
@@ -95,7 +98,7 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
 
     ShowPage(pageForm);
     AFile = file;
-    ShowPage(ExtensionIn(AFile, u".pas;.dpr"_s) ? pagePAS : pageForm);
+    ShowPage(ExtensionIn(AFile, kSourcePageExtensions) ? pagePAS : pageForm);
     resize(1000, 720);
     if (!support::RestoreWindowPlacement(this, support::SettingsFilePath(), kPlacementName)) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -129,8 +132,16 @@ QWidget* TViewerWindow::BuildHeader() {
     bnForm = MakeButton(pnSrc, traits_.formButtonName.toString(), traits_.formPage.toString(),
                         traits_.formButtonHint.toString(), 40, srcGroup);
     bnForm->setChecked(true);
+    // A C++ unit is a pair: the header is one click (or Ctrl+F6, as in C++Builder) from the .cpp.
+    bnHeader = new QToolButton(pnSrc);
+    bnHeader->setObjectName(u"bnHeader"_s);
+    bnHeader->setText(u"H"_s);
+    bnHeader->setToolTip(u"Zwischen .cpp und Header wechseln (Strg+F6)"_s);
+    bnHeader->setFixedWidth(24);
+    bnHeader->setVisible(false);
     srcRow->addWidget(bnPas);
     srcRow->addWidget(bnForm);
+    srcRow->addWidget(bnHeader);
 
     pnDFMInfo = new QWidget(pnFileName);
     pnDFMInfo->setObjectName(u"pnDFMInfo"_s);
@@ -160,6 +171,7 @@ QWidget* TViewerWindow::BuildHeader() {
 
     connect(bnPas, &QToolButton::clicked, this, &TViewerWindow::bnPasClick);
     connect(bnForm, &QToolButton::clicked, this, &TViewerWindow::bnFormClick);
+    connect(bnHeader, &QToolButton::clicked, this, &TViewerWindow::bnHeaderClick);
     connect(rtButton, &QToolButton::clicked, this, &TViewerWindow::rtButtonClick);
     connect(dtButton, &QToolButton::clicked, this, &TViewerWindow::dtButtonClick);
     connect(bnInherit, &QToolButton::clicked, this, &TViewerWindow::bnInheritClick);
@@ -252,16 +264,31 @@ void TViewerWindow::FirstLoad() {
         ShowPage(pagePAS);
         pnFileName->setText(FileNameOf(AFile));
         pnFileName->setVisible(true);
-        if (!pagePAS->LoadSource(AFile, traits_.iniHighlighting && ExtensionIn(AFile, u".ini"_s)))
+        if (!ShowSource(AFile))
             return;
-        if (ExtensionIn(AFile, u".pas"_s)) {
-            pagePAS->FillPasProclist();
+        if (ExtensionIn(AFile, u".pas"_s) || engine::IsUnitFile(AFile)) {
             pnSrc->setVisible(true);
             bnPas->setChecked(true);
         } else {
             pagePAS->ClearProcList();
         }
     }
+}
+
+bool TViewerWindow::ShowSource(const QString& path) {
+    if (!pagePAS->LoadSource(path, HighlightOf(path, traits_.iniHighlighting)))
+        return false;
+    if (ExtensionIn(path, u".pas"_s) || engine::IsUnitFile(path))
+        pagePAS->FillPasProclist();
+    const engine::SourceUnit unit = engine::UnitOfFile(path);
+    bnHeader->setVisible(unit.IsCpp() && !unit.source.isEmpty() && !unit.header.isEmpty());
+    return true;
+}
+
+engine::SourceUnit TViewerWindow::UnitOfShownFile() const {
+    if (engine::IsUnitFile(AFile))
+        return engine::UnitOfFile(AFile);
+    return engine::UnitOfForm(AFile, DFMView.RootClass);
 }
 
 void TViewerWindow::OpenFile(const QString& path) {
@@ -293,6 +320,10 @@ bool TViewerWindow::eventFilter(QObject* watched, QEvent* event) {
             event != lastF12_) {
             lastF12_ = event;
             SwitchSourceAndForm();
+        } else if (key->key() == Qt::Key_F6 && key->modifiers() == Qt::ControlModifier &&
+                   !key->isAutoRepeat() && widget && widget->window() == this && event != lastF12_) {
+            lastF12_ = event;
+            bnHeaderClick();
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -455,30 +486,47 @@ void TViewerWindow::AnKlickEventClick(classlib::TObject* sender) {
 // --- Source pane -------------------------------------------------------------------------------
 
 void TViewerWindow::bnPasClick() {
-    const QString path = ChangeFileExt(AFile, u".pas"_s);
+    const QString path = UnitOfShownFile().Shown();
     bnPas->setChecked(true);
-    if (!QFileInfo::exists(path))
+    if (path.isEmpty())
         return;
     pnFileName->setText(FileNameOf(path));
     pnDFMInfo->setVisible(false);
     ShowPage(pagePAS);
-    if (pagePAS->LoadSource(path, false))
-        pagePAS->FillPasProclist();
+    ShowSource(path);
     pnSrc->setVisible(true);
+}
+
+void TViewerWindow::bnHeaderClick() {
+    // From the file shown to the other of its pair; from the form, the header of its unit.
+    const bool onSource = nbDetails->currentWidget() == pagePAS && engine::IsUnitFile(pagePAS->ShownPath());
+    const engine::SourceUnit unit = onSource ? engine::UnitOfFile(pagePAS->ShownPath()) : UnitOfShownFile();
+    if (!unit.IsCpp())
+        return;
+    const QString path = onSource && pagePAS->ShownPath() == unit.header ? unit.source : unit.header;
+    if (path.isEmpty())
+        return;
+    bnPas->setChecked(true);
+    pnFileName->setText(FileNameOf(path));
+    pnDFMInfo->setVisible(false);
+    pnSrc->setVisible(true);
+    ShowPage(pagePAS);
+    ShowSource(path);
 }
 
 void TViewerWindow::bnGotoProcClick(const QString& itemText) {
     // Where there is no method to go to, the unit's first line would pass for it: the form stays
     // and the info label says what is missing. A handler the ancestor or a frame assigns is a method
-    // of its unit: the units of the files that assign it come first, then the form's own.
-    const QString unit = ChangeFileExt(AFile, u".pas"_s);
+    // of its unit: the units of the files that assign it come first, then the form's own. A C++
+    // unit's handlers are defined in its .cpp.
+    const engine::SourceUnit unit = UnitOfShownFile();
     bool shownSource = false;
     std::vector<engine::HandlerSource> sources = engine::HandlerSources(DFMView, itemText);
     if (sources.empty())
         sources.push_back({AFile, DFMView.RootClass});
     for (const engine::HandlerSource& source : sources) {
-        const QString sourceUnit = ChangeFileExt(source.formFile, u".pas"_s);
-        if (!QFileInfo::exists(sourceUnit))
+        const QString sourceUnit = engine::UnitOfForm(source.formFile, source.rootClass).source;
+        if (sourceUnit.isEmpty())
             continue;
         shownSource = true;
         bnPas->setChecked(true);
@@ -486,9 +534,8 @@ void TViewerWindow::bnGotoProcClick(const QString& itemText) {
         pnFileName->setText(FileNameOf(sourceUnit));
         pnDFMInfo->setVisible(false);
         ShowPage(pagePAS);
-        if (!pagePAS->LoadSource(sourceUnit, false))
+        if (!ShowSource(sourceUnit))
             continue;
-        pagePAS->FillPasProclist();
         if (const ProcEntry* entry = FindHandlerEntry(pagePAS->slProcList, itemText, source.rootClass)) {
             pagePAS->GoToLine(entry->line);
             return;
@@ -498,11 +545,11 @@ void TViewerWindow::bnGotoProcClick(const QString& itemText) {
         bnForm->setChecked(true);
         bnFormClick();
     }
-    if (!QFileInfo::exists(unit)) {
-        pnMissing->ShowInfo(FileNameOf(unit) + u" nicht gefunden"_s);
+    if (unit.source.isEmpty()) {
+        pnMissing->ShowInfo(FileNameOf(ChangeFileExt(AFile, u".pas"_s)) + u" nicht gefunden"_s);
         return;
     }
-    pnMissing->ShowInfo(HandlerOfItem(itemText) + u" nicht in "_s + FileNameOf(unit) + u" gefunden"_s);
+    pnMissing->ShowInfo(HandlerOfItem(itemText) + u" nicht in "_s + FileNameOf(unit.source) + u" gefunden"_s);
 }
 
 void TViewerWindow::SwitchSourceAndForm() {

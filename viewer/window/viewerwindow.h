@@ -6,6 +6,7 @@
 // The panes talk to it through signals; what depends on the class library is the form host's.
 
 #include "engine/dfmview.h"
+#include "engine/sourceunit.h"
 #include "viewer/window/eventsmenu.h"
 #include "viewer/window/formhost.h"
 #include "viewer/window/missingpane.h"
@@ -68,6 +69,8 @@ public:
     QWidget* pnSrc;
     QToolButton* bnPas;
     QToolButton* bnForm;
+    // Shown for a C++ unit: between its .cpp and its header.
+    QToolButton* bnHeader;
     QWidget* pnDFMInfo;
     QToolButton* dtButton;
     QToolButton* rtButton;
@@ -116,6 +119,9 @@ public:
 
     // Source pane.
     virtual void bnPasClick();
+    // The header button and Ctrl+F6: a C++ unit's header from its .cpp or its form, its .cpp from
+    // the header.
+    void bnHeaderClick();
     // The jump from an events popup item ("OnClick = Button1Click") to its method in the unit; when
     // the unit or the method is missing, the form stays and the info label says so.
     void bnGotoProcClick(const QString& itemText);
@@ -163,6 +169,13 @@ private:
     void FirstLoad();
     void ReloadInLook();
 
+protected:
+    // Loads path into the source view in its highlighting, with the procedure list of a unit.
+    bool ShowSource(const QString& path);
+    // The unit of the current file: the file itself when it is a unit's, else the form's.
+    engine::SourceUnit UnitOfShownFile() const;
+
+private:
     const WindowTraits& traits_;
     TFormHost& host_;
     bool shownOnce_ = false;
