@@ -49,26 +49,58 @@ QString FolderOf(const QString& file) {
     return QFileInfo(file).absolutePath();
 }
 
+// The units of Delphi's and C++Builder's own libraries, which no project folder holds: a uses
+// entry of these is not named among the units not found.
+bool IsLibraryUnit(const QString& unitName) {
+    static const QStringList prefixes{u"System"_s,    u"Vcl."_s,  u"FMX."_s, u"Winapi."_s, u"Data."_s,
+                                      u"Xml."_s,      u"Soap."_s, u"Web."_s, u"REST."_s,   u"FireDAC."_s,
+                                      u"Datasnap."_s, u"IBX."_s,  u"Bde."_s};
+    static const QStringList names{
+        u"Windows"_s,  u"Messages"_s,     u"SysUtils"_s, u"Variants"_s, u"Classes"_s,  u"Graphics"_s,
+        u"Controls"_s, u"Forms"_s,        u"Dialogs"_s,  u"StdCtrls"_s, u"ExtCtrls"_s, u"ComCtrls"_s,
+        u"Buttons"_s,  u"Menus"_s,        u"ActnList"_s, u"ImgList"_s,  u"DB"_s,       u"DBCtrls"_s,
+        u"Grids"_s,    u"DBGrids"_s,      u"Mask"_s,     u"ToolWin"_s,  u"ShellAPI"_s, u"Math"_s,
+        u"StrUtils"_s, u"Types"_s,        u"IniFiles"_s, u"Registry"_s, u"Clipbrd"_s,  u"Printers"_s,
+        u"ExtDlgs"_s,  u"CommCtrl"_s,     u"ShlObj"_s,   u"ActiveX"_s,  u"ComObj"_s,   u"Contnrs"_s,
+        u"vcl"_s,      u"fmx"_s,          u"tchar"_s,    u"Spin"_s,     u"CheckLst"_s, u"Tabs"_s,
+        u"ValEdit"_s,  u"Samples.Spin"_s, u"FileCtrl"_s, u"XPMan"_s,    u"AppEvnts"_s, u"UITypes"_s};
+    for (const QString& prefix : prefixes)
+        if (unitName.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    return names.contains(unitName, Qt::CaseInsensitive);
+}
+
 QString OtherExtension(const QString& extension) {
     return extension.compare(u".fmx"_s, Qt::CaseInsensitive) == 0 ? u".dfm"_s : u".fmx"_s;
 }
 
 } // namespace
 
-AncestorFiles::AncestorFiles(const QString& formExtension, QStringList extraFolders)
-    : formExtension_(formExtension), extraFolders_(std::move(extraFolders)) {}
+AncestorFiles::AncestorFiles(const QString& formExtension, QStringList extraFolders,
+                             const QString& openedFile)
+    : formExtension_(formExtension), extraFolders_(std::move(extraFolders)) {
+    if (!openedFile.isEmpty())
+        project_ = FindProject(openedFile);
+}
 
 QString AncestorFiles::AncestorClassIn(const QString& unitText, const QString& className) {
-    const QRegularExpression declaration(u"\\b"_s + QRegularExpression::escape(className) +
-                                             u"\\s*=\\s*class\\s*\\(\\s*([A-Za-z_][\\w.]*)"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
+    const QString name = QRegularExpression::escape(className);
+    // Pascal "TForm2 = class(Base.TForm1)"; a C++Builder header "class PACKAGE TForm2 : public TForm1".
+    const QRegularExpression declaration(
+        u"\\b"_s + name + u"\\s*=\\s*class\\s*\\(\\s*([A-Za-z_][\\w.]*)|\\bclass\\s+(?:[A-Z_]+\\s+)?"_s +
+            name + u"\\s*:\\s*(?:public\\s+)?([A-Za-z_][\\w:]*)"_s,
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = declaration.match(WithoutComments(unitText));
-    return match.hasMatch() ? match.captured(1).section(u'.', -1) : QString();
+    if (!match.hasMatch())
+        return {};
+    const QString found = match.capturedLength(1) > 0 ? match.captured(1) : match.captured(2);
+    return found.section(u'.', -1).section(u':', -1);
 }
 
 bool AncestorFiles::DeclaresClass(const QString& unitText, const QString& className) {
-    const QRegularExpression declaration(u"\\b"_s + QRegularExpression::escape(className) +
-                                             u"\\s*=\\s*class\\b(?!\\s*;)(?!\\s+of\\b)"_s,
+    const QString name = QRegularExpression::escape(className);
+    const QRegularExpression declaration(u"\\b"_s + name + u"\\s*=\\s*class\\b(?!\\s*;)(?!\\s+of\\b)"_s +
+                                             u"|\\bclass\\s+(?:[A-Z_]+\\s+)?"_s + name + u"\\s*:"_s,
                                          QRegularExpression::CaseInsensitiveOption);
     return declaration.match(WithoutComments(unitText)).hasMatch();
 }
@@ -85,64 +117,74 @@ QStringList AncestorFiles::UsedUnits(const QString& unitText) {
                                                   QRegularExpression::DotMatchesEverythingOption);
     QString text = unitText;
     text.replace(blockComments, u" "_s);
+    const auto add = [&](const QString& entry) {
+        if (!entry.isEmpty() && !units.contains(entry, Qt::CaseInsensitive))
+            units.append(entry);
+    };
     for (auto it = usesClause.globalMatch(text); it.hasNext();) {
         for (QString entry : it.next().captured(1).split(u',')) {
             entry.replace(inPath, QString());
-            entry = entry.trimmed();
-            if (!entry.isEmpty() && !units.contains(entry, Qt::CaseInsensitive))
-                units.append(entry);
+            add(entry.trimmed());
         }
     }
+    // A C++Builder unit names the headers of the units it uses.
+    static const QRegularExpression include(u"^\\s*#\\s*include\\s*\"([^\"]+)\\.(?:h|hpp)\""_s,
+                                            QRegularExpression::MultilineOption);
+    for (auto it = include.globalMatch(unitText); it.hasNext();)
+        add(it.next().captured(1).section(u'/', -1).section(u'\\', -1));
     return units;
 }
 
-QStringList AncestorFiles::ProjectFolders(const QString& projectFile) {
-    const QString text = ReadSmallFile(projectFile);
-    const QDir base = QFileInfo(projectFile).absoluteDir();
-    QStringList folders;
-    auto add = [&](QString path) {
-        path = path.trimmed().replace(u'\\', u'/');
-        if (path.isEmpty() || path.contains("$("_L1))
-            return;
-        const QString folder = QDir::cleanPath(base.absoluteFilePath(path));
-        if (!folders.contains(folder))
-            folders.append(folder);
-    };
-    if (projectFile.endsWith(u".dproj"_s, Qt::CaseInsensitive)) {
-        static const QRegularExpression searchPath(u"<DCC_UnitSearchPath>([^<]*)</DCC_UnitSearchPath>"_s);
-        for (auto it = searchPath.globalMatch(text); it.hasNext();)
-            for (const QString& path : it.next().captured(1).split(u';'))
-                add(path);
-        static const QRegularExpression compiled(u"<DCCReference\\s+Include=\"([^\"]+)\""_s);
-        for (auto it = compiled.globalMatch(text); it.hasNext();)
-            add(QFileInfo(it.next().captured(1).replace(u'\\', u'/')).path());
-    } else {
-        static const QRegularExpression unitPath(u"\\bin\\s+'([^']+)'"_s,
-                                                 QRegularExpression::CaseInsensitiveOption);
-        for (auto it = unitPath.globalMatch(text); it.hasNext();)
-            add(QFileInfo(it.next().captured(1).replace(u'\\', u'/')).path());
-    }
-    return folders;
+const QStringList& AncestorFiles::FoldersOfProject(const QString& projectFile) {
+    auto it = projectFolders_.find(projectFile);
+    if (it == projectFolders_.end())
+        it = projectFolders_.insert(projectFile, ReadProject(projectFile).Folders());
+    return *it;
 }
 
 QStringList AncestorFiles::Folders(const QString& fromFile) {
     QStringList folders{FolderOf(fromFile)};
-    QDir dir(FolderOf(fromFile));
-    for (int level = 0; level <= kProjectLevelsUp; ++level) {
-        for (const QFileInfo& project :
-             dir.entryInfoList({u"*.dpr"_s, u"*.dproj"_s, u"*.DPR"_s, u"*.DPROJ"_s}, QDir::Files))
-            for (const QString& folder : ProjectFolders(project.absoluteFilePath()))
-                if (!folders.contains(folder))
-                    folders.append(folder);
-        if (!dir.cdUp())
-            break;
-    }
+    const auto add = [&](const QString& folder) {
+        const QString clean = QDir::cleanPath(folder.trimmed());
+        if (!folder.trimmed().isEmpty() && !folders.contains(clean))
+            folders.append(clean);
+    };
+    // The opened form's project rules every level, as the compiler resolves them all in it.
+    if (project_)
+        for (const QString& folder : project_->Folders())
+            add(folder);
+    for (const QString& projectFile : ProjectFilesAround(FolderOf(fromFile), kProjectLevelsUp))
+        for (const QString& folder : FoldersOfProject(projectFile))
+            add(folder);
     for (const QString& folder : extraFolders_)
-        if (!folder.trimmed().isEmpty() && !folders.contains(QDir::cleanPath(folder.trimmed())))
-            folders.append(QDir::cleanPath(folder.trimmed()));
+        add(folder);
     while (folders.size() > kMaxFolders)
         folders.removeLast();
     return folders;
+}
+
+QString AncestorFiles::UnitFile(const QString& unitName, const QStringList& folders) {
+    if (project_)
+        if (const ProjectUnit* unit = project_->UnitNamed(unitName); unit && !unit->source.isEmpty())
+            return unit->header.isEmpty() ? unit->source : unit->header;
+    for (const QString& folder : folders)
+        for (const char* extension : {".pas", ".h", ".hpp"})
+            if (QString unit = FileIn(folder, unitName + QLatin1StringView(extension)); !unit.isEmpty())
+                return unit;
+    return {};
+}
+
+QString AncestorFiles::UnitOfForm(const QString& formFile) {
+    const QFileInfo info(formFile);
+    for (const char* extension : {".pas", ".h", ".hpp"})
+        if (QString unit =
+                FileIn(info.absolutePath(), info.completeBaseName() + QLatin1StringView(extension));
+            !unit.isEmpty())
+            return unit;
+    if (project_)
+        if (const ProjectUnit* unit = project_->UnitOfFile(formFile))
+            return unit->header.isEmpty() ? unit->source : unit->header;
+    return {};
 }
 
 QString AncestorFiles::FileIn(const QString& folder, const QString& name) {
@@ -212,17 +254,15 @@ PartFile AncestorFiles::ByClass(const QString& fromFile, const QString& classNam
     part.className = className;
     const QStringList folders = Folders(fromFile);
     // The units the form's unit uses, where the unit of an ancestor or frame is named.
-    const QString fromUnit = FileIn(FolderOf(fromFile), QFileInfo(fromFile).completeBaseName() + u".pas"_s);
-    for (const QString& unitName : UsedUnits(UnitText(fromUnit)))
-        for (const QString& folder : folders) {
-            const QString unit = FileIn(folder, unitName + u".pas"_s);
-            if (unit.isEmpty() || !DeclaresClass(UnitText(unit), className))
-                continue;
-            if (const QString form = FormOfUnit(unit); !form.isEmpty() && Folded(form) != Folded(fromFile)) {
-                part.file = form;
-                return part;
-            }
+    for (const QString& unitName : UsedUnits(UnitText(UnitOfForm(fromFile)))) {
+        const QString unit = UnitFile(unitName, folders);
+        if (unit.isEmpty() || !DeclaresClass(UnitText(unit), className))
+            continue;
+        if (const QString form = FormOfUnit(unit); !form.isEmpty() && Folded(form) != Folded(fromFile)) {
+            part.file = form;
+            return part;
         }
+    }
     // Without a unit: a form file whose root declares the class.
     for (const QString& folder : folders)
         for (const QString& form : FormFilesIn(folder))
@@ -236,12 +276,23 @@ PartFile AncestorFiles::ByClass(const QString& fromFile, const QString& classNam
 }
 
 QString AncestorFiles::SoughtText(const QString& fromFile, const QString& what) {
+    const QStringList searched = Folders(fromFile);
     QStringList folders;
-    for (const QString& folder : Folders(fromFile))
+    for (const QString& folder : searched)
         folders.append(QDir::toNativeSeparators(folder));
-    return what + u" nicht gefunden, gesucht: "_s + QFileInfo(fromFile).completeBaseName() + u".pas und "_s +
-           u"*"_s + formExtension_ + u", *"_s + OtherExtension(formExtension_) + u" in "_s +
-           folders.join(u", "_s);
+    // The units of the uses clause that were not found: one of them declares the class.
+    const QString fromUnit = UnitOfForm(fromFile);
+    QStringList notFound;
+    for (const QString& unitName : UsedUnits(UnitText(fromUnit)))
+        if (!IsLibraryUnit(unitName) && UnitFile(unitName, searched).isEmpty())
+            notFound.append(unitName);
+    const QString unitName = fromUnit.isEmpty() ? QFileInfo(fromFile).completeBaseName() + u".pas"_s
+                                                : QFileInfo(fromUnit).fileName();
+    const QString units = notFound.isEmpty()
+                              ? unitName
+                              : u"Unit "_s + notFound.join(u", "_s) + u" (uses von "_s + unitName + u')';
+    return what + u" nicht gefunden, gesucht: "_s + units + u" und *"_s + formExtension_ + u", *"_s +
+           OtherExtension(formExtension_) + u" in "_s + folders.join(u", "_s);
 }
 
 PartFile AncestorFiles::Frame(const QString& fromFile, const QString& frameClass) {
@@ -250,8 +301,7 @@ PartFile AncestorFiles::Frame(const QString& fromFile, const QString& frameClass
 
 PartFile AncestorFiles::Ancestor(const QString& descendantFile, const QString& className,
                                  const QStringList& namesChanged, const QStringList& namesAll) {
-    const QString unit =
-        FileIn(FolderOf(descendantFile), QFileInfo(descendantFile).completeBaseName() + u".pas"_s);
+    const QString unit = UnitOfForm(descendantFile);
     const QString ancestorClass = AncestorClassIn(UnitText(unit), className);
     if (!ancestorClass.isEmpty()) {
         PartFile part = ByClass(descendantFile, ancestorClass);

@@ -1,18 +1,22 @@
 #pragma once
 // Finding the form file of an ancestor or frame class. Delphi reads an ancestor's form before the
 // descendant's; the viewer has to find that file itself: the descendant's unit names the ancestor
-// class ("TForm2 = class(TForm1)") and, in its uses clause, the units to look in; the folders are
-// the form's own, the project's (a .dpr or .dproj beside or above the form names its units and its
-// search path) and those the user adds. Without a unit, a form file whose root declares the class
-// is taken, and an ancestor is recognised by its objects: it declares every one the descendant
-// changes and none the descendant adds.
+// class ("TForm2 = class(TForm1)", C++Builder's header "class TForm2 : public TForm1") and, in its
+// uses clause (#include), the units to look in. Every level is looked for in the context of the
+// form that was opened, as the compiler resolves it in the opened form's project (project.h): its
+// units by name, then the folder of the file that asks, the project's folders (units' folders,
+// search path), the folders of the projects around that file, and those the user adds. Without a
+// unit, a form file whose root declares the class is taken, and an ancestor is recognised by its
+// objects: it declares every one the descendant changes and none the descendant adds.
 
 #include "classlib/stringlist.h"
+#include "engine/project.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -25,7 +29,11 @@ struct PartFile {
 class AncestorFiles {
 public:
     // formExtension: the dialect's (".dfm"); a form file of the other extension is taken second.
-    AncestorFiles(const QString& formExtension, QStringList extraFolders);
+    // openedFile: the form the user opened, whose project is the context of every level.
+    AncestorFiles(const QString& formExtension, QStringList extraFolders, const QString& openedFile = {});
+
+    // The project the opened form belongs to; none when no project file around it names its unit.
+    const std::optional<Project>& OpenedProject() const { return project_; }
 
     // The ancestor of className, whose form is descendantFile. namesChanged and namesAll: the objects
     // the descendant declares "inherited", and all it declares; they recognise an ancestor whose
@@ -38,19 +46,21 @@ public:
     // The form text of file as the engine reads it (cached); null when it cannot be read.
     const classlib::TStringList* Text(const QString& file);
 
-    // "TForm2 = class(TForm1)" in unitText -> "TForm1"; empty when the unit does not declare it so.
+    // "TForm2 = class(TForm1)" (or "class TForm2 : public TForm1") in unitText -> "TForm1"; empty
+    // when the unit does not declare it so.
     static QString AncestorClassIn(const QString& unitText, const QString& className);
     // The units a unit's uses clauses name, in order: "uses Forms, Base in 'base\Base.pas';" ->
-    // "Forms", "Base"; comments are passed over.
+    // "Forms", "Base"; a header's #include "Base.h" -> "Base"; comments are passed over.
     static QStringList UsedUnits(const QString& unitText);
-    // The folders a project file names: the units' folders of a .dpr ("in 'sub\Unit1.pas'"), the
-    // unit search path of a .dproj; relative to the project file's folder.
-    static QStringList ProjectFolders(const QString& projectFile);
     // Whether unitText declares className as a class: "TFrame1 = class(TFrame)".
     static bool DeclaresClass(const QString& unitText, const QString& className);
 
 private:
     QStringList Folders(const QString& fromFile);
+    // The unit file of unitName as the opened project finds it: its units by name, then the folders.
+    QString UnitFile(const QString& unitName, const QStringList& folders);
+    // The unit that declares the form's class: Unit1.pas beside Unit1.dfm, else the C++ header.
+    QString UnitOfForm(const QString& formFile);
     // The file named name in folder, in any letter case; empty when there is none.
     QString FileIn(const QString& folder, const QString& name);
     QString UnitText(const QString& unitFile);
@@ -60,9 +70,12 @@ private:
     QString RootClassOf(const QString& file);
     QStringList FormFilesIn(const QString& folder);
     QString SoughtText(const QString& fromFile, const QString& what);
+    const QStringList& FoldersOfProject(const QString& projectFile);
 
     QString formExtension_;
     QStringList extraFolders_;
+    std::optional<Project> project_;
+    QHash<QString, QStringList> projectFolders_;
     QHash<QString, QStringList> folderEntries_;
     QHash<QString, QString> unitTexts_;
     QHash<QString, std::shared_ptr<classlib::TStringList>> texts_; // null: unreadable

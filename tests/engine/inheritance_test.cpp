@@ -278,6 +278,82 @@ TEST_F(InheritanceFiles, ANotFoundAncestorIsListedWithWhatWasSoughtAndUserFolder
     EXPECT_TRUE(found.UnresolvedParts.isEmpty());
 }
 
+// Three levels in three folders, as a vendor's sample tree has them: the opened form's .dpr names
+// every ancestor's unit, and the ancestor's ancestor is looked for in that project too, although
+// nothing beside the middle level names the base.
+TEST_F(InheritanceFiles, EveryLevelIsFoundInTheOpenedFormsProject) {
+    Write(u"base/fBase.pas"_s, u"unit fBase;\ninterface\ntype\n  TfrmBase = class(TForm)\n  end;\nend.\n"_s);
+    Write(u"base/fBase.dfm"_s, u"object frmBase: TfrmBase\n  Caption = 'Base'\n  object pnTop: TPanel\n"
+                               "  end\nend\n"_s);
+    Write(u"mid/fMid.pas"_s,
+          u"unit fMid;\ninterface\nuses fBase;\ntype\n  TfrmMid = class(TfrmBase)\n  end;\nend.\n"_s);
+    Write(u"mid/fMid.dfm"_s, u"inherited frmMid: TfrmMid\n  Caption = 'Mid'\n  inherited pnTop: TPanel\n"
+                             "    object bnMid: TButton\n    end\n  end\nend\n"_s);
+    Write(u"demo/app/fMain.pas"_s,
+          u"unit fMain;\ninterface\nuses fMid;\ntype\n  TfrmMain = class(TfrmMid)\n  end;\nend.\n"_s);
+    Write(u"demo/app/fMain.dfm"_s, u"inherited frmMain: TfrmMain\n  Caption = 'Main'\n"
+                                   "  inherited pnTop: TPanel\n    inherited bnMid: TButton\n"
+                                   "      Caption = 'Go'\n    end\n  end\nend\n"_s);
+    Write(u"demo/app/Demo.dpr"_s,
+          u"program Demo;\nuses\n  fBase in '..\\..\\base\\fBase.pas' {frmBase},\n"
+          "  fMid in '..\\..\\mid\\fMid.pas' {frmMid},\n  fMain in 'fMain.pas' {frmMain};\n"
+          "begin\nend.\n"_s);
+    TDFMView view(VclDialect());
+    EXPECT_EQ(Read(view, u"demo/app/fMain.dfm"_s),
+              u"inherited frmMain: TfrmMain\n  Caption = 'Main'\n  object pnTop: TPanel\n"
+              "    object bnMid: TButton\n      Caption = 'Go'\n    end\n  end\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
+    ASSERT_EQ(view.FormSources.size(), 3u);
+    EXPECT_EQ(view.FormSources[2].file, Path(u"base/fBase.dfm"_s));
+    EXPECT_EQ(view.ProjectTitle, u"Demo"_s);
+
+    // Opened alone, without the project, the base is not found: the missing line names the unit
+    // sought and where.
+    QFile::remove(Path(u"demo/app/Demo.dpr"_s));
+    TDFMView alone(VclDialect());
+    Read(alone, u"demo/app/fMain.dfm"_s);
+    ASSERT_EQ(alone.UnresolvedParts.size(), 1);
+    EXPECT_TRUE(alone.UnresolvedParts[0].startsWith(
+        u"Vererbung: TfrmMid (Vorfahr von TfrmMain) nicht gefunden, gesucht: Unit fMid (uses von fMain.pas) "
+        "und *.dfm, *.fmx in "_s +
+        QDir::toNativeSeparators(Path(u"demo/app"_s))))
+        << alone.UnresolvedParts[0].toStdString();
+    EXPECT_TRUE(alone.ProjectTitle.isEmpty());
+}
+
+// A frame inside a frame, each in its own folder of the project's search path (.dproj).
+TEST_F(InheritanceFiles, AFrameInsideAFrameIsFoundThroughTheSearchPath) {
+    Write(u"frames/inner/FrInner.pas"_s, u"unit FrInner;\ninterface\ntype\n  TFrInner = class(TFrame)\n"
+                                         "  end;\nend.\n"_s);
+    Write(u"frames/inner/FrInner.dfm"_s, u"object FrInner: TFrInner\n  Width = 100\n  Height = 40\n"
+                                         "  object edName: TEdit\n  end\nend\n"_s);
+    Write(u"frames/outer/FrOuter.pas"_s, u"unit FrOuter;\ninterface\nuses FrInner;\ntype\n"
+                                         "  TFrOuter = class(TFrame)\n  end;\nend.\n"_s);
+    Write(u"frames/outer/FrOuter.dfm"_s, u"object FrOuter: TFrOuter\n  Width = 200\n  Height = 90\n"
+                                         "  inline Inner1: TFrInner\n    inherited edName: TEdit\n"
+                                         "      Text = 'x'\n    end\n  end\nend\n"_s);
+    Write(u"app/Main.pas"_s, u"unit Main;\ninterface\nuses FrOuter;\ntype\n  TMain = class(TForm)\n"
+                             "  end;\nend.\n"_s);
+    Write(u"app/Main.dfm"_s,
+          u"object Main: TMain\n  Caption = 'M'\n  inline Outer1: TFrOuter\n  end\nend\n"_s);
+    Write(u"app/App.dproj"_s,
+          u"<Project><PropertyGroup><Config Condition=\"'$(Config)'==''\">Debug</Config></PropertyGroup>"
+          "<PropertyGroup Condition=\"'$(Config)'=='Debug'\"><DCC_UnitSearchPath>..\\frames\\outer;"
+          "..\\frames\\inner;$(DCC_UnitSearchPath)</DCC_UnitSearchPath></PropertyGroup>"
+          "<PropertyGroup "
+          "Condition=\"'$(Config)'=='Release'\"><DCC_UnitSearchPath>..\\nowhere</DCC_UnitSearchPath>"
+          "</PropertyGroup><ItemGroup><DCCReference Include=\"Main.pas\"><Form>Main</Form></DCCReference>"
+          "</ItemGroup></Project>"_s);
+    TDFMView view(VclDialect());
+    EXPECT_EQ(
+        Read(view, u"app/Main.dfm"_s),
+        u"object Main: TMain\n  Caption = 'M'\n  object Outer1: TFrame\n    Width = 200\n    Height = 90\n"
+        "    object Inner1: TFrame\n      Width = 100\n      Height = 40\n      object edName: TEdit\n"
+        "        Text = 'x'\n      end\n    end\n  end\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
+    EXPECT_EQ(view.ProjectTitle, u"App (Debug, Win32)"_s);
+}
+
 TEST_F(InheritanceFiles, OffTheTextAndTheListsStayAsRead) {
     WriteBase(u"."_s);
     Write(u"Child.pas"_s, u"unit Child;\ninterface\ntype\n  TFormChild = class(TFormBase)\n  end;\nend.\n"_s);
