@@ -1,5 +1,6 @@
 #include "engine/ancestorfiles.h"
 
+#include "engine/fmxviews.h"
 #include "engine/formmerge.h"
 #include "engine/formtext.h"
 #include "engine/rewrite.h"
@@ -21,8 +22,8 @@ constexpr int kProjectLevelsUp = 3;
 constexpr int kMaxFolders = 64;
 constexpr int kMaxFormsPerFolder = 400;
 constexpr qint64 kMaxUnitBytes = 8 * 1024 * 1024;
-// Ranks a base form above any descendant that shares objects with the form looked at.
-constexpr qsizetype kBaseFormBonus = 1000000;
+// How many levels of ancestors the search by objects follows.
+constexpr int kMaxLevels = 16;
 
 QString ReadSmallFile(const QString& path) {
     QFile file(path);
@@ -153,6 +154,18 @@ QStringList AncestorFiles::Folders(const QString& fromFile) {
     if (project_)
         for (const QString& folder : project_->Folders())
             add(folder);
+    // Without one, the tree the form lies in stands for it: the folders beside and below the
+    // asking file's folder, where a project keeps its base forms ("Base", "Frames").
+    if (!project_) {
+        QDir parent(FolderOf(fromFile));
+        for (QDir dir : {QDir(FolderOf(fromFile)), parent.cdUp() ? parent : QDir()})
+            if (dir.exists() && !dir.path().isEmpty())
+                for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+                    if (folders.size() < kMaxFolders / 2)
+                        add(dir.absoluteFilePath(sub));
+        if (parent.exists())
+            add(parent.absolutePath());
+    }
     for (const QString& projectFile : ProjectFilesAround(FolderOf(fromFile), kProjectLevelsUp))
         for (const QString& folder : FoldersOfProject(projectFile))
             add(folder);
@@ -241,8 +254,11 @@ QStringList AncestorFiles::FormFilesIn(const QString& folder) {
         const QStringList found =
             dir.entryList({u"*"_s + extension}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QString& name : found) {
-            // A platform view ("Unit1.iPad.fmx") is no form of its own.
-            if (forms.size() < kMaxFormsPerFolder && QFileInfo(name).completeBaseName().count(u'.') == 0)
+            // A platform view ("Unit1.iPad.fmx") is no form of its own; a dotted unit name
+            // ("Sample.Form.Main.dfm") is.
+            const bool view = extension.compare(u".fmx"_s, Qt::CaseInsensitive) == 0 &&
+                              !SelectPlatform(name).viewName.isEmpty();
+            if (forms.size() < kMaxFormsPerFolder && !view)
                 forms.append(dir.filePath(name));
         }
     }
@@ -309,13 +325,59 @@ PartFile AncestorFiles::Ancestor(const QString& descendantFile, const QString& c
             part.sought = SoughtText(descendantFile, ancestorClass + u" (Vorfahr von "_s + className + u')');
         return part;
     }
-    // No unit names the ancestor: a base form (an "object" root; no frame for a form with a caption)
-    // that declares every object the descendant changes, with its class, and none the descendant
-    // adds. Delphi writes only the inherited objects a descendant changes, so of several such files
-    // the one sharing most objects is taken; a tie is no answer.
-    PartFile best;
+    return ByObjects(descendantFile, className, namesChanged, namesAll);
+}
+
+PartFile AncestorFiles::AncestorOfFile(const QString& file) {
+    const QString key = Folded(file);
+    if (auto it = ancestorOf_.find(key); it != ancestorOf_.end())
+        return *it;
+    ancestorOf_.insert(key, PartFile{}); // a cycle ends here
+    PartFile part;
+    if (const classlib::TStringList* text = Text(file);
+        text && !text->IsEmpty() && (*text)[0].startsWith("inherited "_L1)) {
+        const Lines lines = ToLines(*text);
+        part = Ancestor(file, RootClassText(*text), DeclaredNames(lines, true), DeclaredNames(lines, false));
+    }
+    ancestorOf_.insert(key, part);
+    return part;
+}
+
+QHash<QString, QString> AncestorFiles::DeclaredWithAncestors(const QString& file, int depth) {
+    const classlib::TStringList* text = Text(file);
+    if (!text || text->IsEmpty())
+        return {};
+    QHash<QString, QString> declared = DeclaredClasses(ToLines(*text), false);
+    if (depth < kMaxLevels && (*text)[0].startsWith("inherited "_L1))
+        if (const PartFile ancestor = AncestorOfFile(file); !ancestor.file.isEmpty()) {
+            const QHash<QString, QString> inherited = DeclaredWithAncestors(ancestor.file, depth + 1);
+            for (auto it = inherited.begin(); it != inherited.end(); ++it)
+                if (!declared.contains(it.key()))
+                    declared.insert(it.key(), it.value());
+        }
+    return declared;
+}
+
+bool AncestorFiles::DescendsFrom(const QString& file, const QString& base) {
+    QString at = file;
+    for (int level = 0; level < kMaxLevels && !at.isEmpty(); ++level) {
+        at = AncestorOfFile(at).file;
+        if (!at.isEmpty() && Folded(at) == Folded(base))
+            return true;
+    }
+    return false;
+}
+
+PartFile AncestorFiles::ByObjects(const QString& descendantFile, const QString& className,
+                                  const QStringList& namesChanged, const QStringList& namesAll) {
+    // No unit names the ancestor: a form (no frame for a form with a caption) that declares, itself
+    // or through its own ancestors, every object the descendant changes, with its class, and none
+    // the descendant adds. Delphi writes only the inherited objects a descendant changes, so of
+    // several such files the one sharing most objects is taken; of a tie, the one base form among
+    // them, else the one every other of the tie descends from or holds all objects of (the base of
+    // siblings); else there is no answer.
+    std::vector<PartFile> best;
     qsizetype bestCount = -1;
-    bool tie = false;
     const classlib::TStringList* descendant = Text(descendantFile);
     if (!namesChanged.isEmpty() && descendant) {
         const QHash<QString, QString> changed = DeclaredClasses(ToLines(*descendant), true);
@@ -324,35 +386,65 @@ PartFile AncestorFiles::Ancestor(const QString& descendantFile, const QString& c
             for (const QString& form : FormFilesIn(folder)) {
                 const classlib::TStringList* text = Text(form);
                 if (Folded(form) == Folded(descendantFile) || !text || text->IsEmpty() ||
-                    !(*text)[0].startsWith("object "_L1) || (captioned && IsFrameText(*text)))
+                    (captioned && IsFrameText(*text)))
                     continue;
-                const QHash<QString, QString> declared = DeclaredClasses(ToLines(*text), false);
+                const bool inheritedRoot = (*text)[0].startsWith("inherited "_L1);
+                if (!inheritedRoot && !(*text)[0].startsWith("object "_L1))
+                    continue;
+                if (inheritedRoot && DescendsFrom(form, descendantFile))
+                    continue; // a descendant of the form is none of its ancestors
+                const QHash<QString, QString> declared =
+                    inheritedRoot ? DeclaredWithAncestors(form, 0) : DeclaredClasses(ToLines(*text), false);
                 bool fits = true;
                 for (auto it = changed.begin(); fits && it != changed.end(); ++it)
                     fits = declared.value(it.key()).compare(it.value(), Qt::CaseInsensitive) == 0;
                 qsizetype shared = 0;
                 for (const QString& name : namesAll) {
                     const bool declaredThere = declared.contains(name.toLower());
-                    fits = fits && (declaredThere || !changed.contains(name.toLower()));
                     if (declaredThere && !changed.contains(name.toLower()))
                         fits = false; // the descendant adds it: no ancestor holds it
                     shared += declaredThere ? 1 : 0;
                 }
                 if (!fits || shared < bestCount)
                     continue;
-                tie = shared == bestCount;
-                if (!tie) {
-                    best.file = form;
-                    best.className = RootClassText(*text);
-                    bestCount = shared;
-                }
+                if (shared > bestCount)
+                    best.clear();
+                bestCount = shared;
+                best.push_back(PartFile{form, RootClassText(*text), {}});
             }
     }
-    if (tie)
-        best = PartFile{};
-    if (best.file.isEmpty())
-        best.sought = SoughtText(descendantFile, u"Vorfahr von "_s + className);
-    return best;
+    const auto contains = [&](const QString& file, const QString& base) {
+        const QHash<QString, QString> all = DeclaredWithAncestors(file, 0);
+        const QHash<QString, QString> inBase = DeclaredWithAncestors(base, 0);
+        for (auto it = inBase.begin(); it != inBase.end(); ++it)
+            if (all.value(it.key()).compare(it.value(), Qt::CaseInsensitive) != 0)
+                return false;
+        return true;
+    };
+    PartFile chosen;
+    qsizetype baseForms = 0;
+    for (const PartFile& candidate : best)
+        if (const classlib::TStringList* text = Text(candidate.file); (*text)[0].startsWith("object "_L1)) {
+            chosen = candidate;
+            ++baseForms;
+        }
+    if (baseForms != 1)
+        chosen = PartFile{};
+    for (const PartFile& candidate : best) {
+        if (!chosen.file.isEmpty())
+            break;
+        bool baseOfAll = true;
+        for (const PartFile& other : best)
+            baseOfAll = baseOfAll && (&other == &candidate || DescendsFrom(other.file, candidate.file) ||
+                                      contains(other.file, candidate.file));
+        if (baseOfAll) {
+            chosen = candidate;
+            break;
+        }
+    }
+    if (chosen.file.isEmpty())
+        chosen.sought = SoughtText(descendantFile, u"Vorfahr von "_s + className);
+    return chosen;
 }
 
 } // namespace engine

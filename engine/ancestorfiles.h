@@ -70,12 +70,22 @@ private:
     QString RootClassOf(const QString& file);
     QStringList FormFilesIn(const QString& folder);
     QString SoughtText(const QString& fromFile, const QString& what);
+    // The ancestor recognised by its objects, for a form whose unit does not name it.
+    PartFile ByObjects(const QString& descendantFile, const QString& className,
+                       const QStringList& namesChanged, const QStringList& namesAll);
+    // The ancestor of an "inherited" form file (cached); empty for a base form.
+    PartFile AncestorOfFile(const QString& file);
+    // Whether base is among the ancestors of file, as far as they are found.
+    bool DescendsFrom(const QString& file, const QString& base);
+    // The objects a form file declares, with those of its ancestors: folded name -> class.
+    QHash<QString, QString> DeclaredWithAncestors(const QString& file, int depth);
     const QStringList& FoldersOfProject(const QString& projectFile);
 
     QString formExtension_;
     QStringList extraFolders_;
     std::optional<Project> project_;
     QHash<QString, QStringList> projectFolders_;
+    QHash<QString, PartFile> ancestorOf_;
     QHash<QString, QStringList> folderEntries_;
     QHash<QString, QString> unitTexts_;
     QHash<QString, std::shared_ptr<classlib::TStringList>> texts_; // null: unreadable
