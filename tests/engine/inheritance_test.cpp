@@ -336,6 +336,38 @@ TEST_F(InheritanceFiles, CppUnitsNameTheirAncestorsAndFramesThroughTheirHeaders)
         << alone.UnresolvedParts[0].toStdString();
 }
 
+// A C++Builder project: the include path of the configuration taken (Debug) leads to the base's
+// header; the one of another configuration is not searched.
+TEST_F(InheritanceFiles, ACbprojsConditionedIncludePathLeadsToTheBasesHeader) {
+    for (const QString& folder : {u"shared/lib"_s, u"shared/old"_s}) {
+        Write(folder + u"/FormBase.h"_s, u"class PACKAGE TfrmBase : public TForm\n{\n};\n"_s);
+        Write(folder + u"/FormBase.cpp"_s, u"#include \"FormBase.h\"\n"_s);
+        Write(folder + u"/FormBase.dfm"_s,
+              u"object frmBase: TfrmBase\n  Caption = '"_s + folder + u"'\nend\n"_s);
+    }
+    Write(u"app/forms/Main.h"_s, u"#include \"FormBase.h\"\nclass TfrmMain : public TfrmBase\n{\n};\n"_s);
+    Write(u"app/forms/Main.cpp"_s, u"#include \"Main.h\"\n"_s);
+    Write(u"app/forms/Main.dfm"_s, u"inherited frmMain: TfrmMain\nend\n"_s);
+    Write(u"app/App.cbproj"_s, uR"xml(<Project xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+  <PropertyGroup><Config Condition="'$(Config)'==''">Debug</Config></PropertyGroup>
+  <PropertyGroup Condition="'$(Config)'=='Debug'">
+    <IncludePath>..\shared\lib\;$(IncludePath)</IncludePath>
+  </PropertyGroup>
+  <PropertyGroup Condition="'$(Config)'=='Release'">
+    <IncludePath>..\shared\old\;$(IncludePath)</IncludePath>
+  </PropertyGroup>
+  <ItemGroup>
+    <CppCompile Include="forms\Main.cpp"><Form>frmMain</Form><DependentOn>forms\Main.h</DependentOn></CppCompile>
+  </ItemGroup>
+</Project>
+)xml"_s);
+    TDFMView view(VclDialect());
+    EXPECT_EQ(Read(view, u"app/forms/Main.dfm"_s),
+              u"inherited frmMain: TfrmMain\n  Caption = 'shared/lib'\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
+    EXPECT_EQ(view.ProjectTitle, u"App (Debug, Win32)"_s);
+}
+
 // Three levels in three folders, as a vendor's sample tree has them: the opened form's .dpr names
 // every ancestor's unit, and the ancestor's ancestor is looked for in that project too, although
 // nothing beside the middle level names the base.
