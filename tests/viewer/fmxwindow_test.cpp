@@ -253,6 +253,38 @@ TEST_F(FmxWindowTest, SizeToggleLetsTheGripsResizeTheFrameAndTheControlsLayOutAn
     EXPECT_FALSE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
+// A C++Builder FMX form: PAS shows its .cpp in C++, a handler jumps into it; started on the .cpp,
+// the unit is shown and F12 loads the form.
+TEST_F(FmxWindowTest, ACppFormsUnitIsItsCpp) {
+    for (const auto& [name, text] :
+         {std::pair{u"Clock.fmx"_s,
+                    u"object FormClock: TFormClock\n  ClientHeight = 200\n  ClientWidth = 300\n"
+                    "  object Timer1: TTimer\n    OnTimer = Timer1Timer\n  end\nend\n"_s},
+          std::pair{u"Clock.h"_s, u"class TFormClock : public TForm\n{\n__published:\n  TTimer *Timer1;\n"
+                                  "  void __fastcall Timer1Timer(TObject *Sender);\n};\n"_s},
+          std::pair{u"Clock.cpp"_s, u"#include \"Clock.h\"\n#pragma resource \"*.fmx\"\n"
+                                    "void __fastcall TFormClock::Timer1Timer(TObject *Sender)\n{\n}\n"_s}}) {
+        QFile file(Project(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    auto w = Open(Project(u"Clock.fmx"_s));
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_EQ(w->APasFile, Project(u"Clock.cpp"_s));
+    EXPECT_STREQ(w->AdvMemo1->lexer()->language(), "C++");
+    ASSERT_EQ(w->cbProcs->count(), 1);
+    EXPECT_EQ(w->cbProcs->itemText(0), u"void __fastcall TFormClock::Timer1Timer"_s);
+    w->bnGotoProcClick(u"OnTimer = Timer1Timer"_s);
+    EXPECT_EQ(w->ActiveLine(), 2);
+
+    auto started = Open(Project(u"Clock.cpp"_s));
+    EXPECT_EQ(started->ActivePage(), u"PAS"_s);
+    EXPECT_STREQ(started->AdvMemo1->lexer()->language(), "C++");
+    EXPECT_EQ(started->cbProcs->count(), 1);
+    QTest::keyClick(started->AdvMemo1, Qt::Key_F12);
+    EXPECT_NE(started->DFMView.FormDyna, nullptr);
+}
+
 TEST_F(FmxWindowTest, AClickOnAShownControlOpensItsEventsPopup) {
     auto w = Open(Project(u"MainForm.fmx"_s));
     QWidget* edit = Control(*w, u"EditTitle"_s)->Widget();
