@@ -197,11 +197,11 @@ std::vector<AncestorFiles::UsedUnit> AncestorFiles::UnitsUsedBy(const QString& f
                                                                 const QStringList& folders) {
     const SourceUnit unit = UnitOf(fromFile);
     std::vector<UsedUnit> units;
-    const auto add = [&](const QString& name, const QString& file) {
+    const auto add = [&](const QString& name, const QString& file, const QString& written = {}) {
         for (const UsedUnit& known : units)
             if (known.name.compare(name, Qt::CaseInsensitive) == 0)
                 return;
-        units.push_back({name, file});
+        units.push_back({name, file, written.isEmpty() ? name : written});
     };
     if (!unit.IsCpp()) {
         for (const QString& unitName : UsedUnits(UnitLanguage::Pascal, UnitText(unit.source)))
@@ -221,7 +221,7 @@ std::vector<AncestorFiles::UsedUnit> AncestorFiles::UnitsUsedBy(const QString& f
                     break;
             }
             const QString name = QFileInfo(include).completeBaseName();
-            add(name, found.isEmpty() ? UnitFile(name, {}) : found);
+            add(name, found.isEmpty() ? UnitFile(name, {}) : found, include);
         }
     }
     return units;
@@ -265,13 +265,17 @@ QString AncestorFiles::SoughtText(const QString& fromFile, const QString& what) 
     QStringList notFound;
     for (const UsedUnit& used : UnitsUsedBy(fromFile, searched))
         if (used.file.isEmpty() && !IsLibraryUnit(used.name))
-            notFound.append(used.name);
-    const QString fromUnit = UnitOf(fromFile).Declarations();
-    const QString unitName = fromUnit.isEmpty() ? QFileInfo(fromFile).completeBaseName() + u".pas"_s
-                                                : QFileInfo(fromUnit).fileName();
+            notFound.append(used.written);
+    const SourceUnit fromUnit = UnitOf(fromFile);
+    const QString unitName = fromUnit.Declarations().isEmpty()
+                                 ? QFileInfo(fromFile).completeBaseName() + u".pas"_s
+                                 : QFileInfo(fromUnit.Declarations()).fileName();
+    // As the unit names them: "Unit Base (uses von Unit2.pas)", "Header Base.h (#include von Unit2.h)".
+    const bool cpp = fromUnit.IsCpp();
     const QString units = notFound.isEmpty()
                               ? unitName
-                              : u"Unit "_s + notFound.join(u", "_s) + u" (uses von "_s + unitName + u')';
+                              : (cpp ? u"Header "_s : u"Unit "_s) + notFound.join(u", "_s) +
+                                    (cpp ? u" (#include von "_s : u" (uses von "_s) + unitName + u')';
     return what + u" nicht gefunden, gesucht: "_s + units + u" und *"_s + formExtension_ + u", *"_s +
            OtherExtension(formExtension_) + u" in "_s + folders.join(u", "_s);
 }

@@ -60,8 +60,9 @@ private:
     // The units the unit of fromFile takes other units from, in order: the Pascal units of its uses
     // clauses, the headers a C++ unit includes; each with its file, empty when not found.
     struct UsedUnit {
-        QString name; // "Base"
-        QString file;
+        QString name;    // "Base"
+        QString file;    // empty when not found
+        QString written; // as the unit names it: "Base", "frames/Base.h"
     };
     std::vector<UsedUnit> UnitsUsedBy(const QString& fromFile, const QStringList& folders);
     PartFile ByClass(const QString& fromFile, const QString& className);

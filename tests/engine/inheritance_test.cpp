@@ -332,7 +332,8 @@ TEST_F(InheritanceFiles, CppUnitsNameTheirAncestorsAndFramesThroughTheirHeaders)
     Read(alone, u"app/forms/Basics.dfm"_s);
     ASSERT_EQ(alone.UnresolvedParts.size(), 1);
     EXPECT_TRUE(alone.UnresolvedParts[0].startsWith(
-        u"Vererbung: Addr: TfrmAddress nicht gefunden, gesucht: Unit AddressFrame (uses von Basics.h) und *.dfm"_s))
+        u"Vererbung: Addr: TfrmAddress nicht gefunden, gesucht: Header frames/AddressFrame.h (#include von "
+        "Basics.h) und *.dfm"_s))
         << alone.UnresolvedParts[0].toStdString();
 }
 
