@@ -96,9 +96,13 @@ TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {
     QFile::copy(scratch.Write(u"Main.dpr"_s, "program Main;\nuses Forms;\nbegin\nend.\n"),
                 Project(u"Main.dpr"_s));
     QFile::copy(scratch.Write(u"Setup.ini"_s, "[Window]\nWidth=640\n"), Project(u"Setup.ini"_s));
+    // A C++Builder project is shown as a Delphi project is.
+    QFile::copy(scratch.Write(u"Main.cbproj"_s, "<Project><ItemGroup><CppCompile Include=\"Main.cpp\"/>"
+                                                "</ItemGroup></Project>\n"),
+                Project(u"Main.cbproj"_s));
     for (const Case& c : {Case{"MainForm.fmx", "FMX", true, false}, Case{"MainForm.pas", "PAS", false, true},
                           Case{"Hello.dfm", "FMX", false, false}, Case{"Main.dpr", "PAS", false, false},
-                          Case{"Setup.ini", "PAS", false, false}}) {
+                          Case{"Setup.ini", "PAS", false, false}, Case{"Main.cbproj", "PAS", false, false}}) {
         SCOPED_TRACE(c.file);
         auto w = Open(Project(QString::fromUtf8(c.file)));
         EXPECT_EQ(w->ActivePage(), QString::fromUtf8(c.page));
