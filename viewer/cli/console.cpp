@@ -51,16 +51,6 @@ int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialec
     engine::TDFMView view(dialect);
     view.Inherit = inherit;
     engine::PrepareFormText(view, file, engine::RewriteOptions{});
-    const engine::SourceUnit unit = engine::UnitOfForm(file, view.RootClass);
-    QStringList unitFiles;
-    for (const QString& part : {unit.source, unit.header})
-        if (!part.isEmpty())
-            unitFiles.append(QFileInfo(part).fileName());
-    out << "Unit: "
-        << (unitFiles.isEmpty()
-                ? u"none"_s
-                : unitFiles.join(u", "_s) + u" ("_s + engine::LanguageName(unit.language) + u')')
-        << '\n';
     if (!view.PlaceholderParts.isEmpty()) {
         out << "Inherited parts shown as placeholders:\n";
         for (const QString& part : view.PlaceholderParts)
@@ -80,6 +70,16 @@ int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialec
     out << "Event handlers:\n";
     for (int i = 0; i < view.slEventHandlers.Count(); ++i)
         out << "  " << view.slEventHandlers[i] << '\n';
+    const engine::SourceUnit unit = engine::UnitOfForm(file, view.RootClass);
+    QStringList unitFiles;
+    for (const QString& part : {unit.source, unit.header})
+        if (!part.isEmpty())
+            unitFiles.append(QFileInfo(part).fileName());
+    out << "Unit: "
+        << (unitFiles.isEmpty()
+                ? u"none"_s
+                : unitFiles.join(u", "_s) + u" ("_s + engine::LanguageName(unit.language) + u')')
+        << '\n';
     return 0;
 }
 

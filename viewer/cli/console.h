@@ -29,10 +29,10 @@ void WithoutWindow(CommandLine& commandLine);
 // dialect's extension, which the read then reports missing. The window shows the unit itself.
 void FormsOfUnits(CommandLine& commandLine, const engine::Dialect& dialect);
 
-// "Unit: Unit1.cpp, Unit1.h (C++)" (or "Unit: none"), then "Missing classes:" with one class per line, each
-// followed by the plug-in library that supplies it
+// "Missing classes:" with one class per line, each followed by the plug-in library that supplies it
 // ("  TCircle  (plug-in FMXSampleShapes.so)") or "(no plug-in)", then "Event handlers:" with the
-// index entries. plugInOf names the library that supplies a class, empty when none does; without
+// index entries, then the form's unit and its language ("Unit: Unit1.cpp, Unit1.h (C++)", "Unit:
+// none"). plugInOf names the library that supplies a class, empty when none does; without
 // it the classes stand alone.
 using PlugInOf = std::function<QString(const QString& className)>;
 int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialect, QTextStream& out,

@@ -162,6 +162,10 @@ protected:
     // read or parsed is shown to the user in a message.
     engine::FormLoad LoadForm(const QString& path, bool runtime);
     void ShowError(const QString& message);
+    // Loads path into the source view in its highlighting, with the procedure list of a unit.
+    bool ShowSource(const QString& path);
+    // The unit of the current file: the file itself when it is a unit's, else the form's.
+    engine::SourceUnit UnitOfShownFile() const;
 
 private:
     QWidget* BuildHeader();
@@ -169,13 +173,6 @@ private:
     void FirstLoad();
     void ReloadInLook();
 
-protected:
-    // Loads path into the source view in its highlighting, with the procedure list of a unit.
-    bool ShowSource(const QString& path);
-    // The unit of the current file: the file itself when it is a unit's, else the form's.
-    engine::SourceUnit UnitOfShownFile() const;
-
-private:
     const WindowTraits& traits_;
     TFormHost& host_;
     bool shownOnce_ = false;
