@@ -22,18 +22,8 @@ using namespace Qt::Literals::StringLiterals;
 constexpr int kProjectLevelsUp = 3;
 constexpr int kMaxFolders = 64;
 constexpr int kMaxFormsPerFolder = 400;
-constexpr qint64 kMaxUnitBytes = 8 * 1024 * 1024;
 // How many levels of ancestors the search by objects follows.
 constexpr int kMaxLevels = 16;
-
-QString ReadSmallFile(const QString& path) {
-    QFile file(path);
-    if (file.size() > kMaxUnitBytes || !file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    // Identifiers are ASCII; Latin-1 keeps every byte, whatever the unit's encoding.
-    return QString::fromLatin1(bytes);
-}
 
 QString Folded(const QString& path) {
     return QDir::cleanPath(path.toLower());
@@ -152,7 +142,7 @@ QString AncestorFiles::UnitText(const QString& unitFile) {
         return {};
     auto it = unitTexts_.find(unitFile);
     if (it == unitTexts_.end())
-        it = unitTexts_.insert(unitFile, ReadSmallFile(unitFile));
+        it = unitTexts_.insert(unitFile, ReadUnitText(unitFile));
     return *it;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-constexpr qint64 kMaxHeaderBytes = 8 * 1024 * 1024;
+constexpr qint64 kMaxUnitBytes = 8 * 1024 * 1024;
 
 struct UnitExtension {
     QLatin1StringView extension;
@@ -56,24 +56,17 @@ QString FirstOf(const QString& folder, const QString& base, UnitLanguage languag
     return {};
 }
 
-QString ReadSmall(const QString& path) {
-    QFile file(path);
-    if (file.size() > kMaxHeaderBytes || !file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()); // identifiers are ASCII, whatever the encoding
-}
-
 // The header a .cpp includes that declares className: C++Builder names it after the unit, but a
 // renamed unit or a class moved to another header keeps its include.
 QString IncludedHeaderDeclaring(const QString& cppFile, const QString& className) {
     if (className.isEmpty())
         return {};
     const QString folder = QFileInfo(cppFile).absolutePath();
-    for (const QString& include : CppQuotedIncludes(ReadSmall(cppFile))) {
+    for (const QString& include : CppQuotedIncludes(ReadUnitText(cppFile))) {
         const QString header = QFileInfo(folder + u'/' + include).isFile()
                                    ? QDir::cleanPath(folder + u'/' + include)
                                    : QString();
-        if (!header.isEmpty() && CppDeclaresClass(ReadSmall(header), className))
+        if (!header.isEmpty() && CppDeclaresClass(ReadUnitText(header), className))
             return header;
     }
     return {};
@@ -84,7 +77,7 @@ SourceUnit CppUnit(const QString& cppFile, const QString& className) {
     SourceUnit unit{cppFile, FirstOf(info.absolutePath(), info.completeBaseName(), UnitLanguage::Cpp, true),
                     UnitLanguage::Cpp};
     if (unit.header.isEmpty() ||
-        (!className.isEmpty() && !CppDeclaresClass(ReadSmall(unit.header), className)))
+        (!className.isEmpty() && !CppDeclaresClass(ReadUnitText(unit.header), className)))
         if (QString declaring = IncludedHeaderDeclaring(cppFile, className); !declaring.isEmpty())
             unit.header = declaring;
     return unit;
@@ -155,6 +148,13 @@ const LanguageRules& RulesOf(UnitLanguage language) {
 }
 
 } // namespace
+
+QString ReadUnitText(const QString& path) {
+    QFile file(path);
+    if (file.size() > kMaxUnitBytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll());
+}
 
 QString LanguageName(UnitLanguage language) {
     return RulesOf(language).name;

@@ -23,6 +23,11 @@ struct SourceUnit {
     QString Shown() const { return source.isEmpty() ? header : source; }
 };
 
+// The text of a unit's file for what the engine reads of it (declarations, uses, includes): Latin-1,
+// which keeps every byte whatever the encoding, as identifiers are ASCII; empty when the file cannot
+// be read or is too large to be a unit.
+QString ReadUnitText(const QString& path);
+
 // "Pascal" or "C++".
 QString LanguageName(UnitLanguage language);
 
