@@ -950,3 +950,15 @@ TEST_F(VclCppWindowTest, StartedWithACppOrAHeaderTheUnitIsShownAndF12LoadsTheFor
         EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.cpp"_s);
     }
 }
+
+TEST_F(VclCppWindowTest, AHandlerWhoseCppIsMissingNamesTheCppAndTheFormStays) {
+    WriteCppDialogs();
+    ASSERT_TRUE(QFile::remove(Project(u"OrderDialog.cpp"_s)));
+    auto w = Open(Project(u"OrderDialog.dfm"_s));
+    ChooseHandler(*w, u"NoteEdit"_s, u"OnChange = NoteEditChange"_s);
+    EXPECT_EQ(w->ActivePage(), u"DFM"_s);
+    EXPECT_EQ(w->Label1->text(), u"OrderDialog.cpp nicht gefunden"_s);
+    // The header alone is still the unit the PAS button shows.
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.h"_s);
+}

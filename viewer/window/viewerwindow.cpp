@@ -547,7 +547,10 @@ void TViewerWindow::bnGotoProcClick(const QString& itemText) {
         bnFormClick();
     }
     if (unit.source.isEmpty()) {
-        pnMissing->ShowInfo(FileNameOf(ChangeFileExt(AFile, u".pas"_s)) + u" nicht gefunden"_s);
+        // A C++ form's handlers are wanted in the .cpp of its header.
+        const QString expected =
+            unit.IsCpp() ? ChangeFileExt(unit.header, u".cpp"_s) : ChangeFileExt(AFile, u".pas"_s);
+        pnMissing->ShowInfo(FileNameOf(expected) + u" nicht gefunden"_s);
         return;
     }
     pnMissing->ShowInfo(HandlerOfItem(itemText) + u" nicht in "_s + FileNameOf(unit.source) + u" gefunden"_s);
