@@ -899,6 +899,7 @@ TEST_F(VclCppWindowTest, HandlersJumpIntoTheCppOfTheClassThatAssignsThemAndTheHe
     auto w = Open(Project(u"OrderDialog.dfm"_s));
     ASSERT_NE(Find(*w, u"OKButton"_s), nullptr); // the ancestor found through the header
     EXPECT_TRUE(Missing(*w).isEmpty()) << Missing(*w).join(u',').toStdString();
+    EXPECT_TRUE(w->bnHeader->isVisible()); // the header one click from the form too
 
     // The ancestor's handler in the ancestor's .cpp, in the C++ highlighting.
     ChooseHandler(*w, u"OKButton"_s, u"OnClick = OKButtonClick"_s);

@@ -369,7 +369,9 @@ engine::FormLoad TViewerWindow::LoadForm(const QString& path, bool runtime) {
     if (!load.failure.isEmpty())
         ShowError(load.failure);
     loadedPath_ = path;
-    pnMissing->SetUnitLanguage(engine::UnitOfForm(path, DFMView.RootClass).language);
+    const engine::SourceUnit unit = engine::UnitOfForm(path, DFMView.RootClass);
+    pnMissing->SetUnitLanguage(unit.language);
+    bnHeader->setVisible(unit.IsCpp() && !unit.header.isEmpty());
     // Offered when reading stopped at an item; a lenient load has left out all it could.
     bnLoadAnyway->setVisible(!load.created && load.failure.isEmpty() && !DFMView.Lenient);
     emit formLoaded();
