@@ -1,4 +1,4 @@
-// The source view's highlighting: which style each piece of Pascal and INI text gets.
+// The source view's highlighting: which style each piece of Pascal, INI and C++ text gets.
 
 #include "viewer/window/sourcelexers.h"
 
