@@ -192,11 +192,15 @@ private:
             for (int i = 0; i + 1 < steps.size(); ++i) {
                 const TPropInfo* prop = target->ClassInfo()->FindProp(steps[i]);
                 TPersistent* sub = prop ? target->SubObject(*prop) : nullptr;
+                if (!sub && PassOver(instance, target, steps[i]))
+                    return;
                 if (!sub)
                     throw PropertyError{QStringLiteral("Property %1 does not exist").arg(steps[i]), false};
                 target = sub;
             }
             const TPropInfo* prop = target->ClassInfo()->FindProp(steps.back());
+            if (!prop && PassOver(instance, target, steps.back()))
+                return;
             if (!prop)
                 throw PropertyError{QStringLiteral("Property %1 does not exist").arg(steps.back()), false};
             property_ = instanceName.isEmpty() ? path : instanceName + u'.' + path;
@@ -212,6 +216,22 @@ private:
                 ReadValue(0); // over the value the property would have taken
             skipped_->push_back({message, at});
         }
+    }
+
+    // A name that an open sub-object does not know (an object of a list view appearance of the
+    // project's own) is read past; the class that would know it is named among the stand-ins, by the
+    // instance's property that names it, else by the name itself.
+    bool PassOver(const TPersistent* instance, const TPersistent* target, const QString& name) {
+        const QString& namer = target->ClassInfo()->openNamedBy;
+        if (namer.isEmpty())
+            return false;
+        ReadValue(0);
+        QString cls = instance->ClassInfo()->FindProp(namer) ? instance->StrValue(namer) : QString();
+        if (cls.isEmpty())
+            cls = name;
+        if (!standIns_.contains(cls, Qt::CaseInsensitive))
+            standIns_.append(cls);
+        return true;
     }
 
     // qualifiedName ("Button1.Columns") names the items of a collection in messages.
@@ -360,7 +380,10 @@ private:
     void ReadCollection(TCollection* collection, const QString& name) {
         collection->Clear();
         ReadCollectionItems(
-            0, [] { throw PropertyError{InvalidValue(), true, true}; },
+            0,
+            [] {
+                throw PropertyError{InvalidValue(), true, true};
+            },
             [&](bool keep) {
                 if (!keep) {
                     while (!EndOfList()) {

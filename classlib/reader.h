@@ -29,9 +29,10 @@ public:
     // the reading. Damage to the stream itself still ends it.
     void SetSkipUnreadable(bool skip) { skip_ = skip; }
     const std::vector<TSkippedItem>& Skipped() const { return skipped_; }
-    // The classes of the last reading that were created as a plain TAction: an action list or
-    // manager may hold actions of a library this program lacks; they keep name, category, caption.
-    const QStringList& ActionStandIns() const { return standIns_; }
+    // The classes of the last reading that it stood in for: actions created as a plain TAction (an
+    // action list or manager may hold actions of a library this program lacks; they keep name,
+    // category, caption), and the appearance classes of list views whose own objects were read past.
+    const QStringList& StandIns() const { return standIns_; }
 
     // Reads the stream's root object into root and returns it. Components read so far stay with
     // root when an error ends the reading.

@@ -227,7 +227,11 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
             Fail(where, QStringLiteral("property outside a class: ") + trimmed);
         if (trimmed.startsWith(QLatin1String("events:"))) {
             for (const QString& e : Words(QStringView(trimmed).sliced(7)))
-                pendingProps_.push_back({current, e, QStringLiteral("event"), where, false, false});
+                pendingProps_.push_back({current, e, QStringLiteral("event"), where, false, false, {}});
+            return;
+        }
+        if (trimmed.startsWith(QLatin1String("open by "))) {
+            current->openNamedBy = trimmed.mid(8).trimmed();
             return;
         }
         if (trimmed.startsWith(QLatin1String("default "))) {
@@ -250,8 +254,14 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
         const qsizetype colon = decl.indexOf(QLatin1Char(':'));
         if (colon <= 0)
             Fail(where, QStringLiteral("expected 'Name: Type': ") + trimmed);
-        pendingProps_.push_back({current, decl.left(colon).trimmed(), decl.mid(colon + 1).trimmed(), where,
-                                 streamedOnly, subComponent});
+        const QStringList type = Words(QStringView(decl).sliced(colon + 1));
+        QString since;
+        if (type.size() == 3 && type[1] == QLatin1String("since"))
+            since = type[2];
+        else if (type.size() != 1)
+            Fail(where, QStringLiteral("expected 'Name: Type' or 'Name: Type since Version': ") + trimmed);
+        pendingProps_.push_back(
+            {current, decl.left(colon).trimmed(), type.value(0), where, streamedOnly, subComponent, since});
         return;
     }
 
@@ -376,7 +386,7 @@ void TSchema::Resolve() {
         if (p.subComponent && (!type->classInfo || type->classInfo->role != TClassRole::Component))
             Fail(p.where, QStringLiteral("subcomponent %1.%2 of a type that is no component class")
                               .arg(p.owner->name, p.name));
-        p.owner->ownProps.push_back({p.name, type, p.streamedOnly, p.subComponent});
+        p.owner->ownProps.push_back({p.name, type, p.streamedOnly, p.subComponent, p.since});
     }
     for (const PendingDefault& d : pendingDefaults_)
         d.owner->ownDefaults.emplace_back(d.name, ParseSchemaValue(d.valueText));

@@ -12,8 +12,10 @@
 //     Font: TFont
 //     stream ExplicitLeft: Integer
 //     sub EditLabel: TBoundLabel  # a component the class owns, written as EditLabel.Caption
+//     Transparent: Boolean since 11  # the first Delphi version that publishes it (none: 10.4 or before)
 //     events: OnClick OnDblClick
 //     default Width = 75
+//     open by ItemAppearanceClassName  # names it does not know are read past (see TClassInfo)
 //   collection TStatusPanels : TCollection of TStatusPanel
 //   extend TComponent             # more properties for a class declared before
 //
@@ -56,6 +58,7 @@ private:
         QString name, typeName, where;
         bool streamedOnly;
         bool subComponent;
+        QString since;
     };
     struct PendingDefault {
         TClassInfo* owner;

@@ -60,6 +60,7 @@ struct TPropInfo {
     // action): its properties are written with dotted names like a sub-object's, though the type is
     // a component class; a value naming another component is a reference as usual.
     bool subComponent = false;
+    QString since; // the first Delphi version that publishes it ("11", "12"); empty: 10.4 or before
 };
 
 struct TClassInfo {
@@ -69,6 +70,9 @@ struct TClassInfo {
     const TClassInfo* itemClass = nullptr; // collections: the class of their items
     std::vector<TPropInfo> ownProps;
     std::vector<std::pair<QString, TValue>> ownDefaults; // values the constructor sets (Width of a button)
+    // A sub-object whose objects a class of the project may add to (a list view appearance's): a name
+    // it does not know is read past, and the class is named by this property of the component read.
+    QString openNamedBy;
 
     // Own and inherited property by name, without regard to case; null when the class has none.
     const TPropInfo* FindProp(const QString& propName) const;

@@ -292,7 +292,11 @@ void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     }
     placeholder->SetValue(u"Text"_s, TValue::Str(QString()));
     view.ObjectInspector(object, u"OnClick"_s);
-    if (!classlib::ShowFormPicture(result.get(), placeholder))
+    // A form of no size shows nothing, as its object would in Delphi (an empty text, a shape of no
+    // size): the empty placeholder keeps the object's place.
+    const bool hasArea =
+        result->IntValue(u"ClientWidth"_s, 1) > 0 && result->IntValue(u"ClientHeight"_s, 1) > 0;
+    if (!classlib::ShowFormPicture(result.get(), placeholder) && hasArea)
         throw classlib::Exception(supplied.className + u": the form the plug-in returned cannot be drawn"_s);
     // The picture stands where the object would, aligned as it is: a docked pane moves the others aside.
     if (const QString align = object->IdentValue(u"Align"_s);

@@ -4,6 +4,7 @@
 #include "engine/valuelines.h"
 #include "support/texthelpers.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -15,23 +16,24 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 struct PlatformWord {
-    QLatin1StringView word; // as it stands in the view's name
+    QLatin1StringView word; // what the view's platform part starts with
     QLatin1StringView platform;
 };
 
 // Tried in this order after the Android test; a later match overrides an earlier one.
 constexpr std::array kPlatformWords = {
-    PlatformWord{".Macintosh"_L1, "Mac"_L1},
-    PlatformWord{".Windows"_L1, "Windows"_L1},
-    PlatformWord{".iPad"_L1, "iPad"_L1},
-    PlatformWord{".iPhone"_L1, "iPhone"_L1},
+    PlatformWord{"Macintosh"_L1, "Mac"_L1},
+    PlatformWord{"Windows"_L1, "Windows"_L1},
+    PlatformWord{"iPad"_L1, "iPad"_L1},
+    PlatformWord{"iPhone"_L1, "iPhone"_L1},
 };
 
-// The text between the first and the second dot of the whole name, folder included.
-QString MiddlePart(const QString& name) {
-    const qsizetype first = name.indexOf(u'.');
-    const qsizetype second = first < 0 ? -1 : name.indexOf(u'.', first + 1);
-    return second < 0 ? QString() : name.mid(first + 1, second - first - 1);
+// The part of a file name between its last two dots: the view's platform part when the name
+// before it is the master's unit name, dots and all ("Forms.Main.LgXhdpiPh.fmx").
+QString PlatformPart(const QString& name) {
+    const qsizetype last = name.lastIndexOf(u'.');
+    const qsizetype before = last <= 0 ? -1 : name.lastIndexOf(u'.', last - 1);
+    return before < 0 ? QString() : name.mid(before + 1, last - before - 1);
 }
 
 QString Field(const QString& line, int n) {
@@ -76,28 +78,26 @@ void InsertReindented(Lines& master, size_t at, const Lines& block, size_t first
                   std::make_move_iterator(lines.end()));
 }
 
-// The view a file name (without folder) names, and its master.
+// The view a file name (without folder) names, and its master: the name without its platform part
+// ("Unit1.iPhone47in.fmx" names the master "Unit1.fmx", not "Unit147in.fmx").
 PlatformChoice SelectPlatformOfName(const QString& fileName) {
     PlatformChoice choice{fileName, {}, u"Windows"_s};
-    const QString middle = MiddlePart(fileName);
-    if (middle.contains(u'X')) {
-        choice.viewName = choice.masterName;
-        choice.masterName.remove(choice.masterName.indexOf(u'.' + middle), middle.size() + 1);
+    const QString part = PlatformPart(fileName);
+    if (part.isEmpty())
+        return choice;
+    bool view = part.contains(u'X');
+    if (view)
         choice.platform = u"Android"_s;
-    }
-    for (const PlatformWord& row : kPlatformWords) {
-        const qsizetype at = choice.masterName.indexOf(row.word);
-        if (at < 0)
-            continue;
-        // The whole dot part goes: "Unit1.iPhone47in.fmx" names the master "Unit1.fmx", not "Unit147in.fmx".
-        qsizetype end = at + row.word.size();
-        while (end < choice.masterName.size() && choice.masterName[end] != u'.' &&
-               choice.masterName[end] != u'/')
-            ++end;
-        choice.viewName = choice.masterName;
-        choice.masterName.remove(at, end - at);
-        choice.platform = row.platform;
-    }
+    for (const PlatformWord& row : kPlatformWords)
+        if (part.startsWith(row.word)) {
+            choice.platform = row.platform;
+            view = true;
+        }
+    if (!view)
+        return choice;
+    choice.viewName = fileName;
+    choice.masterName = fileName;
+    choice.masterName.remove(fileName.lastIndexOf(u'.' + part), part.size() + 1);
     return choice;
 }
 
@@ -109,6 +109,11 @@ PlatformChoice SelectPlatform(const QString& givenName) {
     const qsizetype slash = givenName.lastIndexOf(u'/') + 1;
     const QString folder = givenName.left(slash);
     PlatformChoice choice = SelectPlatformOfName(givenName.mid(slash));
+    // A dotted unit name can end in a part that looks like a platform ("Sample.Form.XE7.fmx"): such
+    // a file is a view only when its master is there.
+    if (!choice.viewName.isEmpty() && choice.masterName.count(u'.') > 1 &&
+        !QFileInfo::exists(folder + choice.masterName))
+        choice = PlatformChoice{givenName.mid(slash), {}, u"Windows"_s};
     choice.masterName.prepend(folder);
     if (!choice.viewName.isEmpty())
         choice.viewName.prepend(folder);

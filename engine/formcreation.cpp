@@ -171,7 +171,7 @@ QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const D
         if (skipped)
             *skipped = reader.Skipped();
         if (standIns)
-            *standIns = reader.ActionStandIns();
+            *standIns = reader.StandIns();
         return reader.LimitNotices();
     };
     try {
@@ -193,7 +193,7 @@ QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const D
         if (skipped)
             *skipped = reader.Skipped();
         if (standIns)
-            *standIns = reader.ActionStandIns();
+            *standIns = reader.StandIns();
         throw;
     }
 }
@@ -322,10 +322,7 @@ bool TDFMView::ShowDynaFormModal(const QString& Filename, bool RuntimeView) {
 }
 
 bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) {
-    slMissing.Clear();
-    slEventHandlers.Clear();
-    slFoundClasses.Clear();
-    offered_.clear();
+    offered_.clear(); // the lists of the last load are cleared by PrepareFormText
     supplied_.clear();
     FormDyna = nullptr; // the caller frees the previous form
     RootClass.clear();

@@ -73,11 +73,24 @@ bool RootSetsFormOnlyProperty(const classlib::TStringList& text) {
     return false;
 }
 
+namespace {
+
+// An FMX root that gives its own Size: a frame's (an FMX form stores its ClientWidth instead), also
+// where the frame stores its Align, Margins or TabOrder before it.
+bool RootHasFmxSize(const classlib::TStringList& text) {
+    for (int i = 1; i < text.Count() && LeadingBlanks(text[i]) == 2 && !IsComponentHeader(text[i]); ++i)
+        if (text[i].startsWith("  Size.Width ="_L1))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool IsFrameText(const classlib::TStringList& text) {
     if (text.Count() < 3)
         return false;
-    const bool frameShaped =
-        (text.Count() > 3 && text[3].contains(" Width ="_L1)) || text[0].contains("inherited "_L1);
+    const bool frameShaped = (text.Count() > 3 && text[3].contains(" Width ="_L1)) ||
+                             text[0].contains("inherited "_L1) || RootHasFmxSize(text);
     return frameShaped && !RootHasCaption(text) && !RootSetsFormOnlyProperty(text);
 }
 

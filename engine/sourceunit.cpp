@@ -172,18 +172,13 @@ UnitLanguage LanguageOfFile(const QString& path) {
 SourceUnit UnitOfForm(const QString& formFile, const QString& className) {
     const QFileInfo form(formFile);
     const QString folder = form.absolutePath();
-    // A platform view ("Unit1.iPad.fmx") shares its master's unit.
-    QStringList bases{form.completeBaseName()};
-    if (const QString master = form.baseName(); master != bases.front())
-        bases.append(master);
-    for (const QString& base : bases) {
-        if (QString pas = FirstOf(folder, base, UnitLanguage::Pascal, false); !pas.isEmpty())
-            return {pas, {}, UnitLanguage::Pascal};
-        if (QString cpp = FirstOf(folder, base, UnitLanguage::Cpp, false); !cpp.isEmpty())
-            return CppUnit(cpp, className);
-        if (QString header = FirstOf(folder, base, UnitLanguage::Cpp, true); !header.isEmpty())
-            return {{}, header, UnitLanguage::Cpp};
-    }
+    const QString base = form.completeBaseName();
+    if (QString pas = FirstOf(folder, base, UnitLanguage::Pascal, false); !pas.isEmpty())
+        return {pas, {}, UnitLanguage::Pascal};
+    if (QString cpp = FirstOf(folder, base, UnitLanguage::Cpp, false); !cpp.isEmpty())
+        return CppUnit(cpp, className);
+    if (QString header = FirstOf(folder, base, UnitLanguage::Cpp, true); !header.isEmpty())
+        return {{}, header, UnitLanguage::Cpp};
     return {};
 }
 

@@ -36,7 +36,7 @@ bool IsUnitFile(const QString& path);
 // The language of a unit file's extension; Pascal for anything else.
 UnitLanguage LanguageOfFile(const QString& path);
 
-// The unit beside a form file (a platform view's is its master's: "Unit1.iPad.fmx" -> Unit1):
+// The unit beside a form file (of its name: a platform view's master is the caller's to take):
 // Unit1.pas, else Unit1.cpp with its header, in any letter case. The header is Unit1.h or
 // Unit1.hpp, else the header the .cpp includes that declares className ("TForm1") as a class.
 SourceUnit UnitOfForm(const QString& formFile, const QString& className = {});

@@ -53,9 +53,10 @@ void BinaryWriter::WriteCurrency(std::int64_t scaled) {
 }
 
 void BinaryWriter::WriteString(std::u16string_view characters) {
-    const bool ansi = std::all_of(characters.begin(), characters.end(),
-                                  [](char16_t c) { return c < 0x80 || UnicodeToAnsi(c) >= 0; });
-    if (!ansi) { // not all in the code page: UTF-16
+    // As Delphi's converter: any character beyond ASCII makes the string UTF-16, so that a program
+    // on another code page reads the same letters.
+    const bool ascii = std::all_of(characters.begin(), characters.end(), [](char16_t c) { return c < 0x80; });
+    if (!ascii) {
         WriteValueType(ValueType::WString);
         WriteLE(characters.size(), 4);
         for (char16_t c : characters)
@@ -71,7 +72,7 @@ void BinaryWriter::WriteString(std::u16string_view characters) {
         WriteLE(static_cast<std::uint64_t>(size), 4);
     }
     std::transform(characters.begin(), characters.end(), Room(size),
-                   [](char16_t c) { return static_cast<char>(c < 0x80 ? c : UnicodeToAnsi(c)); });
+                   [](char16_t c) { return static_cast<char>(c); });
 }
 
 void BinaryWriter::WriteBinary(std::string_view bytes) {

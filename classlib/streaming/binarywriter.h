@@ -44,8 +44,8 @@ public:
     void WriteDouble(ValueType type, double value); // Double or Date
     void WriteSingle(float value);
     void WriteCurrency(std::int64_t scaled);
-    // Characters as vaString/vaLString when every one is ASCII or a Windows-1252 character, as
-    // vaWString otherwise (the choice of Delphi versions before Unicode strings; see formstream.h).
+    // Characters as vaString/vaLString when every one is ASCII, as vaWString otherwise (as Delphi's
+    // converter writes them; see formstream.h).
     void WriteString(std::u16string_view characters);
     void WriteBinary(std::string_view bytes);
     // vaBinary of count bytes that decode(to, n) puts straight into the stream, n bytes at a time:

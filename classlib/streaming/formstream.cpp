@@ -79,6 +79,11 @@ std::string ResourceFormToText(std::string_view fileBytes) {
 }
 
 void ResourceFormToText(std::string_view fileBytes, const TextSink& sink) {
+    if (fileBytes.empty())
+        throw EReadError("The file is empty");
+    // A bare stream, as Free Pascal writes a form and as a program holds one as its resource.
+    if (fileBytes.substr(0, 4) == std::string_view(kFilerSignature, 4))
+        return ObjectBinaryToText(fileBytes, 0, sink);
     const ResourceHeader header = ReadResHeader(fileBytes);
     ObjectBinaryToText(StreamOf(fileBytes, header), header.headerSize, sink);
 }

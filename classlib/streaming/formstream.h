@@ -2,9 +2,9 @@
 // Whole form files: a binary form file (resource header, then the component stream) as form text,
 // and form text as a binary form file.
 //
-// String kinds in text -> binary: text of ASCII and Windows-1252 characters becomes vaString (up to
-// 255 characters) or vaLString, anything else vaWString. That is what binary form files written
-// before Unicode Delphi hold, so they come back byte for byte.
+// String kinds in text -> binary: ASCII text becomes vaString (up to 255 characters) or vaLString,
+// text with any other character vaWString, as Delphi's converter writes it: a program on another code
+// page reads the same letters. (An 8-bit string of an old binary form comes back as vaWString.)
 
 #include "classlib/streaming/formtextwriter.h"
 
@@ -20,9 +20,9 @@ namespace classlib {
 // (that continues with 0A 00).
 bool IsBinaryForm(std::string_view fileBytes);
 
-// A binary form file (resource header, then the "TPF0" stream) as form text with CR LF line ends,
-// in UTF-8 (ASCII for all but Unicode identifiers). Raises EReadError when the header or the stream
-// is malformed, or when the text would be larger than kMaxFormBytes.
+// A binary form file (resource header, then the "TPF0" stream; or the bare stream) as form text with
+// CR LF line ends, in UTF-8 (ASCII for all but Unicode identifiers). Raises EReadError when the file
+// is empty, the header or the stream is malformed, or the text would be larger than kMaxFormBytes.
 std::string ResourceFormToText(std::string_view fileBytes);
 // The same handed to sink in pieces, for writing a large form to a file.
 void ResourceFormToText(std::string_view fileBytes, const streaming::TextSink& sink);

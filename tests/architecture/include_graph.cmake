@@ -2,7 +2,7 @@
 # source file) nor between its folders (streaming, graphics, widgets, vcl, fmx), and the layers include
 # only downwards: the engine no widgets and no VCL or FMX class, the shared folders nothing of a
 # dialect, and neither dialect the other; the viewer's command line knows nothing of its window, and
-# the shared window nothing of a dialect's classes.
+# the shared window nothing of a dialect's classes; its tools know the window only by their site.
 #   cmake -DSOURCE_DIR=<source folder> -P include_graph.cmake
 # Fails with the modules or folders involved.
 
@@ -18,7 +18,8 @@ set(forbidden
     "classlib/vcl/ classlib/fmx/"
     "classlib/fmx/ classlib/vcl/"
     "viewer/cli/ viewer/window/ viewer/vcl/ viewer/fmx/"
-    "viewer/window/ classlib/vcl/ classlib/fmx/ viewer/vcl/ viewer/fmx/")
+    "viewer/window/ classlib/vcl/ classlib/fmx/ viewer/vcl/ viewer/fmx/"
+    "viewer/window/tools/ viewer/window/viewerwindow.h viewer/window/desktoptools.h")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

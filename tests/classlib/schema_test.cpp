@@ -137,6 +137,29 @@ TEST(Schema, OlderEnumerationNamesAndHexIdentifiers) {
         EXPECT_FALSE(color->ConstantValue(QString::fromLatin1(notColor), value)) << notColor;
 }
 
+TEST(Schema, FirstVersionsAndOpenSubObjects) {
+    TSchema schema;
+    schema.Add(QStringLiteral("versions"),
+               QStringLiteral("class TA : TComponent\n  Left: Integer\n"
+                              "  Transparent: Boolean since 11\n"
+                              "  Objects: TObjects   # a comment\n"
+                              "  NamedBy: string since 12 # a comment\n"
+                              "class TObjects\n  Text: string\n  open by NamedBy\n"));
+    schema.Resolve();
+    const TClassInfo* a = schema.FindClass(QStringLiteral("TA"));
+    ASSERT_NE(a, nullptr);
+    const std::pair<const char*, const char*> versions[] = {
+        {"Left", ""}, {"Transparent", "11"}, {"Objects", ""}, {"NamedBy", "12"}};
+    for (const auto& [name, since] : versions) {
+        const TPropInfo* prop = a->FindProp(QString::fromLatin1(name));
+        ASSERT_NE(prop, nullptr) << name;
+        EXPECT_EQ(prop->since, QString::fromLatin1(since)) << name;
+    }
+    EXPECT_EQ(a->FindProp(QStringLiteral("Transparent"))->type->kind, TTypeKind::Boolean);
+    EXPECT_EQ(schema.FindClass(QStringLiteral("TObjects"))->openNamedBy, QStringLiteral("NamedBy"));
+    EXPECT_TRUE(a->openNamedBy.isEmpty());
+}
+
 TEST(Schema, ErrorsNameSourceAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"class TA : TComponent\n  Left: Intger\n", "line 2"},
@@ -148,6 +171,8 @@ TEST(Schema, ErrorsNameSourceAndLine) {
         {"enum TE = a b\nenum TE = c\n", "line 2"},
         {"enum TE = a b\nconsts TE : old=c\n", "line 2"},
         {"enum TE = a b\nhex TE = x\n", "line 2"},
+        {"class TA : TComponent\n  Left: Integer since\n", "line 2"},
+        {"class TA : TComponent\n  Left: Integer from 11\n", "line 2"},
     };
     for (const auto& [text, where] : cases) {
         TSchema schema;

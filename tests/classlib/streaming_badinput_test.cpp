@@ -87,10 +87,9 @@ TEST(StreamingBadInput, ResourceHeaders) {
         const char* message;
     } cases[] = {
         {"text", std::string("object A: TA end"), "Invalid stream format: no resource header at offset 0"},
-        {"stream without header",
-         Bytes("TPF0\x02TA\x01"
-               "A\0\0"),
-         "Invalid stream format: no resource header at offset 0"},
+        {"empty file", std::string(), "The file is empty"},
+        {"bare stream, cut short", Bytes("TPF0\x05TF"),
+         "Invalid stream format: length 5 runs past the end of the stream at offset 5"},
         {"not RCDATA",
          Bytes("\xFF\x03\x00"
                "A\0\x30\x10\0\0\0\0"),
@@ -114,6 +113,15 @@ TEST(StreamingBadInput, ResourceHeaders) {
     };
     for (const auto& c : cases)
         ExpectError<EReadError>([&] { ResourceFormToText(c.file); }, c.message, c.label);
+}
+
+TEST(StreamingBadInput, BareStreamReadsAsOneBehindItsHeader) {
+    // Free Pascal's converter writes forms so, and a program holds each form so as its resource.
+    const std::string stream = Bytes("TPF0\x02TA\x01"
+                                     "A\0\0");
+    const std::string withHeader = ResourceHeaderBytes("TA", std::uint32_t(stream.size())) + stream;
+    EXPECT_EQ(ResourceFormToText(stream), ResourceFormToText(withHeader));
+    EXPECT_EQ(ResourceFormToText(stream), "object A: TA\r\nend\r\n");
 }
 
 TEST(StreamingBadInput, TextNamesTheLine) {

@@ -3,9 +3,8 @@
 //
 // Where Free Pascal is known to write other bytes, both streams must still mean the same, checked by
 // reading each back to text:
-//   - strings with characters outside ASCII: Free Pascal writes vaWString (UTF-16); we write
-//     vaString/vaLString in Windows-1252 when every character is in that code page, as Delphi did
-//     before Unicode strings (so old binary forms come back byte for byte);
+//   - characters outside ASCII written as such in the text (UTF-8): Free Pascal takes their bytes
+//     into a vaString; we write vaWString (UTF-16), as for character codes (#246), as Delphi does;
 //   - Single, Currency and Date values (suffixes s, c, d): Free Pascal drops the suffix and writes
 //     an Extended, so its text shows 360.000000000000000000 where ours shows 360s.
 // Free Pascal cannot read Single, Currency, Date or QWord values at all, so there is no comparison in

@@ -39,9 +39,17 @@ const ValueCase kValueCases[] = {
                     "abc")},
     {"'won'#39't'#13#10", Bytes("\x06\x07won't\r\n")},
     {"'won''t'", Bytes("\x06\x05won't"), TextToBinaryOnly},
-    {"'caf'#233", Bytes("\x06\x04"
-                        "caf\xE9")},  // Windows-1252 stays a short string
-    {"#8364", Bytes("\x06\x01\x80")}, // the euro sign is in Windows-1252 too
+    // Beyond ASCII Delphi's converter writes UTF-16, whatever the code page holds.
+    {"'caf'#233", Bytes("\x12\x04\x00\x00\x00"
+                        "c\0a\0f\0\xE9\0")},
+    {"#8364", Bytes("\x12\x01\x00\x00\x00\xAC\x20")},
+    {"'G'#246'l'", Bytes("\x12\x03\x00\x00\x00G\0\xF6\0l\0")},
+    // An old binary form's 8-bit strings are Windows-1252.
+    {"'caf'#233",
+     Bytes("\x06\x04"
+           "caf\xE9"),
+     BinaryToTextOnly},
+    {"#8364", Bytes("\x06\x01\x80"), BinaryToTextOnly},
     {"#1055#1088", Bytes("\x12\x02\x00\x00\x00\x1F\x04\x40\x04")},
     {"'caf'#233",
      Bytes("\x14\x05\x00\x00\x00"

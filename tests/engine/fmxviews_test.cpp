@@ -8,7 +8,9 @@
 #include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
 
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -53,6 +55,37 @@ TEST(FmxViews, PlatformSelection) {
         const PlatformChoice choice = SelectPlatform(S(c.given));
         EXPECT_EQ(choice.masterName, S(c.master)) << c.given;
         EXPECT_EQ(choice.viewName, S(c.view)) << c.given;
+        EXPECT_EQ(choice.platform, S(c.platform)) << c.given;
+    }
+}
+
+TEST(FmxViews, DottedUnitNamesAreMatchedByTheMastersFullName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* master : {"Forms.Main.fmx", "App.Views.Settings.fmx"}) {
+        QFile file(dir.filePath(S(master)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* given;
+        const char* master; // empty: the file is read as it is
+        const char* platform;
+    } cases[] = {
+        {"Forms.Main.LgXhdpiPh.fmx", "Forms.Main.fmx", "Android"},
+        {"Forms.Main.Macintosh.fmx", "Forms.Main.fmx", "Mac"},
+        {"Forms.Main.iPhone55in.fmx", "Forms.Main.fmx", "iPhone"},
+        {"App.Views.Settings.iPad.fmx", "App.Views.Settings.fmx", "iPad"},
+        // A unit whose last part only looks like a platform, with no master beside it.
+        {"Sample.Form.Base.Styled.XE7.fmx", "", "Windows"},
+        {"Forms.Other.Macintosh.fmx", "", "Windows"},
+        {"Forms.Main.fmx", "", "Windows"},
+    };
+    for (const auto& c : cases) {
+        const QString given = dir.filePath(S(c.given));
+        const PlatformChoice choice = SelectPlatform(given);
+        const bool view = *c.master != 0;
+        EXPECT_EQ(choice.masterName, view ? dir.filePath(S(c.master)) : given) << c.given;
+        EXPECT_EQ(choice.viewName, view ? given : QString()) << c.given;
         EXPECT_EQ(choice.platform, S(c.platform)) << c.given;
     }
 }

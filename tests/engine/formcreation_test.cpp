@@ -113,6 +113,58 @@ TEST(UnsizedRoot, ReachOfTheRootsOwnObjects) {
     }
 }
 
+TEST_F(FormCreation, AFormWithoutAStoredSizeTakesItsClassDefault) {
+    // TCustomForm.CreateNew gives 320 x 240; what the text stores wins, side by side.
+    const struct {
+        const char* label;
+        const char* sizes;
+        QSize window; // Width x Height
+    } cases[] = {
+        {"no size at all", "", QSize(320, 240)},
+        {"client height only", "  ClientHeight = 200\n", QSize(320, 239)},
+        {"client width only", "  ClientWidth = 400\n", QSize(416, 240)},
+        {"both", "  ClientHeight = 100\n  ClientWidth = 200\n", QSize(216, 139)},
+        // Without a size of its own the form also holds what it places, 8 pixels beyond.
+        {"objects beyond the default",
+         "  object C: TButton\n    Left = 400\n    Top = 300\n    Width = 75\n    Height = 25\n  end\n",
+         QSize(483 + 16, 333 + 39)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(LoadForm(QStringLiteral("object Form2: TForm2\n  Caption = 'x'\n%1"
+                                            "  object B: TButton\n    Left = 8\n    Top = 8\n  end\nend\n")
+                                 .arg(QLatin1String(c.sizes))
+                                 .toUtf8()))
+            << c.label;
+        TComponent* form = view.FormDyna;
+        EXPECT_EQ(QSize(int(form->IntValue(QStringLiteral("Width"))),
+                        int(form->IntValue(QStringLiteral("Height")))),
+                  c.window)
+            << c.label;
+        EXPECT_FALSE(WidgetOf(form)->size().isEmpty()) << c.label;
+    }
+}
+
+TEST_F(FormCreation, AnInlineRootReadsAsAnObjectRoot) {
+    const char* kBody = "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n"
+                        "    Height = 25\n    TabOrder = 0\n  end\nend\n";
+    for (const char* root :
+         {"inline Form1: TForm1\n  Caption = 'x'\n  ClientHeight = 200\n  ClientWidth = 300\n",
+          "inline Frame1: TFrame1\n  Left = 0\n  Top = 0\n  Width = 320\n  Height = 240\n"
+          "  TabOrder = 0\n"}) {
+        const QByteArray inlineText = QByteArray(root) + kBody;
+        QByteArray objectText = inlineText;
+        objectText.replace(0, 6, "object");
+        ASSERT_TRUE(LoadForm(objectText)) << Missing();
+        const QSize asObject = WidgetOf(view.FormDyna)->size();
+        const QString firstAsObject = view.FormDyna->Components(0)->ClassName();
+        ASSERT_TRUE(LoadForm(inlineText)) << root << Missing();
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        ASSERT_GT(view.FormDyna->ComponentCount(), 0) << root;
+        EXPECT_EQ(view.FormDyna->Components(0)->ClassName(), firstAsObject) << root;
+        EXPECT_EQ(WidgetOf(view.FormDyna)->size(), asObject) << root;
+    }
+}
+
 TEST_F(FormCreation, FrameRootGoesIntoACarrierThatWrapsIt) {
     ASSERT_TRUE(Load("object Frame2: TFrame2\n  Left = 0\n  Top = 0\n  Width = 320\n  Height = 240\n"
                      "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n"

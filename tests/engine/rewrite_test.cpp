@@ -42,6 +42,16 @@ TEST(Rewrite, FrameTest) {
                "    Caption = 'x'", "  end", "end"}),
          true},
         {Text({"inherited F: TF", "  Caption = 'x'", "end"}), false},
+        // An FMX frame gives its Size, a form its ClientWidth, whatever stands before them.
+        {Text({"object F: TF", "  Size.Width = 320.000000000000000000",
+               "  Size.Height = 240.000000000000000000", "  Size.PlatformDefault = False", "end"}),
+         true},
+        {Text({"object F: TF", "  Align = Client", "  Margins.Left = 4.000000000000000000", "  TabOrder = 0",
+               "  HitTest = False", "  Size.Width = 320.000000000000000000", "end"}),
+         true},
+        {Text({"object F: TF", "  ClientHeight = 480", "  ClientWidth = 640", "  FormFactor.Width = 320",
+               "  object B: TButton", "    Size.Width = 80.000000000000000000", "  end", "end"}),
+         false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsFrameText(c.text), c.frame) << c.text.Text().toStdString();

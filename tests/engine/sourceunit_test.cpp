@@ -139,7 +139,6 @@ TEST_F(UnitFiles, AFormsUnitIsItsPasElseItsCppWithTheHeader) {
     Write(u"Other.h"_s, u"class TSomethingElse : public TObject {};\n"_s);
     Write(u"OtherForm.hpp"_s, u"class TOtherForm : public TForm {};\n"_s);
     Write(u"Mobile.fmx"_s);
-    Write(u"Mobile.iPad.fmx"_s);
     Write(u"Mobile.cpp"_s);
     Write(u"Mobile.hpp"_s);
 
@@ -153,9 +152,8 @@ TEST_F(UnitFiles, AFormsUnitIsItsPasElseItsCppWithTheHeader) {
     // The header of the unit's name declares another class: the one the .cpp includes that declares it.
     EXPECT_EQ(UnitOfForm(Path(u"Other.fmx"_s), u"TOtherForm"_s).header, Path(u"OtherForm.hpp"_s));
     EXPECT_EQ(UnitOfForm(Path(u"Other.fmx"_s)).header, Path(u"Other.h"_s));
-    // A platform view's unit is its master's.
-    EXPECT_EQ(UnitOfForm(Path(u"Mobile.iPad.fmx"_s)).source, Path(u"Mobile.cpp"_s));
-    EXPECT_EQ(UnitOfForm(Path(u"Mobile.iPad.fmx"_s)).header, Path(u"Mobile.hpp"_s));
+    EXPECT_EQ(UnitOfForm(Path(u"Mobile.fmx"_s)).source, Path(u"Mobile.cpp"_s));
+    EXPECT_EQ(UnitOfForm(Path(u"Mobile.fmx"_s)).header, Path(u"Mobile.hpp"_s)); // .hpp as .h
     EXPECT_TRUE(UnitOfForm(Path(u"None.dfm"_s)).Shown().isEmpty());
 
     // From a unit's file to its unit and its form.

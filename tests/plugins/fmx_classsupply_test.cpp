@@ -116,17 +116,14 @@ TEST_F(FmxClassSupply, FailuresInsideThePlugInBecomeErrorLines) {
         const char* placeholderText; // what the placeholder shows afterwards
     } cases[] = {
         // the plug-in writes its own error text
-        {"  object Text1: TText\n    Text = ''\n  end\n", "Fehler: TText: no text to show", "@TText"},
-        // a C++ exception inside the plug-in
         {"  object Circle1: TCircle\n    Size.Width = -5.000000000000000000\n  end\n",
-         "Fehler: TCircle: negative size", "@TCircle"},
+         "Fehler: TCircle: negative width", "@TCircle"},
+        // a C++ exception inside the plug-in
+        {"  object Circle1: TCircle\n    Size.Height = -5.000000000000000000\n  end\n",
+         "Fehler: TCircle: negative height", "@TCircle"},
         // the class library's reader fails inside the plug-in
         {"  object Circle1: TCircle\n    Fill.Kind = Sparkle\n  end\n",
          "Fehler: Error reading Circle1.Fill.Kind: Invalid property value", "@TCircle"},
-        // a form of no size has no look to show
-        {"  object Circle1: TCircle\n    Size.Width = 0.000000000000000000\n"
-         "    Size.Height = 0.000000000000000000\n  end\n",
-         "Fehler: TCircle: the form the plug-in returned cannot be drawn", ""},
     };
     for (const auto& c : cases) {
         Load(QString::fromLatin1(c.object));
@@ -135,6 +132,35 @@ TEST_F(FmxClassSupply, FailuresInsideThePlugInBecomeErrorLines) {
         TComponent* placeholder = view.FormDyna->Components(0);
         EXPECT_TRUE(placeholder->Name().endsWith(QStringLiteral("2222")));
         EXPECT_EQ(placeholder->StrValue(QStringLiteral("Text")), QString::fromLatin1(c.placeholderText));
+    }
+}
+
+TEST_F(FmxClassSupply, WhatDelphiShowsAsNothingLoadsUnseen) {
+    const struct {
+        const char* label;
+        const char* object;
+        QPoint place; // the empty placeholder stays where the object stands
+    } cases[] = {
+        {"empty text",
+         "  object Text1: TText\n    Position.X = 10.0\n    Position.Y = 20.0\n"
+         "    Size.Width = 50.0\n    Size.Height = 17.0\n    Text = ''\n  end\n",
+         QPoint(10, 20)},
+        {"text without Text", "  object Text1: TText\n    Position.X = 10.0\n  end\n", QPoint(10, 0)},
+        {"shape of no size",
+         "  object Circle1: TCircle\n    Size.Width = 0.000000000000000000\n"
+         "    Size.Height = 0.000000000000000000\n  end\n",
+         QPoint()},
+        {"shape of no height",
+         "  object Circle1: TCircle\n    Size.Width = 40.0\n    Size.Height = 0.0\n  end\n", QPoint()},
+    };
+    for (const auto& c : cases) {
+        Load(QString::fromLatin1(c.object));
+        EXPECT_EQ(view.slMissing.ToStringList(), QStringList()) << c.label;
+        EXPECT_TRUE(view.slFoundClasses.Count() == 1) << c.label;
+        ASSERT_EQ(view.FormDyna->ComponentCount(), 1) << c.label;
+        TComponent* placeholder = view.FormDyna->Components(0);
+        EXPECT_EQ(placeholder->StrValue(QStringLiteral("Text")), QString()) << c.label;
+        EXPECT_EQ(InForm(placeholder->Name().toLatin1().constData()).topLeft(), c.place) << c.label;
     }
 }
 

@@ -56,7 +56,7 @@ protected:
 TEST_F(FmxWindowTest, FirstLoadMovesTheFormsControlsIntoTheFrame) {
     auto w = Open(Project(u"MainForm.fmx"_s));
     ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_EQ(w->windowTitle(), u"FMXWindowDisplay"_s);
+    EXPECT_EQ(w->windowTitle(), u"MainForm.fmx - fmxloupe"_s);
     EXPECT_EQ(w->ActivePage(), u"FMX"_s);
     EXPECT_TRUE(w->bnFMX->isChecked());
     EXPECT_TRUE(w->bnRT->isChecked());
@@ -301,6 +301,26 @@ TEST_F(FmxWindowTest, AClickOnAShownControlOpensItsEventsPopup) {
     EXPECT_TRUE(items.contains(u"OnChange = EditTitleChange"_s)) << items.join(u'|').toStdString();
     EXPECT_EQ(w->Label1->text(), u"EditTitle (Klasse: TEdit)"_s);
     w->PopEvents->close();
+}
+
+// The info label names what was clicked in the form shown, the title the file; an edit of the
+// unit stays over the next form of the same file.
+TEST_F(FmxWindowTest, LabelTitleAndEditedSourceBelongToTheFileShown) {
+    WriteView(u"iPad"_s, u"500"_s);
+    auto w = Open(Project(u"MainForm.fmx"_s));
+    QTest::mouseClick(Control(*w, u"EditTitle"_s)->Widget(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    w->PopEvents->close();
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    w->AdvMemo1->setCursorPosition(5, 0);
+    w->AdvMemo1->insert(u"// tried\n"_s);
+    OpenOther(*w, Project(u"MainForm.iPad.fmx"_s));
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    EXPECT_EQ(w->Label1->text(), u"-"_s);
+    EXPECT_EQ(w->windowTitle(), u"MainForm.iPad.fmx - fmxloupe"_s);
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_EQ(w->APasFile, Project(u"MainForm.pas"_s)); // the view's unit is its master's
+    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// tried"_s));
 }
 
 TEST_F(FmxWindowTest, NoOpenedFileIsEverWritten) {

@@ -183,7 +183,13 @@ std::vector<Input> Inputs() {
     // clang-format off
     return {
         {"empty file", File("empty.dfm", [] { return QByteArray(); }),
-         "--check", 1, "no resource header at offset 0"},
+         "--check", 1, "The file is empty"},
+        {"empty file, as text", File("empty2.dfm", [] { return QByteArray(); }),
+         "--text", 1, "The file is empty"},
+        // As Free Pascal writes a form and a program holds it: no resource header.
+        {"bare stream", File("bare.dfm", [] { const QByteArray form = ToBinary(HelloText());
+                                              return form.mid(form.indexOf("TPF0")); }),
+         "--check", 0, "MISSING "},
         {"truncated text", File("cut.dfm", [] { return HelloText().left(700); }),
          "--check", 1, "Line 36: '=' expected"}, // the end of the text, past its last line
         {"truncated binary", File("cutbin.dfm", [] { return ToBinary(HelloText()).left(300); }),

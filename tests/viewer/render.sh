@@ -51,5 +51,15 @@ cp "$examples/Hello.dfm" "$tmp/self.dfm"
 "$vcl" --thumbnail 0 "$examples/Hello.dfm" "$tmp/zero.png" >/dev/null 2>&1; rc=$?
 [ $rc -eq 2 ] && [ ! -e "$tmp/zero.png" ] || fail "thumbnail size 0: exit $rc"
 
+# A form that stores no width is as wide as Delphi makes a new form; one whose text says Width = 0
+# still renders, a pixel wide, without an error.
+printf 'object Form2: TForm2\n  Caption = %s\n  ClientHeight = 200\nend\n' "'x'" >"$tmp/nowidth.dfm"
+"$vcl" --render "$tmp/nowidth.dfm" -o "$tmp/nowidth.png" 2>"$tmp/err" || fail "no width: exit $?, $(cat "$tmp/err")"
+[ "$(size_of "$tmp/nowidth.png")" = 304x200 ] || fail "no width: size $(size_of "$tmp/nowidth.png")"
+"$vcl" --thumbnail 128 "$tmp/nowidth.dfm" "$tmp/nowidth-thumb.png" || fail "no width thumbnail: exit $?"
+printf 'object Form2: TForm2\n  Width = 0\n  ClientHeight = 200\nend\n' >"$tmp/width0.dfm"
+"$vcl" --render "$tmp/width0.dfm" -o "$tmp/width0.png" 2>"$tmp/err" || fail "width 0: exit $?, $(cat "$tmp/err")"
+! grep -q "pixels" "$tmp/err" || fail "width 0: said $(cat "$tmp/err")"
+
 [ $failed -eq 0 ] && echo "render: all checks passed"
 exit $failed

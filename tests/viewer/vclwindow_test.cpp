@@ -169,7 +169,7 @@ protected:
 TEST_F(VclWindowTest, StartsWithTheFormAndListsItsPlaceholderClasses) {
     auto w = Open(Project(u"MainForm.dfm"_s));
     ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_EQ(w->windowTitle(), u"VCLWindowDisplay"_s);
+    EXPECT_EQ(w->windowTitle(), u"MainForm.dfm - vclloupe"_s);
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
     EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
     EXPECT_TRUE(w->bnDFM->isChecked());
@@ -678,6 +678,76 @@ TEST_F(VclWindowTest, IniFileShownWithoutProcedureList) {
     EXPECT_EQ(w->AdvMemo1->lexer()->language(), std::string("INI"));
 }
 
+// What the info label names belongs to the form it was clicked in; the title names the file shown.
+TEST_F(VclWindowTest, TheInfoLabelAndTheTitleBelongToTheFileShown) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    ClickOn(*w, Find(*w, u"ButtonOK"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    w->PopEvents->close();
+    EXPECT_EQ(w->Label1->text(), u"ButtonOK (TButton)"_s);
+    w->OpenFile(Project(u"FrameAddress.dfm"_s));
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    EXPECT_EQ(w->Label1->text(), u"-"_s);
+    EXPECT_EQ(w->windowTitle(), u"FrameAddress.dfm - vclloupe"_s);
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_EQ(w->windowTitle(), u"FrameAddress.pas - vclloupe"_s);
+}
+
+// A project is source: its page and button, and F12 finds no form beside it and leaves both so.
+TEST_F(VclWindowTest, AProjectOpensOnTheSourcePageAndTheButtonsFollowThePage) {
+    testsupport::TempFiles scratch;
+    QFile::copy(scratch.Write(u"Main.dpr"_s, "program Main;\nuses Forms;\nbegin\nend.\n"),
+                Project(u"Main.dpr"_s));
+    auto w = Open(Project(u"Main.dpr"_s));
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_TRUE(w->bnPas->isChecked());
+    EXPECT_FALSE(w->bnDFM->isChecked());
+    w->SwitchSourceAndForm();
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_TRUE(w->bnPas->isChecked());
+    EXPECT_EQ(w->windowTitle(), u"Main.dpr - vclloupe"_s);
+    // The form button of a unit without a form leaves the page too.
+    QTest::mouseClick(w->bnDFM, Qt::LeftButton);
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_TRUE(w->bnPas->isChecked());
+}
+
+// An edit of the source is never saved, but stays, caret and all, over F12 and other files shown,
+// until its file changes on disk.
+TEST_F(VclWindowTest, AnEditedSourceStaysUntilItsFileChangesOnDisk) {
+    const QString unit = Project(u"MainForm.pas"_s);
+    const auto before = testsupport::Snapshot(project_.path());
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    ASSERT_EQ(w->ActivePage(), u"PAS"_s);
+    w->AdvMemo1->setCursorPosition(30, 0);
+    w->AdvMemo1->insert(u"// tried\n"_s);
+    w->SwitchSourceAndForm();
+    w->SwitchSourceAndForm();
+    ASSERT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// tried"_s));
+    int line = 0, index = 0;
+    w->AdvMemo1->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 30);
+
+    w->OpenFile(Project(u"FrameAddress.dfm"_s));
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_FALSE(w->AdvMemo1->text().contains(u"// tried"_s));
+    w->OpenFile(Project(u"MainForm.dfm"_s));
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// tried"_s));
+    EXPECT_EQ(testsupport::Snapshot(project_.path()), before); // never written
+
+    QFile file(unit);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("\n// changed\n");
+    file.close();
+    w->SwitchSourceAndForm();
+    w->SwitchSourceAndForm();
+    EXPECT_FALSE(w->AdvMemo1->text().contains(u"// tried"_s));
+    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// changed"_s));
+}
+
 TEST_F(VclWindowTest, NoArgumentShowsTheMessageAndEndsWithZero) {
     ModalWatch watch;
     EXPECT_EQ(RunVclWindow(QString()), 0);
@@ -948,7 +1018,7 @@ TEST_F(VclCppWindowTest, StartedWithACppOrAHeaderTheUnitIsShownAndF12LoadsTheFor
         EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.dfm"_s);
         EXPECT_NE(Find(*w, u"OKButton"_s), nullptr);
         QTest::keyClick(w->pnDFMBack, Qt::Key_F12);
-        EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.cpp"_s);
+        EXPECT_EQ(w->pnFileName->text(), start); // back to the file opened
     }
 }
 

@@ -150,6 +150,10 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
         return 1;
     }
     QApplication::processEvents();
+    // A form its text makes 0 pixels wide or high (Width = 0) is drawn a pixel large: an image needs
+    // one, and it is within every limit.
+    if (widget->width() < 1 || widget->height() < 1)
+        widget->resize(std::max(widget->width(), 1), std::max(widget->height(), 1));
     const QSize whole = widget->size();
     const QSize fits = ImageSizeWithinLimits(whole);
     if (fits != whole)

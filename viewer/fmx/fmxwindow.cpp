@@ -31,6 +31,7 @@ using namespace Qt::Literals::StringLiterals;
 constexpr WindowTraits kFmxWindow{
     .objectName = u"F_FMXWindowDisplay",
     .caption = u"FMXWindowDisplay",
+    .program = u"fmxloupe",
     .formPage = u"FMX",
     .formButtonName = u"bnFMX",
     .formButtonHint = u"FMX zeigen",
@@ -42,6 +43,11 @@ constexpr WindowTraits kFmxWindow{
                   u"oder .ini erwartet.",
     .handOverInterval = 250,
     .iniHighlighting = false,
+    .platformViews = true,
+    .sourceFirst = false, // the form page until the file is read, whatever the file
+    .failedLoad = FailedLoad::KeepsPage,
+    .formButton = FormButton::ReloadsRuntime,
+    .unitReading = UnitReading::OncePerForm,
 };
 
 constexpr int kFrameBorder = 8; // the frame rectangle's border, and the inner panel's margin in it
@@ -155,7 +161,8 @@ void TSelectionFrame::mouseReleaseEvent(QMouseEvent*) {
 TF_FMXWindowDisplay::TF_FMXWindowDisplay(const QString& file, QWidget* parent)
     : TViewerWindow(file, kFmxWindow, engine::FmxDialect(), *this, parent), bnFMX(bnForm), bnRT(rtButton),
       bnDT(dtButton), lbFMXFileName(pnFileName), ScrollBox1(pnDFMBack), Rectangle1(nullptr), panelx(nullptr),
-      Selection1(nullptr), content_(nullptr) {
+      Selection1(nullptr), RTView(session_.Runtime()), AFMXFile(session_.LoadedForm()), APasFile(unitShown_),
+      content_(nullptr) {
     // The FMX names and sizes of the shared header.
     lbFMXFileName->setObjectName(u"lbFMXFileName"_s);
     lbFMXFileName->setFixedHeight(27);
@@ -173,9 +180,6 @@ TF_FMXWindowDisplay::TF_FMXWindowDisplay(const QString& file, QWidget* parent)
     static_cast<QHBoxLayout*>(pnDFMInfo->layout())->insertWidget(0, bnSize);
     connect(bnSize, &QToolButton::clicked, this, &TF_FMXWindowDisplay::bnSizeClick);
     connect(lbMissing, &QListWidget::itemDoubleClicked, this, &TF_FMXWindowDisplay::lbMissingDblClick);
-    // The FMX window opens on its form tab whatever the file.
-    ShowPage(pageForm);
-    RTView = AView == u"True"_s;
     fmx::SetCurrentStyleSet(fmx::WindowsStyle());
     ApplyStyle();
 }
@@ -184,16 +188,8 @@ TF_FMXWindowDisplay::~TF_FMXWindowDisplay() {
     ReleaseForm(); // while this host can free it
 }
 
-void TF_FMXWindowDisplay::GetForm(const QString& path, bool runtime) {
-    ReleaseForm();
-    if (!LoadForm(path, runtime).created)
-        return; // the pane stays empty; label and list keep what they show
-    pnMissing->ShowWithHeader(DFMView.slMissing.ToStringList());
-    lbFMXFileName->setText(FileNameOf(path));
-    lbFMXFileName->setVisible(true);
-    AFMXFile = path;
-    APasFile.clear();
-    AdvMemo1->clear(); // the next PAS click loads this form's unit
+void TF_FMXWindowDisplay::FormShown() {
+    pagePAS->Clear(); // the next PAS click reads this form's unit
     pagePAS->ClearProcList();
     ChooseStyle(DFMView.APlatform);
     // A form's main menu is its window's menu bar: here the viewer's, while the form is shown.
@@ -202,53 +198,6 @@ void TF_FMXWindowDisplay::GetForm(const QString& path, bool runtime) {
             menuBar()->show();
             break;
         }
-}
-
-void TF_FMXWindowDisplay::bnFMXClick() {
-    ShowPage(pageForm);
-    bnFMX->setChecked(true);
-    const QString path = ChangeFileExt(AFile, u".fmx"_s);
-    if (!QFileInfo::exists(path))
-        return;
-    lbFMXFileName->setText(FileNameOf(path));
-    lbFMXFileName->setVisible(true);
-    pnDFMInfo->setVisible(true);
-    GetForm(path, true); // always the runtime look; RT, DT and RTView stay
-}
-
-void TF_FMXWindowDisplay::bnRTClick() {
-    bnRT->setChecked(true);
-    RTView = true;
-    ReloadInView();
-}
-
-void TF_FMXWindowDisplay::bnDTClick() {
-    bnDT->setChecked(true);
-    RTView = false;
-    ReloadInView();
-}
-
-void TF_FMXWindowDisplay::ReloadInView() {
-    const QString path = ChangeFileExt(AFile, u".fmx"_s);
-    if (!QFileInfo::exists(path))
-        return;
-    lbFMXFileName->setText(FileNameOf(path));
-    lbFMXFileName->setVisible(true);
-    GetForm(path, RTView);
-}
-
-void TF_FMXWindowDisplay::bnPasClick() {
-    bnPas->setChecked(true);
-    ShowPage(pagePAS);
-    if (!APasFile.isEmpty())
-        return; // loaded already, or looked for in vain since the last form
-    const QString form = AFMXFile.isEmpty() ? AFile : AFMXFile;
-    // The unit of a C++ form is its .cpp; without any unit the derived .pas is kept all the same.
-    const QString unit = engine::IsUnitFile(form) ? engine::UnitOfFile(form).Shown()
-                                                  : engine::UnitOfForm(form, DFMView.RootClass).Shown();
-    APasFile = unit.isEmpty() ? ChangeFileExt(form, u".pas"_s).replace(u".Macintosh"_s, QString()) : unit;
-    if (QFileInfo::exists(APasFile))
-        ShowSource(APasFile);
 }
 
 void TF_FMXWindowDisplay::lbMissingDblClick(QListWidgetItem* item) {
@@ -261,8 +210,7 @@ void TF_FMXWindowDisplay::lbMissingDblClick(QListWidgetItem* item) {
         ShowError(u"Die Datei \""_s + path + u"\" kann nicht geöffnet werden."_s);
         return;
     }
-    AFile = path;
-    GetForm(path, bnRT->isChecked());
+    GetForm(path);
 }
 
 void TF_FMXWindowDisplay::bnSizeClick() {

@@ -66,18 +66,12 @@ public:
     fmx::TFmxControl* panelx;
     TSelectionFrame* Selection1;
 
-    QString AView = QStringLiteral("True");
-    bool RTView = true;
-    QString AFMXFile;
-    QString APasFile;
+    // The session's state by the FMX names: the runtime look chosen, the form of the last load, the
+    // unit the source page read since (empty: the next PAS click reads it).
+    const bool& RTView;
+    const QString& AFMXFile;
+    const QString& APasFile;
 
-    // GetForm (path, runtime look).
-    void GetForm(const QString& path, bool runtime);
-    void GetForm(const QString& path) override { GetForm(path, RTView); }
-    void bnFMXClick();
-    void bnRTClick();
-    void bnDTClick();
-    void bnPasClick() override;
     void bnSizeClick();
     void Selection1Resize();
     void lbMissingDblClick(QListWidgetItem* item);
@@ -89,10 +83,8 @@ public:
     double ContentScale() const { return contentScale_; }
 
 private:
-    void bnFormClick() override { bnFMXClick(); }
-    void rtButtonClick() override { bnRTClick(); }
-    void dtButtonClick() override { bnDTClick(); }
-    void ReloadInView();
+    // The look of the form's platform and its main menu in the viewer's menu bar.
+    void FormShown() override;
     void ChooseStyle(const QString& platform);
     void ApplyStyle();
     // Rectangle1 and panelx to bounds (content coordinates); panelx lays its controls out anew.

@@ -22,6 +22,7 @@ using namespace Qt::Literals::StringLiterals;
 constexpr WindowTraits kVclWindow{
     .objectName = u"F_VCLWindowDisplay",
     .caption = u"VCLWindowDisplay",
+    .program = u"vclloupe",
     .formPage = u"DFM",
     .formButtonName = u"bnDFM",
     .formButtonHint = u"DFM zeigen",
@@ -32,6 +33,11 @@ constexpr WindowTraits kVclWindow{
                   u"oder .ini erwartet.",
     .handOverInterval = 0, // vclloupe takes no files from a host
     .iniHighlighting = true,
+    .platformViews = false,
+    .sourceFirst = true,
+    .failedLoad = FailedLoad::ShowsErrors,
+    .formButton = FormButton::ShownLook,
+    .unitReading = UnitReading::EachClick,
 };
 
 // An image list of the shown form, as the image list window draws and exports it.

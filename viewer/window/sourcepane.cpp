@@ -117,19 +117,48 @@ bool TSourcePane::LoadSource(const QString& path, Highlight highlight) {
     }
     QsciLexer* const lexers[] = {pascalLexer_, iniLexer_, cppLexer_};
     QsciLexer* lexer = lexers[int(highlight)];
-    // The same file unchanged on disk and in the view: caret and scroll position stay where the
-    // user left them, so that F12 there and back returns to the same place.
-    if (path == shownPath_ && !AdvMemo1->isModified() && AdvMemo1->lexer() == lexer &&
-        AdvMemo1->text() == text)
+    // The same file unchanged on disk: the view stays as the user left it (caret, scroll position,
+    // edits), so that F12 there and back returns to the same place.
+    if (path == shownPath_ && AdvMemo1->lexer() == lexer && diskText_ == text &&
+        (AdvMemo1->isModified() || AdvMemo1->text() == text))
         return true;
+    KeepEdit();
     shownPath_ = path;
+    diskText_ = text;
     AdvMemo1->setLexer(lexer);
     AdvMemo1->setMarginsFont(ScintillaFont(u"Courier New"_s, 13));
+    const auto edit = edits_.constFind(path);
+    if (edit != edits_.constEnd() && edit->disk == text) {
+        const Edit kept = *edit;
+        edits_.erase(edit);
+        AdvMemo1->setText(kept.text);
+        AdvMemo1->setModified(true);
+        AdvMemo1->setCursorPosition(kept.line, kept.index);
+        AdvMemo1->setFirstVisibleLine(kept.firstLine);
+        return true;
+    }
+    edits_.remove(path); // made on a text the file no longer has
     AdvMemo1->setText(text);
     AdvMemo1->setModified(false);
     if (followsCaret_)
         SetActiveLine(0, false);
     return true;
+}
+
+void TSourcePane::KeepEdit() {
+    if (shownPath_.isEmpty() || !AdvMemo1->isModified())
+        return;
+    int line = 0, index = 0;
+    AdvMemo1->getCursorPosition(&line, &index);
+    edits_.insert(shownPath_, {diskText_, AdvMemo1->text(), line, index, AdvMemo1->firstVisibleLine()});
+}
+
+void TSourcePane::Clear() {
+    KeepEdit();
+    AdvMemo1->clear();
+    AdvMemo1->setModified(false);
+    shownPath_.clear();
+    diskText_.clear();
 }
 
 void TSourcePane::FillPasProclist() {

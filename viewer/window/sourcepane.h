@@ -1,10 +1,12 @@
 #pragma once
 // The source pane of the viewer window: the unit in a highlighted source view, and above it the
 // combo of its procedure headings, filtered as the user types; choosing one makes its line the
-// active line. The text can be edited to try things out, but is never saved.
+// active line. The text can be edited to try things out, but is never saved: an edit stays, also
+// when another file was shown meanwhile, until its file changes on disk.
 
 #include "viewer/window/proclist.h"
 
+#include <QHash>
 #include <QWidget>
 #include <vector>
 
@@ -40,7 +42,10 @@ public:
     bool ActiveLineFollowsCaret() const { return followsCaret_; }
 
     // Loads path in the highlighting given; false (after failed) when it cannot be read.
+    // An edit of path made on the text still on disk comes back, caret and scroll position with it.
     bool LoadSource(const QString& path, Highlight highlight);
+    // Empties the view (an edit is kept for its file).
+    void Clear();
     // The procedure list of the unit shown, in its language (C++ when highlighted so).
     void FillPasProclist();
     // The file the view shows; empty before the first.
@@ -61,6 +66,19 @@ signals:
 private:
     void FillCombo(const std::vector<ProcEntry>& entries);
     void SetActiveLine(int line, bool scroll);
+    // Keeps the edited text of the shown file, if the user changed it.
+    void KeepEdit();
+
+    // An edit: the file's text it was made on, the edited text, caret and first visible line.
+    struct Edit {
+        QString disk;
+        QString text;
+        int line;
+        int index;
+        int firstLine;
+    };
+    QHash<QString, Edit> edits_;
+    QString diskText_; // the shown file's text as read
 
     PascalLexer* pascalLexer_;
     IniLexer* iniLexer_;

@@ -1,6 +1,7 @@
 #include "viewer/window/structurepane.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -36,7 +37,27 @@ int CollectionItems(const engine::OutlineProperty& property) {
     return items;
 }
 
+class TSelectionFrame final : public QWidget {
+public:
+    explicit TSelectionFrame(QWidget* parent) : QWidget(parent) {
+        setObjectName(u"SelectionFrame"_s);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0xE0, 0x20, 0x20), 2, Qt::DashLine));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
 } // namespace
+
+QWidget* NewSelectionFrame(QWidget* formWidget) {
+    return new TSelectionFrame(formWidget);
+}
 
 TStructurePane::TStructurePane(QWidget* parent) : QWidget(parent) {
     setObjectName(u"pnStructure"_s);

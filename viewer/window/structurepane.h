@@ -15,6 +15,10 @@ class QTreeWidgetItem;
 
 namespace viewer {
 
+// A frame around the control of the object selected in the pane, a child of the form's widget
+// over the form; clicks pass through it to the controls.
+QWidget* NewSelectionFrame(QWidget* formWidget);
+
 class TStructurePane : public QWidget {
     Q_OBJECT
 public:

@@ -2,7 +2,6 @@
 
 #include "engine/clicktarget.h"
 #include "engine/inheritance.h"
-#include "engine/sourceunit.h"
 #include "support/hostlink.h"
 #include "support/messages.h"
 #include "support/settings.h"
@@ -12,6 +11,7 @@
 #include "viewer/window/filekinds.h"
 #include "viewer/window/missingpane.h"
 #include "viewer/window/sourcepane.h"
+#include "viewer/window/tools/toolsite.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <Qsci/qsciscintilla.h>
 
 namespace viewer {
 
@@ -36,9 +37,7 @@ using namespace Qt::Literals::StringLiterals;
 
 const QString kPlacementName = u"Main"_s;
 const QString kSourcePage = u"PAS"_s;
-// Shown in the source view; the first ones (units, projects) on the source page from the start.
-const QString kSourceExtensions = u".pas;.dpr;.cpp;.h;.hpp;.cbproj;.ini;.inc"_s;
-const QString kSourcePageExtensions = u".pas;.dpr;.cpp;.h;.hpp;.cbproj"_s;
+const QString kSourceExtensions = u".pas;.dpr;.cpp;.h;.hpp;.cbproj;.ini;.inc"_s; // shown in the source view
 // Visual form inheritance in the settings: on or off, and the folders searched besides the form's
 // and the project's for an ancestor's or frame's form file (separated by ";").
 const QString kInheritSection = u"Vererbung"_s;
@@ -60,9 +59,40 @@ QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
 
 } // namespace
 
+// What the window lends its tools.
+class TViewerWindow::Site final : public TToolSite {
+public:
+    explicit Site(TViewerWindow& window) : TToolSite(&window), w_(window) {}
+
+    QMainWindow& Window() override { return w_; }
+    TViewerSession& Session() override { return w_.session_; }
+    const WindowTraits& Traits() const override { return w_.traits_; }
+    TFormHost& Host() override { return w_.host_; }
+    QWidget& Header() override { return *w_.pnFileName; }
+    QHBoxLayout& HeaderRow() override { return *static_cast<QHBoxLayout*>(w_.pnFileName->layout()); }
+    QWidget& HeaderLooks() override { return *w_.pnDFMInfo; }
+    QWidget& FormPage() override { return *w_.pageForm; }
+    QScrollArea& FormArea() override { return *w_.pnDFMBack; }
+    TSourcePane& SourcePane() override { return *w_.pagePAS; }
+    TEventsMenu& EventsMenu() override { return *w_.PopEvents; }
+    bool SourceShown() const override { return w_.nbDetails->currentWidget() == w_.pagePAS; }
+    bool FormShown() const override { return w_.nbDetails->currentWidget() == w_.pageForm; }
+    void Open(const QString& path) override { w_.OpenFile(path); }
+    void ShowSourcePage(const QString& path) override {
+        w_.pnDFMInfo->setVisible(false);
+        w_.ShowFileName(path);
+        w_.ShowPage(w_.pagePAS);
+    }
+    void Click(classlib::TComponent* component) override { w_.AnKlickEventClick(component); }
+
+private:
+    TViewerWindow& w_;
+};
+
 TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, const engine::Dialect& dialect,
                              TFormHost& host, QWidget* parent)
-    : QMainWindow(parent), DFMView(dialect), traits_(traits), host_(host) {
+    : QMainWindow(parent), session_(SessionTraits{traits.formExtension, traits.platformViews}, dialect),
+      AFile(session_.ShownFile()), DFMView(session_.DFMView), traits_(traits), host_(host) {
     setObjectName(traits.objectName.toString());
     setWindowTitle(traits.caption.toString());
     auto* central = new QWidget(this);
@@ -86,6 +116,23 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
     const QFontMetricsF metrics(font());
     DFMView.TextWidth = [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
     DFMView.ReportSkippedPlugIns = true; // in the missing list of the first form
+    DFMView.Inherit = bnInherit->isChecked();
+    session_.AncestorFolders = [] {
+        return support::ReadSetting(support::SettingsFilePath(), kInheritSection, kInheritFolders, QString())
+            .split(u';', Qt::SkipEmptyParts);
+    };
+    // A form read completely is embedded on the form page before its placeholders go to the plug-ins.
+    session_.PlaceForm = [this](classlib::TComponent* form) {
+        ShowPage(pageForm);
+        host_.EmbedForm(form, pnDFMBack);
+    };
+    session_.FreeForm = [this](classlib::TComponent* form) {
+        menuBar()->clear(); // a moved main menu's actions belong to the form
+        menuBar()->hide();
+        host_.FreeForm(form, pnDFMBack);
+    };
+    connect(&session_, &TViewerSession::lookChanged, this,
+            [this](TLook look) { (look == TLook::Runtime ? rtButton : dtButton)->setChecked(true); });
 
     Timer1.setInterval(traits.firstLoadDelay);
     connect(&Timer1, &QTimer::timeout, this, &TViewerWindow::Timer1Timer);
@@ -96,15 +143,25 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
     // to be the active one: F12 switches wherever the window receives the key.
     qApp->installEventFilter(this);
 
-    ShowPage(pageForm);
-    AFile = file;
-    ShowPage(ExtensionIn(AFile, kSourcePageExtensions) ? pagePAS : pageForm);
+    session_.Open(file);
+    const TFileKind kind = session_.Kind();
+    ShowPage(traits.sourceFirst && (kind == TFileKind::Unit || kind == TFileKind::Project) ? pagePAS
+                                                                                           : pageForm);
     resize(1000, 720);
     if (!support::RestoreWindowPlacement(this, support::SettingsFilePath(), kPlacementName)) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
-    desktop_ = new TDesktopTools(*this);
+    // Back on the source page, the keys go to the source view.
+    connect(nbDetails, &QStackedWidget::currentChanged, this, [this] {
+        if (nbDetails->currentWidget() == pagePAS && isVisible())
+            AdvMemo1->setFocus();
+    });
+    site_ = new Site(*this);
+    connect(this, &TViewerWindow::formLoaded, site_, &TToolSite::formLoaded);
+    connect(this, &TViewerWindow::componentClicked, site_, &TToolSite::componentClicked);
+    connect(nbDetails, &QStackedWidget::currentChanged, site_, &TToolSite::pageChanged);
+    desktop_ = new TDesktopTools(*site_);
 }
 
 TViewerWindow::~TViewerWindow() {
@@ -219,6 +276,18 @@ bool TViewerWindow::ActiveLineFollowsCaret() const {
 
 void TViewerWindow::ShowPage(QWidget* page) {
     nbDetails->setCurrentWidget(page);
+    SyncPageButtons();
+}
+
+void TViewerWindow::SyncPageButtons() {
+    (nbDetails->currentWidget() == pagePAS ? bnPas : bnForm)->setChecked(true);
+}
+
+void TViewerWindow::ShowFileName(const QString& path) {
+    const QString name = FileNameOf(path);
+    pnFileName->setText(name);
+    pnFileName->setVisible(true);
+    setWindowTitle(name + u" - "_s + traits_.program.toString());
 }
 
 void TViewerWindow::ShowError(const QString& message) {
@@ -251,44 +320,30 @@ void TViewerWindow::TimNewWinTimer() {
     const QString path = support::TakeHostFile();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    AFile = path;
-    GetForm(path); // the source view is emptied: the next PAS click loads the new form's unit
+    GetForm(path);
 }
 
 void TViewerWindow::FirstLoad() {
     if (AFile.isEmpty())
         return;
-    if (IsFormPath(AFile, traits_.formExtension.toString()))
+    // The page follows the file's kind: a form on the form page, any other file on the source page.
+    if (session_.Kind() == TFileKind::Form) {
         GetForm(AFile);
-    if (ExtensionIn(AFile, kSourceExtensions)) {
-        ShowPage(pagePAS);
-        pnFileName->setText(FileNameOf(AFile));
-        pnFileName->setVisible(true);
-        if (!ShowSource(AFile))
-            return;
-        if (ExtensionIn(AFile, u".pas"_s) || engine::IsUnitFile(AFile)) {
-            pnSrc->setVisible(true);
-            bnPas->setChecked(true);
-        } else {
-            pagePAS->ClearProcList();
-        }
+        return;
     }
-}
-
-bool TViewerWindow::ShowSource(const QString& path) {
-    if (!pagePAS->LoadSource(path, HighlightOf(path, traits_.iniHighlighting)))
-        return false;
-    if (ExtensionIn(path, u".pas"_s) || engine::IsUnitFile(path))
-        pagePAS->FillPasProclist();
-    const engine::SourceUnit unit = engine::UnitOfFile(path);
-    bnHeader->setVisible(unit.IsCpp() && !unit.source.isEmpty() && !unit.header.isEmpty());
-    return true;
-}
-
-engine::SourceUnit TViewerWindow::UnitOfShownFile() const {
-    if (engine::IsUnitFile(AFile))
-        return engine::UnitOfFile(AFile);
-    return engine::UnitOfForm(AFile, DFMView.RootClass);
+    if (!ExtensionIn(AFile, kSourceExtensions))
+        return;
+    ShowPage(pagePAS);
+    ShowFileName(AFile);
+    pnDFMInfo->setVisible(false);
+    if (!ShowSource(AFile))
+        return;
+    if (session_.Kind() == TFileKind::Unit) {
+        pnSrc->setVisible(true);
+        unitShown_ = AFile;
+    } else {
+        pagePAS->ClearProcList();
+    }
 }
 
 void TViewerWindow::OpenFile(const QString& path) {
@@ -297,9 +352,7 @@ void TViewerWindow::OpenFile(const QString& path) {
         return;
     }
     Timer1.stop();
-    ReleaseForm();
-    loadedPath_.clear();
-    AFile = path;
+    session_.Open(path);
     Timer1Timer();
 }
 
@@ -356,103 +409,96 @@ int RunViewerWindow(const QString& file, const WindowTraits& traits,
 
 // --- Form pane ---------------------------------------------------------------------------------
 
-engine::FormLoad TViewerWindow::LoadForm(const QString& path, bool runtime) {
-    DFMView.Inherit = bnInherit->isChecked();
-    DFMView.AncestorFolders =
-        support::ReadSetting(support::SettingsFilePath(), kInheritSection, kInheritFolders, QString())
-            .split(u';', Qt::SkipEmptyParts);
-    const engine::FormLoad load = DFMView.LoadForm(path, runtime, [this](classlib::TComponent*) {
-        bnForm->setChecked(true);
-        ShowPage(pageForm);
-        host_.EmbedForm(DFMView.FormDyna, pnDFMBack);
-    });
-    if (!load.failure.isEmpty())
-        ShowError(load.failure);
-    loadedPath_ = path;
-    const engine::SourceUnit unit = engine::UnitOfForm(path, DFMView.RootClass);
-    pnMissing->SetUnitLanguage(unit.language);
-    bnHeader->setVisible(unit.IsCpp() && !unit.header.isEmpty());
-    // Offered when reading stopped at an item; a lenient load has left out all it could.
-    bnLoadAnyway->setVisible(!load.created && load.failure.isEmpty() && !DFMView.Lenient);
-    emit formLoaded();
+engine::FormLoad TViewerWindow::ShowForm(TLook look) {
+    pnDFMInfo->setVisible(true);
+    pnSrc->setVisible(true);
+    const engine::FormLoad load = session_.Load(look);
+    ShowLoad(load);
     return load;
 }
 
+void TViewerWindow::ShowLoad(const engine::FormLoad& load, bool lookSwitch) {
+    if (!load.failure.isEmpty())
+        ShowError(load.failure);
+    // Offered when reading stopped at an item; a lenient load has left out all it could.
+    bnLoadAnyway->setVisible(!load.created && load.failure.isEmpty() && !DFMView.Lenient);
+    if (load.created) {
+        // The info label named what was clicked in the form that went.
+        pnMissing->SetInfo(u"-"_s);
+        // A look switch keeps the list of the form's first load (which alone reports the plug-ins
+        // skipped at start); errors of this one are never left unseen.
+        if (!lookSwitch || !load.errors.isEmpty())
+            pnMissing->ShowWithHeader(DFMView.slMissing.ToStringList());
+        ShowFileName(session_.LoadedForm());
+        unitShown_.clear(); // the next PAS click reads the new form's unit
+        const engine::SourceUnit unit = session_.SourceUnitFor(session_.LoadedForm());
+        pnMissing->SetUnitLanguage(unit.language);
+        bnHeader->setVisible(unit.IsCpp() && !unit.header.isEmpty());
+        FormShown();
+    } else if (traits_.failedLoad == FailedLoad::ShowsErrors) {
+        pnMissing->SetInfo(u"-"_s);
+        pnMissing->ShowList(DFMView.slMissing.ToStringList()); // with the engine's "Fehler: " line
+    }
+    emit formLoaded();
+}
+
 void TViewerWindow::bnLoadAnywayClick() {
-    ReleaseForm();
-    DFMView.Lenient = true;
-    const bool created = LoadForm(loadedPath_, rtButton->isChecked()).created;
-    DFMView.Lenient = false;
-    if (created)
-        pnMissing->ShowWithHeader(DFMView.slMissing.ToStringList());
-    else
-        pnMissing->ShowList(DFMView.slMissing.ToStringList());
+    ShowLoad(session_.LoadAnyway());
 }
 
 void TViewerWindow::ReleaseForm() {
-    if (!DFMView.FormDyna)
-        return;
-    classlib::TComponent* form = DFMView.FormDyna;
-    DFMView.FormDyna = nullptr;
-    menuBar()->clear(); // a moved main menu's actions belong to the form
-    menuBar()->hide();
-    host_.FreeForm(form, pnDFMBack);
+    session_.ReleaseForm();
 }
 
 void TViewerWindow::GetForm(const QString& path) {
-    pnDFMInfo->setVisible(true);
-    pnSrc->setVisible(true);
-    pnFileName->setText(FileNameOf(path));
-    pnFileName->setVisible(true);
-    ReleaseForm();
-    if (!LoadForm(path, rtButton->isChecked()).created) {
-        pnMissing->ShowList(DFMView.slMissing.ToStringList()); // with the engine's "Fehler: " line
-        return;
-    }
-    pnMissing->ShowWithHeader(DFMView.slMissing.ToStringList());
+    if (path != AFile || !session_.LoadedForm().isEmpty())
+        session_.Open(path);
+    if (traits_.failedLoad == FailedLoad::ShowsErrors)
+        ShowFileName(path); // a load that keeps the page names a file once it shows its form
+    ShowForm(session_.Look());
 }
 
 void TViewerWindow::bnFormClick() {
-    const QString path = ChangeFileExt(AFile, traits_.formExtension.toString());
-    if (!QFileInfo::exists(path))
-        return;
-    pnDFMInfo->setVisible(true);
-    pnFileName->setText(FileNameOf(path));
-    if (DFMView.FormDyna) {
-        ShowPage(pageForm);
+    const QString path = session_.FormFile();
+    if (path.isEmpty()) {
+        SyncPageButtons(); // nothing to show: the page stays
         return;
     }
-    LoadForm(path, rtButton->isChecked());
-    pnMissing->ShowList(DFMView.slMissing.ToStringList());
+    pnDFMInfo->setVisible(true);
+    ShowFileName(path);
+    if (traits_.formButton == FormButton::ReloadsRuntime) {
+        ShowPage(pageForm);
+        ShowForm(TLook::Runtime);
+        return;
+    }
+    ShowPage(pageForm);
+    if (!DFMView.FormDyna)
+        ShowForm(session_.Look());
 }
 
-void TViewerWindow::ReloadInLook() {
-    const qsizetype slash = AFile.lastIndexOf(u'/');
-    const QString folder = slash < 0 ? QString() : AFile.left(slash + 1);
-    const QString path = folder + ChangeFileExt(pnFileName->text(), traits_.formExtension.toString());
-    if (!QFileInfo::exists(path))
+void TViewerWindow::SwitchLook(TLook look) {
+    if (session_.FormFile().isEmpty() && session_.LoadedForm().isEmpty()) {
+        (session_.Look() == TLook::Runtime ? rtButton : dtButton)->setChecked(true);
         return;
+    }
     pnDFMInfo->setVisible(true);
-    pnFileName->setText(FileNameOf(path));
-    ReleaseForm();
-    // The list keeps the classes of the first load; errors of this one are never left unseen.
-    if (!LoadForm(path, rtButton->isChecked()).errors.isEmpty())
-        pnMissing->ShowList(DFMView.slMissing.ToStringList());
+    ShowLoad(session_.SwitchLook(look), true);
 }
 
 void TViewerWindow::rtButtonClick() {
-    ReloadInLook();
+    SwitchLook(TLook::Runtime);
 }
 
 void TViewerWindow::dtButtonClick() {
-    ReloadInLook();
+    SwitchLook(TLook::Designtime);
 }
 
 void TViewerWindow::bnInheritClick() {
     support::WriteSetting(support::SettingsFilePath(), kInheritSection, kInheritOn,
                           bnInherit->isChecked() ? u"1"_s : u"0"_s);
-    if (!loadedPath_.isEmpty())
-        GetForm(loadedPath_); // the missing list changes with it
+    session_.SetInherit(bnInherit->isChecked());
+    if (!session_.LoadedForm().isEmpty())
+        ShowLoad(session_.Reload()); // the missing list changes with it
 }
 
 classlib::TComponent* TViewerWindow::FindFormComponent(classlib::TComponent* form, const QString& name) {
@@ -489,83 +535,81 @@ void TViewerWindow::AnKlickEventClick(classlib::TObject* sender) {
 // --- Source pane -------------------------------------------------------------------------------
 
 void TViewerWindow::bnPasClick() {
-    const QString path = UnitOfShownFile().Shown();
-    bnPas->setChecked(true);
-    if (path.isEmpty())
+    if (traits_.unitReading == UnitReading::OncePerForm) {
+        ShowPage(pagePAS);
+        if (!unitShown_.isEmpty())
+            return; // read already, or looked for in vain since the last form
+        unitShown_ = session_.UnitFor(session_.LoadedForm().isEmpty() ? AFile : session_.LoadedForm());
+        if (QFileInfo::exists(unitShown_))
+            ShowSource(unitShown_);
         return;
-    pnFileName->setText(FileNameOf(path));
+    }
+    const QString path = session_.Kind() == TFileKind::Unit ? AFile : session_.UnitFor(AFile);
+    if (!QFileInfo::exists(path)) {
+        SyncPageButtons(); // no unit: the page stays
+        return;
+    }
+    ShowFileName(path);
     pnDFMInfo->setVisible(false);
     ShowPage(pagePAS);
     ShowSource(path);
+    unitShown_ = path;
     pnSrc->setVisible(true);
 }
 
 void TViewerWindow::bnHeaderClick() {
     // From the file shown to the other of its pair; from the form, the header of its unit.
     const bool onSource = nbDetails->currentWidget() == pagePAS && engine::IsUnitFile(pagePAS->ShownPath());
-    const engine::SourceUnit unit = onSource ? engine::UnitOfFile(pagePAS->ShownPath()) : UnitOfShownFile();
+    const engine::SourceUnit unit =
+        onSource ? engine::UnitOfFile(pagePAS->ShownPath())
+        : session_.Kind() == TFileKind::Unit
+            ? engine::UnitOfFile(AFile)
+            : session_.SourceUnitFor(session_.LoadedForm().isEmpty() ? AFile : session_.LoadedForm());
     if (!unit.IsCpp())
         return;
     const QString path = onSource && pagePAS->ShownPath() == unit.header ? unit.source : unit.header;
     if (path.isEmpty())
         return;
-    bnPas->setChecked(true);
-    pnFileName->setText(FileNameOf(path));
+    ShowFileName(path);
     pnDFMInfo->setVisible(false);
     pnSrc->setVisible(true);
     ShowPage(pagePAS);
     ShowSource(path);
 }
 
+bool TViewerWindow::ShowSource(const QString& path) {
+    if (!pagePAS->LoadSource(path, HighlightOf(path, traits_.iniHighlighting)))
+        return false;
+    if (KindOfFile(path, traits_.formExtension.toString()) == TFileKind::Unit)
+        pagePAS->FillPasProclist();
+    const engine::SourceUnit unit = engine::UnitOfFile(path);
+    bnHeader->setVisible(unit.IsCpp() && !unit.source.isEmpty() && !unit.header.isEmpty());
+    return true;
+}
+
 void TViewerWindow::bnGotoProcClick(const QString& itemText) {
-    // Where there is no method to go to, the unit's first line would pass for it: the form stays
-    // and the info label says what is missing. A handler the ancestor or a frame assigns is a method
-    // of its unit: the units of the files that assign it come first, then the form's own. A C++
-    // unit's handlers are defined in its .cpp.
-    const engine::SourceUnit unit = UnitOfShownFile();
-    bool shownSource = false;
-    std::vector<engine::HandlerSource> sources = engine::HandlerSources(DFMView, itemText);
-    if (sources.empty())
-        sources.push_back({AFile, DFMView.RootClass});
-    for (const engine::HandlerSource& source : sources) {
-        const QString sourceUnit = engine::UnitOfForm(source.formFile, source.rootClass).source;
-        if (sourceUnit.isEmpty())
-            continue;
-        shownSource = true;
-        bnPas->setChecked(true);
-        pnSrc->setVisible(true);
-        pnFileName->setText(FileNameOf(sourceUnit));
-        pnDFMInfo->setVisible(false);
-        ShowPage(pagePAS);
-        if (!ShowSource(sourceUnit))
-            continue;
-        if (const ProcEntry* entry = FindHandlerEntry(pagePAS->slProcList, itemText, source.rootClass)) {
-            pagePAS->GoToLine(entry->line);
-            return;
-        }
-    }
-    if (shownSource) {
-        bnForm->setChecked(true);
-        bnFormClick();
-    }
-    if (unit.source.isEmpty()) {
-        // A C++ form's handlers are wanted in the .cpp of its header.
-        const QString expected =
-            unit.IsCpp() ? ChangeFileExt(unit.header, u".cpp"_s) : ChangeFileExt(AFile, u".pas"_s);
-        pnMissing->ShowInfo(FileNameOf(expected) + u" nicht gefunden"_s);
+    const THandlerTarget target = session_.HandlerTarget(itemText);
+    if (target.line < 0) {
+        // The form stays and the info label says what is missing.
+        ShowPage(pageForm);
+        pnMissing->ShowInfo(target.info);
         return;
     }
-    pnMissing->ShowInfo(HandlerOfItem(itemText) + u" nicht in "_s + FileNameOf(unit.source) + u" gefunden"_s);
+    pnSrc->setVisible(true);
+    ShowFileName(target.file);
+    pnDFMInfo->setVisible(false);
+    ShowPage(pagePAS);
+    if (!ShowSource(target.file))
+        return;
+    unitShown_ = target.file;
+    pagePAS->GoToLine(target.line);
 }
 
 void TViewerWindow::SwitchSourceAndForm() {
-    if (bnPas->isChecked()) {
-        bnForm->setChecked(true);
+    if (nbDetails->currentWidget() == pagePAS)
         bnFormClick();
-    } else {
-        bnPas->setChecked(true);
+    else
         bnPasClick();
-    }
 }
 
 } // namespace viewer

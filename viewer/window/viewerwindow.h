@@ -6,11 +6,12 @@
 // The panes talk to it through signals; what depends on the class library is the form host's.
 
 #include "engine/dfmview.h"
-#include "engine/sourceunit.h"
 #include "viewer/window/eventsmenu.h"
 #include "viewer/window/formhost.h"
 #include "viewer/window/missingpane.h"
 #include "viewer/window/sourcepane.h"
+#include "viewer/window/viewersession.h"
+#include "viewer/window/windowtraits.h"
 
 #include <QMainWindow>
 #include <QStringView>
@@ -36,21 +37,6 @@ namespace viewer {
 
 class TDesktopTools;
 
-// What a program's window is called and how soon it reads its file.
-struct WindowTraits {
-    QStringView objectName;     // "F_VCLWindowDisplay"
-    QStringView caption;        // "VCLWindowDisplay"
-    QStringView formPage;       // "DFM": the form page's name and its button's text
-    QStringView formButtonName; // "bnDFM"
-    QStringView formButtonHint; // "DFM zeigen"
-    QStringView formExtension;  // ".dfm"
-    int firstLoadDelay;         // ms after the window was first shown
-    QStringView noFileMessage;  // shown when the command line names no file
-    QStringView shownKinds;     // the kinds the window shows, the end of UnshownFileMessage
-    int handOverInterval;       // ms between the polls for files a host hands over; 0: none taken
-    bool iniHighlighting;       // an .ini file in the INI highlighting (FMX shows it as Pascal)
-};
-
 class TViewerWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -61,14 +47,34 @@ public:
                   TFormHost& host, QWidget* parent = nullptr);
     ~TViewerWindow() override;
 
-    QString AFile;
-    engine::TDFMView DFMView;
+protected:
+    // What is open: file, form, unit, look and inheritance; the window shows what it reports.
+    TViewerSession session_;
+    // The unit the source page read since the last load (UnitReading::OncePerForm); empty: none yet.
+    QString unitShown_;
 
-    // Controls, named as their objectName; the panes own theirs.
-    QLabel* pnFileName;
+private:
+    // The pages and panels no tool and no test reaches; the tools see the window through its site.
     QWidget* pnSrc;
-    QToolButton* bnPas;
+    QStackedWidget* nbDetails;
+    QWidget* pageForm;
+    TMissingPane* pnMissing;
+
+protected:
+    // Of the form hosts.
     QToolButton* bnForm;
+    TSourcePane* pagePAS;
+
+public:
+    TViewerSession& Session() { return session_; }
+    // The file opened (the command line's, a dropped, recent or handed-over one).
+    const QString& AFile;
+    engine::TDFMView& DFMView;
+
+    // Controls, named as their objectName (the panes own theirs), public for the tests that drive
+    // the window as a user does.
+    QLabel* pnFileName;
+    QToolButton* bnPas;
     // Shown for a C++ unit: between its .cpp and its header.
     QToolButton* bnHeader;
     QWidget* pnDFMInfo;
@@ -76,11 +82,7 @@ public:
     QToolButton* rtButton;
     // "Vererbung": forms are shown with their ancestors and frames merged from their form files.
     QToolButton* bnInherit;
-    QStackedWidget* nbDetails;
-    QWidget* pageForm;
     QScrollArea* pnDFMBack;
-    TMissingPane* pnMissing;
-    TSourcePane* pagePAS;
     TEventsMenu* PopEvents;
     QTimer Timer1;
     // The hand-over timer: started at the end of the first load when the window takes files from a
@@ -101,13 +103,12 @@ public:
     int ActiveLine() const;
     bool ActiveLineFollowsCaret() const;
 
-    // Form pane. The FMX window shows its forms in a dialect of its own (a frame that takes the
-    // form's controls, the look of the form's platform) and overrides these.
-    virtual void GetForm(const QString& path);
+    // Form pane. GetForm: path opened and its form loaded in the look of the RT/DT buttons.
+    void GetForm(const QString& path);
     // The form button (VCL bnDFMClick): the form beside the current file.
-    virtual void bnFormClick();
-    virtual void rtButtonClick();
-    virtual void dtButtonClick();
+    void bnFormClick();
+    void rtButtonClick();
+    void dtButtonClick();
     // The "Vererbung" button: remembered in the settings, the form reloaded with it.
     void bnInheritClick();
     void AnKlickEventClick(classlib::TObject* sender);
@@ -118,7 +119,7 @@ public:
     void bnLoadAnywayClick();
 
     // Source pane.
-    virtual void bnPasClick();
+    void bnPasClick();
     // The header button and Ctrl+F6: a C++ unit's header from its .cpp or its form, its .cpp from
     // the header.
     void bnHeaderClick();
@@ -138,7 +139,7 @@ public:
     // is refused with the message of the start.
     void OpenFile(const QString& path);
     // The form file of the last load; empty before the first.
-    const QString& LoadedFormPath() const { return loadedPath_; }
+    const QString& LoadedFormPath() const { return session_.LoadedForm(); }
     const WindowTraits& Traits() const { return traits_; }
     TFormHost& Host() const { return host_; }
     // The open dialog, find bar, structure pane, zoom and the keys that reach them.
@@ -156,34 +157,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Frees the shown form through the host, with the main menu it lent the menu bar.
     void ReleaseForm();
+    // The page shown, with the PAS and form buttons telling which.
     void ShowPage(QWidget* page);
-    // The engine's load of path in the runtime or designtime look: a form read completely is
-    // embedded on the form page before its placeholders go to the plug-ins. A file that cannot be
-    // read or parsed is shown to the user in a message.
-    engine::FormLoad LoadForm(const QString& path, bool runtime);
+    // The header and the title name path.
+    void ShowFileName(const QString& path);
     void ShowError(const QString& message);
     // Loads path into the source view in its highlighting, with the procedure list of a unit.
     bool ShowSource(const QString& path);
-    // The unit of the current file: the file itself when it is a unit's, else the form's.
-    engine::SourceUnit UnitOfShownFile() const;
+    // After a form was created and embedded (a program's form host adds to it here).
+    virtual void FormShown() {}
 
 private:
     QWidget* BuildHeader();
     QWidget* BuildFormPage();
     void FirstLoad();
-    void ReloadInLook();
+    void SwitchLook(TLook look);
+    // The shown file's form loaded in look; the page, list and label show the load.
+    engine::FormLoad ShowForm(TLook look);
+    void ShowLoad(const engine::FormLoad& load, bool lookSwitch = false);
+    void SyncPageButtons();
 
     const WindowTraits& traits_;
     TFormHost& host_;
     bool shownOnce_ = false;
-    QString loadedPath_;              // the form file of the last load, for "Trotzdem laden"
     const QEvent* lastF12_ = nullptr; // a key press reaches the filter once per widget it visits
+    class Site;
+    Site* site_ = nullptr;
     TDesktopTools* desktop_ = nullptr;
 };
-
-// The message shown instead of an empty window when file is a folder or of no kind the first load
-// shows; empty for a file it shows (or reports as unreadable itself).
-QString UnshownFileMessage(const QString& file, const WindowTraits& traits);
 
 // A program's window entry: settings, then the message for a missing file (exit code 0) or for a
 // file the window cannot show (exit code 1), else the window that create makes, until it closes.

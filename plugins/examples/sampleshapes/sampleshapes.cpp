@@ -32,18 +32,19 @@ TComponent* ReadObject(const QString& className, classlib::TMemoryStream& block,
     return object.release();
 }
 
-// Makes form as large as object and puts the object at its top left; where the object stood goes
-// into the form's Left and Top, its visibility into the form's. The form's Tag names the object,
-// which reports the clicks.
-void FitFormAround(TComponent* form, TComponent* object) {
+// Makes form as large as object (of no size when the object shows nothing) and puts the object at
+// its top left; where the object stood goes into the form's Left and Top, its visibility into the
+// form's. The form's Tag names the object, which reports the clicks.
+void FitFormAround(TComponent* form, TComponent* object, bool shows) {
     auto* control = dynamic_cast<fmx::TFmxControl*>(object);
     if (!control)
         throw std::invalid_argument("not a control: " + object->ClassName().toStdString());
     const QRectF designed = control->StoredRect();
+    const QSizeF size = shows ? designed.size() : QSizeF();
     form->SetValue(QStringLiteral("Left"), TValue::Int(qRound(designed.x())));
     form->SetValue(QStringLiteral("Top"), TValue::Int(qRound(designed.y())));
-    form->SetValue(QStringLiteral("ClientWidth"), TValue::Int(qint64(std::ceil(designed.width()))));
-    form->SetValue(QStringLiteral("ClientHeight"), TValue::Int(qint64(std::ceil(designed.height()))));
+    form->SetValue(QStringLiteral("ClientWidth"), TValue::Int(qint64(std::ceil(size.width()))));
+    form->SetValue(QStringLiteral("ClientHeight"), TValue::Int(qint64(std::ceil(size.height()))));
     form->SetValue(QStringLiteral("Visible"), TValue::Bool(control->Visible()));
     form->Loaded(); // made in code: no reader calls it
     control->SetBoundsF(QRectF(QPointF(0, 0), designed.size()));
@@ -65,15 +66,19 @@ GetWinControlFromClass(const unsigned char* className, classlib::TMemoryStream* 
         // The form belongs to the container, so it goes with the viewer's form whatever happens.
         std::unique_ptr<TComponent> form(classlib::CreateComponent(QStringLiteral("TForm"), container));
         TComponent* object = ReadObject(name, *objectBlock, form.get());
-        if (StoredSide(*object, QStringLiteral("Width")) < 0 ||
-            StoredSide(*object, QStringLiteral("Height")) < 0)
-            throw std::domain_error(name.toStdString() + ": negative size"); // the guard reports it
-        if (name.compare(QLatin1String("TText"), Qt::CaseInsensitive) == 0 &&
-            object->StrValue(QStringLiteral("Text")).isEmpty()) {
-            loupeplugin::ToShortString(QStringLiteral("TText: no text to show"), errorBuffer, maxLength);
+        // Delphi reads neither, but a form text can say so: one way the plug-in writes its own error
+        // text, the other a C++ exception, which the guard reports.
+        if (StoredSide(*object, QStringLiteral("Width")) < 0) {
+            loupeplugin::ToShortString(name + QStringLiteral(": negative width"), errorBuffer, maxLength);
             return nullptr;
         }
-        FitFormAround(form.get(), object);
+        if (StoredSide(*object, QStringLiteral("Height")) < 0)
+            throw std::domain_error(name.toStdString() + ": negative height");
+        // An empty text shows nothing, as in Delphi: a form of no size, which the viewer leaves
+        // unseen where the object stands.
+        const bool shows = name.compare(QLatin1String("TText"), Qt::CaseInsensitive) != 0 ||
+                           !object->StrValue(QStringLiteral("Text")).isEmpty();
+        FitFormAround(form.get(), object, shows);
         return form.release();
     });
 }

@@ -5,8 +5,7 @@
 #include "classlib/classes.h"
 #include "classlib/fmx/control.h"
 #include "classlib/fmx/fmxlibrary.h"
-#include "classlib/reader.h"
-#include "classlib/streaming/objecttexttobinary.h"
+#include "tests/testsupport/formreading.h"
 
 #include <QImage>
 #include <QWidget>
@@ -18,14 +17,11 @@ namespace {
 
 std::unique_ptr<fmx::TFmxControl> ReadFmxForm(const QByteArray& children) {
     fmx::InstallFmxLibrary();
-    std::unique_ptr<fmx::TFmxControl> form(
-        static_cast<fmx::TFmxControl*>(classlib::CreateComponent(QStringLiteral("TF_FMXDummy"), nullptr)));
     const QByteArray text = "object Form1: TF_FMXDummy\n  ClientWidth = 200\n  ClientHeight = 200\n"
                             "  Fill.Color = claWhite\n  Fill.Kind = Solid\n" +
                             children + "end\n";
-    classlib::TReader(classlib::streaming::ObjectTextToBinary(text.toStdString()))
-        .ReadRootComponent(form.get());
-    return form;
+    return testsupport::ReadFormText<fmx::TFmxControl>(QString::fromUtf8(text),
+                                                       QStringLiteral("TF_FMXDummy"));
 }
 
 QImage Grab(const QByteArray& children) {

@@ -3,11 +3,15 @@
 // the corpus use on objects of those classes, read through the FMX text pipeline (binary forms as
 // text, platform views merged into their masters).
 
+#include "classlib/errors.h"
 #include "classlib/fmx/fmxschema.h"
+#include "classlib/reader.h"
 #include "classlib/schema.h"
+#include "classlib/streaming/objecttexttobinary.h"
 #include "engine/dfmview.h"
 #include "engine/knownclasses.h"
 #include "engine/pipeline.h"
+#include "tests/classlib/fmx/fmxreading.h"
 #include "tests/classlib/schemawalker.h"
 #include "tests/testsupport/corpus.h"
 
@@ -154,6 +158,87 @@ TEST(FmxSchema, ValuesOfEveryVersionRead) {
             reads = QString::number(number);
         EXPECT_EQ(reads, S(c.reads)) << where;
     }
+}
+
+TEST(FmxSchema, ListViewAppearancesOfTheProjectsOwnAreReadPastAndNamed) {
+    fmxtest::InstallFmxClasses();
+    const std::string text =
+        "object Form1: TForm\n"
+        "  object ListView1: TListView\n"
+        "    ItemAppearanceClassName = 'TRatingsAppearance'\n"
+        "    HeaderAppearanceClassName = 'TListHeaderObjects'\n"
+        "    ItemAppearance.ItemAppearance = 'Custom'\n"
+        "    ItemAppearanceObjects.ItemObjects.RatingsImage.ScalingMode = Stretch\n"
+        "    ItemAppearanceObjects.ItemObjects.RatingsImage.Width = 20.000000000000000000\n"
+        "    ItemAppearanceObjects.ItemObjects.Price = 3\n"
+        "    ItemAppearanceObjects.ItemObjects.Text.TextVertAlign = Leading\n"
+        "    ItemAppearanceObjects.HeaderObjects.Banner.Visible = False\n"
+        "  end\n"
+        "  object ListView2: TListView\n"
+        "    ItemAppearanceObjects.ItemEditObjects.Stars.Visible = False\n"
+        "  end\n"
+        "end\n";
+    auto root = std::make_unique<TComponent>(Schema().FindClass(S("TForm")), nullptr);
+    const std::string stream = streaming::ObjectTextToBinary(text);
+    TReader reader(stream);
+    reader.ReadRootComponent(root.get());
+    // Each class once: the list view's own, else the object's name; the known object is read.
+    EXPECT_EQ(reader.StandIns(), QStringList({S("TRatingsAppearance"), S("TListHeaderObjects"), S("Stars")}));
+    const TComponent* list = root->FindComponent(S("ListView1"));
+    ASSERT_NE(list, nullptr);
+    const TPersistent* objects = const_cast<TComponent*>(list)->SubObject(S("ItemAppearanceObjects"));
+    const TPersistent* items = const_cast<TPersistent*>(objects)->SubObject(S("ItemObjects"));
+    const TPersistent* textObject = const_cast<TPersistent*>(items)->SubObject(S("Text"));
+    EXPECT_EQ(textObject->IdentValue(S("TextVertAlign")), S("Leading"));
+    // Outside an appearance an unknown name still fails the reading.
+    auto other = std::make_unique<TComponent>(Schema().FindClass(S("TForm")), nullptr);
+    const std::string unknown = streaming::ObjectTextToBinary(
+        "object Form1: TForm\n  object ListView1: TListView\n    ItemAppearance.Stars = 3\n  end\nend\n");
+    EXPECT_THROW(TReader(unknown).ReadRootComponent(other.get()), Exception);
+}
+
+// Published properties as Delphi's class reference gives them for 10.4, 11 and 12, with a value each
+// and the first version that publishes the property (empty: 10.4 or before).
+TEST(FmxSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
+    const struct {
+        const char* cls;
+        const char* prop;
+        const char* value;
+        const char* since;
+    } cases[] = {
+        {"TExpander", "ContentSize", "200.000000000000000000", ""},
+        {"TExpander", "IsExpanded", "False", ""},
+        {"TStatusBar", "AutoHint", "True", ""},
+        {"TStatusBar", "ShowSizeGrip", "True", ""},
+        {"TComboTrackBar", "DecimalDigits", "2", ""},
+        {"TComboTrackBar", "ValueType", "Float", ""},
+        {"TComboTrackBar", "Frequency", "0.5", ""},
+        {"TLabel", "TextSettings.FontColorForState.Normal", "claBlack", ""},
+        {"TLabel", "TextSettings.FontColorForState.Hot", "claRed", ""},
+        {"TLabel", "TextSettings.FontColorForState.Pressed", "xFF1F2F3F", ""},
+        {"TLabel", "TextSettings.FontColorForState.Focused", "claBlue", ""},
+        {"TLabel", "TextSettings.FontColorForState.Active", "claWhite", ""},
+        {"TButton", "TextSettings.FontColorForState.Hot", "claRed", ""},
+        {"TButton", "IconTintColor", "claRed", ""},
+        {"TSpinBox", "DecimalDigits", "2", ""},
+        {"TForm", "Constraints.MinWidth", "320.0", ""}, // the sub-object's property; Constraints itself: 12
+        {"TForm", "SystemStatusBar.Visibility", "VisibleAndOverlap", ""},
+        {"TMemo", "TextPrompt", "'Notes'", "12"},
+        {"TButton", "TintColor", "claRed", ""},
+        {"TSpeedButton", "TintColor", "x7F00FF00", ""},
+        {"TToolBar", "TintColor", "claNavy", ""},
+        {"TDropTarget", "FilterIndex", "2", ""},
+        {"TDropTarget", "Filter", "'Text files (*.txt)|*.TXT'", ""},
+        {"TEdit", "TextPrompt", "'Name'", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string where = std::string(c.cls) + "." + c.prop + " = " + c.value;
+        const TPropInfo* prop = ResolveProp(FmxSchema().FindClass(S(c.cls)), S(c.prop));
+        ASSERT_NE(prop, nullptr) << where;
+        EXPECT_EQ(schematest::CheckValue(prop->type, S(c.value)), QString()) << where;
+        EXPECT_EQ(prop->since, S(c.since)) << where;
+    }
+    EXPECT_EQ(FmxSchema().FindClass(S("TForm"))->FindProp(S("Constraints"))->since, S("12"));
 }
 
 // Small forms of several versions: what the walk reports, line by line.

@@ -4,10 +4,9 @@
 #include "classlib/classes.h"
 #include "classlib/fmx/controls.h"
 #include "classlib/fmx/fmxlibrary.h"
-#include "classlib/reader.h"
-#include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/uihooks.h"
 #include "engine/dfmview.h"
+#include "tests/testsupport/formreading.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,11 +20,7 @@ using fmx::TFmxControl;
 
 std::unique_ptr<TFmxControl> ReadFmxForm(const QString& text) {
     fmx::InstallFmxLibrary();
-    std::unique_ptr<TFmxControl> form(
-        static_cast<TFmxControl*>(classlib::CreateComponent(QStringLiteral("TF_FMXDummy"), nullptr)));
-    classlib::TReader(classlib::streaming::ObjectTextToBinary(text.toStdString()))
-        .ReadRootComponent(form.get());
-    return form;
+    return testsupport::ReadFormText<TFmxControl>(text, QStringLiteral("TF_FMXDummy"));
 }
 
 TFmxControl* ControlOf(TFmxControl* form, const char* name) {

@@ -5,8 +5,7 @@
 #include "classlib/fmx/control.h"
 #include "classlib/fmx/fmxlibrary.h"
 #include "classlib/fmx/scene3d.h"
-#include "classlib/reader.h"
-#include "classlib/streaming/objecttexttobinary.h"
+#include "tests/testsupport/formreading.h"
 
 #include <QImage>
 #include <QWidget>
@@ -19,11 +18,8 @@ using namespace fmx::scene3d;
 
 std::unique_ptr<fmx::TFmxControl> ReadFmxForm(const QByteArray& text) {
     fmx::InstallFmxLibrary();
-    std::unique_ptr<fmx::TFmxControl> form(
-        static_cast<fmx::TFmxControl*>(classlib::CreateComponent(QStringLiteral("TF_FMXDummy"), nullptr)));
-    classlib::TReader(classlib::streaming::ObjectTextToBinary(text.toStdString()))
-        .ReadRootComponent(form.get());
-    return form;
+    return testsupport::ReadFormText<fmx::TFmxControl>(QString::fromUtf8(text),
+                                                       QStringLiteral("TF_FMXDummy"));
 }
 
 // A 200 x 200 black viewport holding objects, with a red colour material named Red.

@@ -2,10 +2,9 @@
 // Reads form text into a live VCL form, as the class library's reader does for the viewer.
 
 #include "classlib/classes.h"
-#include "classlib/reader.h"
-#include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vcllibrary.h"
+#include "tests/testsupport/formreading.h"
 
 #include <memory>
 
@@ -25,11 +24,7 @@ inline void RegisterVclClasses() {
 
 inline std::unique_ptr<vcl::TControl> ReadVclForm(const QString& text) {
     RegisterVclClasses();
-    std::unique_ptr<vcl::TControl> form(
-        static_cast<vcl::TControl*>(classlib::CreateComponent(QStringLiteral("TForm"), nullptr)));
-    classlib::TReader(classlib::streaming::ObjectTextToBinary(text.toStdString()))
-        .ReadRootComponent(form.get());
-    return form;
+    return ReadFormText<vcl::TControl>(text, QStringLiteral("TForm"));
 }
 
 inline vcl::TControl* ControlOf(vcl::TControl* form, const char* name) {

@@ -115,6 +115,58 @@ TEST(VclSchema, DeclaresEveryKnownClassAsAComponent) {
     EXPECT_EQ(value, 204);
 }
 
+// Published properties as Delphi's class reference gives them for 10.4, 11 and 12, with a value each
+// (a value of an enumeration as the documented type lists it) and the first version that publishes
+// the property (empty: 10.4 or before).
+TEST(VclSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
+    const struct {
+        const char* cls;
+        const char* prop;
+        const char* value;
+        const char* since;
+    } cases[] = {
+        {"TRichEdit", "Transparent", "True", "11"},
+        {"TRichEdit", "TextHint", "'Notes'", ""},
+        {"TRichEdit", "Zoom", "100", ""},
+        {"TToolButton", "Style", "tbsWholeDropDown", ""}, // the value: Delphi 12
+        {"TToolButton", "Style", "tbsTextButton", ""},
+        {"TToolButton", "DropdownMenu", "PopupMenu1", ""},
+        {"TStatusBar", "AutoHint", "True", ""},
+        {"TStatusBar", "SimplePanel", "True", ""},
+        {"TPanel", "DoubleBufferedMode", "dbmRequested", "11"},
+        {"TEdit", "DoubleBufferedMode", "dbmDefault", "11"},
+        {"TEdit", "TextHint", "'Name'", ""},
+        {"TEdit", "NumbersOnly", "True", ""},
+        {"TButton", "Style", "bsCommandLink", ""},
+        {"TButton", "CommandLinkHint", "'More'", ""},
+        {"TButton", "ElevationRequired", "True", ""},
+        {"TButton", "ImageAlignment", "iaRight", ""},
+        {"TLabel", "GlowSize", "3", ""},
+        {"TLabel", "EllipsisPosition", "epEndEllipsis", ""},
+        {"TForm", "CustomTitleBar.Enabled", "True", ""},
+        {"TForm", "GlassFrame.Enabled", "True", ""},
+        {"TForm", "PopupMode", "pmAuto", ""},
+        {"TForm", "ScreenSnap", "True", ""},
+        {"TForm", "StyleElements", "[seFont, seClient]", ""},
+        {"TButton", "StyleName", "'Windows11 Modern Dark'", "11"},
+        {"TPanel", "StyleName", "'Glow'", "11"},
+        {"TForm", "StyleName", "'Glow'", "11"},
+        {"TActionManager", "StyleName", "'Platform Default'", ""}, // the style of its action bars
+        {"TTreeView", "CheckBoxes", "True", "11"},
+        {"TTreeView", "CheckStyles", "[csPartial, csDimmed]", "11"},
+        {"TRichEdit", "SpellChecking", "True", "11"},
+        {"TListView", "Checkboxes", "True", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string where = std::string(c.cls) + "." + c.prop + " = " + c.value;
+        const TPropInfo* prop =
+            ResolveProp(VclSchema().FindClass(QString::fromLatin1(c.cls)), QString::fromLatin1(c.prop));
+        ASSERT_NE(prop, nullptr) << where;
+        EXPECT_EQ(schematest::CheckValue(prop->type, QString::fromLatin1(c.value)), QString()) << where;
+        EXPECT_EQ(prop->since, QString::fromLatin1(c.since)) << where;
+    }
+}
+
 TEST(VclSchema, CorpusWalkerReportsWhatDoesNotResolve) {
     const char* const form = R"(object Form1: TForm1
   Left = 0

@@ -1,0 +1,106 @@
+// --check's line for each kind of outcome and the summary that counts them, on small forms of the
+// test's own: OK, MISSING, FAILED, SKIPPED (with --lenient) and INHERIT.
+#include "classlib/vcl/vcllibrary.h"
+#include "engine/dialect.h"
+#include "tests/testsupport/tempfiles.h"
+#include "viewer/cli/formcheck.h"
+
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kButton = "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n"
+                                "    Height = 25\n    Caption = 'OK'\n    TabOrder = 0\n  end\n";
+
+QByteArray Form(const char* root, const char* body) {
+    return QByteArray(root) + "\n  Caption = 'x'\n  ClientHeight = 200\n  ClientWidth = 300\n" + body +
+           "end\n";
+}
+
+struct Checked {
+    QString lines;
+    viewer::FormCheckSummary summary;
+};
+
+Checked Check(const QString& file, bool lenient, bool inherit) {
+    QString printed, progress;
+    QTextStream out(&printed), log(&progress);
+    Checked c;
+    c.summary = viewer::CheckForms({file}, false, engine::VclDialect(), out, log, lenient, inherit);
+    out.flush();
+    c.lines = printed;
+    return c;
+}
+
+} // namespace
+
+TEST(FormCheck, EachKindOfOutcomeHasItsLine) {
+    vcl::InstallVclLibrary();
+    testsupport::TempFiles files;
+    const struct {
+        const char* label;
+        const char* name;
+        QByteArray text;
+        bool lenient;
+        const char* line; // how the line for the form begins, after its kind
+        int viewer::FormCheckSummary::*counted;
+    } cases[] = {
+        {"clean", "Clean.dfm", Form("object Form1: TForm1", kButton), false, "OK      ",
+         &viewer::FormCheckSummary::clean},
+        {"missing class", "Missing.dfm",
+         Form("object Form1: TForm1", "  object Gauge1: TNoSuchGauge\n    Left = 8\n  end\n"), false,
+         "MISSING ", &viewer::FormCheckSummary::missing},
+        {"unknown property", "Failed.dfm",
+         Form("object Form1: TForm1", "  object Edit1: TEdit\n    NoSuchProperty = 1\n  end\n"), false,
+         "FAILED  ", &viewer::FormCheckSummary::failed},
+        {"unknown property, lenient", "Skipped.dfm",
+         Form("object Form1: TForm1", "  object Edit1: TEdit\n    NoSuchProperty = 1\n  end\n"), true,
+         "SKIPPED ", &viewer::FormCheckSummary::skipped},
+        {"ancestor not found", "Inherit.dfm", Form("inherited Form2: TForm2", kButton), false, "INHERIT ",
+         &viewer::FormCheckSummary::inherited},
+    };
+    for (const auto& c : cases) {
+        const QString path = files.Write(QString::fromLatin1(c.name), c.text);
+        const Checked checked = Check(path, c.lenient, true);
+        const QStringList lines = checked.lines.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2) << c.label << ": " << checked.lines.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QString::fromLatin1(c.line) + path))
+            << c.label << ": " << lines[0].toStdString();
+        EXPECT_EQ(checked.summary.forms, 1) << c.label;
+        EXPECT_EQ(checked.summary.*c.counted, 1) << c.label << ": " << lines[1].toStdString();
+        EXPECT_EQ(checked.summary.clean + checked.summary.missing + checked.summary.failed +
+                      checked.summary.skipped + checked.summary.inherited,
+                  1)
+            << c.label;
+    }
+}
+
+TEST(FormCheck, LinesNameWhatTheyAreAbout) {
+    vcl::InstallVclLibrary();
+    testsupport::TempFiles files;
+    const QString missing =
+        files.Write(QStringLiteral("Missing.dfm"),
+                    Form("object Form1: TForm1", "  object Gauge1: TNoSuchGauge\n    Left = 8\n  end\n"));
+    EXPECT_TRUE(Check(missing, false, true).lines.contains(QStringLiteral(": TNoSuchGauge\n")));
+
+    const QString skipped =
+        files.Write(QStringLiteral("Skipped.dfm"),
+                    Form("object Form1: TForm1", "  object Edit1: TEdit\n    NoSuchProperty = 1\n  end\n"));
+    const Checked lenient = Check(skipped, true, true);
+    EXPECT_TRUE(lenient.lines.contains(QStringLiteral("Edit1.NoSuchProperty")))
+        << lenient.lines.toStdString();
+    EXPECT_TRUE(lenient.lines.contains(QStringLiteral(" 1 with items left out, 0 failed\n")))
+        << lenient.lines.toStdString();
+    // Without --lenient the same form fails, and the summary has no count of items left out.
+    const Checked strict = Check(skipped, false, true);
+    EXPECT_TRUE(strict.lines.startsWith(QStringLiteral("FAILED  "))) << strict.lines.toStdString();
+    EXPECT_FALSE(strict.lines.contains(QStringLiteral("left out"))) << strict.lines.toStdString();
+
+    const QString inherited =
+        files.Write(QStringLiteral("Inherit.dfm"), Form("inherited Form2: TForm2", kButton));
+    const Checked inherit = Check(inherited, false, true);
+    EXPECT_TRUE(inherit.lines.contains(QStringLiteral("Vererbung: "))) << inherit.lines.toStdString();
+    EXPECT_TRUE(inherit.lines.contains(QStringLiteral(", 1 with inherited parts as placeholders, ")))
+        << inherit.lines.toStdString();
+}
