@@ -2,11 +2,29 @@
 
 #include "classlib/errors.h"
 
+#include <mutex>
+#include <unordered_map>
+
 namespace classlib {
 
+namespace {
+
+bool SameName(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+const TValue* TPersistent::Stored(const QString& name) const {
+    for (const auto& [key, value] : values_)
+        if (SameName(key, name))
+            return &value;
+    return nullptr;
+}
+
 const TValue* TPersistent::Value(const QString& name) const {
-    const auto it = values_.constFind(name.toLower());
-    return it != values_.constEnd() ? &*it : ClassInfo()->DefaultOf(name);
+    const TValue* stored = Stored(name);
+    return stored ? stored : ClassInfo()->DefaultOf(name);
 }
 
 qint64 TPersistent::IntValue(const QString& name, qint64 fallback) const {
@@ -30,7 +48,12 @@ QString TPersistent::IdentValue(const QString& name) const {
 }
 
 void TPersistent::SetValue(const TPropInfo& prop, const TValue& value) {
-    values_.insert(prop.name.toLower(), value);
+    for (auto& [key, stored] : values_)
+        if (SameName(key, prop.name)) {
+            stored = value;
+            return;
+        }
+    values_.emplace_back(prop.name, value);
 }
 
 void TPersistent::SetValue(const QString& name, const TValue& value) {
@@ -45,10 +68,27 @@ TPersistent* TPersistent::SubObject(const TPropInfo& prop) {
     if (prop.type->kind != TTypeKind::Class || !cls ||
         (cls->role == TClassRole::Component && !prop.subComponent))
         return nullptr;
-    auto& slot = subObjects_[prop.name.toLower()];
-    if (!slot)
-        slot = CreateSubObject(cls);
-    return slot.get();
+    for (const auto& [key, object] : subObjects_)
+        if (SameName(key, prop.name))
+            return object.get();
+    return subObjects_.emplace_back(prop.name, CreateSubObject(cls)).second.get();
+}
+
+const TPersistent* TPersistent::SubObjectForReading(const QString& name) const {
+    for (const auto& [key, object] : subObjects_)
+        if (SameName(key, name))
+            return object.get();
+    const TPropInfo* prop = ClassInfo()->FindProp(name);
+    if (!prop || prop->type->kind != TTypeKind::Class || !prop->type->classInfo ||
+        (prop->type->classInfo->role == TClassRole::Component && !prop->subComponent))
+        return nullptr;
+    static std::mutex guard;
+    static std::unordered_map<const TClassInfo*, std::unique_ptr<TPersistent>> unset;
+    const std::lock_guard lock(guard);
+    auto& shared = unset[prop->type->classInfo];
+    if (!shared)
+        shared = const_cast<TPersistent*>(this)->CreateSubObject(prop->type->classInfo);
+    return shared.get();
 }
 
 TPersistent* TPersistent::SubObject(const QString& name) {
@@ -72,11 +112,19 @@ std::unique_ptr<TPersistent> TPersistent::CreateSubObject(const TClassInfo* cls)
 }
 
 void TPersistent::SetMethodProp(const QString& name, const TMethod& method) {
-    methods_.insert(name, method);
+    for (auto& [key, stored] : methods_)
+        if (key == name) {
+            stored = method;
+            return;
+        }
+    methods_.emplace_back(name, method);
 }
 
 TMethod TPersistent::MethodProp(const QString& name) const {
-    return methods_.value(name);
+    for (const auto& [key, method] : methods_)
+        if (key == name)
+            return method;
+    return {};
 }
 
 void TPersistent::Fire(const TMethod& method, TObject* sender) {

@@ -10,7 +10,6 @@
 
 #include <QHash>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace classlib {
@@ -39,7 +38,7 @@ public:
     QString StrValue(const QString& name) const;
     bool BoolValue(const QString& name, bool fallback = false) const;
     QString IdentValue(const QString& name) const;
-    bool HasStoredValue(const QString& name) const { return values_.contains(name.toLower()); }
+    bool HasStoredValue(const QString& name) const { return Stored(name) != nullptr; }
 
     // Stores a value checked against prop's type; classes override to act on it.
     virtual void SetValue(const TPropInfo& prop, const TValue& value);
@@ -50,6 +49,10 @@ public:
     // null for other properties and for references to components.
     TPersistent* SubObject(const TPropInfo& prop);
     TPersistent* SubObject(const QString& name);
+    // The same for reading only: the sub-object made so far, else one shared by every object whose
+    // property was never set, holding nothing and answering with its class's defaults. Reading a
+    // control's Margins or Font then makes no object of its own.
+    const TPersistent* SubObjectForReading(const QString& name) const;
 
     // Published events hold a raw code/data pair; Fire calls it with sender.
     void SetMethodProp(const QString& name, const TMethod& method);
@@ -60,9 +63,14 @@ protected:
     virtual std::unique_ptr<TPersistent> CreateSubObject(const TClassInfo* cls);
 
 private:
-    QHash<QString, TValue> values_;
-    std::unordered_map<QString, std::unique_ptr<TPersistent>> subObjects_;
-    QHash<QString, TMethod> methods_;
+    const TValue* Stored(const QString& name) const;
+
+    // The values the stream set, by the property's own name. An object holds a handful, so a flat
+    // list is both quicker to search than a hash and a fraction of its memory; a name is compared
+    // as given first, since callers mostly spell it as the schema does.
+    std::vector<std::pair<QString, TValue>> values_;
+    std::vector<std::pair<QString, std::unique_ptr<TPersistent>>> subObjects_; // by property name, as values_
+    std::vector<std::pair<QString, TMethod>> methods_; // by the event's name as given, as values_
 };
 
 // Code of a TMethod: called with the method's Data and the sender.

@@ -402,9 +402,10 @@ void TSchema::Resolve() {
     };
     std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) { return depthOf(a) < depthOf(b); });
     for (TClassInfo* c : order) {
-        c->allProps_ = c->parent ? c->parent->allProps_ : QHash<QString, const TPropInfo*>{};
+        c->DropCaches();
+        c->allProps_ = c->parent ? c->parent->allProps_ : decltype(c->allProps_){};
         for (const TPropInfo& p : c->ownProps)
-            c->allProps_.insert(support::AsciiLower(p.name), &p);
+            c->allProps_.insert(TPropName{p.name}, &p);
     }
     pendingProps_.clear();
     pendingDefaults_.clear();

@@ -28,18 +28,47 @@ bool TTypeInfo::ConstantValue(const QString& ident, qint64& value) const {
     return ok;
 }
 
-const TPropInfo* TClassInfo::FindProp(const QString& propName) const {
-    return allProps_.value(support::AsciiLower(propName), nullptr);
+size_t qHash(const TPropName& key, size_t seed) noexcept {
+    size_t h = seed ^ size_t(key.text.size());
+    for (const QChar c : key.text) {
+        const char16_t u = c.unicode();
+        h = h * 31 + (u >= u'A' && u <= u'Z' ? u + 32 : u);
+    }
+    return h;
 }
 
-std::vector<const TPropInfo*> TClassInfo::PublishedProps() const {
-    std::vector<const TPropInfo*> result;
+const TPropInfo* TClassInfo::FindProp(const QString& propName) const {
+    return allProps_.value(TPropName{propName}, nullptr);
+}
+
+void TClassInfo::FillCaches() const {
+    if (cached_.load(std::memory_order_acquire))
+        return;
+    const std::lock_guard lock(cacheMutex_);
+    if (cached_.load(std::memory_order_relaxed))
+        return;
     for (const TPropInfo* p : allProps_)
         if (!p->streamedOnly)
-            result.push_back(p);
-    std::sort(result.begin(), result.end(),
+            published_.push_back(p);
+    std::sort(published_.begin(), published_.end(),
               [](const TPropInfo* a, const TPropInfo* b) { return a->name < b->name; });
-    return result;
+    for (const TClassInfo* c = this; c; c = c->parent)
+        for (const auto& [prop, value] : c->ownDefaults)
+            if (const TPropName key{prop}; !defaults_.contains(key))
+                defaults_.insert(key, &value);
+    cached_.store(true, std::memory_order_release);
+}
+
+void TClassInfo::DropCaches() {
+    const std::lock_guard lock(cacheMutex_);
+    published_.clear();
+    defaults_.clear();
+    cached_.store(false, std::memory_order_release);
+}
+
+const std::vector<const TPropInfo*>& TClassInfo::PublishedProps() const {
+    FillCaches();
+    return published_;
 }
 
 bool TClassInfo::InheritsFrom(const QString& className) const {
@@ -55,11 +84,8 @@ bool TClassInfo::PublishesEvent(const QString& eventName) const {
 }
 
 const TValue* TClassInfo::DefaultOf(const QString& propName) const {
-    for (const TClassInfo* c = this; c; c = c->parent)
-        for (const auto& [prop, value] : c->ownDefaults)
-            if (prop.compare(propName, Qt::CaseInsensitive) == 0)
-                return &value;
-    return nullptr;
+    FillCaches();
+    return defaults_.value(TPropName{propName}, nullptr);
 }
 
 } // namespace classlib

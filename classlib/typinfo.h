@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <deque>
+#include <mutex>
 #include <vector>
 
 namespace classlib {
@@ -63,6 +65,16 @@ struct TPropInfo {
     QString since; // the first Delphi version that publishes it ("11", "12"); empty: 10.4 or before
 };
 
+// A property name as a hash key that ignores the letter case of ASCII letters, as Pascal
+// identifiers do, without making a lower-case copy for every look-up.
+struct TPropName {
+    QString text;
+    friend bool operator==(const TPropName& a, const TPropName& b) {
+        return a.text.size() == b.text.size() && a.text.compare(b.text, Qt::CaseInsensitive) == 0;
+    }
+};
+size_t qHash(const TPropName& key, size_t seed = 0) noexcept;
+
 struct TClassInfo {
     QString name;
     const TClassInfo* parent = nullptr;
@@ -76,8 +88,9 @@ struct TClassInfo {
 
     // Own and inherited property by name, without regard to case; null when the class has none.
     const TPropInfo* FindProp(const QString& propName) const;
-    // All published properties (not the streamed-only ones), own and inherited, sorted by name.
-    std::vector<const TPropInfo*> PublishedProps() const;
+    // All published properties (not the streamed-only ones), own and inherited, sorted by name;
+    // collected once per class, on first use.
+    const std::vector<const TPropInfo*>& PublishedProps() const;
     bool InheritsFrom(const QString& className) const;
     bool PublishesEvent(const QString& eventName) const;
     // The default a constructor gives the property, nearest class first; null when none.
@@ -85,7 +98,15 @@ struct TClassInfo {
 
 private:
     friend class TSchema;
-    QHash<QString, const TPropInfo*> allProps_; // lower-case name, own and inherited
+    QHash<TPropName, const TPropInfo*> allProps_; // own and inherited
+    // What is the same for every object of the class, made when first asked for and dropped when
+    // the schema changes the class.
+    mutable std::atomic<bool> cached_{false};
+    mutable std::mutex cacheMutex_;
+    mutable std::vector<const TPropInfo*> published_;
+    mutable QHash<TPropName, const TValue*> defaults_; // nearest class's default first
+    void FillCaches() const;
+    void DropCaches();
 };
 
 } // namespace classlib

@@ -47,6 +47,21 @@ void Refresh(TComponent* control) {
         RefreshHandler()(control);
 }
 
+namespace {
+QString& ControlLookName() {
+    static QString name;
+    return name;
+}
+} // namespace
+
+void SetControlLook(const QString& name) {
+    ControlLookName() = name;
+}
+
+const QString& ControlLook() {
+    return ControlLookName();
+}
+
 void SetFormPictureHandler(TFormPictureHandler handler) {
     PictureHandler() = std::move(handler);
 }

@@ -44,4 +44,9 @@ void MarkPlaceholder(TComponent* placeholder, const QString& className);
 // the form cannot be drawn, and without a handler.
 bool ShowFormPicture(TComponent* form, TComponent* holder);
 
+// The look the user chose for the controls of the forms, by name ("Windows10", "Windows11",
+// "Classic" for VCL forms); empty: the class library's own. The control library reads it as it draws.
+void SetControlLook(const QString& name);
+const QString& ControlLook();
+
 } // namespace classlib

@@ -13,6 +13,9 @@ function(loupe_setup_target target)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
     target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+    # A library of data only (the schemas) calls nothing of the C library itself, and --as-needed
+    # would drop it; Debian's package checks want every shared library linked against it.
+    target_link_options(${target} PRIVATE LINKER:--push-state,--no-as-needed,-lc,--pop-state)
   endif()
 endfunction()
 
@@ -63,15 +66,17 @@ function(loupe_embed_texts target)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
-# loupe_install_binaries(DESTINATION dir RUNPATH path [EXPORT set INCLUDES dir] TARGETS a b ...):
+# loupe_install_binaries(DESTINATION dir RUNPATH path [EXPORT set INCLUDES dir] [NAMELINK_COMPONENT c]
+#                        TARGETS a b ...):
 # installs programs and shared libraries with the given RUNPATH ($ORIGIN-relative), as members of the
-# export set (with the include folder) if one is named. CMake's usual way would pad each one's build-tree
+# export set (with the include folder) if one is named; the link names of versioned libraries go to
+# the component NAMELINK_COMPONENT (the development package) when one is given. CMake's usual way would pad each one's build-tree
 # RUNPATH with empty entries, room for the installed one written in place; the loader takes an empty
 # entry for the current folder. Instead these link with the build tree's library folder written out
 # (repeated as long as the installed RUNPATH needs; the trailing slash keeps the linker from sharing
 # the string's tail with a symbol name), and the install writes the installed RUNPATH into that room.
 function(loupe_install_binaries)
-  cmake_parse_arguments(I "" "DESTINATION;RUNPATH;EXPORT;INCLUDES" "TARGETS" ${ARGN})
+  cmake_parse_arguments(I "" "DESTINATION;RUNPATH;EXPORT;INCLUDES;NAMELINK_COMPONENT" "TARGETS" ${ARGN})
   set(folder "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/")
   set(room "${folder}")
   string(LENGTH "${I_RUNPATH}" needed)
@@ -84,7 +89,11 @@ function(loupe_install_binaries)
   if(I_EXPORT)
     set(export EXPORT ${I_EXPORT} INCLUDES DESTINATION ${I_INCLUDES})
   endif()
-  install(TARGETS ${I_TARGETS} ${export} RUNTIME DESTINATION ${I_DESTINATION} LIBRARY DESTINATION ${I_DESTINATION})
+  if(I_NAMELINK_COMPONENT)
+    set(namelink NAMELINK_COMPONENT ${I_NAMELINK_COMPONENT})
+  endif()
+  install(TARGETS ${I_TARGETS} ${export} RUNTIME DESTINATION ${I_DESTINATION} LIBRARY DESTINATION ${I_DESTINATION}
+          ${namelink})
   if(IS_ABSOLUTE "${I_DESTINATION}")
     set(dir "\$ENV{DESTDIR}${I_DESTINATION}")
   else()

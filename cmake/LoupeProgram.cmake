@@ -15,7 +15,8 @@
 #   ICON              the program's icon (scalable), installed under the program's name
 # The console library is loupe_<stem>console and the window library loupe_<stem>front, <stem> being
 # the name without "loupe"; neither file name may match the plug-in pattern, since they lie beside
-# the program too. Installed, the program finds them in the library folder, and they find each other.
+# the program too. Installed, they are the programs' private modules, in the folder "loupe" of the
+# library folder, where the program looks for them.
 function(loupe_add_program name)
   cmake_parse_arguments(P "" "DIALECT;PLUGIN_PREFIX;DESKTOP_ENTRY;MIME_TYPE;THUMBNAILER;ICON"
                         "LIBRARY_INSTALL;WINDOW_RUNNER;LIBRARIES" ${ARGN})
@@ -64,7 +65,7 @@ function(loupe_add_program name)
   file(RELATIVE_PATH libdir_from_bindir ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
   loupe_install_binaries(DESTINATION ${CMAKE_INSTALL_BINDIR} RUNPATH "$ORIGIN/${libdir_from_bindir}"
                          TARGETS ${name})
-  loupe_install_binaries(DESTINATION ${CMAKE_INSTALL_LIBDIR} RUNPATH "$ORIGIN" TARGETS ${front} ${console})
+  loupe_install_binaries(DESTINATION ${CMAKE_INSTALL_LIBDIR}/loupe RUNPATH "$ORIGIN/.." TARGETS ${front} ${console})
   if(P_DESKTOP_ENTRY)
     install(FILES ${P_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   endif()

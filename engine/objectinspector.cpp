@@ -33,14 +33,16 @@ void TDFMView::ObjectInspector(classlib::TObject* Obj, const QString& EventType)
     auto* persistent = dynamic_cast<classlib::TPersistent*>(Obj);
     if (!persistent)
         return;
-    for (const classlib::TPropInfo* prop : Obj->ClassInfo()->PublishedProps()) {
-        if (prop->type->kind != classlib::TTypeKind::Method || prop->name != EventType)
-            continue;
-        try {
-            persistent->SetMethodProp(prop->name, MethodOnClick);
-        } catch (...) {
-            classlib::ShowMessage(Obj->ClassName());
-        }
+    // The published event of exactly that name, found by the class's index rather than a walk
+    // over all its properties: this runs for every object of the form.
+    const classlib::TPropInfo* prop = Obj->ClassInfo()->FindProp(EventType);
+    if (!prop || prop->streamedOnly || prop->type->kind != classlib::TTypeKind::Method ||
+        prop->name != EventType)
+        return;
+    try {
+        persistent->SetMethodProp(prop->name, MethodOnClick);
+    } catch (...) {
+        classlib::ShowMessage(Obj->ClassName());
     }
 }
 

@@ -4,6 +4,7 @@
 // TextLook, and the small glyphs (check marks, chevrons, dots) each set draws in its own colours.
 
 #include "classlib/fmx/styleset.h"
+#include "classlib/widgets/painting.h"
 
 #include <QDate>
 #include <QPainterPath>
@@ -53,12 +54,9 @@ void DrawText(QPainter& p, const QRectF& r, const QString& text, const TextLook&
 void DrawText(QPainter& p, const QRectF& r, const QString& text, const TextLook& look,
               Qt::Alignment alignment);
 
-// A check mark (tick) inside box, stroked with width.
-void DrawCheckMark(QPainter& p, const QRectF& box, const QColor& color, qreal width);
-
-// A chevron pointing in direction (Qt::UpArrow, DownArrow, LeftArrow, RightArrow) around centre.
-void DrawChevron(QPainter& p, QPointF centre, qreal size, Qt::ArrowType direction, const QColor& color,
-                 qreal width = 1);
+// The check mark and the chevron, shared with the VCL controls' Windows look.
+using widgets::DrawCheckMark;
+using widgets::DrawChevron;
 
 // A filled dot of radius around centre.
 void DrawDot(QPainter& p, QPointF centre, qreal radius, const QColor& color);

@@ -4,6 +4,7 @@
 #include "classlib/vcl/commoncontrols/common.h"
 #include "classlib/vcl/controlkinds.h"
 #include "classlib/vcl/menus.h"
+#include "classlib/vcl/windowslook.h"
 #include "classlib/widgets/formframe.h"
 
 #include <QApplication>
@@ -62,9 +63,13 @@ void SortForAlign(std::vector<TControl*>& list, TAlign align) {
         list[i] = keyed[i].second;
 }
 
-// Sub-objects are made on first use, also when only read.
-classlib::TPersistent* Sub(const TControl* c, const char* name) {
-    return const_cast<TControl*>(c)->SubObject(Str(name));
+// Sub-objects are made on first use; reading one that was never set makes none.
+classlib::TPersistent* Sub(TControl* c, const char* name) {
+    return c->SubObject(Str(name));
+}
+
+const classlib::TPersistent* Sub(const TControl* c, const char* name) {
+    return c->SubObjectForReading(Str(name));
 }
 
 QMargins MarginsOf(const classlib::TPersistent* p) {
@@ -396,6 +401,15 @@ VclFont TControl::Font() const {
     return font ? FontFromProperties(*font) : DefaultVclFont();
 }
 
+bool TControl::Ctl3D() const {
+    if (!ClassInfo()->FindProp(QStringLiteral("Ctl3D")))
+        return true;
+    if (HasStoredValue(QStringLiteral("Ctl3D")) || !Parent() ||
+        !BoolValue(QStringLiteral("ParentCtl3D"), true))
+        return BoolValue(QStringLiteral("Ctl3D"), true);
+    return Parent()->Ctl3D();
+}
+
 bool TControl::ShowHint() const {
     if (HasStoredValue(QStringLiteral("ShowHint")) || !Parent() ||
         !BoolValue(QStringLiteral("ParentShowHint"), true))
@@ -412,10 +426,13 @@ void TControl::ApplyLook(QWidget* w) const {
     pal.setColor(QPalette::Window, background);
     if (DefaultColor() != clBtnFace)
         pal.setColor(QPalette::Base, background); // edits and lists fill their text area with Color
+    pal.setColor(QPalette::Highlight, QColor(ColoursOf(CurrentWindowsLook()).selection));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         pal.setColor(QPalette::Active, role, text), pal.setColor(QPalette::Inactive, role, text);
     w->setPalette(pal);
     w->setAutoFillBackground(PaintsBackground());
+    SetFlatBorder(w, !Ctl3D());
     // The short part of a hint shows as the tooltip; the part after "|" is for status bars.
     const QString hint = StrValue(QStringLiteral("Hint")).section(QLatin1Char('|'), 0, 0);
     w->setToolTip(ShowHint() ? hint : QString());
@@ -532,6 +549,7 @@ void TCustomForm::Loaded() {
 
 QWidget* TCustomForm::CreateWidget() {
     auto* widget = new widgets::FormFrame();
+    MarkWindowsLookRoot(widget);
     client_ = widget->Client();
     return widget;
 }

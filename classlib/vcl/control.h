@@ -62,6 +62,8 @@ public:
     virtual bool PaintsBackground() const;
     VclFont Font() const;
     bool ShowHint() const;
+    // Ctl3D, or the parent's while ParentCtl3D; a class without it is 3D.
+    bool Ctl3D() const;
 
     // Places the children (aligned ones in VCL's order, the others by their anchors).
     void AlignControls() override;

@@ -5,6 +5,7 @@
 #include "classlib/vcl/extendedcontrols.h"
 #include "classlib/vcl/gridview.h"
 #include "classlib/vcl/standardcontrols.h"
+#include "classlib/vcl/windowslook.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -71,6 +72,16 @@ protected:
         look.lineColor = look.color == QColor(192, 192, 192) ? QColor(128, 128, 128) : QColor(192, 192, 192);
         look.fixedLineColor = classic ? QColor(Qt::black) : QColor(160, 160, 160);
         look.raisedFixedCells = classic;
+        // Themed titles are the theme's header items, whatever FixedColor says; without a theme
+        // every grid draws the classic way.
+        const LookColours& theme = ColoursOf(CurrentWindowsLook());
+        if (theme.bevels) {
+            look.raisedFixedCells = true;
+            look.fixedLineColor = QColor(Qt::black);
+        } else if (IdentOr(*this, "DrawingStyle", "gdsThemed") == "gdsThemed"_L1) {
+            look.fixedColor = QColor(theme.header);
+            look.fixedLineColor = QColor(theme.headerLine);
+        }
         look.lineWidth = int(std::clamp<qint64>(IntValue(u"GridLineWidth"_s, 1), 0, 100));
         bool* flags[] = {&look.vertLines, &look.horzLines, &look.fixedVertLines, &look.fixedHorzLines};
         for (int i = 0; i < 4; ++i)

@@ -271,7 +271,9 @@ bool TGlyphButton::IsSpeedButton() const {
 }
 
 QWidget* TGlyphButton::CreateWidget() {
-    return new PaintedWidget([this](QPainter& p, const QRect& r) { Paint(p, r); });
+    auto* w = new PaintedWidget([this](QPainter& p, const QRect& r) { Paint(p, r); });
+    w->setAttribute(Qt::WA_Hover); // drawn again as the mouse comes and goes: the hot look
+    return w;
 }
 
 void TGlyphButton::UpdateWidget() {
@@ -288,7 +290,8 @@ void TGlyphButton::UpdateWidget() {
 void TGlyphButton::Paint(QPainter& p, const QRect& r) {
     QWidget* w = Widget();
     const bool down = BoolValue(S("Down"));
-    if (!(IsSpeedButton() && BoolValue(S("Flat")) && !down)) {
+    // A flat speed button shows its face only while down or under the mouse.
+    if (!(IsSpeedButton() && BoolValue(S("Flat")) && !down && !w->underMouse())) {
         QStyleOptionButton option;
         option.initFrom(w);
         option.rect = r;

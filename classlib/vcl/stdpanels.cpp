@@ -1,6 +1,8 @@
 // Panels (plain, flow and grid), group boxes, radio groups and scroll boxes.
 #include "classlib/gridcells.h"
+#include "classlib/vcl/extendedcontrols.h"
 #include "classlib/vcl/standardcontrols.h"
+#include "classlib/vcl/windowslook.h"
 
 #include <QFontMetrics>
 #include <QRadioButton>
@@ -27,6 +29,18 @@ QWidget* TCustomPanel::CreateWidget() {
     return new PaintedWidget([this](QPainter& p, const QRect& r) { Paint(p, r); });
 }
 
+QMargins TCustomPanel::BevelKindEdges() const {
+    if (IdentOr(*this, "BevelKind", "bkNone") == QLatin1String("bkNone"))
+        return {};
+    // The window's own bevel (inner raised, outer lowered, a pixel each), not the panel's, whose
+    // BevelInner and BevelOuter are its caption area's.
+    constexpr int kEdge = 2;
+    const QStringList edges =
+        SetElements(*this, S("BevelEdges"), {S("beLeft"), S("beTop"), S("beRight"), S("beBottom")});
+    const auto edge = [&](const char* name) { return edges.contains(QLatin1String(name)) ? kEdge : 0; };
+    return QMargins(edge("beLeft"), edge("beTop"), edge("beRight"), edge("beBottom"));
+}
+
 QMargins TCustomPanel::ClientMargins() const {
     int border = int(IntValue(S("BorderWidth")));
     const int bevel = int(IntValue(S("BevelWidth"), 1));
@@ -36,7 +50,7 @@ QMargins TCustomPanel::ClientMargins() const {
         border += bevel;
     if (IdentValue(S("BorderStyle")) == QLatin1String("bsSingle"))
         border += 1;
-    return QMargins(border, border, border, border);
+    return QMargins(border, border, border, border) + BevelKindEdges();
 }
 
 bool TCustomPanel::ShowsPlaceholder() const {
@@ -50,6 +64,29 @@ void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
         return;
     }
     QRect r = whole;
+    if (const QMargins edges = BevelKindEdges(); !edges.isNull()) {
+        // Flat: the outer line in the shadow colour, the inner one in the face's; tile and soft: a
+        // sunken outer and a raised inner line.
+        const bool flat = IdentValue(S("BevelKind")) == QLatin1String("bkFlat");
+        const QColor light(widgets::kBevelHighlight), shadow(widgets::kBevelShadow);
+        const QColor face = BackgroundColor();
+        const auto line = [&](int inset, bool topLeft, const QColor& colour) {
+            const QRect ring = whole.adjusted(inset, inset, -inset, -inset);
+            if (topLeft && edges.top())
+                p.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), colour);
+            if (topLeft && edges.left())
+                p.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), colour);
+            if (!topLeft && edges.bottom())
+                p.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), colour);
+            if (!topLeft && edges.right())
+                p.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), colour);
+        };
+        line(0, true, shadow);
+        line(0, false, flat ? shadow : light);
+        line(1, true, flat ? face : light);
+        line(1, false, flat ? face : shadow);
+        r = whole.marginsRemoved(edges);
+    }
     if (IdentValue(S("BorderStyle")) == QLatin1String("bsSingle")) {
         p.setPen(ToQColor(clWindowText));
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -216,8 +253,14 @@ QWidget* TCustomGroupBox::CreateWidget() {
         const QString caption = StrValue(S("Caption"));
         const QFontMetrics metrics(font.font);
         const int half = metrics.height() / 2;
-        p.setPen(QColor(0xDC, 0xDC, 0xDC));
-        p.drawRect(QRect(r.left(), r.top() + half, r.width() - 1, r.height() - half - 1));
+        const LookColours& look = ColoursOf(CurrentWindowsLook());
+        const QRect frame(r.left(), r.top() + half, r.width() - 1, r.height() - half - 1);
+        if (look.bevels) { // etched: a shadow line with a highlight line beside it
+            p.setPen(QColor(widgets::kBevelHighlight));
+            p.drawRect(frame.translated(1, 1));
+        }
+        p.setPen(QColor(look.groupFrame));
+        p.drawRect(frame);
         if (caption.isEmpty())
             return;
         const int textWidth = metrics.boundingRect(QRect(), Qt::TextHideMnemonic, caption).width();

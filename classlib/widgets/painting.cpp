@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTextLayout>
@@ -128,6 +130,15 @@ void InstallAcceleratorCues() {
         QApplication::setStyle(new AcceleratorStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
+void InstallStyleBeneathCues(QStyle* beneath) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        delete beneath;
+        return;
+    }
+    InstallAcceleratorCues();
+    QApplication::setStyle(new AcceleratorStyle(beneath));
+}
+
 int MnemonicFlag() {
     return AcceleratorsShown() ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
 }
@@ -206,6 +217,43 @@ void DrawWindowsText(QPainter& p, const QRect& r, Qt::Alignment alignment, const
         accelerator -= line.size(); // wrapped lines keep every character; a line break counts one more
         y += lineHeight;
     }
+}
+
+void DrawCheckMark(QPainter& p, const QRectF& box, const QColor& color, qreal width) {
+    QPainterPath tick;
+    tick.moveTo(box.left() + box.width() * 0.18, box.top() + box.height() * 0.52);
+    tick.lineTo(box.left() + box.width() * 0.40, box.top() + box.height() * 0.74);
+    tick.lineTo(box.left() + box.width() * 0.82, box.top() + box.height() * 0.28);
+    p.save();
+    p.setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+    p.restore();
+}
+
+void DrawChevron(QPainter& p, QPointF c, qreal size, Qt::ArrowType direction, const QColor& color,
+                 qreal width) {
+    const qreal h = size / 2, q = size / 4;
+    QPolygonF line;
+    switch (direction) {
+    case Qt::UpArrow:
+        line << QPointF(c.x() - h, c.y() + q) << QPointF(c.x(), c.y() - q) << QPointF(c.x() + h, c.y() + q);
+        break;
+    case Qt::LeftArrow:
+        line << QPointF(c.x() + q, c.y() - h) << QPointF(c.x() - q, c.y()) << QPointF(c.x() + q, c.y() + h);
+        break;
+    case Qt::RightArrow:
+        line << QPointF(c.x() - q, c.y() - h) << QPointF(c.x() + q, c.y()) << QPointF(c.x() - q, c.y() + h);
+        break;
+    default:
+        line << QPointF(c.x() - h, c.y() - q) << QPointF(c.x(), c.y() + q) << QPointF(c.x() + h, c.y() - q);
+        break;
+    }
+    p.save();
+    p.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(line);
+    p.restore();
 }
 
 void DrawPlaceholder(QPainter& p, const QRect& r, const QFont& font, const QString& text,

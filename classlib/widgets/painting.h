@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 #include <functional>
 
@@ -45,6 +46,8 @@ int LineHeight(const QFont& font);
 // through the application style once InstallAcceleratorCues has run (the widget controls do it).
 bool AcceleratorsShown();
 void InstallAcceleratorCues();
+// Makes beneath (taken over) the style the accelerator cues draw with, in place of the platform's.
+void InstallStyleBeneathCues(QStyle* beneath);
 // The drawText flag for "&x" as things stand: Qt::TextShowMnemonic while shown, else TextHideMnemonic.
 int MnemonicFlag();
 
@@ -53,6 +56,15 @@ int MnemonicFlag();
 QSize WindowsTextSize(const QFont& font, const QString& text, int width, bool wrap, bool mnemonics);
 void DrawWindowsText(QPainter& p, const QRect& r, Qt::Alignment alignment, const QString& text,
                      const QFont& font, bool wrap, bool mnemonics);
+
+// A check mark (tick) inside box, stroked with width: the one glyph of check boxes and checked items
+// in every look.
+void DrawCheckMark(QPainter& p, const QRectF& box, const QColor& color, qreal width);
+
+// A chevron pointing in direction (Qt::UpArrow, DownArrow, LeftArrow, RightArrow) around centre:
+// drop-down buttons, expanders, spin and scroll arrows.
+void DrawChevron(QPainter& p, QPointF centre, qreal size, Qt::ArrowType direction, const QColor& color,
+                 qreal width = 1);
 
 // A placeholder for an object whose class could not be created: an opaque framed box with its text
 // ("@Class") elided at the right when it is too wide, centred, and the object's name beneath it

@@ -86,6 +86,8 @@ TEST(WindowPlacement, StoredAndRestoredWithTheScreenChecks) {
         {"30^4000^330^4200^1^", {30, 0, 300, screen.height()}},
         // Left of the desktop: moved to the work area's left edge.
         {"-500^40^-200^240^1^", {work.left(), 40, 300, 200}},
+        // Top more than 15 pixels above the work area: one pixel below its top, the height kept.
+        {"30^-100^330^100^1^", {30, work.top() + 1, 300, 200}},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteSetting(path, Section(), u"Main"_s, QString::fromUtf8(c.value)));

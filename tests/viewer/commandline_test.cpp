@@ -101,6 +101,28 @@ TEST(CommandLine, RenderTakesItsFlagsInAnyOrder) {
     }
 }
 
+TEST(CommandLine, RenderTakesTheLookOfTheControls) {
+    const struct {
+        std::initializer_list<const char*> args;
+        const char* look;
+        bool error;
+    } cases[] = {
+        {{"--render", "a.dfm", "-o", "a.png"}, "", false},
+        {{"--render", "a.dfm", "--look", "Windows11", "-o", "a.png"}, "Windows11", false},
+        {{"--render", "--look", "classic", "a.dfm", "-o", "a.png"}, "classic", false},
+        {{"--render", "a.dfm", "-o", "a.png", "--look", "Windows7"}, "", true},
+        {{"--render", "a.dfm", "-o", "a.png", "--look"}, "", true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        const std::string where = QStringList(Args(c.args)).join(u' ').toStdString();
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << where;
+        if (!c.error) {
+            EXPECT_EQ(cl.look, QString::fromUtf8(c.look)) << where;
+        }
+    }
+}
+
 TEST(CommandLine, ThumbnailTakesSizeFileAndOutputAsAThumbnailerNamesThem) {
     const struct {
         std::initializer_list<const char*> args;

@@ -15,6 +15,18 @@ size_of() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7
 [ "$(head -c 4 "$tmp/gallery.png" | tail -c 3)" = PNG ] || fail "gallery: not a PNG"
 [ "$(size_of "$tmp/gallery.png")" = 1240x864 ] || fail "gallery: size $(size_of "$tmp/gallery.png")"
 
+# --look: the same form in another look of the controls, as large; an unknown look is a wrong argument.
+for look in Windows11 Classic; do
+  "$vcl" --render "$examples/Gallery.dfm" --look $look -o "$tmp/$look.png" || fail "$look: exit $?"
+  [ "$(size_of "$tmp/$look.png")" = 1240x864 ] || fail "$look: size $(size_of "$tmp/$look.png")"
+  ! cmp -s "$tmp/gallery.png" "$tmp/$look.png" || fail "$look: drawn as the default look"
+done
+cmp -s "$tmp/Windows11.png" "$tmp/Classic.png" && fail "Windows11 and Classic drawn alike"
+"$vcl" --render "$examples/Gallery.dfm" --look Windows10 -o "$tmp/Windows10.png" || fail "Windows10: exit $?"
+cmp -s "$tmp/gallery.png" "$tmp/Windows10.png" || fail "Windows10 is not the default look"
+"$vcl" --render "$examples/Gallery.dfm" --look Aero -o "$tmp/aero.png" >/dev/null 2>&1; rc=$?
+[ $rc -eq 2 ] && [ ! -e "$tmp/aero.png" ] || fail "unknown look: exit $rc"
+
 "$vcl" --render "$examples/Hello.dfm" -o "$tmp/hello.png" --designtime --size 640x480 || fail "sized: exit $?"
 [ "$(size_of "$tmp/hello.png")" = 640x480 ] || fail "sized: size $(size_of "$tmp/hello.png")"
 

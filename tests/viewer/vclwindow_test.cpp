@@ -775,6 +775,25 @@ TEST_F(VclWindowTest, PlacementStoredOnCloseAndRestoredAtTheNextStart) {
     EXPECT_EQ(again->geometry(), placed);
 }
 
+// The settings choose the look of the form's controls: the classic bevels draw the default button
+// with its black frame and a white highlight inside, where Windows 10 has its blue frame.
+TEST_F(VclWindowTest, SettingsChooseTheLookOfTheControls) {
+    const struct {
+        const char* look;
+        QRgb outer, inner;
+    } cases[] = {{"Classic", 0xFF000000, 0xFFFFFFFF}, {"", 0xFF0078D7, 0xFF0078D7}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(support::WriteSetting(support::SettingsFilePath(), u"Darstellung"_s, u"Windows"_s,
+                                          QString::fromLatin1(c.look)));
+        auto w = Open(Project(u"MainForm.dfm"_s));
+        auto* button = dynamic_cast<vcl::TControl*>(Find(*w, u"ButtonOK"_s));
+        ASSERT_TRUE(button && button->Widget());
+        const QImage image = button->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(image.pixel(60, 0), c.outer) << c.look;
+        EXPECT_EQ(image.pixel(60, 1), c.inner) << c.look;
+    }
+}
+
 TEST_F(VclWindowTest, UnwritableSettingsLocationIsReportedAndTheProgramGoesOn) {
     QFile blocker(config_.filePath(u"blocker"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

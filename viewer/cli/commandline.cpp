@@ -21,6 +21,8 @@ struct OptionRow {
 };
 
 constexpr int kOneOrMore = -1;
+// The looks of the VCL controls: Windows 10's themed ones, Windows 11's, and the classic bevels.
+const QStringList kLooks = {u"Windows10"_s, u"Windows11"_s, u"Classic"_s};
 constexpr int kMaxThumbnail = 4096;
 
 constexpr std::array kOptions = {
@@ -43,10 +45,12 @@ constexpr std::array kOptions = {
         "                         leave out what cannot be read (SKIPPED lists it) and load the rest"_L1,
         true},
     OptionRow{"--render"_L1, Command::Render, 1, false,
-              "--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH]\n"
+              "--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME]\n"
               "                         render the form as the viewer shows it (runtime look, or\n"
               "                         designtime look; WxH: the form's size) into a PNG image;\n"
-              "                         --lenient: leave out what cannot be read, list it, show the rest"_L1,
+              "                         --lenient: leave out what cannot be read, list it, show the rest;\n"
+              "                         --look Windows10 (the default), Windows11 or Classic: the controls'\n"
+              "                         look (else the settings' [Darstellung] Windows=)"_L1,
               true, true},
     OptionRow{
         "--thumbnail"_L1, Command::Thumbnail, 3, false,
@@ -87,6 +91,10 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
             result.lenient = true;
         } else if (arg == u"-o"_s && hasValue) {
             result.output = args[++i];
+        } else if (arg == u"--look"_s && hasValue) {
+            result.look = args[++i];
+            if (!kLooks.contains(result.look, Qt::CaseInsensitive))
+                result.error = u"--look needs "_s + kLooks.join(u", "_s) + u", not "_s + result.look;
         } else if (arg == u"--size"_s && hasValue) {
             if (!ParseSize(args[++i], result.width, result.height))
                 result.error = u"--size needs WIDTHxHEIGHT, for example 800x600, not "_s + args[i];

@@ -1,5 +1,6 @@
 #include "viewer/cli/programentry.h"
 
+#include "classlib/uihooks.h"
 #include "engine/knownclasses.h"
 #include "plugins/pluginlist.h"
 #include "support/texthelpers.h"
@@ -50,6 +51,8 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
     int result = 0;
     {
         QApplication app(argc, argv);
+        if (!commandLine.look.isEmpty())
+            classlib::SetControlLook(commandLine.look);
         program.installLibrary(); // only what creates forms pays for reading the class schema
         engine::RegisterReaderClasses(program.dialect);
         if (commandLine.command == Command::Window)

@@ -1,5 +1,6 @@
 #include "viewer/window/viewerwindow.h"
 
+#include "classlib/uihooks.h"
 #include "engine/clicktarget.h"
 #include "engine/inheritance.h"
 #include "support/hostlink.h"
@@ -43,6 +44,8 @@ const QString kSourceExtensions = u".pas;.dpr;.cpp;.h;.hpp;.cbproj;.ini;.inc"_s;
 const QString kInheritSection = u"Vererbung"_s;
 const QString kInheritOn = u"An"_s;
 const QString kInheritFolders = u"Ordner"_s;
+const QString kLookSection = u"Darstellung"_s;
+const QString kLookKey = u"Windows"_s;
 
 QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& text, const QString& hint,
                         int width, QButtonGroup* group) {
@@ -218,6 +221,8 @@ QWidget* TViewerWindow::BuildHeader() {
     bnInherit->setCheckable(true);
     bnInherit->setChecked(
         support::ReadSetting(support::SettingsFilePath(), kInheritSection, kInheritOn, u"1"_s) != u"0"_s);
+    // The look of the forms' controls: "Windows10" (the default), "Windows11" or "Classic".
+    classlib::SetControlLook(support::ReadSetting(support::SettingsFilePath(), kLookSection, kLookKey, {}));
     lookRow->addWidget(bnInherit);
     lookRow->addWidget(dtButton);
     lookRow->addWidget(rtButton);

@@ -2,6 +2,7 @@
 
 #include "classlib/vcl/actions.h"
 #include "classlib/vcl/commoncontrols/common.h"
+#include "classlib/vcl/windowslook.h"
 #include "classlib/widgets/painting.h"
 
 #include <QMenu>
@@ -84,8 +85,15 @@ void TStatusBar::UpdateWidget() {
         const std::vector<PanelPlace> places = PanelLayout(w->width(), w->height());
         for (size_t i = 0; i < places.size(); ++i) {
             const PanelPlace& panel = places[i];
-            if (panel.bevel != QLatin1String("pbNone"))
+            // Themed panels are parted by a thin line; without a theme each has its bevel.
+            if (!ColoursOf(CurrentWindowsLook()).bevels) {
+                if (i + 1 < places.size())
+                    p.fillRect(
+                        QRect(panel.rect.right() + 1, panel.rect.top() + 1, 1, panel.rect.height() - 2),
+                        QColor(ColoursOf(CurrentWindowsLook()).groupFrame));
+            } else if (panel.bevel != QLatin1String("pbNone")) {
                 DrawBevel(p, panel.rect.adjusted(0, 0, -1, -1), panel.bevel != QLatin1String("pbLowered"));
+            }
             p.setPen(w->palette().color(QPalette::WindowText));
             p.drawText(panel.rect.adjusted(3, 0, -3 - (i + 1 == places.size() ? gripSize : 0), 0),
                        panel.alignment | Qt::AlignVCenter | Qt::TextSingleLine, panel.text);

@@ -102,8 +102,10 @@ TEST_F(ExtendedControls, GridLayoutFollowsSizesAndFixedCells) {
 }
 
 TEST_F(ExtendedControls, GridPaintsFixedColorAndGridLines) {
+    // FixedColor shows in the classic drawing; the themed one draws header items instead.
     Load(Object("Grid1", "TStringGrid",
-                "    FixedColor = clRed\n    Color = clYellow\n    GridLineWidth = 3\n"));
+                "    FixedColor = clRed\n    Color = clYellow\n    GridLineWidth = 3\n"
+                "    DrawingStyle = gdsClassic\n"));
     auto* grid = Widget<vcl::GridView>("Grid1");
     ASSERT_NE(grid, nullptr);
     const QImage image = grid->viewport()->grab().toImage();
