@@ -206,8 +206,9 @@ CommandLine ParseArguments(int argc, char** argv) {
 QString Usage(const QString& program) {
     QString text =
         u"Usage: "_s + program + u" FILE\n       "_s + program + u" OPTION\n\n"_s +
-        u"FILE (a form file, a unit .pas, a project .dpr, an include file .inc or an INI file) is shown in\n"_s +
-        u"the viewer window.\n\n"_s + u"Options:\n"_s;
+        u"FILE (a form file, a unit .pas or .cpp with its .h or .hpp, a project .dpr or .cbproj, an include\n"_s +
+        u"file .inc or an INI file) is shown in the viewer window. The options that read a form, given a\n"_s +
+        u"unit, read the form beside it.\n\n"_s + u"Options:\n"_s;
     for (const OptionRow& row : kOptions)
         text += u"  "_s + row.help + u'\n';
     text += u"  --inherit, --no-inherit\n"_s

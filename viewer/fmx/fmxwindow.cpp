@@ -39,7 +39,8 @@ constexpr WindowTraits kFmxWindow{
     .firstLoadDelay = 500,
     .noFileMessage =
         u"Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".pas,*.dfm,.fmx,.dpr\").",
-    .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .inc oder .ini erwartet.",
+    .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .cpp, .h, .hpp, .cbproj, .inc "
+                  u"oder .ini erwartet.",
     .handOverInterval = 250,
     .iniHighlighting = false,
     .platformViews = true,
