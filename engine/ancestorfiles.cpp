@@ -311,6 +311,25 @@ QString AncestorFiles::SoughtText(const QString& fromFile, const QString& what) 
            OtherExtension(formExtension_) + u" in "_s + folders.join(u", "_s);
 }
 
+QString AncestorFiles::FormNamed(const QString& fromFile, const QString& formName) {
+    if (project_)
+        if (const ProjectUnit* unit = project_->UnitOfForm(formName); unit && !unit->formFile.isEmpty())
+            return unit->formFile;
+    for (const QString& folder : Folders(fromFile))
+        for (const QString& form : FormFilesIn(folder)) {
+            const classlib::TStringList* text = Text(form);
+            if (!text || text->IsEmpty() || Folded(form) == Folded(fromFile))
+                continue;
+            const QString root = (*text)[0];
+            const qsizetype blank = root.indexOf(u' ');
+            const qsizetype colon = root.indexOf(u':');
+            if (blank > 0 && colon > blank &&
+                root.mid(blank + 1, colon - blank - 1).trimmed().compare(formName, Qt::CaseInsensitive) == 0)
+                return form;
+        }
+    return {};
+}
+
 PartFile AncestorFiles::Frame(const QString& fromFile, const QString& frameClass) {
     return ByClass(fromFile, frameClass);
 }

@@ -43,6 +43,11 @@ public:
     // The form file of the frame class frameClass, placed by an "inline" object of fromFile.
     PartFile Frame(const QString& fromFile, const QString& frameClass);
 
+    // The form or data module file whose root is named formName ("MainForm", "DM"), for a reference
+    // from fromFile: the opened project's unit of that form, else a form file of the folders whose
+    // root has that name; empty when there is none.
+    QString FormNamed(const QString& fromFile, const QString& formName);
+
     // The form text of file as the engine reads it (cached); null when it cannot be read.
     const classlib::TStringList* Text(const QString& file);
 

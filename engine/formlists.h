@@ -65,6 +65,10 @@ struct FormLists {
     // The ancestors and frames of the last load whose form file was not found (or that would
     // include themselves), as the missing list names them: "Vererbung: TForm1 ... nicht gefunden ...".
     QStringList UnresolvedParts;
+    // The references to objects of other forms the last load read from their files
+    // ("MainForm.actX", references.h), and the missing list's lines of those it did not find.
+    QStringList ResolvedReferences;
+    QStringList OpenReferences;
     // The classes of the "inherited" and "inline" objects the rewriting turned into placeholders,
     // whether inheritance is on or off: such a form is not shown whole.
     QStringList PlaceholderParts;

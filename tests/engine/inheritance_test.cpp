@@ -387,6 +387,7 @@ TEST(AncestorFiles, UnitDeclarationsUsesClausesAndProjects) {
 #include "tests/testsupport/corpus.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 #include <iostream>
 
@@ -518,6 +519,43 @@ TEST(InheritanceCorpus, FormsWithTheirAncestorsPresentMergeWhole) {
               << " read at least one ancestor or frame from its form file, " << gainedAll
               << " of them every one; " << present << " have their ancestor and frames in the corpus, "
               << whole << " of these merged without a placeholder\n";
+}
+
+} // namespace
+
+namespace {
+
+// The references to other forms' objects over the corpus: how many forms name one, how many of
+// those read at least one (and every one) from the other form's file; printed, for the record.
+// Each resolved reference names a copy the text holds.
+TEST(InheritanceCorpus, ReferencesToOtherFormsAreReadFromTheirFiles) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    static const QRegularExpression dotted(u"^\\s+[A-Za-z_][\\w.]* = [A-Za-z_]\\w*\\.[A-Za-z_]\\w*\\s*$"_s,
+                                           QRegularExpression::MultilineOption);
+    int naming = 0, some = 0, all = 0;
+    for (const testsupport::CorpusFile& f : testsupport::CorpusFiles()) {
+        if (f.kind == u"fmx-view"_s || testsupport::IsDamaged(f))
+            continue;
+        classlib::TStringList text;
+        try {
+            ReadFormText(f.path, text);
+        } catch (const classlib::Exception&) {
+            continue;
+        }
+        if (!dotted.match(text.Text()).hasMatch())
+            continue;
+        ++naming;
+        TDFMView view(f.path.endsWith(u".fmx"_s, Qt::CaseInsensitive) ? FmxDialect() : VclDialect());
+        view.Inherit = true;
+        ASSERT_NO_THROW(PrepareFormText(view, f.path, RewriteOptions{})) << f.name.toStdString();
+        for (const QString& reference : view.ResolvedReferences)
+            EXPECT_TRUE(view.slOrgDFM.Text().contains(u"  Object "_s + reference.section(u'.', 0, 0) + u'_'))
+                << f.name.toStdString() << ": " << reference.toStdString();
+        some += view.ResolvedReferences.isEmpty() ? 0 : 1;
+        all += !view.ResolvedReferences.isEmpty() && view.OpenReferences.isEmpty() ? 1 : 0;
+    }
+    std::cout << naming << " forms name objects of other forms; " << some
+              << " read at least one of them from the other form's file, " << all << " every one\n";
 }
 
 } // namespace
