@@ -1,7 +1,7 @@
 # loupe_add_program(name DIALECT ... PLUGIN_PREFIX ... LIBRARY_INSTALL function header
 #                   [WINDOW_RUNNER function header] LIBRARIES ... [DESKTOP_ENTRY file] [MIME_TYPE file]
 #                   [THUMBNAILER file] [ICON file.svg]):
-# builds a program of the viewer from its table, as viewer/launcher.h describes its start in stages:
+# builds a program of the viewer from its table, as viewer/cli/launcher.h describes its start in stages:
 #   name              the program file ("vclloupe")
 #   DIALECT           the engine's dialect function (engine::VclDialect)
 #   PLUGIN_PREFIX     plug-in libraries "<prefix>*" of the program's folder ("VCL")

@@ -1,7 +1,8 @@
 # The include graph of the class library: no include cycle between its modules (a header with its
 # source file) nor between its folders (streaming, graphics, widgets, vcl, fmx), and the layers include
 # only downwards: the engine no widgets and no VCL or FMX class, the shared folders nothing of a
-# dialect, and neither dialect the other.
+# dialect, and neither dialect the other; the viewer's command line knows nothing of its window, and
+# the shared window nothing of a dialect's classes.
 #   cmake -DSOURCE_DIR=<source folder> -P include_graph.cmake
 # Fails with the modules or folders involved.
 
@@ -15,7 +16,9 @@ set(forbidden
     "classlib/graphics/ classlib/vcl/ classlib/fmx/ classlib/widgets/"
     "classlib/streaming/ classlib/graphics/ classlib/widgets/ classlib/vcl/ classlib/fmx/"
     "classlib/vcl/ classlib/fmx/"
-    "classlib/fmx/ classlib/vcl/")
+    "classlib/fmx/ classlib/vcl/"
+    "viewer/cli/ viewer/window/ viewer/vcl/ viewer/fmx/"
+    "viewer/window/ classlib/vcl/ classlib/fmx/ viewer/vcl/ viewer/fmx/")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

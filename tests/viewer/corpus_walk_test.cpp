@@ -8,7 +8,7 @@
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
 #include "tests/testsupport/corpus.h"
-#include "viewer/streamcommands.h"
+#include "viewer/cli/streamcommands.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -6,12 +6,12 @@
 #include "support/settings.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
-#include "viewer/desktoptools.h"
-#include "viewer/findbar.h"
-#include "viewer/formzoom.h"
-#include "viewer/recentfiles.h"
-#include "viewer/structurepane.h"
 #include "viewer/vcl/vclwindow.h"
+#include "viewer/window/desktoptools.h"
+#include "viewer/window/findbar.h"
+#include "viewer/window/formzoom.h"
+#include "viewer/window/recentfiles.h"
+#include "viewer/window/structurepane.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 #include "classlib/fmx/fmxlibrary.h"
 #include "engine/dialect.h"
 #include "tests/testsupport/corpus.h"
-#include "viewer/commandline.h"
-#include "viewer/formcheck.h"
-#include "viewer/render.h"
+#include "viewer/cli/commandline.h"
+#include "viewer/cli/formcheck.h"
+#include "viewer/cli/render.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -9,9 +9,9 @@
 #include "tests/testsupport/runtests.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/testsupport/xvfb.h"
-#include "viewer/desktoptools.h"
 #include "viewer/fmx/fmxwindow.h"
-#include "viewer/formzoom.h"
+#include "viewer/window/desktoptools.h"
+#include "viewer/window/formzoom.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The source view's highlighting: which style each piece of Pascal and INI text gets.
 
-#include "viewer/sourcelexers.h"
+#include "viewer/window/sourcelexers.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The platform-free pieces of the viewer: file kinds, the procedure list, the snippet.
 
-#include "viewer/filekinds.h"
-#include "viewer/proclist.h"
-#include "viewer/snippet.h"
+#include "viewer/window/filekinds.h"
+#include "viewer/window/proclist.h"
+#include "viewer/window/snippet.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

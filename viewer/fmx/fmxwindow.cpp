@@ -6,10 +6,10 @@
 #include "engine/dialect.h"
 #include "support/messages.h"
 #include "support/screenscale.h"
-#include "viewer/desktoptools.h"
-#include "viewer/filekinds.h"
-#include "viewer/missingpane.h"
-#include "viewer/sourcepane.h"
+#include "viewer/window/desktoptools.h"
+#include "viewer/window/filekinds.h"
+#include "viewer/window/missingpane.h"
+#include "viewer/window/sourcepane.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 // user can resize with the selection frame's grips to try the form's layout; after each load the
 // window takes the look of the form's target platform.
 
-#include "viewer/formhost.h"
-#include "viewer/viewerwindow.h"
+#include "viewer/window/formhost.h"
+#include "viewer/window/viewerwindow.h"
 
 class QListWidgetItem;
 

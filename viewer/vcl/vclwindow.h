@@ -3,8 +3,8 @@
 // form in the form page as a child widget, moves a main menu into its menu bar, opens the image
 // list window for an image list tile.
 
-#include "viewer/formhost.h"
-#include "viewer/viewerwindow.h"
+#include "viewer/window/formhost.h"
+#include "viewer/window/viewerwindow.h"
 
 namespace viewer {
 

@@ -1,4 +1,4 @@
-#include "viewer/sourcelexers.h"
+#include "viewer/window/sourcelexers.h"
 
 #include <QColor>
 #include <QFont>

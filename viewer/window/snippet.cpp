@@ -1,4 +1,4 @@
-#include "viewer/snippet.h"
+#include "viewer/window/snippet.h"
 
 #include "engine/errorlines.h"
 #include "engine/inheritance.h"

@@ -1,4 +1,4 @@
-#include "viewer/viewerwindow.h"
+#include "viewer/window/viewerwindow.h"
 
 #include "engine/clicktarget.h"
 #include "engine/inheritance.h"
@@ -6,11 +6,11 @@
 #include "support/messages.h"
 #include "support/settings.h"
 #include "support/winpos.h"
-#include "viewer/desktoptools.h"
-#include "viewer/eventsmenu.h"
-#include "viewer/filekinds.h"
-#include "viewer/missingpane.h"
-#include "viewer/sourcepane.h"
+#include "viewer/window/desktoptools.h"
+#include "viewer/window/eventsmenu.h"
+#include "viewer/window/filekinds.h"
+#include "viewer/window/missingpane.h"
+#include "viewer/window/sourcepane.h"
 
 #include <QApplication>
 #include <QButtonGroup>

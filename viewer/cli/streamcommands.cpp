@@ -1,10 +1,10 @@
-#include "viewer/streamcommands.h"
+#include "viewer/cli/streamcommands.h"
 
 #include "classlib/errors.h"
 #include "classlib/streaming/formfile.h"
 #include "classlib/streaming/formstream.h"
 #include "support/platform.h"
-#include "viewer/outputfile.h"
+#include "viewer/cli/outputfile.h"
 
 #include <algorithm>
 #include <cstdio>

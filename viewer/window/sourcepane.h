@@ -3,7 +3,7 @@
 // combo of its procedure headings, filtered as the user types; choosing one makes its line the
 // active line. The text can be edited to try things out, but is never saved.
 
-#include "viewer/proclist.h"
+#include "viewer/window/proclist.h"
 
 #include <QWidget>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "viewer/findbar.h"
+#include "viewer/window/findbar.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "viewer/render.h"
+#include "viewer/cli/render.h"
 
 #include "classlib/limits.h"
 #include "classlib/modal.h"
 #include "classlib/value.h"
 #include "engine/dfmview.h"
-#include "viewer/outputfile.h"
+#include "viewer/cli/outputfile.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "viewer/filekinds.h"
+#include "viewer/window/filekinds.h"
 
 #include "support/texthelpers.h"
 

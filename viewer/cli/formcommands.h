@@ -3,7 +3,7 @@
 // --check and --render.
 
 #include "engine/dialect.h"
-#include "viewer/commandline.h"
+#include "viewer/cli/commandline.h"
 
 namespace viewer {
 

@@ -1,4 +1,4 @@
-#include "viewer/formcheck.h"
+#include "viewer/cli/formcheck.h"
 
 #include "engine/dfmview.h"
 

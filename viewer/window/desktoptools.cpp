@@ -1,4 +1,4 @@
-#include "viewer/desktoptools.h"
+#include "viewer/window/desktoptools.h"
 
 #include "classlib/errors.h"
 #include "engine/clicktarget.h"
@@ -6,13 +6,13 @@
 #include "engine/formtext.h"
 #include "engine/formwalk.h"
 #include "support/settings.h"
-#include "viewer/appicon.h"
-#include "viewer/filekinds.h"
-#include "viewer/findbar.h"
-#include "viewer/formzoom.h"
-#include "viewer/recentfiles.h"
-#include "viewer/structurepane.h"
-#include "viewer/viewerwindow.h"
+#include "viewer/window/appicon.h"
+#include "viewer/window/filekinds.h"
+#include "viewer/window/findbar.h"
+#include "viewer/window/formzoom.h"
+#include "viewer/window/recentfiles.h"
+#include "viewer/window/structurepane.h"
+#include "viewer/window/viewerwindow.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -1,4 +1,4 @@
-#include "viewer/proclist.h"
+#include "viewer/window/proclist.h"
 
 #include "support/texthelpers.h"
 

@@ -1,10 +1,10 @@
-#include "viewer/programentry.h"
+#include "viewer/cli/programentry.h"
 
 #include "engine/knownclasses.h"
 #include "plugins/pluginlist.h"
 #include "support/texthelpers.h"
-#include "viewer/console.h"
-#include "viewer/formcommands.h"
+#include "viewer/cli/console.h"
+#include "viewer/cli/formcommands.h"
 
 #include <QApplication>
 #include <cstdio>

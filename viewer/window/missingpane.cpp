@@ -1,6 +1,6 @@
-#include "viewer/missingpane.h"
+#include "viewer/window/missingpane.h"
 
-#include "viewer/snippet.h"
+#include "viewer/window/snippet.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // Renders a form file as the viewer shows it, headless, into a PNG image.
 
 #include "engine/dialect.h"
-#include "viewer/commandline.h"
+#include "viewer/cli/commandline.h"
 
 #include <QImage>
 #include <QTextStream>

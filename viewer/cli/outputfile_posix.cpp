@@ -1,4 +1,4 @@
-#include "viewer/outputfile.h"
+#include "viewer/cli/outputfile.h"
 
 #include "classlib/errors.h"
 

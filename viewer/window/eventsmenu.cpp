@@ -1,4 +1,4 @@
-#include "viewer/eventsmenu.h"
+#include "viewer/window/eventsmenu.h"
 
 #include <QAction>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "viewer/commandline.h"
+#include "viewer/cli/commandline.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "viewer/appicon.h"
+#include "viewer/window/appicon.h"
 
 #include <QPainter>
 #include <QPixmap>

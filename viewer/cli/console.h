@@ -3,7 +3,7 @@
 // They need no widgets, so they run without loading the window library.
 
 #include "engine/dialect.h"
-#include "viewer/commandline.h"
+#include "viewer/cli/commandline.h"
 
 #include <QTextStream>
 #include <functional>

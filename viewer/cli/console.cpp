@@ -1,12 +1,12 @@
-#include "viewer/console.h"
+#include "viewer/cli/console.h"
 
 #include "classlib/errors.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
-#include "viewer/launcher.h"
-#include "viewer/streamcommands.h"
+#include "viewer/cli/launcher.h"
+#include "viewer/cli/streamcommands.h"
 
 #include <QStringList>
 #include <QTextStream>

@@ -1,9 +1,9 @@
-#include "viewer/formcommands.h"
+#include "viewer/cli/formcommands.h"
 
 #include "plugins/pluginlist.h"
-#include "viewer/console.h"
-#include "viewer/formcheck.h"
-#include "viewer/render.h"
+#include "viewer/cli/console.h"
+#include "viewer/cli/formcheck.h"
+#include "viewer/cli/render.h"
 
 namespace viewer {
 

@@ -1,4 +1,4 @@
-#include "viewer/structurepane.h"
+#include "viewer/window/structurepane.h"
 
 #include <QHeaderView>
 #include <QRegularExpression>

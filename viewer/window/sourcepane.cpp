@@ -1,9 +1,9 @@
-#include "viewer/sourcepane.h"
+#include "viewer/window/sourcepane.h"
 
 #include "classlib/errors.h"
 #include "classlib/streaming/formfile.h"
 #include "classlib/textencoding.h"
-#include "viewer/sourcelexers.h"
+#include "viewer/window/sourcelexers.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -6,10 +6,10 @@
 // The panes talk to it through signals; what depends on the class library is the form host's.
 
 #include "engine/dfmview.h"
-#include "viewer/eventsmenu.h"
-#include "viewer/formhost.h"
-#include "viewer/missingpane.h"
-#include "viewer/sourcepane.h"
+#include "viewer/window/eventsmenu.h"
+#include "viewer/window/formhost.h"
+#include "viewer/window/missingpane.h"
+#include "viewer/window/sourcepane.h"
 
 #include <QMainWindow>
 #include <QStringView>

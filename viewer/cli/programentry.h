@@ -3,7 +3,7 @@
 // offscreen platform, and the viewer window.
 
 #include "engine/dialect.h"
-#include "viewer/commandline.h"
+#include "viewer/cli/commandline.h"
 
 #include <QString>
 

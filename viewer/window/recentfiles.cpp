@@ -1,4 +1,4 @@
-#include "viewer/recentfiles.h"
+#include "viewer/window/recentfiles.h"
 
 #include "support/settings.h"
 #include "support/systemqueries.h"

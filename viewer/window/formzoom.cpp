@@ -1,4 +1,4 @@
-#include "viewer/formzoom.h"
+#include "viewer/window/formzoom.h"
 
 #include <QApplication>
 #include <QGraphicsProxyWidget>

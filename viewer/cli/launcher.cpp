@@ -1,8 +1,8 @@
-#include "viewer/launcher.h"
+#include "viewer/cli/launcher.h"
 
 #include "classlib/errors.h"
 #include "support/platform.h"
-#include "viewer/streamcommands.h"
+#include "viewer/cli/streamcommands.h"
 
 #include <cstdio>
 #include <cstring>
