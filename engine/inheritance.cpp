@@ -47,11 +47,16 @@ bool IsUnresolvedPartLine(const QString& entry) {
     return entry.startsWith(kUnresolvedPartPrefix);
 }
 
+bool IsOpenReferenceLine(const QString& entry) {
+    return entry.startsWith(kOpenReferencePrefix);
+}
+
 void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TStringList& text) {
     lists.FormSources = {{fileName, text.IsEmpty() ? QString() : RootClassText(text)}};
     lists.LineOrigins.clear();
     lists.UnresolvedParts.clear();
     lists.ProjectTitle.clear();
+    lists.ProjectFile.clear();
     lists.ResolvedReferences.clear();
     lists.OpenReferences.clear();
     if (!lists.Inherit) {
@@ -59,8 +64,10 @@ void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TSt
         return;
     }
     AncestorFiles finder(QString(lists.dialect().formExtension), lists.AncestorFolders, fileName);
-    if (finder.OpenedProject())
+    if (finder.OpenedProject()) {
         lists.ProjectTitle = finder.OpenedProject()->Title();
+        lists.ProjectFile = finder.OpenedProject()->file;
+    }
     const Lines read = WithOrigins(text, 0);
     const bool inherits = HasInheritedParts(read);
     std::vector<UnresolvedPart> unresolved;

@@ -16,6 +16,8 @@ struct FormLists;
 // The missing list's line for an ancestor or frame whose form file was not found.
 inline constexpr QLatin1StringView kUnresolvedPartPrefix{"Vererbung: "};
 bool IsUnresolvedPartLine(const QString& entry);
+// The missing list's line for a reference to another form's object that stays open (references.h).
+bool IsOpenReferenceLine(const QString& entry);
 
 // Fills FormSources (the loaded file first) and PlaceholderParts; with lists.Inherit set, reads the
 // form in its project's context (ProjectTitle): merges the ancestors and frames into text, imports
