@@ -10,6 +10,7 @@
 #include "viewer/window/filekinds.h"
 #include "viewer/window/findbar.h"
 #include "viewer/window/formzoom.h"
+#include "viewer/window/projectpane.h"
 #include "viewer/window/recentfiles.h"
 #include "viewer/window/structurepane.h"
 #include "viewer/window/viewerwindow.h"
@@ -29,6 +30,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
@@ -114,11 +116,22 @@ TDesktopTools::TDesktopTools(TViewerWindow& window) : QObject(&window), window_(
     bnStructure->setCheckable(true);
     bnAbout = HeaderButton(window.pnFileName, u"bnAbout"_s, u"?"_s, u"Über dieses Programm"_s);
     connect(bnAbout, &QToolButton::clicked, this, &TDesktopTools::ShowAbout);
+    lbProject = new QLabel(window.pnFileName);
+    lbProject->setObjectName(u"lbProject"_s);
+    lbProject->setToolTip(u"Das Projekt, in dem das Formular gelesen wurde"_s);
+    lbProject->hide();
+    row->insertWidget(2, lbProject);
+    bnProject = HeaderButton(window.pnFileName, u"bnProject"_s, u"Projekt"_s,
+                             u"Die Units und Formulare des Projekts zeigen"_s);
+    bnProject->setCheckable(true);
+    bnProject->setEnabled(false);
     const int before = row->indexOf(window.pnDFMInfo);
     row->insertWidget(before, lbZoom);
     row->insertSpacing(before + 1, 6);
     row->insertWidget(before + 2, bnStructure);
     row->insertSpacing(before + 3, 6);
+    row->insertWidget(before + 4, bnProject);
+    row->insertSpacing(before + 5, 6);
     row->addSpacing(6);
     row->addWidget(bnAbout);
 
@@ -145,6 +158,20 @@ TDesktopTools::TDesktopTools(TViewerWindow& window) : QObject(&window), window_(
         const QSignalBlocker block(bnStructure);
         bnStructure->setChecked(pnStructure->isVisibleTo(window.pageForm));
     }
+
+    // The project pane beside both pages, as Delphi's Project Manager.
+    spMain = new QSplitter(Qt::Horizontal, window.centralWidget());
+    spMain->setObjectName(u"spMain"_s);
+    delete window.centralWidget()->layout()->replaceWidget(window.nbDetails, spMain);
+    pnProject = new TProjectPane(spMain);
+    spMain->addWidget(pnProject);
+    spMain->addWidget(window.nbDetails);
+    spMain->setStretchFactor(1, 1);
+    spMain->setSizes({kStructureWidth, 1000});
+    pnProject->hide();
+    connect(bnProject, &QToolButton::toggled, pnProject, &QWidget::setVisible);
+    connect(pnProject, &TProjectPane::openRequested, this, [this](const QString& path) { Open(path); });
+    connect(&window, &TViewerWindow::fileShown, this, &TDesktopTools::FileShown);
 
     pnFind = new TFindBar(window.AdvMemo1, window.pagePAS);
     window.pagePAS->layout()->addWidget(pnFind);
@@ -180,7 +207,8 @@ void TDesktopTools::OpenDialog() {
     dialog.setObjectName(u"OpenDialog"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({u"Formulare, Units und Projekte (*"_s + form + u" *.pas *.dpr *.inc *.ini)"_s,
+    dialog.setNameFilters({u"Formulare, Units und Projekte (*"_s + form +
+                               u" *.pas *.dpr *.dpk *.dproj *.cbproj *.groupproj *.inc *.ini)"_s,
                            u"Formulare (*"_s + form + u")"_s, u"Alle Dateien (*)"_s});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -232,7 +260,32 @@ void TDesktopTools::ShowStructure(bool shown) {
         frame_->hide();
 }
 
+void TDesktopTools::FileShown() {
+    // A project file opened shows itself in the pane, open.
+    if (engine::IsProjectFile(window_.AFile)) {
+        ShowProject(window_.AFile);
+        bnProject->setChecked(true);
+    }
+}
+
+void TDesktopTools::ShowProject(const QString& projectFile) {
+    if (projectFile.isEmpty()) {
+        lbProject->hide();
+        bnProject->setChecked(false);
+        bnProject->setEnabled(false);
+        return;
+    }
+    if (projectFile != pnProject->ProjectFile() || pnProject->tvProject->topLevelItemCount() == 0)
+        pnProject->SetProject(engine::ReadProject(projectFile));
+    const QTreeWidgetItem* root = pnProject->tvProject->topLevelItem(0);
+    lbProject->setText(u"Projekt: "_s + (root ? root->text(0) : QFileInfo(projectFile).completeBaseName()));
+    lbProject->setToolTip(projectFile);
+    lbProject->show();
+    bnProject->setEnabled(true);
+}
+
 void TDesktopTools::FormLoaded() {
+    ShowProject(window_.DFMView.ProjectFile); // the project the form was read in
     outlineStale_ = true;
     FormZoom->FormEmbedded();
     if (pnStructure->isVisibleTo(window_.pageForm))

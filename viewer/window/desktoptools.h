@@ -25,6 +25,7 @@ namespace viewer {
 class TFindBar;
 class TFormZoom;
 class TStructurePane;
+class TProjectPane;
 class TViewerWindow;
 
 class TDesktopTools : public QObject {
@@ -42,6 +43,12 @@ public:
     TFindBar* pnFind;
     TStructurePane* pnStructure;
     QSplitter* spForm;
+    // The project the shown file belongs to: named in the header, its units in the project pane
+    // beside the pages (shown with bnProject).
+    QLabel* lbProject;
+    QToolButton* bnProject;
+    TProjectPane* pnProject;
+    QSplitter* spMain;
     TFormZoom* FormZoom;
 
     // Ctrl+O: the file dialog; the chosen file is opened.
@@ -76,6 +83,9 @@ protected:
 private:
     bool KeyPressed(int key, Qt::KeyboardModifiers modifiers);
     void FormLoaded();
+    void FileShown();
+    // Names the project file (empty: none) in the header and fills the pane with it.
+    void ShowProject(const QString& projectFile);
     void RefreshStructure();
     classlib::TComponent* ComponentOfWidget(QWidget* widget) const;
     QWidget* WidgetOfName(const QString& name) const;

@@ -35,7 +35,9 @@ using namespace Qt::Literals::StringLiterals;
 
 const QString kPlacementName = u"Main"_s;
 const QString kSourcePage = u"PAS"_s;
-const QString kSourceExtensions = u".pas;.dpr;.ini;.inc"_s; // shown in the source view
+// Shown in the source view: units, include and INI files, and the project files (project.h).
+const QString kSourceExtensions = u".pas;.dpr;.ini;.inc;.dpk;.dproj;.cbproj;.groupproj"_s;
+const QString kSourcePageFirst = u".pas;.dpr;.dpk;.dproj;.cbproj;.groupproj"_s;
 // Visual form inheritance in the settings: on or off, and the folders searched besides the form's
 // and the project's for an ancestor's or frame's form file (separated by ";").
 const QString kInheritSection = u"Vererbung"_s;
@@ -95,7 +97,7 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
 
     ShowPage(pageForm);
     AFile = file;
-    ShowPage(ExtensionIn(AFile, u".pas;.dpr"_s) ? pagePAS : pageForm);
+    ShowPage(ExtensionIn(AFile, kSourcePageFirst) ? pagePAS : pageForm);
     resize(1000, 720);
     if (!support::RestoreWindowPlacement(this, support::SettingsFilePath(), kPlacementName)) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -246,6 +248,11 @@ void TViewerWindow::TimNewWinTimer() {
 void TViewerWindow::FirstLoad() {
     if (AFile.isEmpty())
         return;
+    ShowFirstFile();
+    emit fileShown();
+}
+
+void TViewerWindow::ShowFirstFile() {
     if (IsFormPath(AFile, traits_.formExtension.toString()))
         GetForm(AFile);
     if (ExtensionIn(AFile, kSourceExtensions)) {

@@ -141,6 +141,8 @@ public:
 signals:
     // A form was loaded and, when created, embedded in the form page.
     void formLoaded();
+    // The first load (or an opening) has shown its file: a form, a unit, a project file.
+    void fileShown();
     // A click on component of the shown form (the one a tile stands for), before its events popup.
     void componentClicked(classlib::TComponent* component);
 
@@ -161,6 +163,7 @@ private:
     QWidget* BuildHeader();
     QWidget* BuildFormPage();
     void FirstLoad();
+    void ShowFirstFile();
     void ReloadInLook();
 
     const WindowTraits& traits_;
