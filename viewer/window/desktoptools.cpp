@@ -121,6 +121,7 @@ TDesktopTools::TDesktopTools(TViewerWindow& window) : QObject(&window), window_(
     lbProject->setToolTip(u"Das Projekt, in dem das Formular gelesen wurde"_s);
     lbProject->hide();
     row->insertWidget(2, lbProject);
+    row->insertSpacing(3, 6);
     bnProject = HeaderButton(window.pnFileName, u"bnProject"_s, u"Projekt"_s,
                              u"Die Units und Formulare des Projekts zeigen"_s);
     bnProject->setCheckable(true);
