@@ -28,11 +28,6 @@ const QRegularExpression& PlainIdentifier() {
     return pattern;
 }
 
-const QRegularExpression& EventLine() {
-    static const QRegularExpression pattern(u"^\\s+On[A-Z]\\w* = [A-Za-z_]\\w*\\s*$"_s);
-    return pattern;
-}
-
 struct Header {
     QString keyword; // "object", "inherited", "inline"
     QString name;
@@ -96,6 +91,12 @@ QString ImportedName(const QString& formName, const QString& objectName) {
     return formName + u'_' + objectName;
 }
 
+QString ImportedObjectName(const QString& line) {
+    static const QRegularExpression header(u"^\\s+Object ([A-Za-z_]\\w*)\\s*:"_s);
+    const QRegularExpressionMatch m = header.match(line);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
                                  const CreatableClass& creatable) {
     ReferenceResult result;
@@ -140,8 +141,6 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
         Lines block;
         for (size_t i = top; i <= end; ++i) {
             TextLine line = form.text[i];
-            if (EventLine().match(line.text).hasMatch())
-                continue; // the handlers are the other form's
             if (const std::optional<Header> header = HeaderOf(line.text)) {
                 const int depth = support::LeadingBlanks(line.text);
                 line.text = QString(depth, u' ') + u"Object "_s + ImportedName(form.name, header->name) +

@@ -5,9 +5,10 @@
 // designer). The viewer reads the referenced object from the other form's file, without creating
 // that form: its block (the top-level component that holds it: the action list of an action) is
 // copied under the form's root, renamed "MainForm_actImportSettings", with what it refers to inside
-// its own form (an action list's Images) and without its event assignments; the value then names
-// the copy. The copies' headers begin with "Object", as everything the engine adds, so that no tile,
-// placeholder or outline takes them for objects of the form.
+// its own form (an action list's Images); the value then names the copy. The copies' headers begin
+// with "Object", as everything the engine adds, so that no tile, placeholder or outline takes them
+// for objects of the form; their event assignments are indexed under the copy's name (a linked
+// action's OnExecute leads to the other form's unit) and removed as every other.
 
 #include "engine/formmerge.h"
 #include "engine/lines.h"
@@ -43,5 +44,8 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup, con
 
 // The name an object of another form has in the form that refers to it: "MainForm_actX".
 QString ImportedName(const QString& formName, const QString& objectName);
+// The name of a copy's header line ("    Object MainForm_actX: TAction" -> "MainForm_actX"); empty
+// for any other line.
+QString ImportedObjectName(const QString& line);
 
 } // namespace engine

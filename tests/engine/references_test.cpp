@@ -3,7 +3,9 @@
 // into live VCL controls, as Delphi shows them when the other form exists.
 
 #include "classlib/vcl/imagelist.h"
+#include "engine/eventindex.h"
 #include "engine/formoutline.h"
+#include "engine/inheritance.h"
 #include "engine/pipeline.h"
 #include "engine/references.h"
 #include "tests/testsupport/corpus.h"
@@ -77,6 +79,16 @@ TEST_F(References, AButtonTakesItsActionFromTheDataModuleOfTheProject) {
     EXPECT_NE(Find("DM_ActionList1"), nullptr);
     EXPECT_NE(dynamic_cast<vcl::TImageList*>(Find("DM_ImageList1")), nullptr);
     EXPECT_EQ(Find("DM"), nullptr);
+    // The button's events menu offers the action's OnExecute, which is a method of the data
+    // module's unit.
+    bool offered = false;
+    for (const EventMenuItem& item : view.GetEventsForObject(u"bnSave"_s, u"TButton"_s))
+        offered = offered || item.entry == u"DM_actSave:OnExecute = actSaveExecute"_s;
+    EXPECT_TRUE(offered) << view.slEventHandlers.Text().toStdString();
+    const std::vector<HandlerSource> sources = HandlerSources(view, u"OnExecute = actSaveExecute"_s);
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources[0].formFile, files.Path(u"data/DataMod.dfm"_s));
+    EXPECT_EQ(sources[0].rootClass, u"TDM"_s);
     // Open references are listed once each, naming what was sought.
     EXPECT_EQ(view.OpenReferences, (QStringList{u"Verweis: DM.actLoad nicht gefunden"_s,
                                                 u"Verweis: MainForm2.actX nicht gefunden"_s}));
@@ -123,7 +135,7 @@ TEST_F(References, AToolbarShowsTheImagesOfAnotherFormFoundByItsRootName) {
     EXPECT_FALSE(button->icon().isNull()) << "the tool button shows image 1 of the other form's list";
 }
 
-TEST(ReferenceImport, CopiesTheHoldingBlockRenamedWithoutEventsAndFramesObjectsStayLocal) {
+TEST(ReferenceImport, CopiesTheHoldingBlockRenamedAndWhatItNamesAndFramesObjectsStayLocal) {
     const auto lines = [](const char* text) {
         Lines out;
         for (const QString& line : QString::fromUtf8(text).split(u'\n'))
@@ -154,7 +166,7 @@ TEST(ReferenceImport, CopiesTheHoldingBlockRenamedWithoutEventsAndFramesObjectsS
         "  object B1: TButton\n    Action = actIn\n  end\n  object B2: TButton\n"
         "    PopupMenu = Other_Pop1\n    Images = Other.Svg1\n  end\n  Object Other_IL: TImageList\n  end\n"
         "  Object Other_Pop1: TPopupMenu\n    Images = Other_IL\n"
-        "    Object Other_Item1: TMenuItem\n      Caption = 'x'\n    end\n  end\nend"_s);
+        "    Object Other_Item1: TMenuItem\n      Caption = 'x'\n      OnClick = Item1Click\n    end\n  end\nend"_s);
     EXPECT_EQ(result.resolved, QStringList{u"Other.Pop1"_s});
     EXPECT_EQ(result.open, QStringList{u"Other.Svg1: TSVGIconImageList unbekannt"_s});
 }
