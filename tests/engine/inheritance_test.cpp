@@ -354,6 +354,32 @@ TEST_F(InheritanceFiles, AFrameInsideAFrameIsFoundThroughTheSearchPath) {
     EXPECT_EQ(view.ProjectTitle, u"App (Debug, Win32)"_s);
 }
 
+// A C++Builder project: the unit's header names the ancestor class and includes its header, which
+// lies in a folder of the project's include path.
+TEST_F(InheritanceFiles, ACppBuilderFormFindsItsAncestorThroughTheIncludePath) {
+    Write(u"shared/BaseDlg.h"_s, u"class TBaseDlg : public TForm\n{\n};\n"_s);
+    Write(u"shared/BaseDlg.cpp"_s, u"#include \"BaseDlg.h\"\n"_s);
+    Write(u"shared/BaseDlg.dfm"_s, u"object BaseDlg: TBaseDlg\n  Caption = 'Base'\n  object bnOK: TButton\n"
+                                   "  end\nend\n"_s);
+    // Another base form with the same button: the objects alone would not tell which one it is.
+    Write(u"shared/OtherDlg.dfm"_s, u"object OtherDlg: TOtherDlg\n  object bnOK: TButton\n  end\nend\n"_s);
+    Write(u"app/Child.h"_s, u"#include \"BaseDlg.h\"\nclass TChildDlg : public TBaseDlg\n{\n};\n"_s);
+    Write(u"app/Child.cpp"_s, u"#include \"Child.h\"\n"_s);
+    Write(u"app/Child.dfm"_s, u"inherited ChildDlg: TChildDlg\n  inherited bnOK: TButton\n    Left = 7\n"
+                              "  end\nend\n"_s);
+    Write(
+        u"app/App.cbproj"_s,
+        u"<Project><PropertyGroup><IncludePath>..\\shared;$(IncludePath)</IncludePath></PropertyGroup>"
+        "<ItemGroup><CppCompile Include=\"Child.cpp\"><Form>ChildDlg</Form><DependentOn>Child.h</DependentOn>"
+        "</CppCompile></ItemGroup></Project>"_s);
+    TDFMView view(VclDialect());
+    EXPECT_EQ(Read(view, u"app/Child.dfm"_s), u"inherited ChildDlg: TChildDlg\n  Caption = 'Base'\n"
+                                              "  object bnOK: TButton\n    Left = 7\n  end\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
+    ASSERT_EQ(view.FormSources.size(), 2u);
+    EXPECT_EQ(view.FormSources[1].file, Path(u"shared/BaseDlg.dfm"_s));
+}
+
 TEST_F(InheritanceFiles, OffTheTextAndTheListsStayAsRead) {
     WriteBase(u"."_s);
     Write(u"Child.pas"_s, u"unit Child;\ninterface\ntype\n  TFormChild = class(TFormBase)\n  end;\nend.\n"_s);
@@ -377,6 +403,13 @@ TEST(AncestorFiles, UnitDeclarationsUsesClausesAndProjects) {
     EXPECT_EQ(
         AncestorFiles::UsedUnits(u"uses Forms, {Old,} Base in 'x\\Base.pas';\nimplementation\nuses A;"_s),
         (QStringList{u"Forms"_s, u"Base"_s, u"A"_s}));
+    // A C++Builder header: the class and the headers of the units it uses.
+    EXPECT_EQ(AncestorFiles::AncestorClassIn(u"class PACKAGE TForm2 : public TForm1\n{"_s, u"TForm2"_s),
+              u"TForm1"_s);
+    EXPECT_TRUE(AncestorFiles::DeclaresClass(u"class TFrame1 : public TFrame {"_s, u"TFrame1"_s));
+    EXPECT_EQ(
+        AncestorFiles::UsedUnits(u"#include <vcl.h>\n#include \"base/Base.h\"\n  #include \"Other.hpp\"\n"_s),
+        (QStringList{u"Base"_s, u"Other"_s}));
 }
 
 } // namespace
