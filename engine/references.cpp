@@ -63,12 +63,13 @@ struct OtherForm {
     Lines text;
     QString name;
     QHash<QString, size_t> topOf;
+    QHash<QString, size_t> headerOf;      // folded name -> its own header
     QHash<QString, QString> declaredName; // folded -> as written
     QSet<size_t> copied;
 };
 
 OtherForm Indexed(Lines text, const QString& name) {
-    OtherForm form{std::move(text), name, {}, {}, {}};
+    OtherForm form{std::move(text), name, {}, {}, {}, {}};
     std::vector<std::pair<int, size_t>> open; // indentation, header index of the top-level object
     for (size_t i = 1; i < form.text.size(); ++i) {
         const std::optional<Header> header = HeaderOf(form.text[i].text);
@@ -80,6 +81,7 @@ OtherForm Indexed(Lines text, const QString& name) {
         const size_t top = open.empty() ? i : open.front().second;
         open.emplace_back(depth, open.empty() ? i : top);
         form.topOf.insert(header->name.toLower(), top);
+        form.headerOf.insert(header->name.toLower(), i);
         form.declaredName.insert(header->name.toLower(), header->name);
     }
     return form;
@@ -121,6 +123,28 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
     QHash<QString, std::optional<OtherForm>> forms; // folded form name -> its text, or none
     int imports = 0;
     QString unreadable; // the class of the last block that could not be copied
+    const auto Copyable = [&](const QString& line) {
+        const std::optional<Header> header = HeaderOf(line);
+        return header && header->keyword == "object"_L1 && creatable(header->cls);
+    };
+    // The class on the way from the top-level object at top down to the header at target that
+    // cannot be copied; empty when every one can.
+    const auto Uncopyable = [&](const OtherForm& form, size_t top, size_t target) -> QString {
+        std::vector<std::pair<int, QString>> open; // indentation, class of the enclosing objects
+        for (size_t i = top; i <= target && i < form.text.size(); ++i) {
+            const std::optional<Header> header = HeaderOf(form.text[i].text);
+            if (!header)
+                continue;
+            const int depth = support::LeadingBlanks(form.text[i].text);
+            while (!open.empty() && open.back().first >= depth)
+                open.pop_back();
+            open.emplace_back(depth, Copyable(form.text[i].text) ? QString() : header->cls);
+        }
+        for (const auto& [depth, cls] : open)
+            if (!cls.isEmpty())
+                return cls;
+        return {};
+    };
     // Copies the top-level object at top of form (once) and what its values name in that form;
     // false when a block cannot be copied.
     std::function<bool(OtherForm&, size_t)> copy = [&](OtherForm& form, size_t top) -> bool {
@@ -131,17 +155,19 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
         const size_t end = EndOf(form.text, top);
         if (end == form.text.size())
             return false;
-        for (size_t i = top; i <= end; ++i)
-            if (const std::optional<Header> header = HeaderOf(form.text[i].text);
-                header && (header->keyword != "object"_L1 || !creatable(header->cls))) {
-                unreadable = header->cls;
-                return false;
-            }
+        if (!Copyable(form.text[top].text)) {
+            unreadable = HeaderOf(form.text[top].text)->cls;
+            return false;
+        }
         form.copied.insert(top);
         Lines block;
         for (size_t i = top; i <= end; ++i) {
             TextLine line = form.text[i];
             if (const std::optional<Header> header = HeaderOf(line.text)) {
+                if (!Copyable(line.text)) { // an object inside of a class the viewer lacks stays out
+                    i = EndOf(form.text, i);
+                    continue;
+                }
                 const int depth = support::LeadingBlanks(line.text);
                 line.text = QString(depth, u' ') + u"Object "_s + ImportedName(form.name, header->name) +
                             line.text.mid(line.text.indexOf(u':'));
@@ -184,7 +210,9 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
         unreadable.clear();
         if (*it && (*it)->topOf.contains(objectName.toLower())) {
             OtherForm& form = **it;
-            done = copy(form, form.topOf.value(objectName.toLower()));
+            const size_t top = form.topOf.value(objectName.toLower());
+            unreadable = Uncopyable(form, top, form.headerOf.value(objectName.toLower()));
+            done = unreadable.isEmpty() && copy(form, top);
             if (done)
                 text[i].text =
                     m.captured(1) + ImportedName(form.name, form.declaredName.value(objectName.toLower()));

@@ -151,7 +151,8 @@ TEST(ReferenceImport, CopiesTheHoldingBlockRenamedAndWhatItNamesAndFramesObjects
         return FoundPart{
             lines("object Other: TOther\n  object Pop1: TPopupMenu\n    Images = IL\n"
                   "    object Item1: TMenuItem\n      Caption = 'x'\n      OnClick = Item1Click\n"
-                  "    end\n  end\n  object IL: TImageList\n  end\n  object Svg1: TSVGIconImageList\n  "
+                  "    end\n    object Item2: TSVGMenuItem\n      object Sub: TMenuItem\n      end\n    end\n"
+                  "  end\n  object IL: TImageList\n  end\n  object Svg1: TSVGIconImageList\n  "
                   "end\nend"),
             u"TOther"_s};
     };
