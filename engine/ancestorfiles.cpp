@@ -24,6 +24,8 @@ constexpr int kMaxFormsPerFolder = 400;
 constexpr qint64 kMaxUnitBytes = 8 * 1024 * 1024;
 // How many levels of ancestors the search by objects follows.
 constexpr int kMaxLevels = 16;
+// How deep the search for the ancestors of candidates nests (each asks about its own candidates).
+constexpr int kMaxNesting = 64;
 
 QString ReadSmallFile(const QString& path) {
     QFile file(path);
@@ -351,6 +353,11 @@ PartFile AncestorFiles::AncestorOfFile(const QString& file) {
     const QString key = Folded(file);
     if (auto it = ancestorOf_.find(key); it != ancestorOf_.end())
         return *it;
+    // Each level may ask for the ancestors of its candidates: the questions nest no deeper than a
+    // chain of ancestors goes, whatever the folders hold.
+    if (nesting_ >= kMaxNesting)
+        return {};
+    ++nesting_;
     ancestorOf_.insert(key, PartFile{}); // a cycle ends here
     PartFile part;
     if (const classlib::TStringList* text = Text(file);
@@ -359,6 +366,7 @@ PartFile AncestorFiles::AncestorOfFile(const QString& file) {
         part = Ancestor(file, RootClassText(*text), DeclaredNames(lines, true), DeclaredNames(lines, false));
     }
     ancestorOf_.insert(key, part);
+    --nesting_;
     return part;
 }
 

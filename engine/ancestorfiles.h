@@ -91,6 +91,7 @@ private:
     std::optional<Project> project_;
     QHash<QString, QStringList> projectFolders_;
     QHash<QString, PartFile> ancestorOf_;
+    int nesting_ = 0; // AncestorOfFile asked inside itself
     QHash<QString, QStringList> folderEntries_;
     QHash<QString, QString> unitTexts_;
     QHash<QString, std::shared_ptr<classlib::TStringList>> texts_; // null: unreadable

@@ -219,17 +219,25 @@ private:
         return value;
     }
     bool Not() {
-        Blanks();
-        if (pos_ < text_.size() && text_[pos_] == u'!' &&
-            (pos_ + 1 >= text_.size() || text_[pos_ + 1] != u'=')) {
+        bool negated = false;
+        for (Blanks(); pos_ < text_.size() && text_[pos_] == u'!' &&
+                       (pos_ + 1 >= text_.size() || text_[pos_ + 1] != u'=');
+             Blanks()) {
             ++pos_;
-            return !Not();
+            negated = !negated;
         }
-        return Comparison();
+        return Comparison() != negated;
     }
     bool Comparison() {
         if (Take("("_L1)) {
+            // A condition nested deeper than any project writes one is none.
+            if (++nesting_ > kMaxNesting) {
+                ok_ = false;
+                pos_ = text_.size();
+                return false;
+            }
             const bool value = Or();
+            --nesting_;
             ok_ = ok_ && Take(")"_L1);
             return value;
         }
@@ -278,6 +286,8 @@ private:
     QDir base_;
     qsizetype pos_ = 0;
     bool ok_ = true;
+    int nesting_ = 0;
+    static constexpr int kMaxNesting = 64;
 };
 
 struct Item {

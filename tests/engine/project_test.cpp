@@ -188,6 +188,12 @@ TEST_F(ProjectFiles, BrokenProjectFilesSayWhatFailedAndGiveWhatWasRead) {
         << bad.problems[0].toStdString();
     ASSERT_EQ(bad.units.size(), 1u);
     EXPECT_EQ(bad.units[0].formName, u"A"_s);
+    // A condition nested beyond reason is false, and the reader stays on its feet.
+    Write(u"Deep.dproj"_s, u"<Project><PropertyGroup Condition=\""_s + QString(100000, u'(') +
+                               u"'a'=='a'\"><DCC_UnitSearchPath>deep</DCC_UnitSearchPath></PropertyGroup>"
+                               "<PropertyGroup Condition=\"!!('$(X)'=='')\"><DCC_UnitSearchPath>flat"
+                               "</DCC_UnitSearchPath></PropertyGroup></Project>"_s);
+    EXPECT_EQ(ReadProject(Path(u"Deep.dproj"_s)).searchPath, QStringList{Path(u"flat"_s)});
     const Project none = ReadProject(Path(u"Missing.dpr"_s));
     EXPECT_EQ(none.problems, QStringList{u"Missing.dpr: nicht lesbar"_s});
     EXPECT_TRUE(none.units.empty());
