@@ -139,17 +139,14 @@ void ReadPascalProject(Project& project, const QString& text) {
         ClauseAfter(code, project.kind == ProjectKind::Package ? u"contains"_s : u"uses"_s);
     // "Unit1 in 'sub\Unit1.pas' {Form1}", "DM in 'DM.pas' {DataModule1: TDataModule}", "Forms".
     static const QRegularExpression entry(
-        u"(?:\\{\\$[^}]*\\}\\s*)*([A-Za-z_][\\w.]*)(?:\\s+in\\s+'([^']*)'(?:\\s*\\{\\s*([A-Za-z_]\\w*)"
+        u"([A-Za-z_][\\w.]*)(?:\\s+in\\s+'([^']*)'(?:\\s*\\{\\s*([A-Za-z_]\\w*)"
         "(?:\\s*:\\s*([A-Za-z_]\\w*))?\\s*\\})?)?"_s,
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression braces(u"\\{[^}]*\\}"_s);
     for (const QString& raw : clause.split(u',')) {
         QString part = raw.trimmed();
-        // A comment before the entry is none of it; the form's comment comes after the path.
-        while (part.startsWith(u'{') && part.indexOf(u'}') > 0 &&
-               !part.contains(u"in '"_s, Qt::CaseInsensitive))
-            part = part.mid(part.indexOf(u'}') + 1).trimmed();
-        while (part.startsWith(u'{') && part.indexOf(u'}') > 0 && part.indexOf(u'}') < part.indexOf(u'\''))
+        // A comment or directive before the entry is none of it; the form's comment comes after the path.
+        while (part.startsWith(u'{') && part.indexOf(u'}') > 0)
             part = part.mid(part.indexOf(u'}') + 1).trimmed();
         const QRegularExpressionMatch m = entry.match(part);
         // A unit without a path is one of a library's ("Forms"), as the Project Manager lists it not.

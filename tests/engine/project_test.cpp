@@ -77,11 +77,13 @@ const char16_t kDproj[] = uR"xml(<Project xmlns="http://schemas.microsoft.com/de
 
 TEST_F(ProjectFiles, DprojTakesTheDefaultConfigurationsGroupsAndItsUnitsWithTheirForms) {
     Write(u"App.dproj"_s, QString::fromUtf16(kDproj));
-    Write(u"App.dpr"_s, u"program App;\nuses\n  Forms,\n  Main in 'src\\Main.pas' {MainForm},\n"
-                        "  Data in 'src\\Data.pas' {DM: TDataModule},\n  Extra in 'more\\Extra.pas';\n"
-                        "{$R *.res}\nbegin\n  Application.Initialize;\n"
-                        "  Application.CreateForm(TDM, DM);\n  // Application.CreateForm(TOld, Old);\n"
-                        "  Application.CreateForm(TMainForm, MainForm);\n  Application.Run;\nend.\n"_s);
+    Write(
+        u"App.dpr"_s,
+        u"program App;\nuses\n  Forms,\n  Main in 'src\\Main.pas' {MainForm},\n"
+        "  Data in 'src\\Data.pas' {DM: TDataModule},\n  {$IFDEF DEBUG}Extra in 'more\\Extra.pas'{$ENDIF};\n"
+        "{$R *.res}\nbegin\n  Application.Initialize;\n"
+        "  Application.CreateForm(TDM, DM);\n  // Application.CreateForm(TOld, Old);\n"
+        "  Application.CreateForm(TMainForm, MainForm);\n  Application.Run;\nend.\n"_s);
     Write(u"src/Main.pas"_s, u"unit Main;"_s);
     Write(u"src/Main.dfm"_s, u"object MainForm: TMainForm\nend\n"_s);
     Write(u"src/Data.pas"_s, u"unit Data;"_s);
