@@ -138,7 +138,7 @@ QStringList AncestorFiles::UsedUnits(const QString& unitText) {
     return units;
 }
 
-const QStringList& AncestorFiles::FoldersOfProject(const QString& projectFile) {
+QStringList AncestorFiles::FoldersOfProject(const QString& projectFile) {
     auto it = projectFolders_.find(projectFile);
     if (it == projectFolders_.end())
         it = projectFolders_.insert(projectFile, ReadProject(projectFile).Folders());
@@ -146,6 +146,10 @@ const QStringList& AncestorFiles::FoldersOfProject(const QString& projectFile) {
 }
 
 QStringList AncestorFiles::Folders(const QString& fromFile) {
+    // They depend on the file's folder alone.
+    auto cached = folders_.find(FolderOf(fromFile));
+    if (cached != folders_.end())
+        return *cached;
     QStringList folders{FolderOf(fromFile)};
     const auto add = [&](const QString& folder) {
         const QString clean = QDir::cleanPath(folder.trimmed());
@@ -175,7 +179,7 @@ QStringList AncestorFiles::Folders(const QString& fromFile) {
         add(folder);
     while (folders.size() > kMaxFolders)
         folders.removeLast();
-    return folders;
+    return *folders_.insert(FolderOf(fromFile), folders);
 }
 
 QString AncestorFiles::UnitFile(const QString& unitName, const QStringList& folders) {
@@ -250,6 +254,8 @@ QString AncestorFiles::RootClassOf(const QString& file) {
 }
 
 QStringList AncestorFiles::FormFilesIn(const QString& folder) {
+    if (auto cached = formFiles_.find(folder); cached != formFiles_.end())
+        return *cached;
     QStringList forms;
     QDir dir(folder);
     for (const QString& extension : {formExtension_, OtherExtension(formExtension_)}) {
@@ -264,7 +270,7 @@ QStringList AncestorFiles::FormFilesIn(const QString& folder) {
                 forms.append(dir.filePath(name));
         }
     }
-    return forms;
+    return *formFiles_.insert(folder, forms);
 }
 
 PartFile AncestorFiles::ByClass(const QString& fromFile, const QString& className) {
@@ -370,11 +376,21 @@ PartFile AncestorFiles::AncestorOfFile(const QString& file) {
     return part;
 }
 
+const QHash<QString, QString>& AncestorFiles::OwnDeclared(const QString& file) {
+    auto it = ownDeclared_.find(file);
+    if (it == ownDeclared_.end()) {
+        const classlib::TStringList* text = Text(file);
+        it = ownDeclared_.insert(file,
+                                 text ? DeclaredClasses(ToLines(*text), false) : QHash<QString, QString>{});
+    }
+    return *it;
+}
+
 QHash<QString, QString> AncestorFiles::DeclaredWithAncestors(const QString& file, int depth) {
     const classlib::TStringList* text = Text(file);
     if (!text || text->IsEmpty())
         return {};
-    QHash<QString, QString> declared = DeclaredClasses(ToLines(*text), false);
+    QHash<QString, QString> declared = OwnDeclared(file);
     if (depth < kMaxLevels && (*text)[0].startsWith("inherited "_L1))
         if (const PartFile ancestor = AncestorOfFile(file); !ancestor.file.isEmpty()) {
             const QHash<QString, QString> inherited = DeclaredWithAncestors(ancestor.file, depth + 1);
@@ -421,7 +437,7 @@ PartFile AncestorFiles::ByObjects(const QString& descendantFile, const QString& 
                 if (inheritedRoot && DescendsFrom(form, descendantFile))
                     continue; // a descendant of the form is none of its ancestors
                 const QHash<QString, QString> declared =
-                    inheritedRoot ? DeclaredWithAncestors(form, 0) : DeclaredClasses(ToLines(*text), false);
+                    inheritedRoot ? DeclaredWithAncestors(form, 0) : OwnDeclared(form);
                 bool fits = true;
                 for (auto it = changed.begin(); fits && it != changed.end(); ++it)
                     fits = declared.value(it.key()).compare(it.value(), Qt::CaseInsensitive) == 0;

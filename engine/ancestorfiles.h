@@ -61,6 +61,7 @@ public:
     static bool DeclaresClass(const QString& unitText, const QString& className);
 
 private:
+    // Cached, as FormFilesIn; by value, as the caches grow while a caller walks the list.
     QStringList Folders(const QString& fromFile);
     // The unit file of unitName as the opened project finds it: its units by name, then the folders.
     QString UnitFile(const QString& unitName, const QStringList& folders);
@@ -84,15 +85,20 @@ private:
     bool DescendsFrom(const QString& file, const QString& base);
     // The objects a form file declares, with those of its ancestors: folded name -> class.
     QHash<QString, QString> DeclaredWithAncestors(const QString& file, int depth);
-    const QStringList& FoldersOfProject(const QString& projectFile);
+    // The objects the form file itself declares (cached).
+    const QHash<QString, QString>& OwnDeclared(const QString& file);
+    QStringList FoldersOfProject(const QString& projectFile);
 
     QString formExtension_;
     QStringList extraFolders_;
     std::optional<Project> project_;
     QHash<QString, QStringList> projectFolders_;
     QHash<QString, PartFile> ancestorOf_;
+    QHash<QString, QHash<QString, QString>> ownDeclared_;
     int nesting_ = 0; // AncestorOfFile asked inside itself
     QHash<QString, QStringList> folderEntries_;
+    QHash<QString, QStringList> folders_;
+    QHash<QString, QStringList> formFiles_;
     QHash<QString, QString> unitTexts_;
     QHash<QString, std::shared_ptr<classlib::TStringList>> texts_; // null: unreadable
 };
