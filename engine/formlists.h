@@ -48,6 +48,7 @@ struct FormLists {
     // The project the last load read the form in ("Project1 (Debug, Win32)", project.h); empty when
     // no project file around the form names its unit, or inheritance is off.
     QString ProjectTitle;
+    QString ProjectFile; // that project's file
     // The form files the text of the last load came from: the file loaded first, then each
     // ancestor and frame merged into it, with the class each one's root declares.
     struct FormSource {
@@ -65,6 +66,10 @@ struct FormLists {
     // The ancestors and frames of the last load whose form file was not found (or that would
     // include themselves), as the missing list names them: "Vererbung: TForm1 ... nicht gefunden ...".
     QStringList UnresolvedParts;
+    // The references to objects of other forms the last load read from their files
+    // ("MainForm.actX", references.h), and the missing list's lines of those it did not find.
+    QStringList ResolvedReferences;
+    QStringList OpenReferences;
     // The classes of the "inherited" and "inline" objects the rewriting turned into placeholders,
     // whether inheritance is on or off: such a form is not shown whole.
     QStringList PlaceholderParts;

@@ -45,12 +45,15 @@ int PrintRewrittenText(const QString& file, bool designtime, bool inherit, const
 
 } // namespace
 
-// A form whose inherited or frame parts stay placeholders says so first: it is not shown whole.
+// The project the form was read in comes first; then a form whose inherited or frame parts stay
+// placeholders says so: it is not shown whole.
 int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialect, QTextStream& out,
                 const PlugInOf& plugInOf) {
     engine::TDFMView view(dialect);
     view.Inherit = inherit;
     engine::PrepareFormText(view, file, engine::RewriteOptions{});
+    if (!view.ProjectTitle.isEmpty())
+        out << "Project: " << view.ProjectTitle << ": " << view.ProjectFile << '\n';
     if (!view.PlaceholderParts.isEmpty()) {
         out << "Inherited parts shown as placeholders:\n";
         for (const QString& part : view.PlaceholderParts)

@@ -38,7 +38,9 @@ using namespace Qt::Literals::StringLiterals;
 
 const QString kPlacementName = u"Main"_s;
 const QString kSourcePage = u"PAS"_s;
-const QString kSourceExtensions = u".pas;.dpr;.cpp;.h;.hpp;.cbproj;.ini;.inc"_s; // shown in the source view
+// Shown in the source view: units (Pascal and C++), include and INI files, and the project files
+// (engine/project.h).
+const QString kSourceExtensions = u".pas;.dpr;.dpk;.cpp;.h;.hpp;.dproj;.cbproj;.groupproj;.ini;.inc"_s;
 // Visual form inheritance in the settings: on or off, and the folders searched besides the form's
 // and the project's for an ancestor's or frame's form file (separated by ";").
 const QString kInheritSection = u"Vererbung"_s;
@@ -76,6 +78,7 @@ public:
     QWidget& HeaderLooks() override { return *w_.pnDFMInfo; }
     QWidget& FormPage() override { return *w_.pageForm; }
     QScrollArea& FormArea() override { return *w_.pnDFMBack; }
+    QWidget& Pages() override { return *w_.nbDetails; }
     TSourcePane& SourcePane() override { return *w_.pagePAS; }
     TEventsMenu& EventsMenu() override { return *w_.PopEvents; }
     bool SourceShown() const override { return w_.nbDetails->currentWidget() == w_.pagePAS; }
