@@ -5,6 +5,7 @@
 #include "engine/errorlines.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
+#include "viewer/cli/formdiffcommand.h"
 #include "viewer/cli/launcher.h"
 #include "viewer/cli/streamcommands.h"
 
@@ -118,7 +119,7 @@ int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, con
 }
 
 int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dialect) {
-    return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream&) {
+    return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream& err) {
         switch (commandLine.command) {
         case Command::Help:
             out << Usage(dialect.programName);
@@ -137,6 +138,8 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
             WriteBinaryFormFile(commandLine.file.toLocal8Bit().toStdString(),
                                 commandLine.output.toLocal8Bit().toStdString());
             return 0;
+        case Command::Diff:
+            return RunFormDiff(commandLine, dialect, out, err);
         case Command::Check:
         case Command::Render:
         case Command::Thumbnail:

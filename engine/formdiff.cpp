@@ -1,0 +1,614 @@
+#include "engine/formdiff.h"
+
+#include "engine/formlists.h"
+#include "engine/formoutline.h"
+#include "engine/formtext.h"
+#include "engine/inheritance.h"
+#include "engine/pipeline.h"
+
+#include <QHash>
+#include <algorithm>
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// ---- Values, brought to one form ------------------------------------------------------------
+
+// The string items of a value made of string literals: "'a' + 'b'" is one item "ab"; "( 'a' 'b' )"
+// two. Nothing for a value that is not made of strings alone.
+std::optional<QStringList> StringItems(const QString& text) {
+    QStringList items;
+    QString current;
+    bool inItem = false, joined = false, gap = false;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto close = [&] {
+        if (inItem)
+            items.append(current);
+        current.clear();
+        inItem = false;
+    };
+    while (i < n && text[i].isSpace())
+        ++i;
+    const bool list = i < n && text[i] == u'(';
+    if (list)
+        ++i;
+    bool ended = false;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c.isSpace()) {
+            gap = true;
+            ++i;
+        } else if (ended) {
+            return std::nullopt;
+        } else if (c == u'+') {
+            if (!inItem)
+                return std::nullopt;
+            joined = true;
+            ++i;
+        } else if (c == u')' && list) {
+            ended = true;
+            ++i;
+        } else if (c == u'\'' || c == u'#') {
+            if (inItem && gap && !joined) {
+                if (!list)
+                    return std::nullopt;
+                close();
+            }
+            inItem = true;
+            joined = gap = false;
+            if (c == u'\'') {
+                for (++i;; ++i) {
+                    if (i >= n)
+                        return std::nullopt;
+                    if (text[i] == u'\'') {
+                        if (i + 1 < n && text[i + 1] == u'\'') {
+                            current += u'\'';
+                            ++i;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    current += text[i];
+                }
+            } else {
+                qsizetype j = i + 1;
+                const bool hex = j < n && text[j] == u'$';
+                if (hex)
+                    ++j;
+                const qsizetype start = j;
+                while (j < n && (hex ? isxdigit(text[j].unicode()) != 0 : text[j].isDigit()))
+                    ++j;
+                bool ok = false;
+                const uint code = text.mid(start, j - start).toUInt(&ok, hex ? 16 : 10);
+                if (!ok)
+                    return std::nullopt;
+                current += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+                i = j;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (joined || (list && !ended))
+        return std::nullopt;
+    close();
+    if (!list && items.size() != 1)
+        return std::nullopt;
+    return items;
+}
+
+// A string as the form text writes it: quoted, control characters as "#13".
+QString Quoted(const QString& value) {
+    QString out;
+    bool open = false;
+    for (const QChar c : value) {
+        if (c.unicode() < 32) {
+            if (open)
+                out += u'\'';
+            open = false;
+            out += u'#' + QString::number(c.unicode());
+            continue;
+        }
+        if (!open)
+            out += u'\'';
+        open = true;
+        out += c == u'\'' ? u"''"_s : QString(c);
+    }
+    if (open || out.isEmpty())
+        out += out.isEmpty() ? u"''"_s : u"'"_s;
+    return out;
+}
+
+struct Value;
+struct Property {
+    QString name;
+    std::vector<Value> values; // one; a vector only so that Value may hold properties
+};
+using Properties = std::vector<Property>;
+
+struct Value {
+    enum class Kind { Scalar, Strings, Binary, Collection } kind = Kind::Scalar;
+    QString key;                        // what is compared
+    QString shown;                      // what is printed
+    QStringList items;                  // Strings: the items
+    std::vector<Properties> collection; // Collection: each item's properties
+};
+
+bool IsLayoutOnly(const QString& name) {
+    // The size a control had before its alignment took over, rewritten by the IDE at every save.
+    return name.startsWith(u"Explicit"_s, Qt::CaseInsensitive);
+}
+
+Properties PropertiesOf(const std::vector<OutlineProperty>& properties, const QStringList& lines);
+
+// The items of a collection whose property line is at index line, its value over lines up to end.
+std::vector<Properties> CollectionItems(const QStringList& lines, int line, int end) {
+    std::vector<Properties> items;
+    int indent = -1;
+    QStringList item;
+    bool open = false;
+    for (int i = line + 1; i < end; ++i) {
+        const QString& text = lines[i];
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        if (indent < 0)
+            indent = LeadingBlanks(text);
+        const bool ours = LeadingBlanks(text) <= indent;
+        if (ours && trimmed.startsWith(u"item"_s)) {
+            open = true;
+            item = {u"object Item: TCollectionItem"_s};
+        } else if (ours && (trimmed == u"end"_s || trimmed == u"end>"_s) && open) {
+            item.append(u"end"_s);
+            const std::vector<OutlineObject> outline = BuildFormOutline(item);
+            items.push_back(outline.empty() ? Properties{} : PropertiesOf(outline.front().properties, item));
+            open = false;
+        } else if (open) {
+            item.append(text);
+        }
+    }
+    return items;
+}
+
+Value ValueOf(const OutlineProperty& property, const QStringList& lines) {
+    Value value;
+    const QString whole = (QStringList{property.value} + property.more).join(u'\n');
+    switch (property.kind) {
+    case OutlineProperty::Kind::Binary: {
+        value.kind = Value::Kind::Binary;
+        for (const QChar c : whole)
+            if (isxdigit(c.unicode()))
+                value.key += c.toUpper();
+        value.shown = u"{"_s + QString::number(value.key.size() / 2) + u" bytes}"_s;
+        return value;
+    }
+    case OutlineProperty::Kind::Collection:
+        value.kind = Value::Kind::Collection;
+        value.collection =
+            CollectionItems(lines, property.line, property.line + 1 + int(property.more.size()));
+        value.shown = u"<"_s + QString::number(value.collection.size()) + u" items>"_s;
+        return value;
+    case OutlineProperty::Kind::Strings:
+        if (const std::optional<QStringList> items = StringItems(whole)) {
+            value.kind = Value::Kind::Strings;
+            value.items = *items;
+            QStringList shown;
+            for (const QString& item : *items)
+                shown.append(Quoted(item));
+            value.shown = u"("_s + shown.join(u' ') + u')';
+            value.key = u"("_s + shown.join(u'\n') + u')';
+            return value;
+        }
+        break;
+    default:
+        if (const std::optional<QStringList> items = StringItems(whole)) {
+            value.shown = value.key = Quoted(items->front());
+            return value;
+        }
+        break;
+    }
+    const QString simple = whole.simplified();
+    value.shown = simple;
+    bool number = false;
+    const double figure = simple.toDouble(&number);
+    if (number) {
+        value.key = QString::number(figure, 'g', 15);
+    } else if (simple.startsWith(u'[') && simple.endsWith(u']')) {
+        QStringList members = simple.mid(1, simple.size() - 2).toLower().split(u',', Qt::SkipEmptyParts);
+        for (QString& member : members)
+            member = member.trimmed();
+        members.sort();
+        value.key = u"["_s + members.join(u',') + u']';
+    } else {
+        value.key = simple.toLower(); // identifiers: Pascal's are the same in any case
+    }
+    return value;
+}
+
+Properties PropertiesOf(const std::vector<OutlineProperty>& properties, const QStringList& lines) {
+    Properties out;
+    for (const OutlineProperty& property : properties) {
+        if (IsLayoutOnly(property.name))
+            continue;
+        Property own{property.name, {ValueOf(property, lines)}};
+        // A later line of the same name wins, as the reader takes it.
+        auto same = std::find_if(out.begin(), out.end(), [&](const Property& p) {
+            return p.name.compare(own.name, Qt::CaseInsensitive) == 0;
+        });
+        if (same != out.end())
+            *same = std::move(own);
+        else
+            out.push_back(std::move(own));
+    }
+    return out;
+}
+
+// ---- Comparing ------------------------------------------------------------------------------
+
+// The old name in an old value read as the new name: a renamed object's handlers often follow it.
+struct Renaming {
+    QString from, to;
+};
+
+bool SameKey(QString oldKey, const QString& newKey, const Renaming* renaming) {
+    if (oldKey == newKey)
+        return true;
+    if (!renaming || renaming->from.isEmpty())
+        return false;
+    return oldKey.replace(renaming->from, renaming->to, Qt::CaseInsensitive)
+               .compare(newKey, Qt::CaseInsensitive) == 0;
+}
+
+// The longest common subsequence of a and b as pairs of indexes.
+std::vector<std::pair<int, int>> CommonItems(const QStringList& a, const QStringList& b) {
+    const int n = int(a.size()), m = int(b.size());
+    std::vector<std::vector<int>> length(size_t(n + 1), std::vector<int>(size_t(m + 1), 0));
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = m - 1; j >= 0; --j)
+            length[size_t(i)][size_t(j)] =
+                a[i] == b[j] ? length[size_t(i + 1)][size_t(j + 1)] + 1
+                             : std::max(length[size_t(i + 1)][size_t(j)], length[size_t(i)][size_t(j + 1)]);
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 0, j = 0; i < n && j < m;) {
+        if (a[i] == b[j]) {
+            pairs.emplace_back(i++, j++);
+        } else if (length[size_t(i + 1)][size_t(j)] >= length[size_t(i)][size_t(j + 1)]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return pairs;
+}
+
+QString ItemName(const QString& name, int index) {
+    return name + u'[' + QString::number(index) + u']';
+}
+
+// A string list item by item: the lines between two kept ones are changed pairwise, the rest
+// added or removed.
+void DiffItems(const QString& name, const QStringList& a, const QStringList& b,
+               std::vector<PropertyChange>& out) {
+    std::vector<std::pair<int, int>> kept = CommonItems(a, b);
+    kept.emplace_back(int(a.size()), int(b.size()));
+    int i = 0, j = 0;
+    for (const auto& [ki, kj] : kept) {
+        for (; i < ki && j < kj; ++i, ++j)
+            out.push_back({PropertyChange::Kind::Changed, ItemName(name, j), Quoted(a[i]), Quoted(b[j])});
+        for (; i < ki; ++i)
+            out.push_back({PropertyChange::Kind::Removed, ItemName(name, i), Quoted(a[i]), {}});
+        for (; j < kj; ++j)
+            out.push_back({PropertyChange::Kind::Added, ItemName(name, j), {}, Quoted(b[j])});
+        i = ki + 1;
+        j = kj + 1;
+    }
+}
+
+QString ItemSummary(const Properties& item) {
+    QStringList parts;
+    for (const Property& property : item)
+        parts.append(property.name + u" = "_s + property.values.front().shown);
+    return u"item("_s + parts.join(u", "_s) + u')';
+}
+
+void DiffProperties(const Properties& a, const Properties& b, const QString& prefix,
+                    std::vector<PropertyChange>& out, const Renaming* renaming = nullptr);
+
+void DiffValues(const QString& name, const Value& a, const Value& b, std::vector<PropertyChange>& out,
+                const Renaming* renaming) {
+    if (a.kind == Value::Kind::Collection && b.kind == Value::Kind::Collection) {
+        const size_t common = std::min(a.collection.size(), b.collection.size());
+        for (size_t i = 0; i < common; ++i)
+            DiffProperties(a.collection[i], b.collection[i], ItemName(name, int(i)) + u'.', out, renaming);
+        for (size_t i = common; i < a.collection.size(); ++i)
+            out.push_back(
+                {PropertyChange::Kind::Removed, ItemName(name, int(i)), ItemSummary(a.collection[i]), {}});
+        for (size_t i = common; i < b.collection.size(); ++i)
+            out.push_back(
+                {PropertyChange::Kind::Added, ItemName(name, int(i)), {}, ItemSummary(b.collection[i])});
+        return;
+    }
+    if (SameKey(a.key, b.key, renaming))
+        return;
+    if (a.kind == Value::Kind::Strings && b.kind == Value::Kind::Strings) {
+        DiffItems(name, a.items, b.items, out);
+        return;
+    }
+    out.push_back({PropertyChange::Kind::Changed, name, a.shown, b.shown});
+}
+
+const Property* Find(const Properties& properties, const QString& name) {
+    for (const Property& property : properties)
+        if (property.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &property;
+    return nullptr;
+}
+
+void DiffProperties(const Properties& a, const Properties& b, const QString& prefix,
+                    std::vector<PropertyChange>& out, const Renaming* renaming) {
+    for (const Property& property : b) {
+        const Property* old = Find(a, property.name);
+        if (!old)
+            out.push_back(
+                {PropertyChange::Kind::Added, prefix + property.name, {}, property.values.front().shown});
+        else
+            DiffValues(prefix + property.name, old->values.front(), property.values.front(), out, renaming);
+    }
+    for (const Property& property : a)
+        if (!Find(b, property.name))
+            out.push_back(
+                {PropertyChange::Kind::Removed, prefix + property.name, property.values.front().shown, {}});
+}
+
+// ---- Objects ----------------------------------------------------------------------------------
+
+struct Side {
+    QStringList lines;
+    std::vector<OutlineObject> outline;
+    std::vector<Properties> properties;
+    std::vector<QString> keys;
+    std::vector<int> match; // the other side's object, or -1
+    std::vector<int> place; // among its parent's children, from 1
+};
+
+Side Read(const classlib::TStringList& text) {
+    Side side;
+    for (int i = 0; i < text.Count(); ++i)
+        side.lines.append(text[i]);
+    side.outline = BuildFormOutline(side.lines);
+    QHash<QString, int> used;
+    QHash<int, int> children; // parent -> children so far
+    QHash<QString, int> unnamed;
+    for (size_t i = 0; i < side.outline.size(); ++i) {
+        const OutlineObject& object = side.outline[i];
+        side.properties.push_back(PropertiesOf(object.properties, side.lines));
+        side.place.push_back(++children[object.parent]);
+        const QString parentKey = object.parent < 0 ? QString() : side.keys[size_t(object.parent)];
+        QString key;
+        if (object.parent < 0) {
+            key = u"\x01root"_s;
+        } else if (object.name.isEmpty()) {
+            // An unnamed object (a collection's stand-in, an FMX style object) is known by its place.
+            const QString base = parentKey + u'/' + object.className.toLower();
+            key = base + u'#' + QString::number(unnamed[base]++);
+        } else {
+            key = object.name.toLower();
+            // The same name twice: objects of two frames, told apart by their parents.
+            if (used.contains(key))
+                key = parentKey + u'.' + key;
+        }
+        used.insert(key, int(i));
+        side.keys.push_back(key);
+    }
+    side.match.assign(side.outline.size(), -1);
+    return side;
+}
+
+QString NameOf(const Side& side, int index) {
+    if (index < 0)
+        return {};
+    const OutlineObject& object = side.outline[size_t(index)];
+    return object.name.isEmpty() ? object.className : object.name;
+}
+
+// The objects of children that keep their order: the longest increasing run of their new places.
+std::vector<bool> KeptOrder(const std::vector<int>& newPlaces) {
+    const size_t n = newPlaces.size();
+    std::vector<int> length(n, 1), before(n, -1);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (newPlaces[j] < newPlaces[i] && length[j] + 1 > length[i]) {
+                length[i] = length[j] + 1;
+                before[i] = int(j);
+            }
+    std::vector<bool> kept(n, false);
+    if (n == 0)
+        return kept;
+    int at = int(std::max_element(length.begin(), length.end()) - length.begin());
+    for (; at >= 0; at = before[size_t(at)])
+        kept[size_t(at)] = true;
+    return kept;
+}
+
+} // namespace
+
+FormDiff DiffFormTexts(const classlib::TStringList& oldText, const classlib::TStringList& newText) {
+    Side a = Read(oldText);
+    Side b = Read(newText);
+    FormDiff diff;
+    QHash<QString, int> oldByKey;
+    for (size_t i = 0; i < a.keys.size(); ++i)
+        oldByKey.insert(a.keys[i], int(i));
+    for (size_t j = 0; j < b.keys.size(); ++j) {
+        const int i = oldByKey.value(b.keys[j], -1);
+        if (i >= 0 && a.match[size_t(i)] < 0) {
+            a.match[size_t(i)] = int(j);
+            b.match[j] = i;
+        }
+    }
+    // Renamed: an object gone and one come of the same class whose properties are the same, the
+    // old name read as the new one.
+    std::vector<bool> renamed(b.outline.size(), false);
+    for (size_t j = 0; j < b.outline.size(); ++j) {
+        if (b.match[j] >= 0)
+            continue;
+        for (size_t i = 0; i < a.outline.size(); ++i) {
+            if (a.match[i] >= 0 ||
+                a.outline[i].className.compare(b.outline[j].className, Qt::CaseInsensitive) != 0 ||
+                a.outline[i].name.isEmpty() || b.outline[j].name.isEmpty())
+                continue;
+            std::vector<PropertyChange> changes;
+            const Renaming renaming{a.outline[i].name, b.outline[j].name};
+            DiffProperties(a.properties[i], b.properties[j], {}, changes, &renaming);
+            if (changes.empty()) {
+                a.match[i] = int(j);
+                b.match[j] = int(i);
+                renamed[j] = true;
+                break;
+            }
+        }
+    }
+    // Reordered: among the children a parent has in both versions, those out of their old order.
+    std::vector<bool> reordered(b.outline.size(), false);
+    for (size_t parent = 0; parent < a.outline.size(); ++parent) {
+        std::vector<int> newPlaces, objects;
+        for (size_t i = 0; i < a.outline.size(); ++i) {
+            const int j = a.match[i];
+            if (a.outline[i].parent != int(parent) || j < 0)
+                continue;
+            const int newParent = b.outline[size_t(j)].parent;
+            if (newParent < 0 || b.match[size_t(newParent)] != int(parent))
+                continue;
+            newPlaces.push_back(b.place[size_t(j)]);
+            objects.push_back(j);
+        }
+        const std::vector<bool> kept = KeptOrder(newPlaces);
+        for (size_t k = 0; k < objects.size(); ++k)
+            reordered[size_t(objects[k])] = !kept[k];
+    }
+
+    auto parentName = [](const Side& side, int index) {
+        return NameOf(side, side.outline[size_t(index)].parent);
+    };
+    for (size_t j = 0; j < b.outline.size(); ++j) {
+        ObjectChange change;
+        const OutlineObject& object = b.outline[j];
+        change.newName = NameOf(b, int(j));
+        change.className = object.className;
+        change.newObject = int(j);
+        change.newParent = parentName(b, int(j));
+        change.newPlace = b.place[j];
+        const int i = b.match[j];
+        if (i < 0) {
+            change.added = true;
+            for (const Property& property : b.properties[j])
+                change.properties.push_back(
+                    {PropertyChange::Kind::Added, property.name, {}, property.values.front().shown});
+            diff.objects.push_back(std::move(change));
+            continue;
+        }
+        change.oldObject = i;
+        change.oldName = NameOf(a, i);
+        change.oldParent = parentName(a, i);
+        change.oldPlace = a.place[size_t(i)];
+        change.renamed = renamed[j] || (object.parent < 0 && change.oldName != change.newName);
+        if (object.parent >= 0) {
+            const int oldParent = a.outline[size_t(i)].parent;
+            change.moved = b.match[size_t(object.parent)] != oldParent;
+            change.reordered = !change.moved && reordered[j];
+        }
+        const QString& oldClass = a.outline[size_t(i)].className;
+        if (oldClass.compare(object.className, Qt::CaseInsensitive) != 0)
+            change.properties.push_back(
+                {PropertyChange::Kind::Changed, u"class"_s, oldClass, object.className});
+        DiffProperties(a.properties[size_t(i)], b.properties[j], {}, change.properties);
+        if (change.renamed || change.moved || change.reordered || !change.properties.empty())
+            diff.objects.push_back(std::move(change));
+    }
+    for (size_t i = 0; i < a.outline.size(); ++i) {
+        if (a.match[i] >= 0)
+            continue;
+        ObjectChange change;
+        change.removed = true;
+        change.oldName = NameOf(a, int(i));
+        change.className = a.outline[i].className;
+        change.oldObject = int(i);
+        change.oldParent = parentName(a, int(i));
+        change.oldPlace = a.place[i];
+        diff.objects.push_back(std::move(change));
+    }
+    return diff;
+}
+
+QStringList FormatFormDiff(const FormDiff& diff) {
+    QStringList lines;
+    for (const ObjectChange& change : diff.objects) {
+        QString line;
+        if (change.added) {
+            line = u"added   "_s + change.newName + u": "_s + change.className;
+            if (!change.newParent.isEmpty())
+                line += u" in "_s + change.newParent;
+        } else if (change.removed) {
+            line = u"removed "_s + change.oldName + u": "_s + change.className;
+            if (!change.oldParent.isEmpty())
+                line += u" from "_s + change.oldParent;
+        } else {
+            // The word says the largest change; what else changed follows it.
+            const QLatin1StringView word = change.renamed                     ? "renamed "_L1
+                                           : change.moved || change.reordered ? "moved   "_L1
+                                                                              : "changed "_L1;
+            line = word + (change.renamed ? change.oldName + u" -> "_s : QString()) + change.newName +
+                   u": "_s + change.className;
+            const QString moved = change.renamed ? u", moved"_s : QString();
+            if (change.moved)
+                line += moved + u" from "_s + change.oldParent + u" to "_s + change.newParent;
+            else if (change.reordered)
+                line += moved + u" in "_s + change.newParent + u" from place "_s +
+                        QString::number(change.oldPlace) + u" to "_s + QString::number(change.newPlace);
+        }
+        lines.append(line);
+        if (change.added) {
+            // What the new object is set to, as its text gives it.
+            for (const PropertyChange& property : change.properties)
+                lines.append(u"    "_s + property.name + u" = "_s + property.newValue);
+            continue;
+        }
+        for (const PropertyChange& property : change.properties) {
+            switch (property.kind) {
+            case PropertyChange::Kind::Added:
+                lines.append(u"  + "_s + property.name + u" = "_s + property.newValue);
+                break;
+            case PropertyChange::Kind::Removed:
+                lines.append(u"  - "_s + property.name + u" = "_s + property.oldValue);
+                break;
+            case PropertyChange::Kind::Changed:
+                lines.append(u"  "_s + property.name + u": "_s + property.oldValue + u" -> "_s +
+                             property.newValue);
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
+classlib::TStringList ReadComparedForm(const Dialect& dialect, const QString& fileName, bool inherit,
+                                       const std::string_view* bytes) {
+    classlib::TStringList text;
+    FormLists lists(dialect);
+    lists.Inherit = inherit;
+    if (!bytes) {
+        ReadDialectFormText(lists, fileName, text); // a FireMonkey platform view with its master
+        return text;
+    }
+    DecodeFormText(*bytes, fileName, text);
+    ResolveInheritance(lists, fileName, text);
+    return text;
+}
+
+} // namespace engine

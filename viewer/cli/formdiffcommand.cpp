@@ -1,0 +1,112 @@
+#include "viewer/cli/formdiffcommand.h"
+
+#include "classlib/errors.h"
+#include "classlib/limits.h"
+#include "engine/errorlines.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace viewer {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr int kGitSeconds = 60;
+
+[[noreturn]] void Fail(const QString& message) {
+    throw classlib::EFOpenError(message);
+}
+
+// The bytes of path as revision has it, from the repository path lies in.
+QByteArray GitShow(const QString& revision, const QString& path) {
+    const QFileInfo info(path);
+    // The folder may be gone in the work tree (a file removed since): git runs in the nearest one
+    // that is there.
+    QDir folder(info.absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder.setPath(QFileInfo(folder.absolutePath()).absolutePath());
+    const QString relative = folder.relativeFilePath(info.absoluteFilePath());
+    QProcess git;
+    git.setProgram(u"git"_s);
+    // "./": the path from the folder git runs in, not from the repository's top.
+    git.setArguments(
+        {u"-C"_s, folder.absolutePath(), u"show"_s, u"--no-textconv"_s, revision + u":./"_s + relative});
+    git.start(QIODevice::ReadOnly);
+    if (!git.waitForStarted())
+        Fail(u"Cannot read \""_s + revision + u':' + path + u"\": git cannot be started: "_s +
+             git.errorString());
+    QByteArray bytes;
+    while (git.state() != QProcess::NotRunning) {
+        if (!git.waitForReadyRead(kGitSeconds * 1000) && git.state() != QProcess::NotRunning) {
+            git.kill();
+            git.waitForFinished();
+            Fail(u"Cannot read \""_s + revision + u':' + path + u"\": git gave nothing for "_s +
+                 QString::number(kGitSeconds) + u" seconds"_s);
+        }
+        bytes += git.readAllStandardOutput();
+        if (bytes.size() > classlib::kMaxFormBytes) {
+            git.kill();
+            git.waitForFinished();
+            Fail(u"Cannot read \""_s + revision + u':' + path + u"\". It is larger than "_s +
+                 QString::number(classlib::kMaxFormMegabytes) + u" MB, the limit for a form file"_s);
+        }
+    }
+    bytes += git.readAllStandardOutput();
+    if (git.exitStatus() != QProcess::NormalExit || git.exitCode() != 0) {
+        const QString why = QString::fromLocal8Bit(git.readAllStandardError()).trimmed();
+        Fail(u"Cannot read \""_s + revision + u':' + path + u"\": "_s +
+             (why.isEmpty() ? u"git failed"_s : why));
+    }
+    return bytes;
+}
+
+} // namespace
+
+ComparedVersion ReadComparedVersion(const QString& arg, const engine::Dialect& dialect, bool inherit) {
+    ComparedVersion version;
+    version.name = arg;
+    version.file = arg;
+    const qsizetype colon = arg.indexOf(u':');
+    if (!QFileInfo::exists(arg) && colon > 0 && colon + 1 < arg.size()) {
+        version.fromGit = true;
+        version.file = arg.mid(colon + 1);
+        version.bytes = GitShow(arg.left(colon), version.file);
+        const std::string_view bytes(version.bytes.constData(), size_t(version.bytes.size()));
+        version.text = engine::ReadComparedForm(dialect, version.file, inherit, &bytes);
+        return version;
+    }
+    version.text = engine::ReadComparedForm(dialect, version.file, inherit);
+    return version;
+}
+
+void PrintFormDiff(const engine::FormDiff& diff, const QString& oldName, const QString& newName,
+                   QTextStream& out) {
+    if (diff.Equal())
+        return;
+    out << "--- " << oldName << "\n+++ " << newName << '\n';
+    for (const QString& line : engine::FormatFormDiff(diff))
+        out << line << '\n';
+}
+
+int RunFormDiff(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& out,
+                QTextStream& err) {
+    QString reading = commandLine.files.value(0);
+    try {
+        const ComparedVersion before = ReadComparedVersion(reading, dialect, commandLine.inherit);
+        reading = commandLine.files.value(1);
+        const ComparedVersion after = ReadComparedVersion(reading, dialect, commandLine.inherit);
+        const engine::FormDiff diff = engine::DiffFormTexts(before.text, after.text);
+        PrintFormDiff(diff, before.name, after.name, out);
+        return diff.Equal() ? 0 : 1;
+    } catch (const classlib::Exception&) {
+        out.flush();
+        err << dialect.programName << ": " << reading << ": "
+            << engine::ExceptionText(std::current_exception()) << '\n';
+        return 2;
+    }
+}
+
+} // namespace viewer
