@@ -598,16 +598,13 @@ QStringList FormatFormDiff(const FormDiff& diff) {
 }
 
 classlib::TStringList ReadComparedForm(const Dialect& dialect, const QString& fileName, bool inherit,
-                                       const std::string_view* bytes) {
+                                       const QByteArray* bytes) {
     classlib::TStringList text;
     FormLists lists(dialect);
     lists.Inherit = inherit;
-    if (!bytes) {
-        ReadDialectFormText(lists, fileName, text); // a FireMonkey platform view with its master
-        return text;
-    }
-    DecodeFormText(*bytes, fileName, text);
-    ResolveInheritance(lists, fileName, text);
+    if (bytes)
+        lists.FormBytes = *bytes;
+    ReadDialectFormText(lists, fileName, text); // a FireMonkey platform view with its master
     return text;
 }
 

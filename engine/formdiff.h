@@ -8,6 +8,7 @@
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <string_view>
@@ -53,6 +54,6 @@ QStringList FormatFormDiff(const FormDiff& diff);
 // (a version from a repository, fileName saying where its ancestors are looked for); with inherit,
 // its ancestors and frames merged from their form files. Raises what reading a form raises.
 classlib::TStringList ReadComparedForm(const Dialect& dialect, const QString& fileName, bool inherit,
-                                       const std::string_view* bytes = nullptr);
+                                       const QByteArray* bytes = nullptr);
 
 } // namespace engine

@@ -28,6 +28,17 @@ grep -q "Grüßen" new.dfm || fail "fixture: Hello.dfm has no Caption = '&Greet'
 "$vcl" --diff old.dfm >/dev/null 2>&1; rc=$?
 [ $rc -eq 2 ] || fail "one file: exit $rc"
 
+# -o: the pictures side by side, or the HTML page; never over OLD or NEW.
+"$vcl" --diff old.dfm new.dfm -o pictures.png >out 2>err; rc=$?
+[ $rc -eq 1 ] && [ "$(head -c 4 pictures.png | tail -c 3)" = PNG ] && grep -q "Caption:" out ||
+  fail "picture: exit $rc, $(cat err)"
+"$vcl" --diff old.dfm new.dfm -o page.html --overlay >/dev/null 2>err; rc=$?
+[ $rc -eq 1 ] && grep -q "^<!DOCTYPE html>" page.html && [ "$(grep -c "data:image/png;base64," page.html)" = 2 ] &&
+  grep -q "<area shape=\"rect\"" page.html || fail "page: exit $rc, $(cat err)"
+cp new.dfm kept.dfm
+"$vcl" --diff old.dfm new.dfm -o new.dfm >/dev/null 2>err; rc=$?
+[ $rc -eq 2 ] && cmp -s new.dfm kept.dfm && grep -q "input file" err || fail "over NEW: exit $rc, $(cat err)"
+
 cp "$examples/fmx/Hello.fmx" old.fmx
 "$fmx" --diff old.fmx "$examples/fmx/Hello.fmx" >out 2>err; rc=$?
 [ $rc -eq 0 ] || fail "fmx same form: exit $rc, $(cat out err)"
@@ -49,6 +60,8 @@ if command -v git >/dev/null 2>&1; then
   [ $rc -eq 0 ] || fail "old commit against the same text: exit $rc, $(cat out err)"
   "$vcl" --diff HEAD~5:repo/forms/Main.dfm repo/forms/Main.dfm >out 2>err; rc=$?
   [ $rc -eq 2 ] && grep -q "HEAD~5" err || fail "no such revision: exit $rc, $(cat err)"
+  "$vcl" --diff HEAD~1:repo/forms/Main.dfm HEAD:repo/forms/Main.dfm -o "$tmp/revisions.png" >/dev/null 2>err; rc=$?
+  [ $rc -eq 1 ] && [ -s "$tmp/revisions.png" ] || fail "picture of two revisions: exit $rc, $(cat err)"
   after=$(cd repo && find . -path ./.git -prune -o -type f -print | sort | xargs md5sum; git status --porcelain)
   [ "$before" = "$after" ] || fail "the repository changed"
 else

@@ -74,8 +74,7 @@ ComparedVersion ReadComparedVersion(const QString& arg, const engine::Dialect& d
         version.fromGit = true;
         version.file = arg.mid(colon + 1);
         version.bytes = GitShow(arg.left(colon), version.file);
-        const std::string_view bytes(version.bytes.constData(), size_t(version.bytes.size()));
-        version.text = engine::ReadComparedForm(dialect, version.file, inherit, &bytes);
+        version.text = engine::ReadComparedForm(dialect, version.file, inherit, &version.bytes);
         return version;
     }
     version.text = engine::ReadComparedForm(dialect, version.file, inherit);
