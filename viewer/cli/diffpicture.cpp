@@ -45,20 +45,6 @@ constexpr int kLegendHeight = 24;
 constexpr int kFrameWidth = 3;
 const QColor kBackground(0xf4, 0xf4, 0xf4);
 
-// What each side frames, for each change: its kind on the old and on the new picture.
-struct SideKinds {
-    std::optional<FrameKind> before, after;
-};
-SideKinds KindsOf(const engine::ObjectChange& change) {
-    if (change.added)
-        return {std::nullopt, FrameKind::Added};
-    if (change.removed)
-        return {FrameKind::Removed, std::nullopt};
-    if (change.moved || change.reordered)
-        return {FrameKind::Moved, FrameKind::Moved};
-    return {FrameKind::Changed, FrameKind::Changed};
-}
-
 // The part of a form's widget a picture takes: its top left, within the image limits.
 QSize WithinLimits(QSize size) {
     int width = std::clamp(size.width(), 1, classlib::kMaxImageSide);
@@ -110,20 +96,7 @@ FramedVersion RenderVersion(const ComparedVersion& version, const engine::FormDi
     FramedVersion framed;
     framed.image = widget->grab(QRect(QPoint(0, 0), WithinLimits(widget->size()))).toImage();
     framed.image.convertTo(QImage::Format_RGB32);
-    for (size_t i = 0; i < diff.objects.size(); ++i) {
-        const engine::ObjectChange& change = diff.objects[i];
-        const int object = old ? change.oldObject : change.newObject;
-        const std::optional<FrameKind> kind = old ? KindsOf(change).before : KindsOf(change).after;
-        if (object <= 0 || !kind) // the form itself is the whole picture
-            continue;
-        auto* control = dynamic_cast<widgets::TWidgetControl*>(
-            engine::FindFormComponent(form.get(), old ? change.oldName : change.newName));
-        QWidget* shown = control ? control->Widget() : nullptr;
-        // A control without a widget (a non-visual component, one on a page not shown) is in the text.
-        if (!shown || !widget->isAncestorOf(shown) || !shown->isVisibleTo(widget))
-            continue;
-        framed.frames.push_back({QRect(shown->mapTo(widget, QPoint(0, 0)), shown->size()), *kind, int(i)});
-    }
+    framed.frames = ControlFrames(form.get(), widget, diff, old);
     QApplication::sendPostedEvents();
     return framed;
 }
@@ -179,6 +152,33 @@ QByteArray Png(const QImage& image) {
 }
 
 } // namespace
+
+std::optional<FrameKind> FrameKindOf(const engine::ObjectChange& change, bool old) {
+    if (change.added)
+        return old ? std::nullopt : std::optional(FrameKind::Added);
+    if (change.removed)
+        return old ? std::optional(FrameKind::Removed) : std::nullopt;
+    return change.moved || change.reordered ? FrameKind::Moved : FrameKind::Changed;
+}
+
+std::vector<DiffFrame> ControlFrames(classlib::TComponent* form, QWidget* formWidget,
+                                     const engine::FormDiff& diff, bool old) {
+    std::vector<DiffFrame> frames;
+    for (size_t i = 0; i < diff.objects.size(); ++i) {
+        const engine::ObjectChange& change = diff.objects[i];
+        const int object = old ? change.oldObject : change.newObject;
+        const std::optional<FrameKind> kind = FrameKindOf(change, old);
+        if (object <= 0 || !kind) // the form itself is the whole picture
+            continue;
+        auto* control = dynamic_cast<widgets::TWidgetControl*>(
+            engine::FindFormComponent(form, old ? change.oldName : change.newName));
+        QWidget* shown = control ? control->Widget() : nullptr;
+        if (!shown || !formWidget->isAncestorOf(shown) || !shown->isVisibleTo(formWidget))
+            continue;
+        frames.push_back({QRect(shown->mapTo(formWidget, QPoint(0, 0)), shown->size()), *kind, int(i)});
+    }
+    return frames;
+}
 
 QColor FrameColor(FrameKind kind) {
     for (const FrameStyle& style : kFrameStyles)

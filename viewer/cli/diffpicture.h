@@ -14,7 +14,14 @@
 #include <QImage>
 #include <QRect>
 #include <QTextStream>
+#include <optional>
 #include <vector>
+
+class QWidget;
+
+namespace classlib {
+class TComponent;
+} // namespace classlib
 
 namespace viewer {
 
@@ -27,6 +34,16 @@ struct DiffFrame {
     FrameKind kind;
     int change; // index into FormDiff::objects
 };
+
+// The frame a change gets on the old (old true) or the new version's picture; none where the
+// control is not in that version.
+std::optional<FrameKind> FrameKindOf(const engine::ObjectChange& change, bool old);
+
+// The frames of the controls of form (created, its widget formWidget) that diff names, in
+// formWidget's coordinates; a control without a visible widget (a non-visual component, one on a
+// page not shown) and the form itself get none.
+std::vector<DiffFrame> ControlFrames(classlib::TComponent* form, QWidget* formWidget,
+                                     const engine::FormDiff& diff, bool old);
 
 // One version rendered, its changed controls framed.
 struct FramedVersion {

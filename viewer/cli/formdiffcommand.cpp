@@ -20,20 +20,25 @@ constexpr int kGitSeconds = 60;
     throw classlib::EFOpenError(message);
 }
 
-// The bytes of path as revision has it, from the repository path lies in.
-QByteArray GitShow(const QString& revision, const QString& path) {
+// The folder git runs in for path, and path from there. The folder may be gone in the work tree
+// (a file removed since): the nearest one that is there.
+QString GitFolder(const QString& path, QString& relative) {
     const QFileInfo info(path);
-    // The folder may be gone in the work tree (a file removed since): git runs in the nearest one
-    // that is there.
     QDir folder(info.absolutePath());
     while (!folder.exists() && !folder.isRoot())
         folder.setPath(QFileInfo(folder.absolutePath()).absolutePath());
-    const QString relative = folder.relativeFilePath(info.absoluteFilePath());
+    relative = folder.relativeFilePath(info.absoluteFilePath());
+    return folder.absolutePath();
+}
+
+// The bytes of path as revision has it, from the repository path lies in.
+QByteArray GitShow(const QString& revision, const QString& path) {
+    QString relative;
+    const QString folder = GitFolder(path, relative);
     QProcess git;
     git.setProgram(u"git"_s);
     // "./": the path from the folder git runs in, not from the repository's top.
-    git.setArguments(
-        {u"-C"_s, folder.absolutePath(), u"show"_s, u"--no-textconv"_s, revision + u":./"_s + relative});
+    git.setArguments({u"-C"_s, folder, u"show"_s, u"--no-textconv"_s, revision + u":./"_s + relative});
     git.start(QIODevice::ReadOnly);
     if (!git.waitForStarted())
         Fail(u"Cannot read \""_s + revision + u':' + path + u"\": git cannot be started: "_s +
@@ -64,6 +69,27 @@ QByteArray GitShow(const QString& revision, const QString& path) {
 }
 
 } // namespace
+
+std::vector<FileRevision> RecentRevisions(const QString& file, int count) {
+    QString relative;
+    const QString folder = GitFolder(file, relative);
+    QProcess git;
+    git.start(u"git"_s,
+              {u"-C"_s, folder, u"log"_s, u"-n"_s, QString::number(count), u"--format=%h%x09%ad%x09%s"_s,
+               u"--date=short"_s, u"--"_s, relative},
+              QIODevice::ReadOnly);
+    std::vector<FileRevision> revisions;
+    if (!git.waitForFinished(kGitSeconds * 1000) || git.exitStatus() != QProcess::NormalExit ||
+        git.exitCode() != 0)
+        return revisions;
+    for (const QString& line :
+         QString::fromUtf8(git.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() >= 3)
+            revisions.push_back({fields[0], fields[1], fields.mid(2).join(u'\t')});
+    }
+    return revisions;
+}
 
 ComparedVersion ReadComparedVersion(const QString& arg, const engine::Dialect& dialect, bool inherit) {
     ComparedVersion version;

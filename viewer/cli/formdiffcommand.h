@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTextStream>
+#include <vector>
 
 namespace viewer {
 
@@ -26,6 +27,16 @@ struct ComparedVersion {
 // folder of path (the program started with its arguments, no shell; nothing written). Raises
 // classlib::EFOpenError when git fails or the file cannot be read, and what reading a form raises.
 ComparedVersion ReadComparedVersion(const QString& arg, const engine::Dialect& dialect, bool inherit);
+
+// A commit that changed a file.
+struct FileRevision {
+    QString revision; // the abbreviated hash
+    QString date;     // "2027-01-03"
+    QString subject;
+};
+// The last count commits that changed file, the latest first; none outside a repository or without
+// git.
+std::vector<FileRevision> RecentRevisions(const QString& file, int count);
 
 // The text diff: "--- OLD", "+++ NEW" and the changes when the forms differ; nothing when equal.
 void PrintFormDiff(const engine::FormDiff& diff, const QString& oldName, const QString& newName,
