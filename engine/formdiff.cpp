@@ -16,6 +16,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+constexpr qsizetype kShownBinaryDigits = 32;
+
 // ---- Values, brought to one form ------------------------------------------------------------
 
 // The string items of a value made of string literals: "'a' + 'b'" is one item "ab"; "( 'a' 'b' )"
@@ -95,12 +97,59 @@ std::optional<QStringList> StringItems(const QString& text) {
             return std::nullopt;
         }
     }
-    if (joined || (list && !ended))
+    // A list whose ")" stands on a line of its own at the property's indentation, as some converters
+    // write it, ends with the value's lines all the same.
+    if (joined)
         return std::nullopt;
     close();
     if (!list && items.size() != 1)
         return std::nullopt;
     return items;
+}
+
+QString Quoted(const QString& value);
+QString ScalarKey(const QString& simple);
+
+// The items of a list from at (after its "(") to its ")" or the text's end, each as compared (keys)
+// and as the text writes it (shown); at ends after the ")". A list inside is one item.
+void ListItems(const QString& text, qsizetype& at, QStringList& keys, QStringList& shown) {
+    const qsizetype n = text.size();
+    while (at < n) {
+        while (at < n && text[at].isSpace())
+            ++at;
+        if (at >= n)
+            break;
+        const QChar c = text[at];
+        if (c == u')') {
+            ++at;
+            break;
+        }
+        if (c == u'(') {
+            ++at;
+            QStringList innerKeys, innerShown;
+            ListItems(text, at, innerKeys, innerShown);
+            keys.append(u"("_s + innerKeys.join(u'\n') + u')');
+            shown.append(u"("_s + innerShown.join(u' ') + u')');
+            continue;
+        }
+        const qsizetype start = at;
+        bool quoted = false;
+        // A string runs over quotes, "#13" codes and "+" joins; anything else to a blank or a paren.
+        while (at < n && (quoted || (!text[at].isSpace() && text[at] != u'(' && text[at] != u')'))) {
+            if (text[at] == u'\'')
+                quoted = !quoted;
+            ++at;
+        }
+        const QString item = text.mid(start, at - start);
+        const std::optional<QStringList> string = StringItems(item);
+        if (string && string->size() == 1) {
+            keys.append(Quoted(string->front()));
+            shown.append(Quoted(string->front()));
+        } else {
+            keys.append(ScalarKey(item));
+            shown.append(item);
+        }
+    }
 }
 
 // A string as the form text writes it: quoted, control characters as "#13".
@@ -136,7 +185,8 @@ struct Value {
     enum class Kind { Scalar, Strings, Binary, Collection } kind = Kind::Scalar;
     QString key;                        // what is compared
     QString shown;                      // what is printed
-    QStringList items;                  // Strings: the items
+    QStringList items;                  // Strings: the items, compared
+    QStringList shownItems;             // and as printed
     std::vector<Properties> collection; // Collection: each item's properties
 };
 
@@ -146,6 +196,25 @@ bool IsLayoutOnly(const QString& name) {
 }
 
 Properties PropertiesOf(const std::vector<OutlineProperty>& properties, const QStringList& lines);
+
+// What a value that is no string is compared as: a number by its value, a set by its members, a
+// name in any case (Pascal's are the same in every case).
+QString ScalarKey(const QString& simple) {
+    if (simple.startsWith(u'\'') || simple.startsWith(u'#'))
+        return simple; // a string the reading could not take apart: as it is
+    bool number = false;
+    const double figure = simple.toDouble(&number);
+    if (number)
+        return QString::number(figure, 'g', 15);
+    if (simple.startsWith(u'[') && simple.endsWith(u']')) {
+        QStringList members = simple.mid(1, simple.size() - 2).toLower().split(u',', Qt::SkipEmptyParts);
+        for (QString& member : members)
+            member = member.trimmed();
+        members.sort();
+        return u"["_s + members.join(u',') + u']';
+    }
+    return simple.toLower();
+}
 
 // The items of a collection whose property line is at index line, its value over lines up to end.
 std::vector<Properties> CollectionItems(const QStringList& lines, int line, int end) {
@@ -179,13 +248,19 @@ std::vector<Properties> CollectionItems(const QStringList& lines, int line, int 
 Value ValueOf(const OutlineProperty& property, const QStringList& lines) {
     Value value;
     const QString whole = (QStringList{property.value} + property.more).join(u'\n');
-    switch (property.kind) {
+    // Binary data on one line ("{0754}") is binary data all the same.
+    const bool binary = property.kind == OutlineProperty::Kind::Binary ||
+                        (property.value.startsWith(u'{') && property.value.endsWith(u'}'));
+    switch (binary ? OutlineProperty::Kind::Binary : property.kind) {
     case OutlineProperty::Kind::Binary: {
         value.kind = Value::Kind::Binary;
         for (const QChar c : whole)
             if (isxdigit(c.unicode()))
                 value.key += c.toUpper();
-        value.shown = u"{"_s + QString::number(value.key.size() / 2) + u" bytes}"_s;
+        // Short data as the text writes it, longer data by its size.
+        value.shown = value.key.size() <= kShownBinaryDigits
+                          ? u"{"_s + value.key + u'}'
+                          : u"{"_s + QString::number(value.key.size() / 2) + u" bytes}"_s;
         return value;
     }
     case OutlineProperty::Kind::Collection:
@@ -194,40 +269,31 @@ Value ValueOf(const OutlineProperty& property, const QStringList& lines) {
             CollectionItems(lines, property.line, property.line + 1 + int(property.more.size()));
         value.shown = u"<"_s + QString::number(value.collection.size()) + u" items>"_s;
         return value;
-    case OutlineProperty::Kind::Strings:
+    case OutlineProperty::Kind::Strings: {
+        value.kind = Value::Kind::Strings;
         if (const std::optional<QStringList> items = StringItems(whole)) {
-            value.kind = Value::Kind::Strings;
-            value.items = *items;
-            QStringList shown;
             for (const QString& item : *items)
-                shown.append(Quoted(item));
-            value.shown = u"("_s + shown.join(u' ') + u')';
-            value.key = u"("_s + shown.join(u'\n') + u')';
-            return value;
+                value.shownItems.append(Quoted(item));
+            value.items = value.shownItems;
+        } else {
+            // A list of numbers, names, strings and lists ("( 105.8 1899.7)", "( 'a' True ())"): item
+            // by item too.
+            qsizetype at = whole.indexOf(u'(') + 1;
+            ListItems(whole, at, value.items, value.shownItems);
         }
-        break;
+        value.shown = u"("_s + value.shownItems.join(u' ') + u')';
+        value.key = u"("_s + value.items.join(u'\n') + u')';
+        return value;
+    }
     default:
-        if (const std::optional<QStringList> items = StringItems(whole)) {
+        if (const std::optional<QStringList> items = StringItems(whole); items && items->size() == 1) {
             value.shown = value.key = Quoted(items->front());
             return value;
         }
         break;
     }
-    const QString simple = whole.simplified();
-    value.shown = simple;
-    bool number = false;
-    const double figure = simple.toDouble(&number);
-    if (number) {
-        value.key = QString::number(figure, 'g', 15);
-    } else if (simple.startsWith(u'[') && simple.endsWith(u']')) {
-        QStringList members = simple.mid(1, simple.size() - 2).toLower().split(u',', Qt::SkipEmptyParts);
-        for (QString& member : members)
-            member = member.trimmed();
-        members.sort();
-        value.key = u"["_s + members.join(u',') + u']';
-    } else {
-        value.key = simple.toLower(); // identifiers: Pascal's are the same in any case
-    }
+    value.shown = whole.simplified();
+    value.key = ScalarKey(value.shown);
     return value;
 }
 
@@ -293,18 +359,20 @@ QString ItemName(const QString& name, int index) {
 
 // A string list item by item: the lines between two kept ones are changed pairwise, the rest
 // added or removed.
-void DiffItems(const QString& name, const QStringList& a, const QStringList& b,
-               std::vector<PropertyChange>& out) {
+void DiffItems(const QString& name, const Value& va, const Value& vb, std::vector<PropertyChange>& out) {
+    const QStringList& a = va.items;
+    const QStringList& b = vb.items;
     std::vector<std::pair<int, int>> kept = CommonItems(a, b);
     kept.emplace_back(int(a.size()), int(b.size()));
     int i = 0, j = 0;
     for (const auto& [ki, kj] : kept) {
         for (; i < ki && j < kj; ++i, ++j)
-            out.push_back({PropertyChange::Kind::Changed, ItemName(name, j), Quoted(a[i]), Quoted(b[j])});
+            out.push_back(
+                {PropertyChange::Kind::Changed, ItemName(name, j), va.shownItems[i], vb.shownItems[j]});
         for (; i < ki; ++i)
-            out.push_back({PropertyChange::Kind::Removed, ItemName(name, i), Quoted(a[i]), {}});
+            out.push_back({PropertyChange::Kind::Removed, ItemName(name, i), va.shownItems[i], {}});
         for (; j < kj; ++j)
-            out.push_back({PropertyChange::Kind::Added, ItemName(name, j), {}, Quoted(b[j])});
+            out.push_back({PropertyChange::Kind::Added, ItemName(name, j), {}, vb.shownItems[j]});
         i = ki + 1;
         j = kj + 1;
     }
@@ -337,7 +405,7 @@ void DiffValues(const QString& name, const Value& a, const Value& b, std::vector
     if (SameKey(a.key, b.key, renaming))
         return;
     if (a.kind == Value::Kind::Strings && b.kind == Value::Kind::Strings) {
-        DiffItems(name, a.items, b.items, out);
+        DiffItems(name, a, b, out);
         return;
     }
     out.push_back({PropertyChange::Kind::Changed, name, a.shown, b.shown});

@@ -22,6 +22,9 @@ const QString kBase = u"object Form1: TForm1\n"
                       "  Caption = 'Bestellung'\n"
                       "  object Panel1: TPanel\n"
                       "    Left = 8\n"
+                      "    Picture.Data = {\n"
+                      "      0754\n"
+                      "      4269}\n"
                       "    object Button2: TButton\n"
                       "      Caption = 'Abbrechen'\n"
                       "    end\n"
@@ -42,6 +45,9 @@ const QString kBase = u"object Form1: TForm1\n"
                       "      'three')\n"
                       "  end\n"
                       "  object ListView1: TListView\n"
+                      "    Size.Values = (\n"
+                      "      105.833333333333\n"
+                      "      1899.70833333333)\n"
                       "    Columns = <\n"
                       "      item\n"
                       "        Caption = 'Name'\n"
@@ -135,6 +141,12 @@ const DiffCase kCases[] = {
     {"RootRenamedAndChanged",
      {{u"object Form1: TForm1\n  Left = 0"_s, u"object FormMain: TFormMain\n  Left = 10"_s}},
      u"renamed Form1 -> FormMain: TFormMain\n  class: TForm1 -> TFormMain\n  Left: 0 -> 10"_s},
+    {"NumberListItemByItem",
+     {{u"      1899.70833333333)"_s, u"      1900)"_s}},
+     u"changed ListView1: TListView\n  Size.Values[1]: 1899.70833333333 -> 1900"_s},
+    {"BinaryDataChanged",
+     {{u"      4269}"_s, u"      4270}"_s}},
+     u"changed Panel1: TPanel\n  Picture.Data: {07544269} -> {07544270}"_s},
     {"FloatChanged",
      {{u"0.500000000000000000"_s, u"0.75"_s}},
      u"changed Label1: TLabel\n  Opacity: 0.500000000000000000 -> 0.75"_s},
@@ -146,6 +158,18 @@ const DiffCase kCases[] = {
      {}},
     {"StringWithCharacterCodes", {{u"'OK'"_s, u"#79'K'"_s}}, {}},
     {"StringListItemReflowed", {{u"      'three')"_s, u"      'thr' +\n      'ee')"_s}}, {}},
+    {"NumberListDigits",
+     {{u"      105.833333333333\n      1899.70833333333)"_s,
+       u"      105.833333333333000000 1899.708333333330000000)"_s}},
+     {}},
+    {"StringListClosedOnALineOfItsOwn", {{u"      'three')"_s, u"      'three'\n    )"_s}}, {}},
+    {"BinaryDataOnOneLine",
+     {{u"    Picture.Data = {\n      0754\n      4269}\n"_s, u"    Picture.Data = {07544269}\n"_s}},
+     {}},
+    {"MixedListWithAListInside",
+     {{u"      105.833333333333\n      1899.70833333333)"_s,
+       u"      105.833333333333 1899.70833333333\n      'a' True (  ))"_s}},
+     u"changed ListView1: TListView\n  + Size.Values[2] = 'a'\n  + Size.Values[3] = True\n  + Size.Values[4] = ()"_s},
     {"FloatDigits", {{u"0.500000000000000000"_s, u"0.5"_s}}, {}},
     {"PropertyOrder",
      {{u"    Caption = 'OK'\n    OnClick = Button1Click\n"_s,
@@ -171,6 +195,14 @@ INSTANTIATE_TEST_SUITE_P(Table, FormDiffCases, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<DiffCase>& row) {
                              return std::string(row.param.name);
                          });
+
+// A value the text opens and never closes, as a hand-edited form may have it, is still a value.
+TEST(FormDiff, AnUnclosedListIsComparedAsItStands) {
+    const QString open = u"object Form1: TForm1\n  Caption = (\n  Hint = ('a'\nend\n"_s;
+    EXPECT_TRUE(DiffFormTexts(TextOf(open), TextOf(open)).Equal());
+    EXPECT_EQ(DiffText(open, u"object Form1: TForm1\n  Caption = 'x'\n  Hint = ('a'\nend\n"_s),
+              u"changed Form1: TForm1\n  Caption: ( -> 'x'"_s);
+}
 
 TEST(FormDiff, AMovedObjectRecordsWhereItIsInEachVersion) {
     const QString moved = Edited(
