@@ -332,24 +332,37 @@ bool SameKey(QString oldKey, const QString& newKey, const Renaming* renaming) {
 }
 
 // The longest common subsequence of a and b as pairs of indexes.
+// Beyond this many cells the lists between their common start and end are paired by place.
+constexpr qint64 kMaxCommonCells = 4'000'000;
+
 std::vector<std::pair<int, int>> CommonItems(const QStringList& a, const QStringList& b) {
-    const int n = int(a.size()), m = int(b.size());
-    std::vector<std::vector<int>> length(size_t(n + 1), std::vector<int>(size_t(m + 1), 0));
-    for (int i = n - 1; i >= 0; --i)
-        for (int j = m - 1; j >= 0; --j)
-            length[size_t(i)][size_t(j)] =
-                a[i] == b[j] ? length[size_t(i + 1)][size_t(j + 1)] + 1
-                             : std::max(length[size_t(i + 1)][size_t(j)], length[size_t(i)][size_t(j + 1)]);
     std::vector<std::pair<int, int>> pairs;
-    for (int i = 0, j = 0; i < n && j < m;) {
-        if (a[i] == b[j]) {
-            pairs.emplace_back(i++, j++);
-        } else if (length[size_t(i + 1)][size_t(j)] >= length[size_t(i)][size_t(j + 1)]) {
-            ++i;
-        } else {
-            ++j;
+    int start = 0, endA = int(a.size()), endB = int(b.size());
+    while (start < endA && start < endB && a[start] == b[start]) {
+        pairs.emplace_back(start, start);
+        ++start;
+    }
+    std::vector<std::pair<int, int>> tail;
+    while (endA > start && endB > start && a[endA - 1] == b[endB - 1])
+        tail.emplace_back(--endA, --endB);
+    const int n = endA - start, m = endB - start;
+    if (qint64(n + 1) * (m + 1) <= kMaxCommonCells) {
+        std::vector<int> length(size_t(n + 1) * size_t(m + 1), 0);
+        const auto cell = [&](int i, int j) -> int& { return length[size_t(i) * size_t(m + 1) + size_t(j)]; };
+        for (int i = n - 1; i >= 0; --i)
+            for (int j = m - 1; j >= 0; --j)
+                cell(i, j) = a[start + i] == b[start + j] ? cell(i + 1, j + 1) + 1
+                                                          : std::max(cell(i + 1, j), cell(i, j + 1));
+        for (int i = 0, j = 0; i < n && j < m;) {
+            if (a[start + i] == b[start + j])
+                pairs.emplace_back(start + i++, start + j++);
+            else if (cell(i + 1, j) >= cell(i, j + 1))
+                ++i;
+            else
+                ++j;
         }
     }
+    pairs.insert(pairs.end(), tail.rbegin(), tail.rend());
     return pairs;
 }
 
@@ -434,6 +447,9 @@ void DiffProperties(const Properties& a, const Properties& b, const QString& pre
                 {PropertyChange::Kind::Removed, prefix + property.name, property.values.front().shown, {}});
 }
 
+// Pairs of a gone and a come object compared at most for renames.
+constexpr qint64 kMaxRenameComparisons = 200'000;
+
 // ---- Objects ----------------------------------------------------------------------------------
 
 struct Side {
@@ -487,19 +503,22 @@ QString NameOf(const Side& side, int index) {
 
 // The objects of children that keep their order: the longest increasing run of their new places.
 std::vector<bool> KeptOrder(const std::vector<int>& newPlaces) {
+    // Patience: tails[k] is the index ending the best run of length k + 1 found so far.
     const size_t n = newPlaces.size();
-    std::vector<int> length(n, 1), before(n, -1);
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = 0; j < i; ++j)
-            if (newPlaces[j] < newPlaces[i] && length[j] + 1 > length[i]) {
-                length[i] = length[j] + 1;
-                before[i] = int(j);
-            }
+    std::vector<int> tails, before(n, -1);
+    for (size_t i = 0; i < n; ++i) {
+        const auto at = std::lower_bound(tails.begin(), tails.end(), newPlaces[i], [&](int index, int place) {
+            return newPlaces[size_t(index)] < place;
+        });
+        if (at != tails.begin())
+            before[i] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(int(i));
+        else
+            *at = int(i);
+    }
     std::vector<bool> kept(n, false);
-    if (n == 0)
-        return kept;
-    int at = int(std::max_element(length.begin(), length.end()) - length.begin());
-    for (; at >= 0; at = before[size_t(at)])
+    for (int at = tails.empty() ? -1 : tails.back(); at >= 0; at = before[size_t(at)])
         kept[size_t(at)] = true;
     return kept;
 }
@@ -523,10 +542,17 @@ FormDiff DiffFormTexts(const classlib::TStringList& oldText, const classlib::TSt
     // Renamed: an object gone and one come of the same class whose properties are the same, the
     // old name read as the new one.
     std::vector<bool> renamed(b.outline.size(), false);
-    for (size_t j = 0; j < b.outline.size(); ++j) {
+    std::vector<size_t> gone; // the old objects not matched
+    for (size_t i = 0; i < a.outline.size(); ++i)
+        if (a.match[i] < 0)
+            gone.push_back(i);
+    qint64 comparisons = 0; // a form renamed throughout is not compared pair by pair forever
+    for (size_t j = 0; j < b.outline.size() && !gone.empty(); ++j) {
         if (b.match[j] >= 0)
             continue;
-        for (size_t i = 0; i < a.outline.size(); ++i) {
+        for (const size_t i : gone) {
+            if (++comparisons > kMaxRenameComparisons)
+                break;
             if (a.match[i] >= 0 ||
                 a.outline[i].className.compare(b.outline[j].className, Qt::CaseInsensitive) != 0 ||
                 a.outline[i].name.isEmpty() || b.outline[j].name.isEmpty())
@@ -544,21 +570,23 @@ FormDiff DiffFormTexts(const classlib::TStringList& oldText, const classlib::TSt
     }
     // Reordered: among the children a parent has in both versions, those out of their old order.
     std::vector<bool> reordered(b.outline.size(), false);
-    for (size_t parent = 0; parent < a.outline.size(); ++parent) {
-        std::vector<int> newPlaces, objects;
-        for (size_t i = 0; i < a.outline.size(); ++i) {
-            const int j = a.match[i];
-            if (a.outline[i].parent != int(parent) || j < 0)
-                continue;
-            const int newParent = b.outline[size_t(j)].parent;
-            if (newParent < 0 || b.match[size_t(newParent)] != int(parent))
-                continue;
+    std::vector<std::vector<int>> kept(a.outline.size()); // by old parent: its children kept, old order
+    for (size_t i = 0; i < a.outline.size(); ++i) {
+        const int j = a.match[i];
+        const int parent = a.outline[i].parent;
+        if (j < 0 || parent < 0)
+            continue;
+        const int newParent = b.outline[size_t(j)].parent;
+        if (newParent >= 0 && b.match[size_t(newParent)] == parent)
+            kept[size_t(parent)].push_back(j);
+    }
+    for (const std::vector<int>& children : kept) {
+        std::vector<int> newPlaces;
+        for (const int j : children)
             newPlaces.push_back(b.place[size_t(j)]);
-            objects.push_back(j);
-        }
-        const std::vector<bool> kept = KeptOrder(newPlaces);
-        for (size_t k = 0; k < objects.size(); ++k)
-            reordered[size_t(objects[k])] = !kept[k];
+        const std::vector<bool> inOrder = KeptOrder(newPlaces);
+        for (size_t k = 0; k < children.size(); ++k)
+            reordered[size_t(children[k])] = !inOrder[k];
     }
 
     auto parentName = [](const Side& side, int index) {
