@@ -6,8 +6,10 @@
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -43,6 +45,9 @@ struct FormLists {
     // ancestors and frames first and merges them, as Delphi does; then the missing list names each
     // one not found. Off: the text is read as it stands, and the lists are those of the text alone.
     bool Inherit = false;
+    // Set: the bytes of the form file, read elsewhere (a version a repository keeps), which a load
+    // reads instead of the file; the file's name still says where its ancestors are looked for.
+    std::optional<QByteArray> FormBytes;
     // Folders the user adds to those searched for an ancestor's or frame's form file.
     QStringList AncestorFolders;
     // The project the last load read the form in ("Project1 (Debug, Win32)", project.h); empty when

@@ -28,7 +28,10 @@ qsizetype LineBreaks(QStringView text) {
 
 void ReadFormText(const QString& fileName, TStringList& text) {
     const classlib::FormFile file(QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString());
-    const std::string_view bytes = file.Bytes();
+    DecodeFormText(file.Bytes(), fileName, text);
+}
+
+void DecodeFormText(std::string_view bytes, const QString& fileName, TStringList& text) {
     const QString decoded =
         classlib::IsBinaryForm(bytes)
             ? QString::fromStdString(classlib::ResourceFormToText(bytes))

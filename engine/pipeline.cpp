@@ -9,6 +9,12 @@
 namespace engine {
 
 void ReadDialectFormText(FormLists& lists, const QString& fileName, classlib::TStringList& text) {
+    if (lists.FormBytes) { // one version of the file, without its platform views
+        DecodeFormText(std::string_view(lists.FormBytes->constData(), size_t(lists.FormBytes->size())),
+                       fileName, text);
+        ResolveInheritance(lists, fileName, text);
+        return;
+    }
     if (!lists.dialect().mergesPlatformViews) {
         ReadFormText(fileName, text);
         ResolveInheritance(lists, fileName, text);

@@ -59,6 +59,15 @@ constexpr std::array kOptions = {
         "                         the form as --render --lenient shows it, scaled down to fit SIZE x SIZE\n"
         "                         pixels (a file manager's thumbnail)"_L1,
         true},
+    OptionRow{"--diff"_L1, Command::Diff, 2, false,
+              "--diff OLD NEW [-o OUT.png|OUT.html] [--overlay] [--designtime] [--look NAME]\n"
+              "                         compare two versions of a form as forms: objects added, removed,\n"
+              "                         moved, renamed, properties changed (not the text's layout); OLD\n"
+              "                         and NEW are files or REV:path (read with git show); exit 0 when\n"
+              "                         the same, 1 when different, 2 on errors; -o: both pictures side by\n"
+              "                         side (--overlay: one) with the changed controls framed, or an HTML\n"
+              "                         page with the pictures and the text diff"_L1,
+              false, true},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
 };
@@ -92,6 +101,8 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
             result.lenient = true;
         } else if (arg == u"--frame"_s && result.command == Command::Render) {
             result.frame = true;
+        } else if (arg == u"--overlay"_s && result.command == Command::Diff) {
+            result.overlay = true;
         } else if (arg == u"-o"_s && hasValue) {
             result.output = args[++i];
         } else if (arg == u"--look"_s && hasValue) {
@@ -106,9 +117,18 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
         } else if (result.file.isEmpty()) {
             result.file = arg;
             result.files = {arg};
+        } else if (result.command == Command::Diff && result.files.size() == 1) {
+            result.files.append(arg);
         } else {
             result.error = u"unexpected argument "_s + arg;
         }
+    }
+    if (result.command == Command::Diff) {
+        // The text diff needs Qt Core only; the pictures create both forms.
+        if (result.error.isEmpty() && result.files.size() != 2)
+            result.error = args.front() + u" needs two files"_s;
+        result.needsWidgets = !result.output.isEmpty();
+        return;
     }
     if (result.error.isEmpty() && result.file.isEmpty())
         result.error = args.front() + u" needs a file"_s;

@@ -18,12 +18,13 @@ enum class Command {
     Render, // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME] [--frame]: the
             // form as an image
     Thumbnail, // --thumbnail SIZE FILE OUT.png: the shown form within SIZE x SIZE, for file managers
+    Diff,      // --diff OLD NEW [-o OUT.png|OUT.html] [--overlay]: two versions of a form compared
 };
 
 struct CommandLine {
     Command command = Command::Window;
     QString file;              // the form or source file; empty when none was given
-    QStringList files;         // every file operand (--check takes several)
+    QStringList files;         // every file operand (--check takes several, --diff OLD and NEW)
     QString output;            // the file a command writes (--to-binary OUT, --render -o OUT)
     int width = 0, height = 0; // --size WxH: the size the form is shown in; 0 keeps the form's own
     int thumbnail = 0;         // --thumbnail SIZE: the image's larger side at most SIZE pixels
@@ -32,6 +33,7 @@ struct CommandLine {
     bool lenient = false;      // --lenient: leave out what cannot be read, list it, show the rest
     QString look;              // --look NAME: the look of the VCL controls; empty: the setting's
     bool frame = false;        // --frame (--render): the form drawn as its window, title bar and border
+    bool overlay = false;      // --diff --overlay: one picture, the new version over the old one
     // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and
     // frames from their form files first, as Delphi does, or read the form as it stands.
     bool inherit = true;

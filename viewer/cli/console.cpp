@@ -6,6 +6,7 @@
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
 #include "engine/sourceunit.h"
+#include "viewer/cli/formdiffcommand.h"
 #include "viewer/cli/launcher.h"
 #include "viewer/cli/streamcommands.h"
 
@@ -154,7 +155,7 @@ int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, con
 }
 
 int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dialect) {
-    return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream&) {
+    return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream& err) {
         switch (commandLine.command) {
         case Command::Help:
             out << Usage(dialect.programName);
@@ -173,6 +174,8 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
             WriteBinaryFormFile(commandLine.file.toLocal8Bit().toStdString(),
                                 commandLine.output.toLocal8Bit().toStdString());
             return 0;
+        case Command::Diff:
+            return RunFormDiff(commandLine, dialect, out, err);
         case Command::Check:
         case Command::Render:
         case Command::Thumbnail:

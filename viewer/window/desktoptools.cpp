@@ -1,6 +1,7 @@
 #include "viewer/window/desktoptools.h"
 
 #include "viewer/window/appicon.h"
+#include "viewer/window/tools/comparetool.h"
 #include "viewer/window/tools/findtool.h"
 #include "viewer/window/tools/keyboardtool.h"
 #include "viewer/window/tools/opentool.h"
@@ -39,6 +40,7 @@ TDesktopTools::TDesktopTools(TToolSite& site)
     : QObject(&site), Opening(*new TOpenTool(site)), Structure(NewStructure(site)),
       Zooming(*new TZoomTool(site, *Structure.bnStructure)), Finding(*new TFindTool(site)),
       Keyboard(*new TKeyboardTool(site, *Zooming.FormZoom)), Project(*new TProjectTool(site)),
+      Comparing(*new TCompareTool(site, *Zooming.FormZoom)),
       bnOpen(Opening.bnOpen), PopupRecent(Opening.PopupRecent), bnStructure(Structure.bnStructure),
       bnAbout(Keyboard.bnAbout), lbZoom(Zooming.lbZoom), pnFind(Finding.pnFind),
       pnStructure(Structure.pnStructure), spForm(Structure.spForm), FormZoom(Zooming.FormZoom),

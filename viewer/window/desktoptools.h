@@ -1,6 +1,6 @@
 #pragma once
 // What makes the viewer window a desktop tool, beside what it shows by itself: the tools of
-// tools/ (opening and the recent files, find, structure, zoom, keyboard and about box, project), attached
+// tools/ (opening and the recent files, find, structure, zoom, keyboard and about box, project, comparing), attached
 // through the window's tool site, with the header's look; their controls and commands by name.
 
 #include <QObject>
@@ -14,6 +14,7 @@ class QWidget;
 
 namespace viewer {
 
+class TCompareTool;
 class TFindBar;
 class TFindTool;
 class TFormZoom;
@@ -37,6 +38,7 @@ public:
     TFindTool& Finding;
     TKeyboardTool& Keyboard;
     TProjectTool& Project;
+    TCompareTool& Comparing;
 
     // Controls, named as their objectName.
     QToolButton* const bnOpen;
