@@ -5,6 +5,7 @@
 #include "classlib/streaming/formfile.h"
 #include "classlib/streaming/formstream.h"
 #include "classlib/textencoding.h"
+#include "engine/programforms.h"
 #include "engine/valuelines.h"
 #include "support/texthelpers.h"
 
@@ -27,12 +28,16 @@ qsizetype LineBreaks(QStringView text) {
 } // namespace
 
 void ReadFormText(const QString& fileName, TStringList& text) {
-    const classlib::FormFile file(QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString());
-    const std::string_view bytes = file.Bytes();
-    const QString decoded =
-        classlib::IsBinaryForm(bytes)
-            ? QString::fromStdString(classlib::ResourceFormToText(bytes))
-            : classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    QString decoded;
+    if (const auto member = ProgramFormOf(fileName)) { // a form inside a program: its bare stream
+        decoded = QString::fromStdString(classlib::ResourceFormToText(ReadProgramFormStream(*member)));
+    } else {
+        const classlib::FormFile file(QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString());
+        const std::string_view bytes = file.Bytes();
+        decoded = classlib::IsBinaryForm(bytes)
+                      ? QString::fromStdString(classlib::ResourceFormToText(bytes))
+                      : classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    }
     if (LineBreaks(decoded) > classlib::kMaxFormLines)
         throw classlib::EFOpenError(
             QStringLiteral("Cannot read file \"%1\". It has more than %2 lines, the limit "
