@@ -44,9 +44,10 @@ struct PropertyError {
 class ComponentReader {
 public:
     ComponentReader(QByteArrayView stream, TComponent* root, qsizetype& itemOffset, QStringList& notices,
-                    std::vector<TSkippedItem>* skipped, QStringList& standIns)
+                    std::vector<TSkippedItem>* skipped, QStringList& standIns, TComponentFactory factory)
         : in_(std::string_view(stream.data(), static_cast<std::size_t>(stream.size()))), root_(root),
-          itemOffset_(itemOffset), notices_(notices), skipped_(skipped), standIns_(standIns) {}
+          itemOffset_(itemOffset), notices_(notices), skipped_(skipped), standIns_(standIns),
+          factory_(factory) {}
 
     void Run() {
         if (in_.Remaining() < 4 || in_.ReadBytes(4) != std::string_view(streaming::kFilerSignature, 4))
@@ -103,7 +104,7 @@ private:
             } else {
                 const qsizetype header = itemOffset_;
                 try {
-                    component = CreateComponent(ClassToCreate(h.className, parent), root_);
+                    component = Create(ClassToCreate(h.className, parent));
                     ++created_;
                     if (!h.name.isEmpty()) {
                         if (root_->FindComponent(h.name)) {
@@ -491,6 +492,16 @@ private:
         in_.FailAt(at, "unknown value type " + std::to_string(type));
     }
 
+    // A class of the schema, through the reader's own factory when it has one, else the registry.
+    TComponent* Create(const QString& className) {
+        if (!factory_)
+            return CreateComponent(className, root_);
+        const TClassInfo* cls = Schema().FindClass(className);
+        if (!cls)
+            throw Exception(u"Class "_s + className + u" not found"_s);
+        return factory_(cls, root_);
+    }
+
     BinaryReader in_;
     TComponent* root_;
     qsizetype& itemOffset_;
@@ -502,6 +513,7 @@ private:
     int created_ = 0;  // components created so far
     int items_ = 0;    // items of lists, sets and collections kept so far
     QString property_; // the property being read, for notices
+    TComponentFactory factory_;
 };
 
 } // namespace
@@ -510,7 +522,8 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
     notices_.clear();
     skipped_.clear();
     standIns_.clear();
-    ComponentReader(stream_, root, itemOffset_, notices_, skip_ ? &skipped_ : nullptr, standIns_).Run();
+    ComponentReader(stream_, root, itemOffset_, notices_, skip_ ? &skipped_ : nullptr, standIns_, factory_)
+        .Run();
     return root;
 }
 

@@ -6,6 +6,7 @@
 // platform's reader uses ("Class TFoo not found", "Error reading Button1.Foo: Property Foo does not
 // exist", "Error reading Button1.Width: Invalid property value").
 
+#include "classlib/classes.h"
 #include "classlib/component.h"
 
 #include <QByteArrayView>
@@ -29,6 +30,9 @@ public:
     // the reading. Damage to the stream itself still ends it.
     void SetSkipUnreadable(bool skip) { skip_ = skip; }
     const std::vector<TSkippedItem>& Skipped() const { return skipped_; }
+    // Children made by create, for any class the schema declares, instead of by the class registry:
+    // objects read as data (a style book's trees) rather than as the program's controls.
+    void SetFactory(TComponentFactory create) { factory_ = create; }
     // The classes of the last reading that it stood in for: actions created as a plain TAction (an
     // action list or manager may hold actions of a library this program lacks; they keep name,
     // category, caption), and the appearance classes of list views whose own objects were read past.
@@ -51,6 +55,7 @@ private:
     bool skip_ = false;
     QStringList standIns_;
     std::vector<TSkippedItem> skipped_;
+    TComponentFactory factory_ = nullptr;
 };
 
 } // namespace classlib

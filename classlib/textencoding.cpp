@@ -1,5 +1,7 @@
 #include "classlib/textencoding.h"
 
+#include "classlib/streaming/formtokenizer.h"
+
 #include <QStringDecoder>
 
 namespace classlib {
@@ -47,6 +49,20 @@ QByteArray EncodeAnsi(QStringView text) {
         *out++ = b < 0 ? '?' : static_cast<char>(b);
     }
     return result;
+}
+
+QString DecodeStringValue(QStringView value) {
+    const QByteArray utf8 = value.toUtf8();
+    QString text;
+    try {
+        streaming::FormTokenizer tokens(std::string_view(utf8.constData(), size_t(utf8.size())));
+        for (; tokens.Current().kind == streaming::TokenKind::String || tokens.IsSymbol('+'); tokens.Next())
+            if (tokens.Current().kind == streaming::TokenKind::String)
+                text += QString::fromStdU16String(tokens.Current().characters);
+    } catch (const std::exception&) {
+        // an unfinished literal: what came before it
+    }
+    return text;
 }
 
 } // namespace classlib

@@ -22,5 +22,8 @@ QString DecodeText(const QByteArray& bytes);
 QString DecodeAnsi(QByteArrayView bytes);
 // UTF-16 to Windows-1252; characters outside the code page become '?'.
 QByteArray EncodeAnsi(QStringView text);
+// The text a string value of form text stands for: "'It''s'#13#10 + 'more'" -> "It's\r\nmore"
+// (its pieces on one line or several); what is no string value gives what it could read of one.
+QString DecodeStringValue(QStringView value);
 
 } // namespace classlib

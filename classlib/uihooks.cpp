@@ -36,7 +36,21 @@ TFormPictureHandler& PictureHandler() {
     return handler;
 }
 
+TPlatformLookHandler& PlatformLookHandler() {
+    static TPlatformLookHandler handler;
+    return handler;
+}
+
 } // namespace
+
+void SetPlatformLookHandler(TPlatformLookHandler handler) {
+    PlatformLookHandler() = std::move(handler);
+}
+
+void UsePlatformLook(const QString& platform) {
+    if (PlatformLookHandler())
+        PlatformLookHandler()(platform);
+}
 
 void SetRefreshHandler(TRefreshHandler handler) {
     RefreshHandler() = std::move(handler);

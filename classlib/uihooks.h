@@ -20,6 +20,8 @@ using TRefreshHandler = std::function<void(TComponent* control)>;
 // Puts the look of form into holder: holder shows a picture of the form as drawn and takes its size;
 // false when the form cannot be drawn.
 using TFormPictureHandler = std::function<bool(TComponent* form, TComponent* holder)>;
+// Gives the controls the look of a form's target platform ("Windows", "Mac", "iPad", ...).
+using TPlatformLookHandler = std::function<void(const QString& platform)>;
 
 void SetShowMessageHandler(TShowMessageHandler handler);
 void SetBringToFrontHandler(TBringToFrontHandler handler);
@@ -27,6 +29,7 @@ void SetMainFormHandler(TMainFormHandler handler);
 void SetMarkPlaceholderHandler(TMarkPlaceholderHandler handler);
 void SetRefreshHandler(TRefreshHandler handler);
 void SetFormPictureHandler(TFormPictureHandler handler);
+void SetPlatformLookHandler(TPlatformLookHandler handler);
 
 // Shows a message box whose whole text is text.
 void ShowMessage(const QString& text);
@@ -43,6 +46,9 @@ void MarkPlaceholder(TComponent* placeholder, const QString& className);
 // Shows the picture of form (a form a plug-in made, FMX) in holder, at the form's size; false when
 // the form cannot be drawn, and without a handler.
 bool ShowFormPicture(TComponent* form, TComponent* holder);
+// Makes the controls created and drawn from now on look as on platform, before a form of that
+// platform is read: they lay out in its style's frames. Without a handler nothing changes.
+void UsePlatformLook(const QString& platform);
 
 // The look the user chose for the controls of the forms, by name ("Windows10", "Windows11",
 // "Classic" for VCL forms); empty: the class library's own. The control library reads it as it draws.

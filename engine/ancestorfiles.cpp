@@ -1,8 +1,10 @@
 #include "engine/ancestorfiles.h"
 
+#include "engine/fmxviews.h"
 #include "engine/formmerge.h"
 #include "engine/formtext.h"
 #include "engine/rewrite.h"
+#include "engine/sourceunit.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,26 +22,8 @@ using namespace Qt::Literals::StringLiterals;
 constexpr int kProjectLevelsUp = 3;
 constexpr int kMaxFolders = 64;
 constexpr int kMaxFormsPerFolder = 400;
-constexpr qint64 kMaxUnitBytes = 8 * 1024 * 1024;
-// Ranks a base form above any descendant that shares objects with the form looked at.
-constexpr qsizetype kBaseFormBonus = 1000000;
-
-QString ReadSmallFile(const QString& path) {
-    QFile file(path);
-    if (file.size() > kMaxUnitBytes || !file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    // Identifiers are ASCII; Latin-1 keeps every byte, whatever the unit's encoding.
-    return QString::fromLatin1(bytes);
-}
-
-// The unit text without its comments, so that a commented-out uses entry or declaration is none.
-QString WithoutComments(const QString& text) {
-    static const QRegularExpression comments(u"\\{[^}]*\\}|\\(\\*.*?\\*\\)|//[^\\n]*|'[^'\\n]*'"_s,
-                                             QRegularExpression::DotMatchesEverythingOption);
-    QString out = text;
-    return out.replace(comments, u" "_s);
-}
+// How many levels of ancestors the search by objects follows.
+constexpr int kMaxLevels = 16;
 
 QString Folded(const QString& path) {
     return QDir::cleanPath(path.toLower());
@@ -49,100 +33,98 @@ QString FolderOf(const QString& file) {
     return QFileInfo(file).absolutePath();
 }
 
+// The units of Delphi's and C++Builder's own libraries, which no project folder holds: a uses
+// entry of these is not named among the units not found.
+bool IsLibraryUnit(const QString& unitName) {
+    static const QStringList prefixes{u"System"_s,    u"Vcl."_s,  u"FMX."_s, u"Winapi."_s, u"Data."_s,
+                                      u"Xml."_s,      u"Soap."_s, u"Web."_s, u"REST."_s,   u"FireDAC."_s,
+                                      u"Datasnap."_s, u"IBX."_s,  u"Bde."_s};
+    static const QStringList names{
+        u"Windows"_s,  u"Messages"_s,     u"SysUtils"_s, u"Variants"_s, u"Classes"_s,  u"Graphics"_s,
+        u"Controls"_s, u"Forms"_s,        u"Dialogs"_s,  u"StdCtrls"_s, u"ExtCtrls"_s, u"ComCtrls"_s,
+        u"Buttons"_s,  u"Menus"_s,        u"ActnList"_s, u"ImgList"_s,  u"DB"_s,       u"DBCtrls"_s,
+        u"Grids"_s,    u"DBGrids"_s,      u"Mask"_s,     u"ToolWin"_s,  u"ShellAPI"_s, u"Math"_s,
+        u"StrUtils"_s, u"Types"_s,        u"IniFiles"_s, u"Registry"_s, u"Clipbrd"_s,  u"Printers"_s,
+        u"ExtDlgs"_s,  u"CommCtrl"_s,     u"ShlObj"_s,   u"ActiveX"_s,  u"ComObj"_s,   u"Contnrs"_s,
+        u"vcl"_s,      u"fmx"_s,          u"tchar"_s,    u"Spin"_s,     u"CheckLst"_s, u"Tabs"_s,
+        u"ValEdit"_s,  u"Samples.Spin"_s, u"FileCtrl"_s, u"XPMan"_s,    u"AppEvnts"_s, u"UITypes"_s};
+    for (const QString& prefix : prefixes)
+        if (unitName.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    return names.contains(unitName, Qt::CaseInsensitive);
+}
+
 QString OtherExtension(const QString& extension) {
     return extension.compare(u".fmx"_s, Qt::CaseInsensitive) == 0 ? u".dfm"_s : u".fmx"_s;
 }
 
 } // namespace
 
-AncestorFiles::AncestorFiles(const QString& formExtension, QStringList extraFolders)
-    : formExtension_(formExtension), extraFolders_(std::move(extraFolders)) {}
-
-QString AncestorFiles::AncestorClassIn(const QString& unitText, const QString& className) {
-    const QRegularExpression declaration(u"\\b"_s + QRegularExpression::escape(className) +
-                                             u"\\s*=\\s*class\\s*\\(\\s*([A-Za-z_][\\w.]*)"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = declaration.match(WithoutComments(unitText));
-    return match.hasMatch() ? match.captured(1).section(u'.', -1) : QString();
+AncestorFiles::AncestorFiles(const QString& formExtension, QStringList extraFolders,
+                             const QString& openedFile)
+    : formExtension_(formExtension), extraFolders_(std::move(extraFolders)) {
+    if (!openedFile.isEmpty())
+        project_ = FindProject(openedFile);
 }
 
-bool AncestorFiles::DeclaresClass(const QString& unitText, const QString& className) {
-    const QRegularExpression declaration(u"\\b"_s + QRegularExpression::escape(className) +
-                                             u"\\s*=\\s*class\\b(?!\\s*;)(?!\\s+of\\b)"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
-    return declaration.match(WithoutComments(unitText)).hasMatch();
-}
-
-QStringList AncestorFiles::UsedUnits(const QString& unitText) {
-    static const QRegularExpression usesClause(u"\\buses\\b([^;]*);"_s,
-                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression inPath(u"\\s+in\\s+.*$"_s,
-                                           QRegularExpression::CaseInsensitiveOption |
-                                               QRegularExpression::DotMatchesEverythingOption);
-    QStringList units;
-    // The paths after "in" are strings; the comment filter blanks strings, so the clause is read raw.
-    static const QRegularExpression blockComments(u"\\{[^}]*\\}|\\(\\*.*?\\*\\)|//[^\\n]*"_s,
-                                                  QRegularExpression::DotMatchesEverythingOption);
-    QString text = unitText;
-    text.replace(blockComments, u" "_s);
-    for (auto it = usesClause.globalMatch(text); it.hasNext();) {
-        for (QString entry : it.next().captured(1).split(u',')) {
-            entry.replace(inPath, QString());
-            entry = entry.trimmed();
-            if (!entry.isEmpty() && !units.contains(entry, Qt::CaseInsensitive))
-                units.append(entry);
-        }
-    }
-    return units;
-}
-
-QStringList AncestorFiles::ProjectFolders(const QString& projectFile) {
-    const QString text = ReadSmallFile(projectFile);
-    const QDir base = QFileInfo(projectFile).absoluteDir();
-    QStringList folders;
-    auto add = [&](QString path) {
-        path = path.trimmed().replace(u'\\', u'/');
-        if (path.isEmpty() || path.contains("$("_L1))
-            return;
-        const QString folder = QDir::cleanPath(base.absoluteFilePath(path));
-        if (!folders.contains(folder))
-            folders.append(folder);
-    };
-    if (projectFile.endsWith(u".dproj"_s, Qt::CaseInsensitive)) {
-        static const QRegularExpression searchPath(u"<DCC_UnitSearchPath>([^<]*)</DCC_UnitSearchPath>"_s);
-        for (auto it = searchPath.globalMatch(text); it.hasNext();)
-            for (const QString& path : it.next().captured(1).split(u';'))
-                add(path);
-        static const QRegularExpression compiled(u"<DCCReference\\s+Include=\"([^\"]+)\""_s);
-        for (auto it = compiled.globalMatch(text); it.hasNext();)
-            add(QFileInfo(it.next().captured(1).replace(u'\\', u'/')).path());
-    } else {
-        static const QRegularExpression unitPath(u"\\bin\\s+'([^']+)'"_s,
-                                                 QRegularExpression::CaseInsensitiveOption);
-        for (auto it = unitPath.globalMatch(text); it.hasNext();)
-            add(QFileInfo(it.next().captured(1).replace(u'\\', u'/')).path());
-    }
-    return folders;
+const QStringList& AncestorFiles::FoldersOfProject(const QString& projectFile) {
+    auto it = projectFolders_.find(projectFile);
+    if (it == projectFolders_.end())
+        it = projectFolders_.insert(projectFile, ReadProject(projectFile).Folders());
+    return *it;
 }
 
 QStringList AncestorFiles::Folders(const QString& fromFile) {
     QStringList folders{FolderOf(fromFile)};
-    QDir dir(FolderOf(fromFile));
-    for (int level = 0; level <= kProjectLevelsUp; ++level) {
-        for (const QFileInfo& project :
-             dir.entryInfoList({u"*.dpr"_s, u"*.dproj"_s, u"*.DPR"_s, u"*.DPROJ"_s}, QDir::Files))
-            for (const QString& folder : ProjectFolders(project.absoluteFilePath()))
-                if (!folders.contains(folder))
-                    folders.append(folder);
-        if (!dir.cdUp())
-            break;
+    const auto add = [&](const QString& folder) {
+        const QString clean = QDir::cleanPath(folder.trimmed());
+        if (!folder.trimmed().isEmpty() && !folders.contains(clean))
+            folders.append(clean);
+    };
+    // The opened form's project rules every level, as the compiler resolves them all in it.
+    if (project_)
+        for (const QString& folder : project_->Folders())
+            add(folder);
+    // Without one, the tree the form lies in stands for it: the folders beside and below the
+    // asking file's folder, where a project keeps its base forms ("Base", "Frames").
+    if (!project_) {
+        QDir parent(FolderOf(fromFile));
+        for (QDir dir : {QDir(FolderOf(fromFile)), parent.cdUp() ? parent : QDir()})
+            if (dir.exists() && !dir.path().isEmpty())
+                for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+                    if (folders.size() < kMaxFolders / 2)
+                        add(dir.absoluteFilePath(sub));
+        if (parent.exists())
+            add(parent.absolutePath());
     }
+    for (const QString& projectFile : ProjectFilesAround(FolderOf(fromFile), kProjectLevelsUp))
+        for (const QString& folder : FoldersOfProject(projectFile))
+            add(folder);
     for (const QString& folder : extraFolders_)
-        if (!folder.trimmed().isEmpty() && !folders.contains(QDir::cleanPath(folder.trimmed())))
-            folders.append(QDir::cleanPath(folder.trimmed()));
+        add(folder);
     while (folders.size() > kMaxFolders)
         folders.removeLast();
     return folders;
+}
+
+QString AncestorFiles::UnitFile(const QString& unitName, const QStringList& folders) {
+    if (project_)
+        if (const ProjectUnit* unit = project_->UnitNamed(unitName); unit && !unit->source.isEmpty())
+            return unit->header.isEmpty() ? unit->source : unit->header;
+    for (const QString& folder : folders)
+        for (const char* extension : {".pas", ".h", ".hpp"})
+            if (QString unit = FileIn(folder, unitName + QLatin1StringView(extension)); !unit.isEmpty())
+                return unit;
+    return {};
+}
+
+SourceUnit AncestorFiles::UnitOf(const QString& formFile, const QString& className) {
+    SourceUnit unit = UnitOfForm(formFile, className);
+    if (unit.Declarations().isEmpty() && project_)
+        if (const ProjectUnit* named = project_->UnitOfFile(formFile))
+            unit = {named->source, named->header,
+                    LanguageOfFile(named->source.isEmpty() ? named->header : named->source)};
+    return unit;
 }
 
 QString AncestorFiles::FileIn(const QString& folder, const QString& name) {
@@ -160,17 +142,8 @@ QString AncestorFiles::UnitText(const QString& unitFile) {
         return {};
     auto it = unitTexts_.find(unitFile);
     if (it == unitTexts_.end())
-        it = unitTexts_.insert(unitFile, ReadSmallFile(unitFile));
+        it = unitTexts_.insert(unitFile, ReadUnitText(unitFile));
     return *it;
-}
-
-QString AncestorFiles::FormOfUnit(const QString& unitFile) {
-    const QFileInfo unit(unitFile);
-    for (const QString& extension : {formExtension_, OtherExtension(formExtension_)})
-        if (const QString form = FileIn(unit.absolutePath(), unit.completeBaseName() + extension);
-            !form.isEmpty())
-            return form;
-    return {};
 }
 
 const classlib::TStringList* AncestorFiles::Text(const QString& file) {
@@ -199,12 +172,49 @@ QStringList AncestorFiles::FormFilesIn(const QString& folder) {
         const QStringList found =
             dir.entryList({u"*"_s + extension}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QString& name : found) {
-            // A platform view ("Unit1.iPad.fmx") is no form of its own.
-            if (forms.size() < kMaxFormsPerFolder && QFileInfo(name).completeBaseName().count(u'.') == 0)
+            // A platform view ("Unit1.iPad.fmx") is no form of its own; a dotted unit name
+            // ("Sample.Form.Main.dfm") is.
+            const bool view = extension.compare(u".fmx"_s, Qt::CaseInsensitive) == 0 &&
+                              !SelectPlatform(name).viewName.isEmpty();
+            if (forms.size() < kMaxFormsPerFolder && !view)
                 forms.append(dir.filePath(name));
         }
     }
     return forms;
+}
+
+std::vector<AncestorFiles::UsedUnit> AncestorFiles::UnitsUsedBy(const QString& fromFile,
+                                                                const QStringList& folders) {
+    const SourceUnit unit = UnitOf(fromFile);
+    std::vector<UsedUnit> units;
+    const auto add = [&](const QString& name, const QString& file, const QString& written = {}) {
+        for (const UsedUnit& known : units)
+            if (known.name.compare(name, Qt::CaseInsensitive) == 0)
+                return;
+        units.push_back({name, file, written.isEmpty() ? name : written});
+    };
+    if (!unit.IsCpp()) {
+        for (const QString& unitName : UsedUnits(UnitLanguage::Pascal, UnitText(unit.source)))
+            add(unitName, UnitFile(unitName, folders));
+        return units;
+    }
+    // The headers the unit's header and .cpp include: beside the including file, then in the
+    // folders (the include path among them), then the project's unit of that name.
+    for (const QString& including : {unit.header, unit.source}) {
+        if (including.isEmpty())
+            continue;
+        for (const QString& include : UsedUnits(UnitLanguage::Cpp, UnitText(including))) {
+            QString found;
+            for (const QString& folder : QStringList{FolderOf(including)} + folders) {
+                const QFileInfo candidate(QDir(folder).filePath(include));
+                if (!(found = FileIn(candidate.absolutePath(), candidate.fileName())).isEmpty())
+                    break;
+            }
+            const QString name = QFileInfo(include).completeBaseName();
+            add(name, found.isEmpty() ? UnitFile(name, {}) : found, include);
+        }
+    }
+    return units;
 }
 
 PartFile AncestorFiles::ByClass(const QString& fromFile, const QString& className) {
@@ -212,17 +222,17 @@ PartFile AncestorFiles::ByClass(const QString& fromFile, const QString& classNam
     part.className = className;
     const QStringList folders = Folders(fromFile);
     // The units the form's unit uses, where the unit of an ancestor or frame is named.
-    const QString fromUnit = FileIn(FolderOf(fromFile), QFileInfo(fromFile).completeBaseName() + u".pas"_s);
-    for (const QString& unitName : UsedUnits(UnitText(fromUnit)))
-        for (const QString& folder : folders) {
-            const QString unit = FileIn(folder, unitName + u".pas"_s);
-            if (unit.isEmpty() || !DeclaresClass(UnitText(unit), className))
-                continue;
-            if (const QString form = FormOfUnit(unit); !form.isEmpty() && Folded(form) != Folded(fromFile)) {
-                part.file = form;
-                return part;
-            }
+    for (const UsedUnit& used : UnitsUsedBy(fromFile, folders)) {
+        if (used.file.isEmpty() || !DeclaresClass(LanguageOfFile(used.file), UnitText(used.file), className))
+            continue;
+        // A header's form lies beside its .cpp.
+        const SourceUnit unit = UnitOfFile(used.file);
+        const QString form = FormOfUnit(unit.source.isEmpty() ? used.file : unit.source, formExtension_);
+        if (!form.isEmpty() && Folded(form) != Folded(fromFile)) {
+            part.file = form;
+            return part;
         }
+    }
     // Without a unit: a form file whose root declares the class.
     for (const QString& folder : folders)
         for (const QString& form : FormFilesIn(folder))
@@ -236,12 +246,28 @@ PartFile AncestorFiles::ByClass(const QString& fromFile, const QString& classNam
 }
 
 QString AncestorFiles::SoughtText(const QString& fromFile, const QString& what) {
+    const QStringList searched = Folders(fromFile);
     QStringList folders;
-    for (const QString& folder : Folders(fromFile))
+    for (const QString& folder : searched)
         folders.append(QDir::toNativeSeparators(folder));
-    return what + u" nicht gefunden, gesucht: "_s + QFileInfo(fromFile).completeBaseName() + u".pas und "_s +
-           u"*"_s + formExtension_ + u", *"_s + OtherExtension(formExtension_) + u" in "_s +
-           folders.join(u", "_s);
+    // The units of the uses clause (the headers included) that were not found: one of them declares
+    // the class.
+    QStringList notFound;
+    for (const UsedUnit& used : UnitsUsedBy(fromFile, searched))
+        if (used.file.isEmpty() && !IsLibraryUnit(used.name))
+            notFound.append(used.written);
+    const SourceUnit fromUnit = UnitOf(fromFile);
+    const QString unitName = fromUnit.Declarations().isEmpty()
+                                 ? QFileInfo(fromFile).completeBaseName() + u".pas"_s
+                                 : QFileInfo(fromUnit.Declarations()).fileName();
+    // As the unit names them: "Unit Base (uses von Unit2.pas)", "Header Base.h (#include von Unit2.h)".
+    const bool cpp = fromUnit.IsCpp();
+    const QString units = notFound.isEmpty()
+                              ? unitName
+                              : (cpp ? u"Header "_s : u"Unit "_s) + notFound.join(u", "_s) +
+                                    (cpp ? u" (#include von "_s : u" (uses von "_s) + unitName + u')';
+    return what + u" nicht gefunden, gesucht: "_s + units + u" und *"_s + formExtension_ + u", *"_s +
+           OtherExtension(formExtension_) + u" in "_s + folders.join(u", "_s);
 }
 
 PartFile AncestorFiles::Frame(const QString& fromFile, const QString& frameClass) {
@@ -250,22 +276,67 @@ PartFile AncestorFiles::Frame(const QString& fromFile, const QString& frameClass
 
 PartFile AncestorFiles::Ancestor(const QString& descendantFile, const QString& className,
                                  const QStringList& namesChanged, const QStringList& namesAll) {
-    const QString unit =
-        FileIn(FolderOf(descendantFile), QFileInfo(descendantFile).completeBaseName() + u".pas"_s);
-    const QString ancestorClass = AncestorClassIn(UnitText(unit), className);
+    const SourceUnit unit = UnitOf(descendantFile, className);
+    const QString ancestorClass = AncestorClassIn(unit.language, UnitText(unit.Declarations()), className);
     if (!ancestorClass.isEmpty()) {
         PartFile part = ByClass(descendantFile, ancestorClass);
         if (part.file.isEmpty())
             part.sought = SoughtText(descendantFile, ancestorClass + u" (Vorfahr von "_s + className + u')');
         return part;
     }
-    // No unit names the ancestor: a base form (an "object" root; no frame for a form with a caption)
-    // that declares every object the descendant changes, with its class, and none the descendant
-    // adds. Delphi writes only the inherited objects a descendant changes, so of several such files
-    // the one sharing most objects is taken; a tie is no answer.
-    PartFile best;
+    return ByObjects(descendantFile, className, namesChanged, namesAll);
+}
+
+PartFile AncestorFiles::AncestorOfFile(const QString& file) {
+    const QString key = Folded(file);
+    if (auto it = ancestorOf_.find(key); it != ancestorOf_.end())
+        return *it;
+    ancestorOf_.insert(key, PartFile{}); // a cycle ends here
+    PartFile part;
+    if (const classlib::TStringList* text = Text(file);
+        text && !text->IsEmpty() && (*text)[0].startsWith("inherited "_L1)) {
+        const Lines lines = ToLines(*text);
+        part = Ancestor(file, RootClassText(*text), DeclaredNames(lines, true), DeclaredNames(lines, false));
+    }
+    ancestorOf_.insert(key, part);
+    return part;
+}
+
+QHash<QString, QString> AncestorFiles::DeclaredWithAncestors(const QString& file, int depth) {
+    const classlib::TStringList* text = Text(file);
+    if (!text || text->IsEmpty())
+        return {};
+    QHash<QString, QString> declared = DeclaredClasses(ToLines(*text), false);
+    if (depth < kMaxLevels && (*text)[0].startsWith("inherited "_L1))
+        if (const PartFile ancestor = AncestorOfFile(file); !ancestor.file.isEmpty()) {
+            const QHash<QString, QString> inherited = DeclaredWithAncestors(ancestor.file, depth + 1);
+            for (auto it = inherited.begin(); it != inherited.end(); ++it)
+                if (!declared.contains(it.key()))
+                    declared.insert(it.key(), it.value());
+        }
+    return declared;
+}
+
+bool AncestorFiles::DescendsFrom(const QString& file, const QString& base) {
+    QString at = file;
+    for (int level = 0; level < kMaxLevels && !at.isEmpty(); ++level) {
+        at = AncestorOfFile(at).file;
+        if (!at.isEmpty() && Folded(at) == Folded(base))
+            return true;
+    }
+    return false;
+}
+
+PartFile AncestorFiles::ByObjects(const QString& descendantFile, const QString& className,
+                                  const QStringList& namesChanged, const QStringList& namesAll) {
+    // No unit names the ancestor: a form (no frame for a form with a caption) that declares, itself
+    // or through its own ancestors, every object the descendant changes, with its class, and none
+    // the descendant adds. Delphi writes only the inherited objects a descendant changes, so of
+    // several such files the one sharing most objects is taken; of a tie, the one base form among
+    // them, else the one every other of the tie descends from or holds all objects of (the base of
+    // siblings); else there is no answer.
+    std::vector<PartFile> best;
     qsizetype bestCount = -1;
-    bool tie = false;
     const classlib::TStringList* descendant = Text(descendantFile);
     if (!namesChanged.isEmpty() && descendant) {
         const QHash<QString, QString> changed = DeclaredClasses(ToLines(*descendant), true);
@@ -274,35 +345,65 @@ PartFile AncestorFiles::Ancestor(const QString& descendantFile, const QString& c
             for (const QString& form : FormFilesIn(folder)) {
                 const classlib::TStringList* text = Text(form);
                 if (Folded(form) == Folded(descendantFile) || !text || text->IsEmpty() ||
-                    !(*text)[0].startsWith("object "_L1) || (captioned && IsFrameText(*text)))
+                    (captioned && IsFrameText(*text)))
                     continue;
-                const QHash<QString, QString> declared = DeclaredClasses(ToLines(*text), false);
+                const bool inheritedRoot = (*text)[0].startsWith("inherited "_L1);
+                if (!inheritedRoot && !(*text)[0].startsWith("object "_L1))
+                    continue;
+                if (inheritedRoot && DescendsFrom(form, descendantFile))
+                    continue; // a descendant of the form is none of its ancestors
+                const QHash<QString, QString> declared =
+                    inheritedRoot ? DeclaredWithAncestors(form, 0) : DeclaredClasses(ToLines(*text), false);
                 bool fits = true;
                 for (auto it = changed.begin(); fits && it != changed.end(); ++it)
                     fits = declared.value(it.key()).compare(it.value(), Qt::CaseInsensitive) == 0;
                 qsizetype shared = 0;
                 for (const QString& name : namesAll) {
                     const bool declaredThere = declared.contains(name.toLower());
-                    fits = fits && (declaredThere || !changed.contains(name.toLower()));
                     if (declaredThere && !changed.contains(name.toLower()))
                         fits = false; // the descendant adds it: no ancestor holds it
                     shared += declaredThere ? 1 : 0;
                 }
                 if (!fits || shared < bestCount)
                     continue;
-                tie = shared == bestCount;
-                if (!tie) {
-                    best.file = form;
-                    best.className = RootClassText(*text);
-                    bestCount = shared;
-                }
+                if (shared > bestCount)
+                    best.clear();
+                bestCount = shared;
+                best.push_back(PartFile{form, RootClassText(*text), {}});
             }
     }
-    if (tie)
-        best = PartFile{};
-    if (best.file.isEmpty())
-        best.sought = SoughtText(descendantFile, u"Vorfahr von "_s + className);
-    return best;
+    const auto contains = [&](const QString& file, const QString& base) {
+        const QHash<QString, QString> all = DeclaredWithAncestors(file, 0);
+        const QHash<QString, QString> inBase = DeclaredWithAncestors(base, 0);
+        for (auto it = inBase.begin(); it != inBase.end(); ++it)
+            if (all.value(it.key()).compare(it.value(), Qt::CaseInsensitive) != 0)
+                return false;
+        return true;
+    };
+    PartFile chosen;
+    qsizetype baseForms = 0;
+    for (const PartFile& candidate : best)
+        if (const classlib::TStringList* text = Text(candidate.file); (*text)[0].startsWith("object "_L1)) {
+            chosen = candidate;
+            ++baseForms;
+        }
+    if (baseForms != 1)
+        chosen = PartFile{};
+    for (const PartFile& candidate : best) {
+        if (!chosen.file.isEmpty())
+            break;
+        bool baseOfAll = true;
+        for (const PartFile& other : best)
+            baseOfAll = baseOfAll && (&other == &candidate || DescendsFrom(other.file, candidate.file) ||
+                                      contains(other.file, candidate.file));
+        if (baseOfAll) {
+            chosen = candidate;
+            break;
+        }
+    }
+    if (chosen.file.isEmpty())
+        chosen.sought = SoughtText(descendantFile, u"Vorfahr von "_s + className);
+    return chosen;
 }
 
 } // namespace engine

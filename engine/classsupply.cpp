@@ -192,6 +192,16 @@ bool HasOwnSize(const TStringList& org, qintptr first) {
     return false;
 }
 
+bool HasNestedControls(const TStringList& org, qintptr first) {
+    if (first <= 0 || first >= org.Count())
+        return false;
+    const int depth = LeadingBlanks(org[int(first)]);
+    for (int i = int(first) + 1; i < org.Count() && LeadingBlanks(org[i]) > depth; ++i)
+        if (IsComponentHeader(org[i]) && HasOwnSize(org, i))
+            return true;
+    return false;
+}
+
 void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const QString& className,
                            bool RuntimeView) {
     if (!offered_.insert(placeholder).second)
@@ -203,6 +213,11 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     if (line <= 0 || line >= slOrgDFM.Count())
         return;
     const plugins::TDFMPlugin* plugin = GetPlugInForClass(className);
+    // A control holding others that no plug-in knows keeps its children inside what a plug-in that
+    // takes any container makes of it (a component without a size of its own is no container, nor
+    // is one that holds only such components: a grid's views and levels).
+    if (!plugin && HasOwnSize(slOrgDFM, line) && HasNestedControls(slOrgDFM, line))
+        plugin = GetPlugInForClass(QLatin1String(loupeplugin::kAnyContainer));
     if (!plugin) {
         if (dialect().placeholderClass == "TPanel"_L1 && !HasOwnSize(slOrgDFM, line))
             ShowUnsuppliedAsComponent(placeholder, RuntimeView);
@@ -273,9 +288,11 @@ void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     // when it cannot be drawn, since nothing else would free a form the plug-in made without owner.
     const std::unique_ptr<TComponent> result(supplied.result);
     TComponent* object = ClickTarget(result.get());
-    if (object != result.get() && !object->ClassInfo()->InheritsFrom(u"TControl"_s)) {
+    if (object != result.get() &&
+        (!object->ClassInfo()->InheritsFrom(u"TControl"_s) || !object->GetParentComponent())) {
         // An object that is no control acts on the control it sits in (an effect, an animation),
-        // which a picture cannot: it goes live into the placeholder's parent, in its place, and
+        // which a picture cannot; nor can a control the plug-in placed nowhere, which its parent
+        // draws (a grid's column): it goes live into the placeholder's parent, in its place, and
         // belongs to the form as the object in the text would.
         supplied.container->InsertComponent(object);
         object->SetParentComponent(placeholder->GetParentComponent());

@@ -32,6 +32,10 @@ void MarkMadePlaceholders(const Dialect& dialect, const classlib::TStringList& u
 // Size.Width, Size.Height): one that gives none is non-visual, placed only by its designer position.
 bool HasOwnSize(const classlib::TStringList& org, qintptr first);
 
+// Whether the object declared at line first of org holds nested objects that have a size of their
+// own (controls).
+bool HasNestedControls(const classlib::TStringList& org, qintptr first);
+
 // VCL: the returned control sits at (0, 0) in the placeholder panel, which takes its alignment and
 // loses its caption, or becomes a 32 x 32 tile (designtime) or hides (runtime) when the control is
 // invisible; the control and the container report their clicks.

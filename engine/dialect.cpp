@@ -300,6 +300,7 @@ constexpr std::array kFmxTileLines = {
 
 constexpr QLatin1StringView kVclEmptyListClasses[] = {"TCheckListBox"_L1, "TListBox"_L1, "TComboBox"_L1};
 constexpr QLatin1StringView kFmxEmptyListClasses[] = {"TListBox"_L1, "TComboBox"_L1};
+constexpr QLatin1StringView kFmxRootKeepsAlso[] = {"Fill."_L1, "Padding."_L1, "StyleBook"_L1};
 
 constexpr Dialect kVcl{
     .programName = "vclloupe"_L1,
@@ -324,7 +325,7 @@ constexpr Dialect kVcl{
     .emptyListClasses = kVclEmptyListClasses,
     .bitBtnKindCustom = true,
     .frameCarrierAutoSize = true,
-    .formGrowth = 0,
+    .rootKeepsAlso = {},
     .namesFireMonkeyContent = true,
     .tileRows = kVclTileRows,
     .tileLines = kVclTileLines,
@@ -354,7 +355,7 @@ constexpr Dialect kFmx{
     .emptyListClasses = kFmxEmptyListClasses,
     .bitBtnKindCustom = false,
     .frameCarrierAutoSize = false,
-    .formGrowth = 10,
+    .rootKeepsAlso = kFmxRootKeepsAlso,
     .namesFireMonkeyContent = false,
     .tileRows = kFmxTileRows,
     .tileLines = kFmxTileLines,

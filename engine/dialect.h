@@ -92,10 +92,9 @@ struct Dialect {
     std::span<const QLatin1StringView> emptyListClasses;
     bool bitBtnKindCustom; // VCL: a bitmap button loses its predefined kind (a Close button no longer closes)
     bool frameCarrierAutoSize; // VCL: the carrier form of a frame sizes itself to the frame
-    // Pixels a form root grows by on each side's sum when finished: room Windows' frame took from
-    // the client of the embedded form. VCL 0: here the form is drawn without that frame, and the
-    // client area stays as the text gives it.
-    int formGrowth;
+    // Root properties kept beyond the shared list: FMX keeps the form's background, its padding and
+    // its style book, which lay out and show what the form holds.
+    std::span<const QLatin1StringView> rootKeepsAlso;
     // VCL: a form holding FireMonkey components (a FireMonkey data module kept in a .dfm) is named
     // as such, with the program that shows it.
     bool namesFireMonkeyContent;

@@ -176,6 +176,43 @@ void ApplyViewBlock(Lines& master, const QString& header, const Lines& block) {
     }
 }
 
+namespace {
+
+// The root's own property lines, one line each: from line 1 up to its first child or its end.
+size_t RootPropertiesEnd(const Lines& lines) {
+    size_t i = 1;
+    while (i < lines.size() && !IsComponentHeader(lines[i].text) && LeadingBlanks(lines[i].text) > 0)
+        ++i;
+    return i;
+}
+
+constexpr std::array kRootSizeKeys = {"ClientWidth"_L1, "ClientHeight"_L1, "Width"_L1, "Height"_L1};
+
+} // namespace
+
+void MergeViewRootSize(Lines& master, const Lines& view) {
+    if (master.empty())
+        return;
+    const size_t viewEnd = RootPropertiesEnd(view);
+    for (size_t v = 1; v < viewEnd; ++v) {
+        const QString& line = view[v].text;
+        if (LeadingBlanks(line) != 2 || !IsPropertyLine(line))
+            continue;
+        const QString key = PropertyKey(line);
+        if (std::find(kRootSizeKeys.begin(), kRootSizeKeys.end(), key) == kRootSizeKeys.end())
+            continue;
+        const size_t masterEnd = RootPropertiesEnd(master);
+        size_t m = 1;
+        while (m < masterEnd && !(LeadingBlanks(master[m].text) == 2 && IsPropertyLine(master[m].text) &&
+                                  PropertyKey(master[m].text) == key))
+            ++m;
+        if (m < masterEnd)
+            master[m].text = u"  "_s + line.trimmed();
+        else
+            master.insert(master.begin() + 1, {u"  "_s + line.trimmed(), 0});
+    }
+}
+
 void MergeView(Lines& master, Lines view) {
     // Restarts at line 0 after an inner object was applied and cut out, so that the object around
     // it is collected again without it. A view holds a few dozen objects, so the walks stay short.

@@ -26,6 +26,11 @@ PlatformChoice SelectPlatform(const QString& givenName);
 //   master "  object Button1: TButton" / "    Width = 100" -> "    Width = 120"
 void MergeView(Lines& master, Lines view);
 
+// The size a view gives its root replaces the master's: a phone view is drawn at the phone's size.
+//   view "inherited Form1: TForm1" / "  ClientWidth = 414"; master "  ClientWidth = 640" -> 414
+// The view's other root properties stay unmerged.
+void MergeViewRootSize(Lines& master, const Lines& view);
+
 // Applies one object block of a view: header is the view's header with "object" for "inherited".
 // A value over several lines (a list "( ... )", a collection "< ... >", binary data "{ ... }", a
 // continued string) replaces the master's whole value, or is inserted whole, in the view's order.

@@ -284,13 +284,9 @@ void FinishForm(TComponent* form, const RewriteResult& rewrite, const QString& f
         form->SetValue(u"Height"_s, TValue::Int(600));
         form->SetValue(u"Width"_s, TValue::Int(800));
     }
-    if (rewrite.isFrame) {
-        if (dialect.frameCarrierAutoSize)
-            form->SetValue(u"AutoSize"_s, TValue::Bool(true));
-    } else {
-        form->SetValue(u"Height"_s, TValue::Int(form->IntValue(u"Height"_s) + dialect.formGrowth));
-        form->SetValue(u"Width"_s, TValue::Int(form->IntValue(u"Width"_s) + dialect.formGrowth));
-    }
+    // A form keeps its client size: it is drawn without a window frame, so nothing is added for one.
+    if (rewrite.isFrame && dialect.frameCarrierAutoSize)
+        form->SetValue(u"AutoSize"_s, TValue::Bool(true));
 }
 
 namespace {

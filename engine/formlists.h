@@ -45,6 +45,9 @@ struct FormLists {
     bool Inherit = false;
     // Folders the user adds to those searched for an ancestor's or frame's form file.
     QStringList AncestorFolders;
+    // The project the last load read the form in ("Project1 (Debug, Win32)", project.h); empty when
+    // no project file around the form names its unit, or inheritance is off.
+    QString ProjectTitle;
     // The form files the text of the last load came from: the file loaded first, then each
     // ancestor and frame merged into it, with the class each one's root declares.
     struct FormSource {

@@ -49,16 +49,19 @@ void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TSt
     lists.FormSources = {{fileName, text.IsEmpty() ? QString() : RootClassText(text)}};
     lists.LineOrigins.clear();
     lists.UnresolvedParts.clear();
+    lists.ProjectTitle.clear();
     if (!lists.Inherit) {
         lists.PlaceholderParts = RemainingInheritedParts(ToLines(text));
         return;
     }
+    AncestorFiles finder(QString(lists.dialect().formExtension), lists.AncestorFolders, fileName);
+    if (finder.OpenedProject())
+        lists.ProjectTitle = finder.OpenedProject()->Title();
     const Lines read = WithOrigins(text, 0);
     if (!HasInheritedParts(read)) {
         lists.PlaceholderParts.clear();
         return;
     }
-    AncestorFiles finder(QString(lists.dialect().formExtension), lists.AncestorFolders);
     QHash<QString, QString> sought;
     const PartLookup lookup = [&](const PartQuery& query) -> std::optional<FoundPart> {
         const int from = SourceOf(query.origin);

@@ -1,5 +1,6 @@
 #include "engine/pipeline.h"
 
+#include "classlib/uihooks.h"
 #include "engine/fmxviews.h"
 #include "engine/formlists.h"
 #include "engine/formtext.h"
@@ -15,6 +16,7 @@ void ReadDialectFormText(FormLists& lists, const QString& fileName, classlib::TS
     }
     const PlatformChoice choice = SelectPlatform(fileName);
     lists.APlatform = choice.platform;
+    classlib::UsePlatformLook(choice.platform); // the form's controls are made in their platform's look
     ReadFormText(choice.masterName, text);
     // The master's ancestors first: the view changes the objects of the whole form.
     ResolveInheritance(lists, choice.masterName, text);
@@ -24,6 +26,7 @@ void ReadDialectFormText(FormLists& lists, const QString& fileName, classlib::TS
     ReadFormText(choice.viewName, viewText);
     Lines master = ToLines(text);
     MergeView(master, ToLines(viewText));
+    MergeViewRootSize(master, ToLines(viewText));
     AssignLines(text, master);
 }
 

@@ -131,9 +131,10 @@ void SetActionManagerStyle(Lines& lines) {
     }
 }
 
-bool RootKeepsProperty(const QString& key) {
-    return std::any_of(kRootKeepList.begin(), kRootKeepList.end(),
-                       [&](QLatin1StringView entry) { return entry.contains(key); });
+bool RootKeepsProperty(const QString& key, const Dialect& dialect) {
+    const auto kept = [&](QLatin1StringView entry) { return entry.contains(key); };
+    return std::any_of(kRootKeepList.begin(), kRootKeepList.end(), kept) ||
+           std::any_of(dialect.rootKeepsAlso.begin(), dialect.rootKeepsAlso.end(), kept);
 }
 
 bool EndsRootProperties(const QString& line) {
@@ -141,7 +142,7 @@ bool EndsRootProperties(const QString& line) {
            (LeadingBlanks(line) == 0 && !IsBlankLine(line)); // a blank line may stand inside a value
 }
 
-void FilterRootProperties(Lines& lines) {
+void FilterRootProperties(Lines& lines, const Dialect& dialect) {
     // "  BorderStyle = bsDialog" goes; "  Icon.Data = {" stays with its continuation lines.
     if (lines.size() < 2)
         return;
@@ -156,7 +157,7 @@ void FilterRootProperties(Lines& lines) {
         if (key.contains(u'.'))
             key = key.left(key.indexOf(u'.') + 1);
         if (!key.isEmpty())
-            keep = RootKeepsProperty(key);
+            keep = RootKeepsProperty(key, dialect);
         // The lines the value continues on go or stay with it, whatever they hold.
         const size_t valueEnd = std::min(size_t(ValueEnd(lines, int(end), int(in), TextAt)), end);
         for (; in < valueEnd; ++in)
@@ -197,7 +198,7 @@ RewriteResult RewriteFormText(FormLists& lists, classlib::TStringList& text, con
     SetActionManagerStyle(lines);
     DeleteRootSetting(lines, " FormStyle = fsMDIChild"_L1);
     DeleteLinesIf(lines, [&](const QString& l) { return IsEventAssignment(l, dialect); });
-    FilterRootProperties(lines);
+    FilterRootProperties(lines, dialect);
     RunMainScan(lines, lists, options.RuntimeView);
     if (!options.RuntimeView)
         AddDesigntimeTiles(lines, dialect, options.textWidth);

@@ -11,6 +11,7 @@
 namespace engine {
 
 struct FormLists;
+struct Dialect;
 
 struct RewriteOptions {
     bool RuntimeView = true;                // false: the designtime look
@@ -44,10 +45,11 @@ void DeleteRootSetting(Lines& lines, QLatin1StringView pattern);
 // The first "StyleName =" from the first action manager on reads "StyleName = 'Platform Default'".
 void SetActionManagerStyle(Lines& lines);
 // The root keeps position, size, caption, font, icon, scaling, alignment, tab order, scroll bars,
-// colour, active control, menu and design size; its other properties go, continuation lines with them.
-void FilterRootProperties(Lines& lines);
+// colour, active control, menu and design size (FMX also its fill and padding); its other properties
+// go, continuation lines with them.
+void FilterRootProperties(Lines& lines, const Dialect& dialect);
 // "Font.Name" -> keep ("Font." is an entry), "PopupMenu" -> drop, "TextHeight" -> keep.
-bool RootKeepsProperty(const QString& key);
+bool RootKeepsProperty(const QString& key, const Dialect& dialect);
 // Where the root filter stops: the first child header, whatever its keyword, or the root's end line.
 bool EndsRootProperties(const QString& line);
 

@@ -1,11 +1,14 @@
 #include "classlib/fmx/control.h"
 
+#include "classlib/classes.h"
 #include "classlib/errors.h"
 #include "classlib/fmx/effects.h"
 #include "classlib/fmx/fmxvalues.h"
+#include "classlib/fmx/livebindings.h"
 #include "classlib/fmx/menus.h"
 #include "classlib/fmx/scene3d.h"
 #include "classlib/fmx/shapes.h"
+#include "classlib/fmx/stylebook.h"
 #include "classlib/widgets/formframe.h"
 #include "classlib/widgets/painting.h"
 
@@ -24,8 +27,6 @@ using namespace Qt::Literals::StringLiterals;
 bool Is(const TPropInfo& prop, QLatin1StringView name) {
     return prop.name.compare(name, Qt::CaseInsensitive) == 0;
 }
-
-const StyleSet* gStyleSet = nullptr;
 
 // Sub-objects are made on first use, also when only read.
 classlib::TPersistent* Sub(const TFmxControl* c, const QString& name) {
@@ -138,14 +139,6 @@ QRectF FitInto(const QRectF& r, const QRectF& area, int how) {
 }
 
 } // namespace
-
-const StyleSet& CurrentStyleSet() {
-    return gStyleSet ? *gStyleSet : WindowsStyle();
-}
-
-void SetCurrentStyleSet(const StyleSet& set) {
-    gStyleSet = &set;
-}
 
 double NumberOf(const classlib::TPersistent* object, const QString& name, double fallback) {
     const TValue* v = object ? object->Value(name) : nullptr;
@@ -479,6 +472,10 @@ void TFmxControl::FillStyledView(StyledView& view) const {
         if (auto* lines =
                 dynamic_cast<classlib::TStrings*>(const_cast<TFmxControl*>(this)->SubObject(u"Lines"_s)))
             view.text = lines->Lines().Text();
+    // A control a binding fills shows the first record's value, where the text stores none (nor lines).
+    if (view.text.isEmpty())
+        if (const std::optional<QString> bound = BoundText(*this))
+            view.text = *bound;
     view.enabled = Enabled();
 }
 
@@ -495,7 +492,8 @@ void TFmxControl::Paint(QPainter& p, const QRectF& r) {
     if (const StyleRow* row = Row(); row && row->paint) {
         StyledView view{.object = *this, .rect = r, .text = {}, .items = {}};
         FillStyledView(view);
-        row->paint(p, view, CurrentStyleSet());
+        if (!PaintFromStyleBook(p, r, *this, view))
+            row->paint(p, view, CurrentStyleSet());
     }
 }
 
@@ -555,6 +553,15 @@ QMenu* TFmxControl::CreatePopupMenu() {
 void TFmxControl::Loaded() {
     ApplyAnimationStarts();
     designed_ = StoredRect().size();
+    // A tab item's stored size is its tab's; its page, what its children were designed in, is the
+    // tab control's content area.
+    if (TFmxControl* tabs = Parent(); tabs && ClassInfo()->InheritsFrom(u"TTabItem"_s) &&
+                                      tabs->ClassInfo()->InheritsFrom(u"TTabControl"_s)) {
+        QRectF page(QPointF(0, 0), tabs->StoredRect().size());
+        if (const StyleRow* row = tabs->Row())
+            page = page.marginsRemoved(ContentMargins(*row, *tabs));
+        designed_ = page.marginsRemoved(tabs->Padding()).size();
+    }
     bounds_ = StoredRect();
     TWidgetControl::Loaded();
     ApplyEffects();
@@ -612,6 +619,15 @@ void TFmxControl::UpdateWidget() {
         parent->AlignControls();
 }
 
+bool IsOrStandsFor(const TFmxControl& control, const QString& className) {
+    if (control.ClassInfo()->InheritsFrom(className))
+        return true;
+    const TClassInfo* standsFor = control.PlaceholderClass().isEmpty()
+                                      ? nullptr
+                                      : classlib::Schema().FindClass(control.PlaceholderClass());
+    return standsFor && standsFor->InheritsFrom(className);
+}
+
 // ---- forms --------------------------------------------------------------------------------------
 
 namespace {
@@ -667,6 +683,11 @@ QRectF TFmxForm::ContentRect() const {
 void TFmxForm::Paint(QPainter& p, const QRectF& r) {
     if (Parent()) // a frame inside a form shows what lies behind it
         return;
+    PaintFill(p, r);
+    scene3d::PaintScene(p, r, *this, LayerSurface); // the 3D objects of a 3D form
+}
+
+void TFmxForm::PaintFill(QPainter& p, const QRectF& r) {
     const classlib::TPersistent* fill =
         ClassInfo()->FindProp(u"Fill"_s) ? const_cast<TFmxForm*>(this)->SubObject(u"Fill"_s) : nullptr;
     const bool ownFill = fill && (fill->HasStoredValue(u"Color"_s) || fill->HasStoredValue(u"Kind"_s));
@@ -676,7 +697,10 @@ void TFmxForm::Paint(QPainter& p, const QRectF& r) {
         p.fillRect(r, values::ColorValue(this, u"Color"_s, 0xFFFFFFFF));
     else
         p.fillRect(r, CurrentStyleSet().formFill);
-    scene3d::PaintScene(p, r, *this, LayerSurface); // the 3D objects of a 3D form
+    // A style book's background style covers the form (a dark style's ground).
+    if (const TFmxStyleBook* book = ownFill ? nullptr : StyleBookOf(*this))
+        if (const TStyleNode* background = book->FindStyle(u"backgroundstyle"_s))
+            PaintStyleTree(p, r, *background, *book, nullptr);
 }
 
 void TFmxForm::ShowModal() {

@@ -52,11 +52,6 @@ struct TAnchors {
     bool left = true, top = true, right = false, bottom = false;
 };
 
-// The style set the controls paint through: Windows until the viewer chooses another. Controls
-// created later paint with the new set; shown ones repaint on their next paint.
-const StyleSet& CurrentStyleSet();
-void SetCurrentStyleSet(const StyleSet& set);
-
 // A number a property holds, integer or floating-point; fallback when it holds none.
 double NumberOf(const classlib::TPersistent* object, const QString& name, double fallback = 0);
 
@@ -162,6 +157,10 @@ private:
     bool placing_ = false;
 };
 
+// Whether the control is of class className or a descendant, or is the placeholder of one (a list
+// box's group header a plug-in draws still takes its row among the items).
+bool IsOrStandsFor(const TFmxControl& control, const QString& className);
+
 // A form or frame root: Fill (else the style's form fill), ClientWidth and ClientHeight. On top of
 // a created form its widget has no parent and stays hidden until the viewer shows it.
 class TFmxForm : public TFmxControl, public classlib::IModalForm {
@@ -172,6 +171,8 @@ public:
     void ShowModal() override;
     QWidget* FormWidget() override { return Widget(); }
     QRectF ContentRect() const override;
+    // The form's background in r: its Fill, else a 3D form's Color, else the style's form fill.
+    void PaintFill(QPainter& p, const QRectF& r);
 
     // The frame's default size when its text names none.
     static constexpr double kFrameWidth = 320, kFrameHeight = 240;

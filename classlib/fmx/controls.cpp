@@ -1,8 +1,10 @@
 #include "classlib/fmx/controls.h"
 
-#include "classlib/fmx/layouts.h"
 #include "classlib/classes.h"
+#include "classlib/fmx/layouts.h"
+#include "classlib/fmx/livebindings.h"
 #include "classlib/fmx/shapes.h"
+#include "classlib/fmx/stylebook.h"
 #include "classlib/fmx/viewport3d.h"
 #include "classlib/stringlist.h"
 
@@ -79,11 +81,11 @@ void TFmxScrollBox::AlignControls() {
 }
 
 bool TFmxListBox::IsItem(const TFmxControl* child) const {
-    return child->ClassInfo()->InheritsFrom(u"TListBoxItem"_s);
+    return IsOrStandsFor(*child, u"TListBoxItem"_s);
 }
 
 bool TFmxTreeView::IsItem(const TFmxControl* child) const {
-    return child->ClassInfo()->InheritsFrom(u"TTreeViewItem"_s);
+    return IsOrStandsFor(*child, u"TTreeViewItem"_s);
 }
 
 namespace {
@@ -151,14 +153,23 @@ std::vector<std::pair<QRectF, QString>> TFmxListBox::StoredItemRows() const {
         dynamic_cast<classlib::TStrings*>(const_cast<TFmxListBox*>(this)->SubObject(u"Items"_s));
     if (!lines)
         return rows;
+    // Lines the text stores, else the items a binding fills in (the one blank line an empty list
+    // gets aside).
+    QStringList texts = lines->Lines().ToStringList();
+    if (texts.isEmpty() || texts == QStringList{u" "_s})
+        if (const std::vector<BoundItem> bound = BoundItems(*this); !bound.empty()) {
+            texts.clear();
+            for (const BoundItem& item : bound)
+                texts.append(item.text);
+        }
     constexpr double kItemHeight = 19; // a list box item's own height
     const double itemHeight = NumberOf(this, u"ItemHeight"_s, kItemHeight);
     const QRectF area = ContentRect();
-    for (int i = 0; i < lines->Lines().Count(); ++i) {
-        const QRectF row(area.left(), area.top() + i * itemHeight, area.width(), itemHeight);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QRectF row(area.left(), area.top() + double(i) * itemHeight, area.width(), itemHeight);
         if (row.top() >= area.bottom())
             break;
-        rows.emplace_back(row, lines->Lines()[i]);
+        rows.emplace_back(row, texts[i]);
     }
     return rows;
 }
@@ -178,7 +189,8 @@ void TFmxListBox::Paint(QPainter& p, const QRectF& r) {
         StyledView view{.object = *this, .rect = rows[i].first, .text = rows[i].second, .items = {}};
         view.enabled = Enabled();
         view.pressed = qint64(i) == selected;
-        itemRow->paint(p, view, set);
+        if (!PaintFromStyleBook(p, rows[i].first, *this, view, u"listboxitemstyle"_s))
+            itemRow->paint(p, view, set);
     }
     p.restore();
 }
@@ -550,7 +562,7 @@ std::span<const ControlKind> PictureKinds() {
 
 TComponent* CreateFmxComponent(const TClassInfo* classInfo, TComponent* owner) {
     static const classlib::TControlKinds kinds{BaseControlKinds(), ContainerKinds(), PictureKinds(),
-                                               LayoutKinds(), Scene3DKinds()};
+                                               LayoutKinds(),      Scene3DKinds(),   StyleBookKinds()};
     if (classlib::ControlCreator create = kinds.Find(classInfo))
         return create(classInfo, owner);
     return new TComponent(classInfo, owner);

@@ -7,6 +7,7 @@
 #include "classlib/widgets/widgetcontrol.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QPixmap>
 
 namespace fmx {
@@ -25,12 +26,32 @@ TComponent* StandInMainForm() {
 // would show, as the picture of an image that fills the holder, which takes the form's size. The
 // picture lets clicks through, so the holder still reports them.
 bool ShowFormPicture(TComponent* form, TComponent* holder) {
-    const auto* source = dynamic_cast<TFmxForm*>(form);
+    auto* source = dynamic_cast<TFmxForm*>(form);
     auto* target = dynamic_cast<TFmxControl*>(holder);
     QWidget* widget = source ? source->Widget() : nullptr;
     if (!target || !widget || widget->width() < 1 || widget->height() < 1)
         return false;
-    const QPixmap picture = widget->grab();
+    // An item of a list is as wide as the list makes it (a group header's bar), whatever its text says.
+    if (const double width = target->BoundsRect().width();
+        IsOrStandsFor(*target, QStringLiteral("TListBoxItem")) && width >= 1) {
+        for (TFmxControl* child : source->Controls())
+            child->SetBoundsF(QRectF(0, 0, width, child->BoundsRect().height()));
+        source->SetValue(QStringLiteral("ClientWidth"), TValue::Int(qRound(width)));
+    }
+    // The form only carries the object: without a fill of its own, what lies beneath shows around it
+    // (a TText's letters, a circle's corners).
+    const classlib::TPersistent* fill = source->ClassInfo()->FindProp(QStringLiteral("Fill"))
+                                            ? source->SubObject(QStringLiteral("Fill"))
+                                            : nullptr;
+    const bool ownFill = fill && fill->HasStoredValue(QStringLiteral("Color"));
+    QPixmap picture = widget->grab();
+    if (!ownFill && !picture.isNull()) {
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        for (TFmxControl* child : source->Controls())
+            if (QWidget* w = child->Widget(); w && child->Visible())
+                w->render(&p, w->pos(), QRegion(), QWidget::DrawChildren);
+    }
     QByteArray png;
     QBuffer buffer(&png);
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
@@ -62,6 +83,10 @@ void InstallFmxLibrary() {
             classlib::SetMainFormHandler(StandInMainForm);
         widgets::InstallUiHooks();
         classlib::SetFormPictureHandler(ShowFormPicture);
+        classlib::SetPlatformLookHandler([](const QString& platform) {
+            if (const StyleSet* set = PlatformStyleSet(platform))
+                SetCurrentStyleSet(*set);
+        });
         return true;
     }();
     Q_UNUSED(installed);

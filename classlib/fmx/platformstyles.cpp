@@ -176,4 +176,18 @@ const StyleSet& IOSStyle() {
     return set;
 }
 
+const StyleSet* PlatformStyleSet(QStringView platform) {
+    static constexpr struct {
+        QStringView platform;
+        const StyleSet& (*set)();
+    } kPlatforms[] = {
+        {u"Windows", WindowsStyle}, {u"Mac", MacStyle},    {u"Android", AndroidStyle},
+        {u"iPad", IOSStyle},        {u"iPhone", IOSStyle},
+    };
+    for (const auto& row : kPlatforms)
+        if (platform == row.platform)
+            return &row.set();
+    return nullptr;
+}
+
 } // namespace fmx

@@ -2,6 +2,20 @@
 
 namespace fmx {
 
+namespace {
+
+const StyleSet* gStyleSet = nullptr;
+
+} // namespace
+
+const StyleSet& CurrentStyleSet() {
+    return gStyleSet ? *gStyleSet : WindowsStyle();
+}
+
+void SetCurrentStyleSet(const StyleSet& set) {
+    gStyleSet = &set;
+}
+
 const StyleRow* FindStyleRow(const StyleSet& set, const classlib::TClassInfo* cls) {
     for (const StyleSet* s = &set; s; s = s->base)
         for (const classlib::TClassInfo* c = cls; c; c = c->parent)

@@ -80,6 +80,14 @@ const StyleSet& WindowsStyle();
 const StyleSet& MacStyle();
 const StyleSet& AndroidStyle();
 const StyleSet& IOSStyle();
+// The set of a form's target platform: "Windows", "Mac", "Android", and iOS for "iPad" and
+// "iPhone"; null for any other.
+const StyleSet* PlatformStyleSet(QStringView platform);
+
+// The style set the controls paint through: Windows until the viewer chooses another. Controls
+// created later paint with the new set; shown ones repaint on their next paint.
+const StyleSet& CurrentStyleSet();
+void SetCurrentStyleSet(const StyleSet& set);
 
 // The row for cls in set, following cls's ancestors; null when the set does not style the class
 // (layouts and shapes, which draw only what their properties say).

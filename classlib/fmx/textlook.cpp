@@ -73,6 +73,7 @@ struct Source {
     const TPersistent* owner; // holds FontColor, the alignments, WordWrap, Trimming
     const char* horz;         // HorzAlign / TextAlign
     const char* vert;         // VertAlign / VertTextAlign
+    const char* color = "FontColor";
 };
 
 void ApplySimpleStyle(const QStringList& style, TextLook& look) {
@@ -130,8 +131,8 @@ void ApplySource(const Source& source, const Styled& styled, TextLook& look) {
     if (owner.HasStoredValue(S("Font")) || owner.ClassInfo()->FindProp(S("Font")))
         if (const TPersistent* font = stylepaint::SubOf(owner, S("Font")))
             ApplyFont(*font, styled, look);
-    if (!styled.fontColor && owner.HasStoredValue(S("FontColor")))
-        look.color = stylepaint::ColorOf(owner, S("FontColor"), look.color);
+    if (!styled.fontColor && owner.HasStoredValue(S(source.color)))
+        look.color = stylepaint::ColorOf(owner, S(source.color), look.color);
     if (styled.other)
         return;
     Qt::Alignment horz = look.alignment & Qt::AlignHorizontal_Mask;
@@ -147,6 +148,29 @@ void ApplySource(const Source& source, const Styled& styled, TextLook& look) {
         look.ellipsis = !owner.IdentValue(S("Trimming")).endsWith(QLatin1String("None"), Qt::CaseInsensitive);
 }
 
+// What a class draws its text with before its stored settings: TText, a drawing object no style
+// rules, centres and wraps; a label wraps (both store "WordWrap = False" when they do not).
+struct TextDefaults {
+    const char* className;
+    bool ownAlignment; // else the style row's
+    Qt::Alignment alignment;
+    bool wordWrap;
+    bool styled; // StyledSettings (or its default) rules the settings
+    // The settings on the object itself (XE2 to XE6): alignment and colour as it names them.
+    Source older;
+};
+constexpr TextDefaults kTextDefaults[] = {
+    {"TText", true, Qt::AlignCenter, true, false, {nullptr, "HorzTextAlign", "VertTextAlign", "Color"}},
+    {"TLabel", false, {}, true, true, {nullptr, "TextAlign", "VertTextAlign"}},
+};
+
+const TextDefaults* DefaultsOf(const classlib::TClassInfo* cls) {
+    for (const TextDefaults& row : kTextDefaults)
+        if (cls->InheritsFrom(S(row.className)))
+            return &row;
+    return nullptr;
+}
+
 } // namespace
 
 TextLook TextLookOf(const classlib::TComponent& object, const StyleSet& set) {
@@ -156,16 +180,24 @@ TextLook TextLookOf(const classlib::TComponent& object, const StyleSet& set) {
     look.font = QFont(family);
     look.font.setPixelSize(std::max(1, int(std::lround(set.fontSize))));
     look.color = set.text;
-    if (const StyleRow* row = FindStyleRow(set, object.ClassInfo()))
+    const TextDefaults* defaults = DefaultsOf(object.ClassInfo());
+    if (defaults && defaults->ownAlignment)
+        look.alignment = defaults->alignment;
+    else if (const StyleRow* row = FindStyleRow(set, object.ClassInfo()))
         look.alignment = row->textAlignment;
+    if (defaults)
+        look.wordWrap = defaults->wordWrap;
 
-    const Styled styled = StyledOf(object);
+    const Styled styled =
+        defaults && !defaults->styled ? Styled{false, false, false, false, false, true} : StyledOf(object);
     // The settings of XE2 to XE6 on the control itself: with no StyledSettings stored (XE2, XE3 had
     // none) they apply; where it is stored it rules them as it rules TextSettings.
     Styled older = styled;
     if (!styled.stored)
         older = Styled{false, false, false, false, false, false};
-    ApplySource({&object, "TextAlign", "VertTextAlign"}, older, look);
+    Source own = defaults ? defaults->older : Source{nullptr, "TextAlign", "VertTextAlign"};
+    own.owner = &object;
+    ApplySource(own, older, look);
     if (object.ClassInfo()->FindProp(S("TextSettings")))
         if (const TPersistent* settings = stylepaint::SubOf(object, S("TextSettings")))
             ApplySource({settings, "HorzAlign", "VertAlign"}, styled, look);

@@ -1,6 +1,7 @@
 // The Windows set: FireMonkey's default look on Windows 10, flat light controls with thin borders,
 // the blue accent for focus, check marks, selections and thumbs, Segoe UI 12 and white forms.
 
+#include "classlib/fmx/livebindings.h"
 #include "classlib/fmx/pathdata.h"
 #include "classlib/fmx/stylepaint.h"
 
@@ -458,6 +459,46 @@ void PaintListFrame(QPainter& p, const StyledView& v, const StyleSet&) {
     FrameRect(p, v.rect, kField, kListBorder);
 }
 
+// A list view: its frame, and the items a binding fills it with, each its picture (a coloured
+// square), its text and its detail below.
+void PaintListView(QPainter& p, const StyledView& v, const StyleSet& set) {
+    PaintListFrame(p, v, set);
+    const std::vector<BoundItem> items = BoundItems(Obj(v));
+    if (items.empty())
+        return;
+    constexpr qreal kItemHeight = 44; // FireMonkey's list view item
+    const qreal height = NumberOf(Obj(v), S("ItemAppearance.ItemHeight"), kItemHeight);
+    const QRectF area = v.rect.adjusted(1, 1, -1, -1);
+    p.save();
+    p.setClipRect(area);
+    const TextLook look = TextLookOf(Obj(v), set);
+    TextLook small = look;
+    small.font.setPixelSize(std::max(1, look.font.pixelSize() - 2));
+    small.color = QColor(0x80, 0x80, 0x80);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QRectF row(area.left(), area.top() + qreal(i) * height, area.width(), height);
+        if (row.top() >= area.bottom())
+            break;
+        QRectF text = row.adjusted(8, 0, -8, 0);
+        if (items[i].picture.isValid()) {
+            const QRectF square(row.left() + 4, row.top() + 4, height - 8, height - 8);
+            p.fillRect(square, items[i].picture);
+            text.setLeft(square.right() + 8);
+        }
+        if (items[i].detail.isEmpty()) {
+            DrawText(p, text, items[i].text, look, Qt::AlignLeft | Qt::AlignVCenter);
+        } else {
+            DrawText(p, text.adjusted(0, 0, 0, -height / 2), items[i].text, look,
+                     Qt::AlignLeft | Qt::AlignBottom);
+            DrawText(p, text.adjusted(0, height / 2, 0, 0), items[i].detail, small,
+                     Qt::AlignLeft | Qt::AlignTop);
+        }
+        p.setPen(QColor(0xE0, 0xE0, 0xE0));
+        p.drawLine(QPointF(row.left(), row.bottom() - 0.5), QPointF(row.right(), row.bottom() - 0.5));
+    }
+    p.restore();
+}
+
 QString ItemText(const StyledView& v) {
     QString text = TextOf(v);
     if (text.isEmpty() && Obj(v).ClassInfo()->FindProp(S("ItemData")))
@@ -898,6 +939,10 @@ std::vector<GridColumn> GridColumns(const StyledView& v) {
             columns.push_back({c->StrValue(S("Header")), std::max<qreal>(width, 0)});
         }
     if (columns.empty())
+        if (const std::optional<BoundGrid> bound = BoundGridOf(o))
+            for (const auto& [header, width] : bound->columns)
+                columns.push_back({header, std::max<qreal>(width, 0)});
+    if (columns.empty())
         for (const QString& header : v.items)
             columns.push_back({header, kColumnWidth});
     return columns;
@@ -945,6 +990,22 @@ void PaintGrid(QPainter& p, const StyledView& v, const StyleSet& set) {
             p.drawLine(cell.topRight() - QPointF(1, 0), cell.bottomRight() - QPointF(1, 1));
             DrawText(p, cell.adjusted(4, 0, -4, 0), column.header, look, Qt::AlignLeft | Qt::AlignVCenter);
             x += column.width;
+        }
+    }
+    // The records a binding fills the grid with, a row each.
+    if (const std::optional<BoundGrid> bound = BoundGridOf(o)) {
+        const TextLook look = TextLookOf(o, set);
+        qreal y = inner.top() + headerHeight;
+        for (const QStringList& row : bound->rows) {
+            if (y >= inner.bottom())
+                break;
+            qreal x = inner.left();
+            for (qsizetype c = 0; c < row.size() && size_t(c) < columns.size(); ++c) {
+                DrawText(p, QRectF(x, y, columns[size_t(c)].width, rowHeight).adjusted(4, 0, -4, 0), row[c],
+                         look, Qt::AlignLeft | Qt::AlignVCenter);
+                x += columns[size_t(c)].width;
+            }
+            y += rowHeight;
         }
     }
     p.restore();
@@ -1377,7 +1438,7 @@ const StyleRow kWindowsRows[] = {
     ROW("TTreeViewItem", PaintTreeViewItem, {18, 0, 0, 0}),
     ROW("TListBox", PaintListFrame, kBorder),
     ROW("TTreeView", PaintListFrame, kBorder),
-    ROW("TListView", PaintListFrame, kBorder),
+    ROW("TListView", PaintListView, kBorder),
     ROW("TTabControl", PaintTabControl, {0, kTabHeight, 0, 0}, &TabControlContent, kCentred),
     ROW("TTabItem", PaintNothing, kNoRoom, nullptr, kCentred),
     ROW("TExpander", PaintExpander, {0, kExpanderHeader, 0, 0}),

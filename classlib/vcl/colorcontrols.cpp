@@ -108,6 +108,12 @@ std::vector<Entry> ColorEntries(const TPersistent& control, int& selectedIndex) 
     for (size_t i = 0; i < out.size() && selectedIndex < 0; ++i)
         if (out[i].color == selected && !(i == 0 && style.contains("cbCustomColor"_L1)))
             selectedIndex = int(i);
+    // A colour the list lacks is the custom entry's, shown in its swatch, where the list has one.
+    if (selectedIndex < 0 && style.contains("cbCustomColor"_L1)) {
+        out[0].color = selected;
+        out[0].shown = selected == kNone ? QColor(Qt::transparent) : ToQColor(selected);
+        selectedIndex = 0;
+    }
     if (selectedIndex < 0) {
         out.push_back({u"$%1"_s.arg(qulonglong(quint32(selected)), 8, 16, QChar(u'0')).toUpper(), selected,
                        ToQColor(selected)});

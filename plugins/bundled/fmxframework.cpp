@@ -33,9 +33,9 @@ constexpr std::pair<const char*, const char*> kFmxConcreteBases[] = {
     {"TCustomPropertyAnimation", "TFloatAnimation"},
 };
 
-// What acts on the control it sits in, or is drawn by its parent as a part of a scene: live where
-// its placeholder stands rather than a picture.
-constexpr const char* kPartBases[] = {"TEffect", "TAnimation", "TControl3D"};
+// What acts on the control it sits in, or is drawn by its parent as a part of it (a 3D object of a
+// scene, a grid's column): live where its placeholder stands rather than a picture.
+constexpr const char* kPartBases[] = {"TEffect", "TAnimation", "TControl3D", "TColumn"};
 
 // Classes of the schema that are no objects of a form: roots (forms, frames, data modules) and the
 // abstract bases (beyond the "TCustom" ones, which are all abstract).

@@ -64,14 +64,20 @@ QByteArray WithNavigatorButtons(const QByteArray& text) {
     return classlib::EncodeAnsi(block.left(end) + buttons + block.mid(end));
 }
 
-// Visual standard classes the class library lacks, and the class each is drawn as.
+// Standard classes the class library lacks, and the class each is drawn as: Auto takes the kind of
+// that class (a 3D object has no look on a 2D form, an animation acts on its parent).
 struct VisualRow {
     const char* className;
     const char* standard;
+    Kind kind;
     QByteArray (*completed)(const QByteArray& text);
 };
 constexpr VisualRow kVisual[] = {
-    {"TBindNavigator", "TToolBar", WithNavigatorButtons},
+    {"TBindNavigator", "TToolBar", Kind::Visual, WithNavigatorButtons},
+    {"TPresentedScrollBox", "TScrollBox", Kind::Visual, nullptr},
+    {"TImage3D", "TPlane", Kind::Auto, nullptr},
+    {"TLayout3D", "TDummy", Kind::Auto, nullptr},
+    {"TBitmapListAnimation", "TFloatAnimation", Kind::Auto, nullptr},
 };
 
 bundled::StandInTable& Table() {
@@ -79,8 +85,7 @@ bundled::StandInTable& Table() {
         bundled::StandInTable t(bundled::FmxFramework());
         bundled::AddFmxClasses(t);
         for (const VisualRow& r : kVisual)
-            t.Add({QLatin1String(r.className), QLatin1String(r.standard), Kind::Visual, QString(),
-                   r.completed});
+            t.Add({QLatin1String(r.className), QLatin1String(r.standard), r.kind, QString(), r.completed});
         t.AddNonVisual(bundled::FMXStandardNonVisual());
         return t;
     }();

@@ -7,7 +7,8 @@
 
 namespace bundled {
 std::vector<classlib::EmbeddedText> FMXStandInsCatalogue();
-}
+std::vector<classlib::EmbeddedText> FMXStandInsLooks();
+} // namespace bundled
 
 namespace {
 
@@ -15,8 +16,8 @@ namespace {
 // with it, not left as placeholders of classes this plug-in would not list.
 bundled::StandInTable& Table() {
     static bundled::StandInTable& table = [&]() -> bundled::StandInTable& {
-        bundled::StandInTable& t =
-            bundled::CatalogueTable(bundled::FmxFramework(), bundled::FMXStandInsCatalogue());
+        bundled::StandInTable& t = bundled::CatalogueTable(
+            bundled::FmxFramework(), bundled::FMXStandInsCatalogue(), bundled::FMXStandInsLooks());
         bundled::AddFmxClasses(t);
         return t;
     }();

@@ -7,6 +7,7 @@
 #include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/textencoding.h"
 #include "classlib/value.h"
+#include "plugins/bundled/looks.h"
 #include "plugins/sdk/loupeplugin.h"
 
 #include <QDir>
@@ -75,14 +76,15 @@ QByteArray WithFieldShown(const QByteArray& bytes, const QString& property) {
     return classlib::EncodeAnsi(lines.join(u"\r\n"_s));
 }
 
-// What an object created as target is: a control is visual; what acts on its parent control is a
-// part where the framework has such; the rest are components without a look.
+// What an object created as target is: what acts on its parent control or is drawn by it is a part
+// where the framework has such; a control is visual; the rest are components without a look.
 Kind KindOfStandard(const Framework& framework, const classlib::TClassInfo* target) {
-    if (target && target->InheritsFrom(u"TControl"_s))
-        return Kind::Visual;
+    // a part first: a grid's column is a control its grid draws
     for (const char* base : framework.partBases)
         if (target && framework.part && target->InheritsFrom(QLatin1String(base)))
             return Kind::Part;
+    if (target && target->InheritsFrom(u"TControl"_s))
+        return Kind::Visual;
     return Kind::Invisible;
 }
 
@@ -130,12 +132,22 @@ TComponent* ReadComponent(const QString& className, const QByteArray& text, TCom
 
 namespace {
 
+// Every component c owns goes to owner, those they own too, in the order they were read.
+void Adopt(TComponent* c, TComponent* owner) {
+    while (c->ComponentCount() > 0) {
+        TComponent* nested = c->Components(0);
+        owner->InsertComponent(nested);
+        Adopt(nested, owner);
+    }
+}
+
 // A hidden control at the component's design position: the viewer hides the placeholder at run
 // time and shows a tile there at design time.
 TComponent* VclInvisible(const QString& className, const QByteArray& text, TComponent* placeholder) {
     // The component belongs to the form under the object's own name, so that what refers to it by
     // name (Images, DataSource, PopupMenu) finds it, whether it was read before or after.
-    const TComponent* component = ReadComponent(className, text, placeholder->Owner());
+    TComponent* component = ReadComponent(className, text, placeholder->Owner());
+    Adopt(component, placeholder->Owner()); // its menu items, fields, ...: the form's, as in Delphi
     TComponent* holder = classlib::CreateComponent(u"TPanel"_s, placeholder);
     holder->SetValue(u"Visible"_s, TValue::Bool(false));
     holder->SetValue(u"Left"_s, TValue::Int(component->IntValue(u"Left"_s)));
@@ -152,6 +164,13 @@ TComponent* VclInvisible(const QString& className, const QByteArray& text, TComp
 // The control inside the placeholder, owned by the form as the object was.
 TComponent* VclVisual(const QString& className, const QByteArray& text, TComponent* placeholder) {
     TComponent* component = ReadComponent(className, text, placeholder->Owner());
+    // Its nested objects belong to the form too, as Delphi's form owns every object of its text:
+    // they take clicks, and a placeholder among them is offered to the plug-ins in turn.
+    Adopt(component, placeholder->Owner());
+    // The placeholder only holds the control now: a label, a picture or a check box that does not
+    // fill it shows what lies behind, not the placeholder's frame.
+    placeholder->SetValue(u"BevelOuter"_s, TValue::Id(u"bvNone"_s));
+    placeholder->SetValue(u"ParentColor"_s, TValue::Bool(true));
     component->SetParentComponent(placeholder);
     if (component->Tag() == 0)
         component->SetTag(reinterpret_cast<qintptr>(component));
@@ -211,6 +230,36 @@ void StandInTable::Install(const QString& schemaName, const QString& extraProper
             classlib::RegisterClass(row.className);
 }
 
+void StandInTable::AddContainer(const QString& className) {
+    if (Find(className))
+        return;
+    classlib::TSchema& schema = classlib::Schema();
+    if (!schema.FindClass(className)) {
+        schema.Add(QString(framework_->name) + u"Containers"_s, u"class %1 : TGroupBox\n"_s.arg(className));
+        schema.Resolve();
+    }
+    if (!classlib::FindRegisteredClass(className))
+        classlib::RegisterClass(className);
+    // VCL's group box says what it is by its Caption, FMX's by its Text.
+    const QString textProperty = framework_->name == "FMX"_L1 ? u"Text"_s : u"Caption"_s;
+    StandIn row{className, u"TGroupBox"_s, Kind::Visual, QString()};
+    row.completed = [textProperty, className](const QByteArray& bytes) {
+        QStringList lines = classlib::DecodeAnsi(bytes).split(u"\r\n"_s);
+        // A frame's objects are declared inherited from the frame's form file, which is not read
+        // here: they are read as objects of their own.
+        static const QRegularExpression inherited(u"^( *)(?:inherited|inline) "_s);
+        bool named = false;
+        for (QString& line : lines) {
+            line.replace(inherited, u"\\1object "_s);
+            named = named || line.startsWith(u"  "_s + textProperty + u" = "_s);
+        }
+        if (!named)
+            lines.insert(1, u"  %1 = '%2'"_s.arg(textProperty, className));
+        return classlib::EncodeAnsi(lines.join(u"\r\n"_s));
+    };
+    Add(std::move(row));
+}
+
 TComponent* StandInTable::Supply(const QString& className, classlib::TMemoryStream& block,
                                  TComponent* received) const {
     const StandIn* row = Find(className);
@@ -266,25 +315,38 @@ void StandInTable::AddUserMappings() {
     }
 }
 
-void StandInTable::AddCatalogue(const std::vector<classlib::EmbeddedText>& tables) {
+void StandInTable::AddCatalogue(const std::vector<classlib::EmbeddedText>& tables, const Looks* looks) {
     // class, ancestor, base (the nearest standard class), kind (control, graphic, nonvisual), library
-    for (const QStringList& f : TableRows(tables))
-        if (f.size() >= 4 && !Excluded(f[2]))
-            Add({f[0], f[2], f[3].trimmed() == "nonvisual"_L1 ? Kind::Auto : Kind::Visual, QString()});
+    for (const QStringList& f : TableRows(tables)) {
+        if (f.size() < 4 || Excluded(f[2]))
+            continue;
+        const bool nonVisual = f[3].trimmed() == "nonvisual"_L1;
+        StandIn row{f[0], f[2], nonVisual ? Kind::Auto : Kind::Visual, QString()};
+        if (looks && !nonVisual) {
+            if (const QString standard = looks->StandardOf(row.className); !standard.isEmpty())
+                row.standard = standard;
+        }
+        // Every object of the block is mapped, a non-visual one too: a tool bar's items are its buttons.
+        if (looks)
+            row.completed = [looks](const QByteArray& text) { return looks->Apply(text); };
+        Add(std::move(row));
+    }
 }
 
-StandInTable& CatalogueTable(const Framework& framework, const std::vector<classlib::EmbeddedText>& tables) {
+StandInTable& CatalogueTable(const Framework& framework, const std::vector<classlib::EmbeddedText>& tables,
+                             const std::vector<classlib::EmbeddedText>& lookTables) {
+    static const Looks looks(lookTables, framework.name, tables);
     static StandInTable table = [&] {
         StandInTable t(framework);
         t.AddUserMappings(); // before the catalogue: a user's mapping wins
-        t.AddCatalogue(tables);
+        t.AddCatalogue(tables, &looks);
         return t;
     }();
     return table;
 }
 
 classlib::TMemoryStream* CatalogueClassList(StandInTable& table) {
-    return ClassListStream(table.Names());
+    return ClassListStream(table.Names() << QString::fromLatin1(loupeplugin::kAnyContainer));
 }
 
 TComponent* CatalogueSupply(StandInTable& table, const unsigned char* className,
@@ -292,7 +354,10 @@ TComponent* CatalogueSupply(StandInTable& table, const unsigned char* className,
                             unsigned char* errorBuffer, int maxLength) {
     return LOUPE_PLUGIN_GUARD(errorBuffer, maxLength, {
         table.Install(QString(table.Of().name) + u"StandIns"_s, QString());
-        return table.Supply(loupeplugin::FromShortString(className), *objectBlock, received);
+        const QString name = loupeplugin::FromShortString(className);
+        if (!table.Find(name)) // offered as a container no plug-in knows
+            table.AddContainer(name);
+        return table.Supply(name, *objectBlock, received);
     });
 }
 

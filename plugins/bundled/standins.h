@@ -14,11 +14,14 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
 
 namespace bundled {
+
+class Looks;
 
 // Auto: visual when the standard class is a control (a user's mapping), decided at installation.
 // Part: an object that acts on the control it sits in (an FMX effect or animation) and has no look
@@ -34,8 +37,9 @@ struct StandIn {
     // object's DataField goes into it, as the form designer shows the field's name.
     QString fieldShownIn;
     // What the object's text gains before it is read (the parts a class draws itself, given as
-    // nested objects of its standard class); null: nothing.
-    QByteArray (*completed)(const QByteArray& text) = nullptr;
+    // nested objects of its standard class, or its look mapped onto its standard class); empty:
+    // nothing.
+    std::function<QByteArray(const QByteArray& text)> completed = nullptr;
 };
 
 // Reads the object block into a new component of className owned by owner; what does not fit is
@@ -70,12 +74,18 @@ public:
     explicit StandInTable(const Framework& framework) : framework_(&framework) {}
     void Add(StandIn row);
     const StandIn* Find(const QString& className) const;
+    StandIn* Find(const QString& className) {
+        return const_cast<StandIn*>(std::as_const(*this).Find(className));
+    }
     QStringList Names() const;
     int Count() const { return int(rows_.size()); }
     const Framework& Of() const { return *framework_; }
     // Declares every class the class library lacks (with the extra published properties given,
     // one "  Name: Type" line each) and registers all; runs once, at the first supplied object.
     void Install(const QString& schemaName, const QString& extraProperties);
+    // Takes className, which no plug-in lists, as a framed container (a group box) that names its
+    // class unless it has a caption of its own, so that its nested objects stay where they are.
+    void AddContainer(const QString& className);
     // The answer for one object block; null when the class is not listed.
     classlib::TComponent* Supply(const QString& className, classlib::TMemoryStream& block,
                                  classlib::TComponent* received) const;
@@ -86,10 +96,10 @@ public:
     // The user's mappings of this framework's section of standins.ini in the settings folder,
     // "TMyEdit=TEdit" lines; before any section line they are VCL's (files written before FMX).
     void AddUserMappings();
-    // Catalogue tables (class, ancestor, base, kind, library): each component class as its base;
-    // forms and frames stay out (they are roots, not objects on a form), as do actions, which the
-    // viewer reads itself.
-    void AddCatalogue(const std::vector<classlib::EmbeddedText>& tables);
+    // Catalogue tables (class, ancestor, base, kind, library): each component class as its base,
+    // or as the standard class its look names (looks: null for none); forms and frames stay out
+    // (they are roots, not objects on a form), as do actions, which the viewer reads itself.
+    void AddCatalogue(const std::vector<classlib::EmbeddedText>& tables, const Looks* looks = nullptr);
 
 private:
     const Framework* framework_;
@@ -102,8 +112,9 @@ private:
 classlib::TMemoryStream* ClassListStream(const QStringList& names);
 
 // The export bodies of a stand-in catalogue plug-in (VCLStandIns, FMXStandIns): the user's mappings
-// first, so that they win, then the catalogue.
-StandInTable& CatalogueTable(const Framework& framework, const std::vector<classlib::EmbeddedText>& tables);
+// first, so that they win, then the catalogue, drawn as the look tables say.
+StandInTable& CatalogueTable(const Framework& framework, const std::vector<classlib::EmbeddedText>& tables,
+                             const std::vector<classlib::EmbeddedText>& looks);
 classlib::TMemoryStream* CatalogueClassList(StandInTable& table);
 classlib::TComponent* CatalogueSupply(StandInTable& table, const unsigned char* className,
                                       classlib::TMemoryStream* objectBlock, classlib::TComponent* received,

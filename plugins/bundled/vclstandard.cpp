@@ -6,12 +6,16 @@
 #include "classlib/classes.h"
 #include "classlib/graphics/picture.h"
 #include "classlib/schema.h"
+#include "classlib/textencoding.h"
 #include "classlib/value.h"
+#include "classlib/vcl/control.h"
 #include "classlib/vcl/imagelist.h"
 #include "plugins/bundled/standins.h"
 #include "plugins/sdk/loupeplugin.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QScrollBar>
 
 namespace bundled {
 std::vector<classlib::EmbeddedText> VCLStandardNonVisual();
@@ -58,6 +62,7 @@ constexpr VisualRow kVisual[] = {
     {"TDBImage", "TPanel", "Caption"},
     {"TDBCtrlGrid", "TPanel", ""},
     {"TBindNavigator", "TDBNavigator", ""},
+    {"TScrollBar", "", ""},
 };
 
 // Published properties every visual stand-in adds to its standard class: what a data-aware control
@@ -72,6 +77,31 @@ const QString kImageSchema = u"class TImageCollection : TComponent\n  stream Ima
 
 using classlib::TComponent;
 using classlib::TValue;
+
+// The scroll bar, which the class library declares but has no widget for: a control of its own.
+class TScrollBar : public vcl::TControl {
+public:
+    using TControl::TControl;
+
+protected:
+    QWidget* CreateWidget() override { return new QScrollBar(); }
+    void UpdateWidget() override {
+        TControl::UpdateWidget();
+        auto* bar = static_cast<QScrollBar*>(Widget());
+        bar->setOrientation(IdentValue(u"Kind"_s) == "sbVertical"_L1 ? Qt::Vertical : Qt::Horizontal);
+        const int min = int(IntValue(u"Min"_s)), max = std::max(int(IntValue(u"Max"_s, 100)), min);
+        // Delphi's Max is the last position the thumb's start reaches plus its page, Qt's without it.
+        const int page = std::max(int(IntValue(u"PageSize"_s)), 0);
+        bar->setRange(min, std::max(min, max - std::max(page - 1, 0)));
+        bar->setPageStep(std::max(page, int(IntValue(u"LargeChange"_s, 1))));
+        bar->setSingleStep(int(IntValue(u"SmallChange"_s, 1)));
+        bar->setValue(int(IntValue(u"Position"_s)));
+    }
+};
+
+TComponent* CreateScrollBar(const classlib::TClassInfo* classInfo, TComponent* owner) {
+    return new TScrollBar(classInfo, owner);
+}
 
 const TValue* ItemValue(const classlib::TCollectionItemValue& item, const QString& name) {
     for (const auto& [key, value] : item.properties)
@@ -131,12 +161,30 @@ void FillVirtualImageLists(TComponent* form) {
     }
 }
 
+// The block with the tags of its Caption removed: "Go to <a href="x">the site</a>" -> "Go to the site".
+QByteArray WithoutLinkMarkup(const QByteArray& text) {
+    static const QRegularExpression tag(u"<[^<>']*>"_s);
+    QStringList lines = classlib::DecodeAnsi(text).split(u"\r\n"_s);
+    bool inCaption = false;
+    for (QString& line : lines) {
+        const bool own = line.startsWith(u"  "_s) && !line.startsWith(u"   "_s);
+        if (own)
+            inCaption = line.startsWith(u"  Caption = "_s);
+        if (inCaption)
+            line.remove(tag);
+    }
+    return classlib::EncodeAnsi(lines.join(u"\r\n"_s));
+}
+
 bundled::StandInTable& Table() {
     static bundled::StandInTable table = [] {
         bundled::StandInTable t(bundled::VclFramework());
         for (const VisualRow& r : kVisual)
             t.Add({QLatin1String(r.className), QLatin1String(r.standard), Kind::Visual,
                    QLatin1String(r.fieldShownIn)});
+        // A link label's caption marks its links as HTML does; a label shows their text.
+        if (bundled::StandIn* link = t.Find(u"TLinkLabel"_s))
+            link->completed = WithoutLinkMarkup;
         t.AddNonVisual(bundled::VCLStandardNonVisual());
         return t;
     }();
@@ -156,6 +204,7 @@ GetWinControlFromClass(const unsigned char* className, classlib::TMemoryStream* 
         static const bool imagesDeclared = [] {
             classlib::Schema().Add(u"VCLStandard images"_s, kImageSchema);
             classlib::Schema().Resolve();
+            classlib::RegisterClass(u"TScrollBar"_s, CreateScrollBar);
             return true;
         }();
         Q_UNUSED(imagesDeclared);

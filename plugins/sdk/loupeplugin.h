@@ -26,6 +26,9 @@
 //       placeholder at the form's size, and destroys the form; a form it cannot draw (no widget,
 //       no size) becomes an error line naming the class.
 //
+// A class list line "*" (kAnyContainer) offers to take any object with nested objects whose class
+// no plug-in lists: its children are then kept inside what the plug-in returns.
+//
 // No exception may leave an export: wrap the body in LOUPE_PLUGIN_GUARD.
 
 #include "classlib/component.h"
@@ -57,6 +60,9 @@ GetWinControlFromClass(const unsigned char* className, classlib::TMemoryStream* 
                        classlib::TComponent* placeholder, unsigned char* errorBuffer, int maxLength);
 
 namespace loupeplugin {
+
+// The class list entry of a plug-in that takes containers of classes no plug-in lists.
+inline constexpr char kAnyContainer[] = "*";
 
 using DEFGetControlClassSupportList = classlib::TMemoryStream*(LOUPE_PLUGIN_CALL*)();
 using DEFGetWinControlFromClass = classlib::TComponent*(

@@ -207,6 +207,38 @@ TEST(FmxViews, MultiLineValuesTravelWhole) {
         EXPECT_EQ(Merged(c.master, c.view), Strings(c.merged)) << c.name;
 }
 
+// The view's root size (and only that of its root properties) replaces the master's, or is added.
+TEST(FmxViews, ViewRootSizeReplacesTheMasters) {
+    const struct {
+        const char* name;
+        std::initializer_list<const char*> master, view, merged;
+    } cases[] = {
+        {"replaced",
+         {"object F: TF", "  ClientHeight = 480", "  ClientWidth = 640", "  Caption = 'M'",
+          "  object B: TButton", "    ClientWidth = 1", "  end", "end"},
+         {"inherited F_iPhone55in: TF_iPhone55in", "  ClientHeight = 716", "  ClientWidth = 414",
+          "  Caption = 'V'", "  DesignerMasterStyle = 0", "  inherited B: TButton", "  end", "end"},
+         {"object F: TF", "  ClientHeight = 716", "  ClientWidth = 414", "  Caption = 'M'",
+          "  object B: TButton", "    ClientWidth = 1", "  end", "end"}},
+        {"added",
+         {"object F: TF", "  Caption = 'M'", "end"},
+         {"inherited F: TF", "  Width = 300", "end"},
+         {"object F: TF", "  Width = 300", "  Caption = 'M'", "end"}},
+        {"a child's size is no root size",
+         {"object F: TF", "  ClientWidth = 5", "  object B: TButton", "  end", "end"},
+         {"inherited F: TF", "  inherited B: TButton", "    Width = 1", "  end", "end"},
+         {"object F: TF", "  ClientWidth = 5", "  object B: TButton", "  end", "end"}},
+    };
+    for (const auto& c : cases) {
+        Lines lines = ToLines(Text(c.master));
+        MergeViewRootSize(lines, ToLines(Text(c.view)));
+        QStringList out;
+        for (const TextLine& line : lines)
+            out.append(line.text);
+        EXPECT_EQ(out, Strings(c.merged)) << c.name;
+    }
+}
+
 TEST(FmxViews, LoadMergesViewAndSetsPlatform) {
     testsupport::TempFiles files;
     files.Write(QStringLiteral("Unit1.fmx"),
@@ -219,6 +251,13 @@ TEST(FmxViews, LoadMergesViewAndSetsPlatform) {
     ReadDialectFormText(engine, view, text);
     EXPECT_EQ(engine.APlatform, S("iPad"));
     EXPECT_EQ(text[2], S("    Width = 120"));
+    // A view's own root size comes along.
+    files.Write(QStringLiteral("Unit1.iPhone55in.fmx"),
+                "inherited F: TF\n  ClientHeight = 716\n  ClientWidth = 414\nend\n");
+    ReadDialectFormText(engine, files.Path(QStringLiteral("Unit1.iPhone55in.fmx")), text);
+    EXPECT_EQ(engine.APlatform, S("iPhone"));
+    EXPECT_TRUE(text.ToStringList().contains(S("  ClientWidth = 414")));
+    EXPECT_TRUE(text.ToStringList().contains(S("  ClientHeight = 716")));
 }
 
 // Every platform view of the corpus merges into its master as text the form reader reads, and each

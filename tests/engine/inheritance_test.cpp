@@ -7,6 +7,7 @@
 #include "engine/formtext.h"
 #include "engine/inheritance.h"
 #include "engine/pipeline.h"
+#include "engine/sourceunit.h"
 
 #include <QDir>
 #include <QFile>
@@ -278,6 +279,172 @@ TEST_F(InheritanceFiles, ANotFoundAncestorIsListedWithWhatWasSoughtAndUserFolder
     EXPECT_TRUE(found.UnresolvedParts.isEmpty());
 }
 
+// C++Builder: the class and its base are in the header, the headers of the ancestor and the frame
+// are found beside the including header, then in the include folders; the form file lies beside
+// each header's .cpp; every level.
+TEST_F(InheritanceFiles, CppUnitsNameTheirAncestorsAndFramesThroughTheirHeaders) {
+    Write(u"lib/SampleFormBase.h"_s,
+          u"#ifndef SampleFormBaseH\n#define SampleFormBaseH\n#include <Vcl.Forms.hpp>\n"
+          "class TfrmBase : public TForm\n{\n__published:\n  TButton *btnClose;\n"
+          "  void __fastcall btnCloseClick(TObject *Sender);\n};\n#endif\n"_s);
+    Write(u"lib/SampleFormBase.cpp"_s, u"#include \"SampleFormBase.h\"\n"
+                                       "void __fastcall TfrmBase::btnCloseClick(TObject *Sender)\n{\n}\n"_s);
+    Write(u"lib/SampleFormBase.dfm"_s,
+          u"object frmBase: TfrmBase\n  Caption = 'Base'\n  object btnClose: TButton\n"
+          "    OnClick = btnCloseClick\n  end\nend\n"_s);
+    Write(u"lib/frames/AddressFrame.h"_s, u"class PACKAGE TfrmAddress : public TFrame\n{\n};\n"_s);
+    Write(u"lib/frames/AddressFrame.cpp"_s, u"#include \"AddressFrame.h\"\n"_s);
+    Write(u"lib/frames/AddressFrame.dfm"_s,
+          u"object frmAddress: TfrmAddress\n  object edStreet: TEdit\n  end\nend\n"_s);
+    // A header that only mentions the middle class in a comment is no declaration of it.
+    Write(u"app/Decoy.h"_s, u"// class TfrmMiddle : public TfrmWrong\n"_s);
+    Write(u"app/Middle.h"_s, u"#include \"Decoy.h\"\n#include \"SampleFormBase.h\"\n"
+                             "class TfrmMiddle : public TfrmBase\n{\n};\n"_s);
+    Write(u"app/Middle.cpp"_s, u"#include \"Middle.h\"\n"_s);
+    Write(u"app/Middle.dfm"_s, u"inherited frmMiddle: TfrmMiddle\n  Caption = 'Middle'\nend\n"_s);
+    Write(u"app/forms/Basics.h"_s, u"#include \"../Middle.h\"\n#include \"frames\\AddressFrame.h\"\n"
+                                   "class TfrmBasics : public TfrmMiddle\n{\n__published:\n"
+                                   "  TfrmAddress *Addr;\n};\n"_s);
+    Write(u"app/forms/Basics.cpp"_s, u"#include \"Basics.h\"\n"_s);
+    Write(u"app/forms/Basics.dfm"_s,
+          u"inherited frmBasics: TfrmBasics\n  inherited btnClose: TButton\n    Left = 9\n"
+          "  end\n  inline Addr: TfrmAddress\n  end\nend\n"_s);
+    TDFMView view(VclDialect());
+    view.AncestorFolders = {Path(u"lib"_s)}; // the project's include path
+    EXPECT_EQ(Read(view, u"app/forms/Basics.dfm"_s),
+              u"inherited frmBasics: TfrmBasics\n  Caption = 'Middle'\n  object btnClose: TButton\n"
+              "    OnClick = btnCloseClick\n    Left = 9\n  end\n  object Addr: TFrame\n"
+              "    object edStreet: TEdit\n    end\n  end\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
+    ASSERT_EQ(view.FormSources.size(), 4u);
+    EXPECT_EQ(view.FormSources[1].file, Path(u"app/Middle.dfm"_s));
+    EXPECT_EQ(view.FormSources[2].file, Path(u"lib/SampleFormBase.dfm"_s));
+    EXPECT_EQ(view.FormSources[3].file, Path(u"lib/frames/AddressFrame.dfm"_s));
+    PrepareFormText(view, Path(u"app/forms/Basics.dfm"_s), RewriteOptions{});
+    const std::vector<HandlerSource> sources = HandlerSources(view, u"OnClick = btnCloseClick"_s);
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources[0].formFile, Path(u"lib/SampleFormBase.dfm"_s));
+    EXPECT_EQ(sources[0].rootClass, u"TfrmBase"_s);
+
+    // Without the include folder the frame's header, in a folder of its own below it, is not found
+    // (the base's, in a folder beside the form's tree, is), and the missing list says what was sought.
+    TDFMView alone(VclDialect());
+    Read(alone, u"app/forms/Basics.dfm"_s);
+    ASSERT_EQ(alone.UnresolvedParts.size(), 1);
+    EXPECT_TRUE(alone.UnresolvedParts[0].startsWith(
+        u"Vererbung: Addr: TfrmAddress nicht gefunden, gesucht: Header frames/AddressFrame.h (#include von "
+        "Basics.h) und *.dfm"_s))
+        << alone.UnresolvedParts[0].toStdString();
+}
+
+// A C++Builder project: the include path of the configuration taken (Debug) leads to the base's
+// header; the one of another configuration is not searched.
+TEST_F(InheritanceFiles, ACbprojsConditionedIncludePathLeadsToTheBasesHeader) {
+    for (const QString& folder : {u"shared/lib"_s, u"shared/old"_s}) {
+        Write(folder + u"/FormBase.h"_s, u"class PACKAGE TfrmBase : public TForm\n{\n};\n"_s);
+        Write(folder + u"/FormBase.cpp"_s, u"#include \"FormBase.h\"\n"_s);
+        Write(folder + u"/FormBase.dfm"_s,
+              u"object frmBase: TfrmBase\n  Caption = '"_s + folder + u"'\nend\n"_s);
+    }
+    Write(u"app/forms/Main.h"_s, u"#include \"FormBase.h\"\nclass TfrmMain : public TfrmBase\n{\n};\n"_s);
+    Write(u"app/forms/Main.cpp"_s, u"#include \"Main.h\"\n"_s);
+    Write(u"app/forms/Main.dfm"_s, u"inherited frmMain: TfrmMain\nend\n"_s);
+    Write(u"app/App.cbproj"_s, uR"xml(<Project xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+  <PropertyGroup><Config Condition="'$(Config)'==''">Debug</Config></PropertyGroup>
+  <PropertyGroup Condition="'$(Config)'=='Debug'">
+    <IncludePath>..\shared\lib\;$(IncludePath)</IncludePath>
+  </PropertyGroup>
+  <PropertyGroup Condition="'$(Config)'=='Release'">
+    <IncludePath>..\shared\old\;$(IncludePath)</IncludePath>
+  </PropertyGroup>
+  <ItemGroup>
+    <CppCompile Include="forms\Main.cpp"><Form>frmMain</Form><DependentOn>forms\Main.h</DependentOn></CppCompile>
+  </ItemGroup>
+</Project>
+)xml"_s);
+    TDFMView view(VclDialect());
+    EXPECT_EQ(Read(view, u"app/forms/Main.dfm"_s),
+              u"inherited frmMain: TfrmMain\n  Caption = 'shared/lib'\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
+    EXPECT_EQ(view.ProjectTitle, u"App (Debug, Win32)"_s);
+}
+
+// Three levels in three folders, as a vendor's sample tree has them: the opened form's .dpr names
+// every ancestor's unit, and the ancestor's ancestor is looked for in that project too, although
+// nothing beside the middle level names the base.
+TEST_F(InheritanceFiles, EveryLevelIsFoundInTheOpenedFormsProject) {
+    Write(u"base/fBase.pas"_s, u"unit fBase;\ninterface\ntype\n  TfrmBase = class(TForm)\n  end;\nend.\n"_s);
+    Write(u"base/fBase.dfm"_s, u"object frmBase: TfrmBase\n  Caption = 'Base'\n  object pnTop: TPanel\n"
+                               "  end\nend\n"_s);
+    Write(u"mid/fMid.pas"_s,
+          u"unit fMid;\ninterface\nuses fBase;\ntype\n  TfrmMid = class(TfrmBase)\n  end;\nend.\n"_s);
+    Write(u"mid/fMid.dfm"_s, u"inherited frmMid: TfrmMid\n  Caption = 'Mid'\n  inherited pnTop: TPanel\n"
+                             "    object bnMid: TButton\n    end\n  end\nend\n"_s);
+    Write(u"demo/app/fMain.pas"_s,
+          u"unit fMain;\ninterface\nuses fMid;\ntype\n  TfrmMain = class(TfrmMid)\n  end;\nend.\n"_s);
+    Write(u"demo/app/fMain.dfm"_s, u"inherited frmMain: TfrmMain\n  Caption = 'Main'\n"
+                                   "  inherited pnTop: TPanel\n    inherited bnMid: TButton\n"
+                                   "      Caption = 'Go'\n    end\n  end\nend\n"_s);
+    Write(u"demo/app/Demo.dpr"_s,
+          u"program Demo;\nuses\n  fBase in '..\\..\\base\\fBase.pas' {frmBase},\n"
+          "  fMid in '..\\..\\mid\\fMid.pas' {frmMid},\n  fMain in 'fMain.pas' {frmMain};\n"
+          "begin\nend.\n"_s);
+    TDFMView view(VclDialect());
+    EXPECT_EQ(Read(view, u"demo/app/fMain.dfm"_s),
+              u"inherited frmMain: TfrmMain\n  Caption = 'Main'\n  object pnTop: TPanel\n"
+              "    object bnMid: TButton\n      Caption = 'Go'\n    end\n  end\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
+    ASSERT_EQ(view.FormSources.size(), 3u);
+    EXPECT_EQ(view.FormSources[2].file, Path(u"base/fBase.dfm"_s));
+    EXPECT_EQ(view.ProjectTitle, u"Demo"_s);
+
+    // Opened alone, without the project, the base is not found: the missing line names the unit
+    // sought and where.
+    QFile::remove(Path(u"demo/app/Demo.dpr"_s));
+    TDFMView alone(VclDialect());
+    Read(alone, u"demo/app/fMain.dfm"_s);
+    ASSERT_EQ(alone.UnresolvedParts.size(), 1);
+    EXPECT_TRUE(alone.UnresolvedParts[0].startsWith(
+        u"Vererbung: TfrmMid (Vorfahr von TfrmMain) nicht gefunden, gesucht: Unit fMid (uses von fMain.pas) "
+        "und *.dfm, *.fmx in "_s +
+        QDir::toNativeSeparators(Path(u"demo/app"_s))))
+        << alone.UnresolvedParts[0].toStdString();
+    EXPECT_TRUE(alone.ProjectTitle.isEmpty());
+}
+
+// A frame inside a frame, each in its own folder of the project's search path (.dproj).
+TEST_F(InheritanceFiles, AFrameInsideAFrameIsFoundThroughTheSearchPath) {
+    Write(u"frames/inner/FrInner.pas"_s, u"unit FrInner;\ninterface\ntype\n  TFrInner = class(TFrame)\n"
+                                         "  end;\nend.\n"_s);
+    Write(u"frames/inner/FrInner.dfm"_s, u"object FrInner: TFrInner\n  Width = 100\n  Height = 40\n"
+                                         "  object edName: TEdit\n  end\nend\n"_s);
+    Write(u"frames/outer/FrOuter.pas"_s, u"unit FrOuter;\ninterface\nuses FrInner;\ntype\n"
+                                         "  TFrOuter = class(TFrame)\n  end;\nend.\n"_s);
+    Write(u"frames/outer/FrOuter.dfm"_s, u"object FrOuter: TFrOuter\n  Width = 200\n  Height = 90\n"
+                                         "  inline Inner1: TFrInner\n    inherited edName: TEdit\n"
+                                         "      Text = 'x'\n    end\n  end\nend\n"_s);
+    Write(u"app/Main.pas"_s, u"unit Main;\ninterface\nuses FrOuter;\ntype\n  TMain = class(TForm)\n"
+                             "  end;\nend.\n"_s);
+    Write(u"app/Main.dfm"_s,
+          u"object Main: TMain\n  Caption = 'M'\n  inline Outer1: TFrOuter\n  end\nend\n"_s);
+    Write(u"app/App.dproj"_s,
+          u"<Project><PropertyGroup><Config Condition=\"'$(Config)'==''\">Debug</Config></PropertyGroup>"
+          "<PropertyGroup Condition=\"'$(Config)'=='Debug'\"><DCC_UnitSearchPath>..\\frames\\outer;"
+          "..\\frames\\inner;$(DCC_UnitSearchPath)</DCC_UnitSearchPath></PropertyGroup>"
+          "<PropertyGroup "
+          "Condition=\"'$(Config)'=='Release'\"><DCC_UnitSearchPath>..\\nowhere</DCC_UnitSearchPath>"
+          "</PropertyGroup><ItemGroup><DCCReference Include=\"Main.pas\"><Form>Main</Form></DCCReference>"
+          "</ItemGroup></Project>"_s);
+    TDFMView view(VclDialect());
+    EXPECT_EQ(
+        Read(view, u"app/Main.dfm"_s),
+        u"object Main: TMain\n  Caption = 'M'\n  object Outer1: TFrame\n    Width = 200\n    Height = 90\n"
+        "    object Inner1: TFrame\n      Width = 100\n      Height = 40\n      object edName: TEdit\n"
+        "        Text = 'x'\n      end\n    end\n  end\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
+    EXPECT_EQ(view.ProjectTitle, u"App (Debug, Win32)"_s);
+}
+
 TEST_F(InheritanceFiles, OffTheTextAndTheListsStayAsRead) {
     WriteBase(u"."_s);
     Write(u"Child.pas"_s, u"unit Child;\ninterface\ntype\n  TFormChild = class(TFormBase)\n  end;\nend.\n"_s);
@@ -292,15 +459,16 @@ TEST_F(InheritanceFiles, OffTheTextAndTheListsStayAsRead) {
 }
 
 TEST(AncestorFiles, UnitDeclarationsUsesClausesAndProjects) {
-    EXPECT_EQ(AncestorFiles::AncestorClassIn(u"type\n  TForm2 = class ( Base.TForm1 )"_s, u"TForm2"_s),
+    EXPECT_EQ(AncestorClassIn(UnitLanguage::Pascal, u"type\n  TForm2 = class ( Base.TForm1 )"_s, u"TForm2"_s),
               u"TForm1"_s);
-    EXPECT_EQ(AncestorFiles::AncestorClassIn(u"{ TForm2 = class(TOld) }\nTForm2=class(TNew)"_s, u"tform2"_s),
-              u"TNew"_s);
-    EXPECT_TRUE(AncestorFiles::DeclaresClass(u"  TFrame1 = class(TFrame)"_s, u"TFrame1"_s));
-    EXPECT_FALSE(AncestorFiles::DeclaresClass(u"  TFrame1 = class;"_s, u"TFrame1"_s));
     EXPECT_EQ(
-        AncestorFiles::UsedUnits(u"uses Forms, {Old,} Base in 'x\\Base.pas';\nimplementation\nuses A;"_s),
-        (QStringList{u"Forms"_s, u"Base"_s, u"A"_s}));
+        AncestorClassIn(UnitLanguage::Pascal, u"{ TForm2 = class(TOld) }\nTForm2=class(TNew)"_s, u"tform2"_s),
+        u"TNew"_s);
+    EXPECT_TRUE(DeclaresClass(UnitLanguage::Pascal, u"  TFrame1 = class(TFrame)"_s, u"TFrame1"_s));
+    EXPECT_FALSE(DeclaresClass(UnitLanguage::Pascal, u"  TFrame1 = class;"_s, u"TFrame1"_s));
+    EXPECT_EQ(UsedUnits(UnitLanguage::Pascal,
+                        u"uses Forms, {Old,} Base in 'x\\Base.pas';\nimplementation\nuses A;"_s),
+              (QStringList{u"Forms"_s, u"Base"_s, u"A"_s}));
 }
 
 } // namespace
@@ -310,44 +478,138 @@ TEST(AncestorFiles, UnitDeclarationsUsesClausesAndProjects) {
 #include "classlib/errors.h"
 #include "tests/testsupport/corpus.h"
 
+#include <QHash>
+#include <algorithm>
 #include <iostream>
 
 namespace {
 
-// The forms with "inherited" or "inline" objects whose ancestor's or frames' form files lie in the
-// corpus, and how many of those merge without a placeholder left; printed, for the record.
+// Whether a form's ancestor and frames lie in the corpus, judged from the form files alone and
+// without the viewer's search: a frame class is present when a form file of the same repository
+// declares it at its root; an ancestor, when another form file of the repository declares every
+// object the form changes, with its class (a form changes only what it inherits). Only the first
+// level is judged; a deeper level missing is a reason in the expectation file.
+struct CorpusForm {
+    QString path, repo, name, rootClass;
+    bool inheritedRoot = false;
+    QHash<QString, QString> changed, declared;
+    QStringList frameClasses;
+};
+
+QStringList InlineClasses(const Lines& lines) {
+    QStringList classes;
+    for (const TextLine& line : lines)
+        if (line.text.contains(u" inline "_s) || line.text.startsWith(u"inline "_s))
+            classes.append(line.text.section(u':', 1).section(u'[', 0, 0).trimmed());
+    return classes;
+}
+
+// The files that hold the form's ancestor and frames; empty when one of them is not present.
+QStringList Present(const CorpusForm& form, const std::vector<CorpusForm>& all) {
+    QStringList files;
+    for (const QString& frame : form.frameClasses) {
+        const auto it = std::find_if(all.begin(), all.end(), [&](const CorpusForm& other) {
+            return other.repo == form.repo && other.path != form.path &&
+                   other.rootClass.compare(frame, Qt::CaseInsensitive) == 0;
+        });
+        if (it == all.end())
+            return {};
+        files.append(it->name);
+    }
+    if (!form.inheritedRoot)
+        return files;
+    if (form.changed.isEmpty())
+        return {}; // nothing names the ancestor
+    QStringList ancestors;
+    for (const CorpusForm& other : all) {
+        if (other.repo != form.repo || other.path == form.path)
+            continue;
+        bool fits = true;
+        for (auto it = form.changed.begin(); fits && it != form.changed.end(); ++it)
+            fits = other.declared.value(it.key()).compare(it.value(), Qt::CaseInsensitive) == 0;
+        for (auto it = form.declared.begin(); fits && it != form.declared.end(); ++it)
+            fits = form.changed.contains(it.key()) || !other.declared.contains(it.key()); // added here
+        if (fits)
+            ancestors.append(u"ancestor? "_s + other.name);
+    }
+    return ancestors.isEmpty() ? QStringList{} : files + ancestors;
+}
+
+// corpus path -> why that form, though its ancestor and frames are present, keeps a placeholder.
+QHash<QString, QString> ExpectedPlaceholders() {
+    QHash<QString, QString> expected;
+    QFile list(testsupport::SourceDir() + u"/tests/engine/inheritance_expected.txt"_s);
+    if (list.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : list.readAll().split('\n'))
+            if (!line.startsWith('#') && line.contains('\t'))
+                expected.insert(QString::fromUtf8(line.left(line.indexOf('\t'))),
+                                QString::fromUtf8(line.mid(line.indexOf('\t') + 1)));
+    return expected;
+}
+
+// Every form whose ancestor and frames the corpus holds merges without an inherited placeholder,
+// or is listed in inheritance_expected.txt with the reason; a listed form that now merges whole is
+// an entry to remove. The figures are printed, for the record.
 TEST(InheritanceCorpus, FormsWithTheirAncestorsPresentMergeWhole) {
     LOUPE_SKIP_WITHOUT_CORPUS();
-    int withParts = 0, present = 0, whole = 0;
+    const QString corpus = testsupport::CorpusDir() + u'/';
+    std::vector<CorpusForm> forms;
     for (const testsupport::CorpusFile& f : testsupport::CorpusFiles()) {
-        if (f.kind == u"fmx-view"_s)
+        if (f.kind == u"fmx-view"_s || testsupport::IsDamaged(f))
             continue;
-        const bool fmx = f.path.endsWith(u".fmx"_s, Qt::CaseInsensitive);
-        TDFMView view(fmx ? FmxDialect() : VclDialect());
         classlib::TStringList text;
         try {
             ReadFormText(f.path, text);
         } catch (const classlib::Exception&) {
-            continue; // the damaged forms: another test's
+            continue;
         }
-        if (RemainingInheritedParts(ToLines(text)).isEmpty())
+        if (text.IsEmpty())
+            continue;
+        const Lines lines = ToLines(text);
+        CorpusForm form;
+        form.path = f.path;
+        form.name = f.path.mid(corpus.size());
+        form.repo = form.name.section(u'/', 0, 0);
+        form.rootClass = RootClassText(text);
+        form.inheritedRoot = text[0].startsWith(u"inherited "_s);
+        form.changed = DeclaredClasses(lines, true);
+        form.declared = DeclaredClasses(lines, false);
+        form.frameClasses = InlineClasses(lines);
+        forms.push_back(std::move(form));
+    }
+    const QHash<QString, QString> expected = ExpectedPlaceholders();
+    int withParts = 0, present = 0, whole = 0, gained = 0, gainedAll = 0;
+    for (const CorpusForm& form : forms) {
+        if (!form.inheritedRoot && form.frameClasses.isEmpty() && form.changed.isEmpty())
             continue;
         ++withParts;
+        const bool fmx = form.path.endsWith(u".fmx"_s, Qt::CaseInsensitive);
+        TDFMView view(fmx ? FmxDialect() : VclDialect());
         view.Inherit = true;
-        ASSERT_NO_THROW(PrepareFormText(view, f.path, RewriteOptions{})) << f.name.toStdString();
-        if (!view.UnresolvedParts.isEmpty())
+        ASSERT_NO_THROW(PrepareFormText(view, form.path, RewriteOptions{})) << form.name.toStdString();
+        if (view.FormSources.size() > 1)
+            ++gained;
+        if (view.FormSources.size() > 1 && view.PlaceholderParts.isEmpty())
+            ++gainedAll;
+        const QStringList parts = Present(form, forms);
+        if (parts.isEmpty())
             continue;
         ++present;
-        if (view.PlaceholderParts.isEmpty())
-            ++whole;
+        const bool merged = view.PlaceholderParts.isEmpty();
+        whole += merged ? 1 : 0;
+        if (expected.contains(form.name))
+            EXPECT_FALSE(merged) << form.name.toStdString()
+                                 << " merges whole now: remove it from inheritance_expected.txt";
         else
-            std::cout << "  left as placeholders: " << f.name.toStdString() << ": "
-                      << view.PlaceholderParts.join(u", "_s).toStdString() << '\n';
+            EXPECT_TRUE(merged) << form.name.toStdString() << " keeps placeholders for "
+                                << view.PlaceholderParts.join(u", "_s).toStdString()
+                                << "; missing: " << view.UnresolvedParts.join(u" | "_s).toStdString()
+                                << "; in the corpus: " << parts.join(u" | "_s).toStdString();
     }
-    std::cout << withParts << " forms with inherited or inline objects, " << present
-              << " with their ancestors' and frames' form files present, " << whole
-              << " of these merged without a placeholder\n";
-    EXPECT_LE(whole, present);
+    std::cout << withParts << " forms with inherited or inline objects; " << gained
+              << " read at least one ancestor or frame from its form file, " << gainedAll
+              << " of them every one; " << present << " have their ancestor and frames in the corpus, "
+              << whole << " of these merged without a placeholder\n";
 }
 
 } // namespace

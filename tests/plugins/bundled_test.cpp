@@ -1,6 +1,8 @@
 // The plug-ins shipped with vclloupe, loaded from a folder as the program loads them: standard
 // classes outside the class table drawn for real, third-party components as their nearest standard
 // class, non-visual ones and unknown components without a size invisible, references resolved.
+#include "classlib/classes.h"
+#include "classlib/schema.h"
 #include "classlib/vcl/control.h"
 #include "engine/dfmview.h"
 #include "tests/plugins/bundledfolder.h"
@@ -12,8 +14,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -148,8 +154,8 @@ TEST_F(Bundled, StandInKeepsChildrenVisibilityAndAnchors) {
     TComponent* group = Supplied(Find("Group12"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->ClassName(), QStringLiteral("TJvgGroupBox"));
-    ASSERT_NE(Find("Button1", group), nullptr);
-    EXPECT_EQ(Find("Button1", group)->GetParentComponent(), group);
+    ASSERT_NE(Find("Button1"), nullptr); // owned by the form, as Delphi's form owns it
+    EXPECT_EQ(Find("Button1")->GetParentComponent(), group);
     EXPECT_EQ(static_cast<vcl::TControl*>(Find("Group12"))->Anchors().right, true);
     EXPECT_FALSE(ShownAt("Editor12")); // Visible = False stays
     // the user's mapping: TMyEdit is an edit
@@ -192,4 +198,351 @@ TEST_F(Bundled, MappingsOfTheFmxSectionAreNotVcls) {
         "  object Edit1: TMyFmxEdit\n    Left = 8\n    Top = 8\n    Width = 150\n    Height = 23\n"
         "  end\n"));
     EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TMyFmxEdit")});
+}
+
+namespace {
+
+// A form of stand-ins as their libraries store them: a string tree with a visible header, a dock
+// with a tool bar of three items and a separator, a tab control whose second tab is active.
+const char* const kStandIns = R"(  object Dock1: TSpTBXDock
+    Left = 0
+    Top = 0
+    Width = 400
+    Height = 26
+    object Toolbar1: TSpTBXToolbar
+      Left = 0
+      Top = 0
+      Width = 300
+      Height = 24
+      object ItemNew: TSpTBXItem
+        Caption = 'New'
+      end
+      object ItemOpen: TTBItem
+        Caption = 'Open'
+      end
+      object Sep1: TSpTBXSeparatorItem
+      end
+      object ItemSave: TSpTBXSubmenuItem
+        Caption = 'Save'
+        object ItemSaveAs: TSpTBXItem
+          Caption = 'Save as'
+        end
+      end
+    end
+  end
+  object Tree1: TVirtualStringTree
+    Left = 8
+    Top = 32
+    Width = 200
+    Height = 120
+    Header.Options = [hoColumnResize, hoDrag, hoVisible]
+    Columns = <
+      item
+        Position = 0
+        Width = 100
+        WideText = 'Name'
+      end
+      item
+        Position = 1
+        Width = 80
+        WideText = 'Size'
+      end>
+  end
+  object Tabs1: TSpTBXTabControl
+    Left = 210
+    Top = 32
+    Width = 180
+    Height = 120
+    ActiveTabIndex = 1
+    object TabItem1: TSpTBXTabItem
+      Caption = 'First'
+    end
+    object TabItem2: TSpTBXTabItem
+      Caption = 'Second'
+    end
+    object Sheet1: TSpTBXTabSheet
+      Left = 0
+      Top = 25
+      Width = 180
+      Height = 95
+      TabItem = 'TabItem1'
+      object OnFirst: TButton
+        Left = 8
+        Top = 8
+        Caption = 'First'
+      end
+    end
+    object Sheet2: TSpTBXTabSheet
+      Left = 0
+      Top = 25
+      Width = 180
+      Height = 95
+      TabItem = 'TabItem2'
+      object OnSecond: TButton
+        Left = 8
+        Top = 8
+        Caption = 'Second'
+      end
+    end
+  end
+  object Splitter1: TSpTBXSplitter
+    Left = 0
+    Top = 160
+    Height = 100
+  end
+  object Busy1: TabfActivityIndicator
+    Left = 300
+    Top = 200
+    Width = 80
+    Height = 40
+  end
+)";
+
+QStringList HeaderTexts(const QTreeView* view) {
+    QStringList texts;
+    for (int c = 0; view && c < view->model()->columnCount(); ++c)
+        texts.append(view->model()->headerData(c, Qt::Horizontal).toString());
+    return texts;
+}
+
+} // namespace
+
+TEST_F(Bundled, StandInsDrawTheirColumnsItemsAndActivePage) {
+    Load(QString::fromLatin1(kStandIns));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+
+    ASSERT_NE(WidgetOf("Toolbar1"), nullptr);
+
+    // the tree: a white list with its two header columns
+    QWidget* treeWidget = WidgetOf(Supplied(Find("Tree12")));
+    const auto* tree = treeWidget ? treeWidget->findChild<QTreeView*>() : nullptr;
+    ASSERT_NE(tree, nullptr);
+    EXPECT_FALSE(tree->isHeaderHidden());
+    EXPECT_EQ(HeaderTexts(tree), (QStringList{QStringLiteral("Name"), QStringLiteral("Size")}));
+    const QImage list = treeWidget->grab().toImage();
+    EXPECT_EQ(QColor(list.pixel(list.width() / 2, list.height() * 3 / 4)), QColor(Qt::white));
+
+    // the tool bar: its three items as buttons with their captions (the sub-menu's item is none)
+    QStringList captions;
+    for (const QToolButton* b : WidgetOf("Toolbar1")->findChildren<QToolButton*>())
+        if (b->isVisible() && !b->text().isEmpty())
+            captions.append(b->text());
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save")}));
+    EXPECT_EQ(Find("ItemSaveAs"), nullptr);
+
+    // the tab control: its strip, and only the active page
+    const auto* strip = WidgetOf(Supplied(Find("Tabs12")))->findChild<QTabBar*>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->count(), 2);
+    EXPECT_EQ(strip->tabText(0), QStringLiteral("First"));
+    EXPECT_EQ(strip->currentIndex(), 1);
+    EXPECT_TRUE(WidgetOf("OnSecond")->isVisible());
+    EXPECT_FALSE(WidgetOf("OnFirst")->isVisible());
+
+    // a splitter keeps a splitter's width; a control with nothing to show names its class
+    EXPECT_EQ(WidgetOf(Supplied(Find("Splitter12")))->width(), 3);
+    EXPECT_EQ(Supplied(Find("Busy12"))->StrValue(QStringLiteral("Caption")),
+              QStringLiteral("TabfActivityIndicator"));
+}
+
+TEST_F(Bundled, SkiaLabelShowsItsWordsAndSvgItsPicture) {
+    Load(QStringLiteral(
+        "  object Label1: TSkLabel\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 24\n"
+        "    TextSettings.Font.Size = 14.000000000000000000\n    TextSettings.FontColor = xFF0000FF\n"
+        "    Words = <\n      item\n        Caption = 'Hello '\n      end\n      item\n"
+        "        Caption = 'Skia'\n      end>\n  end\n"
+        "  object Svg1: TSkSvg\n    Left = 8\n    Top = 40\n    Width = 64\n    Height = 32\n"
+        "    Svg.Source = \n      '<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">' +\n"
+        "      '<circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#00ff00\"/></svg>'\n  end\n"));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    TComponent* label = Supplied(Find("Label12"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->StrValue(QStringLiteral("Caption")), QStringLiteral("Hello Skia"));
+    const QImage text = WidgetOf(label)->grab().toImage();
+    int blue = 0;
+    for (int y = 0; y < text.height(); ++y)
+        for (int x = 0; x < text.width(); ++x)
+            blue += QColor(text.pixel(x, y)).blue() > 200 && QColor(text.pixel(x, y)).red() < 80;
+    EXPECT_GT(blue, 10); // the words in their colour
+    const QImage svg = WidgetOf(Supplied(Find("Svg12")))->grab().toImage();
+    ASSERT_EQ(svg.size(), QSize(64, 32));
+    EXPECT_EQ(QColor(svg.pixel(32, 16)), QColor(Qt::green)); // the circle's centre
+    EXPECT_NE(QColor(svg.pixel(4, 16)), QColor(Qt::green));  // fitted: no wider than high
+
+    // as deep as a form nests it: its block keeps some indentation
+    Load(QStringLiteral(
+        "  object Outer: TPanel\n    Left = 0\n    Top = 0\n    Width = 300\n    Height = 100\n"
+        "    object Inner: TPanel\n      Left = 0\n      Top = 0\n      Width = 300\n      Height = 50\n"
+        "      object Title: TSkLabel\n        Left = 0\n        Top = 0\n        Width = 300\n"
+        "        Height = 40\n        Words = <\n          item\n            Caption = 'Deep'\n"
+        "          end>\n      end\n    end\n  end\n"));
+    ASSERT_NE(Supplied(Find("Title2")), nullptr);
+    EXPECT_EQ(Supplied(Find("Title2"))->StrValue(QStringLiteral("Caption")), QStringLiteral("Deep"));
+}
+
+TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {
+    Load(QStringLiteral(
+        "  object Group1: TNewGroupBox\n    Left = 10\n    Top = 10\n    Width = 250\n    Height = 150\n"
+        "    Caption = 'Options'\n"
+        "    object Check1: TCheckBox\n      Left = 12\n      Top = 24\n      Width = 150\n"
+        "      Height = 17\n      Caption = 'Keep me'\n    end\n"
+        "    object Odd1: TNewStaticText\n      Left = 12\n      Top = 60\n      Width = 100\n"
+        "      Height = 20\n    end\n  end\n"
+        "  object Book1: TNewNotebook\n    Left = 10\n    Top = 170\n    Width = 250\n    Height = 100\n"
+        "    object Button1: TButton\n      Left = 12\n      Top = 24\n      Width = 75\n      Height = 25\n"
+        "      Caption = 'Inside'\n    end\n"
+        "  end\n"));
+    // the unknown child stays a placeholder inside its container
+    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TNewStaticText")});
+    TComponent* group = Supplied(Find("Group12"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->StrValue(QStringLiteral("Caption")), QStringLiteral("Options"));
+    TComponent* check = Find("Check1");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetParentComponent(), group);
+    EXPECT_TRUE(WidgetOf(check)->isVisible());
+    EXPECT_EQ(WidgetOf(check)->pos(), QPoint(12, 24));
+    const QImage box = WidgetOf(check)->grab().toImage();
+    EXPECT_FALSE(box.isNull());
+    // without a caption of its own the frame names the class
+    EXPECT_EQ(Supplied(Find("Book12"))->StrValue(QStringLiteral("Caption")), QStringLiteral("TNewNotebook"));
+    EXPECT_TRUE(WidgetOf("Button1")->isVisible());
+}
+
+// Every class of the catalogue whose name says it is a label, a check box, a radio button, a group
+// box or a splitter, and whose nearest standard class is a generic control, is drawn as that kind.
+TEST_F(Bundled, CatalogueClassesNamedAsAKindAreDrawnAsThatKind) {
+    Load(QStringLiteral("  object Busy1: TabfActivityIndicator\n    Left = 8\n    Top = 8\n    Width = 20\n"
+                        "    Height = 20\n  end\n")); // installs the catalogue's classes
+    QFile file(QStringLiteral(LOUPE_BUNDLED_DATA "/thirdparty-vcl.tsv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const struct {
+        const char* suffix;
+        const char* standard;
+    } kinds[] = {{"CheckBox", "TCheckBox"},    {"RadioButton", "TRadioButton"}, {"GroupBox", "TGroupBox"},
+                 {"Label", "TLabel"},          {"Splitter", "TSplitter"},       {"StatusBar", "TStatusBar"},
+                 {"RadioGroup", "TRadioGroup"}};
+    const QStringList generic{QStringLiteral("TCustomControl"), QStringLiteral("TWinControl"),
+                              QStringLiteral("TGraphicControl"), QStringLiteral("TControl")};
+    QStringList wrong;
+    int checked = 0;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QStringList f = QString::fromUtf8(raw).split(u'\t');
+        if (f.size() < 4 || !generic.contains(f[2]))
+            continue;
+        for (const auto& k : kinds) {
+            if (!f[0].endsWith(QLatin1String(k.suffix), Qt::CaseInsensitive))
+                continue;
+            const classlib::TClassInfo* info = classlib::Schema().FindClass(f[0]);
+            ++checked;
+            if (!info || !info->InheritsFrom(QLatin1String(k.standard)))
+                wrong.append(f[0]);
+        }
+    }
+    EXPECT_GT(checked, 20);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
+}
+
+TEST_F(Bundled, ScrollBarShowsItsKindAndPosition) {
+    Load(QStringLiteral(
+        "  object Bar1: TScrollBar\n    Left = 8\n    Top = 8\n    Width = 254\n    Height = 17\n"
+        "    Max = 50\n    Position = 25\n    PageSize = 0\n  end\n"
+        "  object Bar2: TScrollBar\n    Left = 270\n    Top = 8\n    Width = 17\n    Height = 80\n"
+        "    Kind = sbVertical\n  end\n"));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const auto* across = qobject_cast<QScrollBar*>(WidgetOf(Supplied(Find("Bar12"))));
+    const auto* down = qobject_cast<QScrollBar*>(WidgetOf(Supplied(Find("Bar22"))));
+    ASSERT_NE(across, nullptr);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(across->orientation(), Qt::Horizontal);
+    EXPECT_EQ(across->maximum(), 50);
+    EXPECT_EQ(across->value(), 25);
+    EXPECT_EQ(down->orientation(), Qt::Vertical);
+    EXPECT_EQ(down->maximum(), 100);
+}
+
+TEST_F(Bundled, SvgImageListGivesAToolButtonItsIcon) {
+    const QString bar = QStringLiteral(
+        "  object ToolBar1: TToolBar\n    Left = 0\n    Top = 0\n    Width = 400\n    Height = 29\n"
+        "    Images = Icons1\n    object ToolButton1: TToolButton\n      Left = 0\n      Top = 0\n"
+        "      ImageIndex = 0\n    end\n  end\n");
+    const QString items =
+        QStringLiteral("    SVGIconItems = <\n      item\n        IconName = 'Red'\n        SVGText = \n"
+                       "          '<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 16 16\">' +\n"
+                       "          '<rect width=\"16\" height=\"16\" fill=\"#ff0000\"/></svg>'\n      end>\n");
+    const QString own = QStringLiteral("  object Icons1: TSVGIconImageList\n    Size = 16\n") + items +
+                        QStringLiteral("    Left = 100\n    Top = 200\n  end\n");
+    // a virtual list shows its collection's icons, the collection read after it
+    const QString virtualList = QStringLiteral("  object Icons1: TSVGIconVirtualImageList\n    Size = 16\n"
+                                               "    ImageCollection = Collection1\n    Left = 100\n"
+                                               "    Top = 200\n  end\n") +
+                                QStringLiteral("  object Collection1: TSVGIconImageCollection\n") + items +
+                                QStringLiteral("    Left = 150\n    Top = 200\n  end\n");
+    for (const QString& lists : {own, virtualList}) {
+        Load(bar + lists);
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        auto* button = qobject_cast<QToolButton*>(WidgetOf("ToolButton1"));
+        ASSERT_NE(button, nullptr);
+        const QImage shot = button->grab().toImage();
+        EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, shot.height() / 2)), QColor(Qt::red));
+        EXPECT_FALSE(ShownAt("Icons12")); // a component without a look at run time
+    }
+}
+
+TEST_F(Bundled, LinkLabelShowsTheTextOfItsLinks) {
+    Load(QStringLiteral(
+        "  object Link1: TLinkLabel\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 17\n"
+        "    Caption = 'Visit <a href=\"https://example.org\">our site</a> today'\n  end\n"));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    TComponent* link = Supplied(Find("Link12"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->StrValue(QStringLiteral("Caption")), QStringLiteral("Visit our site today"));
+}
+
+TEST_F(Bundled, ToolbarPopupMenuItemsAreMenuItemsWithTheirSubMenus) {
+    Load(QStringLiteral(
+        "  object Pop1: TSpTBXPopupMenu\n    Left = 20\n    Top = 20\n"
+        "    object MiCopy: TSpTBXItem\n      Caption = 'Copy'\n    end\n"
+        "    object MiMore: TSpTBXSubmenuItem\n      Caption = 'More'\n"
+        "      object MiPaste: TSpTBXItem\n        Caption = 'Paste'\n      end\n    end\n  end\n"));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    for (const char* name : {"MiCopy", "MiMore", "MiPaste"}) {
+        ASSERT_NE(Find(name), nullptr) << name;
+        EXPECT_EQ(Find(name)->ClassName(), QStringLiteral("TMenuItem")) << name;
+    }
+    EXPECT_EQ(Find("MiPaste")->GetParentComponent(), Find("MiMore"));
+}
+
+// An editor's lines on white beside its gutter: a strip of the gutter's colour with the line numbers
+// where the editor shows them; without a gutter the lines start at the left.
+TEST_F(Bundled, CodeEditorShowsItsLinesBesideItsGutter) {
+    const QString editor = QStringLiteral(
+        "  object Editor1: TSynEdit\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 100\n"
+        "    Gutter.Width = 40\n    Gutter.Color = clRed\n%1"
+        "    Lines.Strings = (\n      'begin'\n      'end;')\n  end\n");
+    const struct {
+        const char* gutter;
+        bool shown, numbers;
+    } cases[] = {{"", true, false},
+                 {"    Gutter.ShowLineNumbers = True\n", true, true},
+                 {"    Gutter.Visible = False\n", false, false}};
+    for (const auto& c : cases) {
+        Load(editor.arg(QLatin1String(c.gutter)));
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        auto* edit = WidgetOf(Supplied(Find("Editor12")));
+        ASSERT_NE(edit, nullptr) << c.gutter;
+        ASSERT_NE(qobject_cast<QTextEdit*>(edit), nullptr) << c.gutter;
+        EXPECT_EQ(qobject_cast<QTextEdit*>(edit)->toPlainText(), QStringLiteral("begin\nend;"));
+        const QImage shot = edit->grab().toImage();
+        int red = 0, dark = 0;
+        for (int y = 2; y < 40; ++y)
+            for (int x = 2; x < 40; ++x) {
+                const QColor p(shot.pixel(x, y));
+                red += p == QColor(Qt::red);
+                dark += p.lightness() < 100 && p != QColor(Qt::red);
+            }
+        EXPECT_EQ(red > 500, c.shown) << c.gutter;
+        EXPECT_EQ(dark > 5, c.numbers || !c.shown) << c.gutter; // numbers, or the lines themselves
+    }
 }

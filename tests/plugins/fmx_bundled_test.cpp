@@ -3,7 +3,9 @@
 // children, components without a look hidden at run time and tiles at design time, effects live on
 // the control they act on, third-party components as their nearest standard class, and the user's
 // mappings of the [FMX] section.
+#include "classlib/classes.h"
 #include "classlib/fmx/control.h"
+#include "classlib/schema.h"
 #include "engine/dfmview.h"
 #include "tests/plugins/bundledfolder.h"
 #include "tests/testsupport/formfixture.h"
@@ -115,8 +117,23 @@ TEST_F(FmxBundled, SuppliedObjectsAreDrawnInPlaceWithTheirChildren) {
          Qt::blue, 400},
         {"navigator's buttons", u"  object Shape1: TBindNavigator\n"_s, Text, {}, 20},
         {"stand-in of an abstract base", u"  object Shape1: TNativeImage\n"_s, Drawn, {}, 200},
+        {"stand-in with nothing to show names its class",
+         u"  object Shape1: TFMXGesturePassword\n"_s,
+         Drawn,
+         {},
+         40},
         {"user's [FMX] mapping", u"  object Shape1: TMyCircle\n    Fill.Color = claRed\n"_s, Colour, Qt::red,
          2000},
+        {"Skia SVG picture",
+         u"  object Shape1: TSkSvg\n    Svg.Source = '<svg xmlns=\"http://www.w3.org/2000/svg\" "
+         u"viewBox=\"0 0 10 10\"><circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#00ff00\"/></svg>'\n"_s,
+         Colour, Qt::green, 1500},
+        {"Skia label's words",
+         u"  object Shape1: TSkLabel\n    Words = <\n      item\n        Text = 'Hello'\n"
+         u"      end\n      item\n        Text = ' Skia'\n      end>\n"_s,
+         Text,
+         {},
+         20},
     };
     for (const auto& c : cases) {
         const bool withChild = c.colour == QColor(Qt::blue);
@@ -224,4 +241,200 @@ TEST_F(FmxBundled, MultiViewInPanelModeDocksAndMovesTheDetailAside) {
     EXPECT_EQ(pane.left(), 0);
     EXPECT_EQ(pane.width(), 120);
     EXPECT_EQ(InForm("Detail1").left(), 120);
+}
+
+// The standard classes FireMonkey has and the class library lacks are made as Delphi shows them: a
+// data source and the 3D objects of a 2D form without a look, a presented scroll box as a scroll
+// box, a bitmap list animation live on its control.
+TEST_F(FmxBundled, StandardClassesAreRealInvisibleOrLive) {
+    const struct {
+        const char* cls;
+        QString object;
+        const char* placeholder;
+        const char* created; // the class the supplied object is made as
+    } cases[] = {
+        {"TDataSource", u"  object Source1: TDataSource\n    Left = 10\n    Top = 10\n  end\n"_s,
+         "Source12222", "TDataSource"},
+        {"TPresentedScrollBox",
+         u"  object Source1: TPresentedScrollBox\n"_s + Placed("10", "10", "100", "50") + u"  end\n"_s, "",
+         "TScrollBox"},
+        {"TImage3D", u"  object Source1: TImage3D\n    Width = 1.0\n    Height = 1.0\n  end\n"_s,
+         "Source12222", "TPlane"},
+        {"TLayout3D", u"  object Source1: TLayout3D\n    Width = 1.0\n    Height = 1.0\n  end\n"_s,
+         "Source12222", "TDummy"},
+        {"TBitmapListAnimation",
+         u"  object Back1: TRectangle\n"_s + Placed("20", "30", "120", "80") +
+             u"    object Source1: TBitmapListAnimation\n    end\n  end\n"_s,
+         "Source12222", "TFloatAnimation"},
+    };
+    for (const auto& c : cases) {
+        Load(c.object);
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << c.cls << '\n' << Missing();
+        if (*c.placeholder) {
+            EXPECT_EQ(InForm(c.placeholder), QRect()) << c.cls; // nothing drawn in its place
+        }
+        const classlib::TClassInfo* info = classlib::Schema().FindClass(QLatin1String(c.cls));
+        ASSERT_NE(info, nullptr) << c.cls;
+        EXPECT_TRUE(info->InheritsFrom(QLatin1String(c.created))) << c.cls;
+    }
+    // the animation is live on the rectangle it sits in
+    ASSERT_NE(Find("Source1"), nullptr);
+    EXPECT_EQ(Find("Source1")->GetParentComponent(), Find("Back1"));
+}
+
+// Columns of classes the plug-in supplies are columns of their grid, after those it had.
+TEST_F(FmxBundled, GridColumnsOfThePlugInAreInTheirGrid) {
+    Load(u"  object Grid1: TStringGrid\n"_s + Placed("10", "10", "380", "200") +
+         u"    object Col1: TStringColumn\n      Header = 'Name'\n    end\n"
+         u"    object Col2: TGlyphColumn\n      Header = 'Icon'\n    end\n"
+         u"    object Col3: TPopupColumn\n      Header = 'Pick'\n    end\n  end\n"_s);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    TComponent* grid = Find("Grid1");
+    ASSERT_NE(grid, nullptr);
+    for (const char* name : {"Col1", "Col2", "Col3"}) {
+        ASSERT_NE(Find(name), nullptr) << name;
+        EXPECT_EQ(Find(name)->GetParentComponent(), grid) << name;
+    }
+    EXPECT_EQ(Find("Col2")->ClassName(), u"TGlyphColumn"_s);
+    // three column headers drawn: the header row has text beyond the first two columns' width
+    const QImage image = FormWidget()->grab().toImage();
+    int dark = 0;
+    for (int y = 12; y < 34; ++y)
+        for (int x = 140; x < 200; ++x)
+            dark += image.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(dark, 5);
+}
+
+// A TText centres its text in the size and colour of its TextSettings, with nothing drawn around
+// the letters; a viewport of colour claNull lets what lies beneath show.
+TEST_F(FmxBundled, TextAndEmptyViewportShowWhatLiesBeneath) {
+    const QString ground =
+        u"  object Ground: TRectangle\n    Fill.Color = claBlue\n    Stroke.Kind = None\n"_s +
+        Placed("0", "0", "400", "300") + u"  end\n"_s;
+    Load(ground +
+         u"  object Text1: TText\n    Text = 'HH'\n    TextSettings.Font.Size = 30.0\n"
+         u"    TextSettings.FontColor = claRed\n"_s +
+         Placed("20", "20", "200", "100") +
+         u"  end\n  object Viewport1: TViewport3D\n    Color = claNull\n"_s +
+         Placed("250", "150", "100", "100") + u"  end\n"_s);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    QRect red;
+    for (int y = 20; y < 120; ++y)
+        for (int x = 20; x < 220; ++x)
+            if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.blue() < 80)
+                red |= QRect(x, y, 1, 1);
+    ASSERT_TRUE(red.isValid());
+    EXPECT_GT(red.height(), 18); // 30 px letters
+    EXPECT_NEAR(red.center().x(), 120, 4);
+    EXPECT_NEAR(red.center().y(), 70, 4);
+    for (const QPoint around : {QPoint(25, 25), QPoint(215, 115), QPoint(300, 200)})
+        EXPECT_EQ(image.pixelColor(around), QColor(Qt::blue)) << around.x() << "," << around.y();
+}
+
+// The group headers of a list box take their rows in the order of the items, across the list.
+TEST_F(FmxBundled, GroupHeadersStandInTheFlowOfTheItems) {
+    const QString list = u"  object List1: TListBox\n"_s + Placed("10", "10", "180", "200") +
+                         u"    object HeaderA: TListBoxGroupHeader\n      Text = 'A'\n    end\n"
+                         u"    object Item1: TListBoxItem\n      Text = 'One'\n    end\n"
+                         u"    object Item2: TListBoxItem\n      Text = 'Two'\n    end\n"
+                         u"    object HeaderB: TListBoxGroupHeader\n      Text = 'B'\n    end\n"
+                         u"    object Item3: TListBoxItem\n      Text = 'Three'\n    end\n  end\n"_s;
+    Load(list);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const QRect rows[] = {InForm("HeaderA2222"), InForm("Item1"), InForm("Item2"), InForm("HeaderB2222"),
+                          InForm("Item3")};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(rows[i].isEmpty());
+        EXPECT_EQ(rows[i].width(), rows[1].width());
+        EXPECT_EQ(rows[i].left(), rows[1].left());
+        if (i > 0) {
+            EXPECT_EQ(rows[i].top(), rows[i - 1].bottom() + 1);
+        }
+    }
+    // The header's bar reaches the list's right side.
+    const QImage image = FormWidget()->grab().toImage();
+    const QPoint barEnd(rows[3].right() - 2, rows[3].center().y());
+    EXPECT_EQ(image.pixelColor(barEnd), image.pixelColor(rows[3].left() + 2, rows[3].center().y()));
+    EXPECT_NE(image.pixelColor(barEnd), image.pixelColor(rows[2].right() - 2, rows[2].center().y()));
+}
+
+// A prototype source makes RecordCount records of sample data, and the links of a bindings list
+// fill a list view (text and picture per item), a list box and an edit with them.
+TEST_F(FmxBundled, PrototypeSourceFillsTheControlsItsLinksName) {
+    Load(u"  object ListView1: TListView\n"_s + Placed("0", "0", "200", "300") +
+         u"  end\n  object ListBox1: TListBox\n"_s + Placed("220", "0", "170", "150") +
+         u"  end\n  object Edit1: TEdit\n"_s + Placed("220", "200", "170", "22") +
+         u"  end\n"
+         u"  object PrototypeBindSource1: TPrototypeBindSource\n    RecordCount = 3\n    FieldDefs = <\n"
+         u"      item\n        Name = 'Name1'\n        Generator = 'ContactNames'\n      end\n"
+         u"      item\n        Name = 'Picture1'\n        FieldType = ftBitmap\n"
+         u"        Generator = 'ContactBitmaps'\n      end>\n    Left = 300\n    Top = 250\n  end\n"
+         u"  object BindingsList1: TBindingsList\n    Left = 340\n    Top = 250\n"
+         u"    object LinkList1: TLinkListControlToField\n      DataSource = PrototypeBindSource1\n"
+         u"      FieldName = 'Name1'\n      Control = ListView1\n      FillExpressions = <\n        item\n"
+         u"          SourceMemberName = 'Picture1'\n          ControlMemberName = 'Bitmap'\n        end>\n"
+         u"    end\n"
+         u"    object LinkList2: TLinkListControlToField\n      DataSource = PrototypeBindSource1\n"
+         u"      FieldName = 'Name1'\n      Control = ListBox1\n    end\n"
+         u"    object LinkEdit: TLinkControlToField\n      DataSource = PrototypeBindSource1\n"
+         u"      FieldName = 'Name1'\n      Control = Edit1\n    end\n  end\n"_s);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    const auto dark = [&](const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixelColor(x, y).lightness() < 100;
+        return n;
+    };
+    const auto coloured = [&](QPoint at) {
+        const QColor c = image.pixelColor(at);
+        return c.hsvSaturation() > 100 && c.value() > 100;
+    };
+    // Three items of 44 px: a coloured square at the left, a name beside it; nothing below them.
+    QList<QColor> squares;
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const QPoint square(24, 1 + row * 44 + 22);
+        EXPECT_TRUE(coloured(square)) << image.pixelColor(square).name().toStdString();
+        squares << image.pixelColor(square);
+        EXPECT_GT(dark(QRect(50, 1 + row * 44 + 8, 140, 28)), 20);
+    }
+    EXPECT_NE(squares[0], squares[1]);
+    EXPECT_FALSE(coloured({24, 1 + 3 * 44 + 22}));
+    EXPECT_EQ(dark(QRect(10, 3 * 44 + 4, 180, 100)), 0);
+    // The list box's rows and the edit's text.
+    EXPECT_GT(dark(QRect(222, 2, 160, 17)), 10);
+    EXPECT_GT(dark(QRect(222, 2 + 2 * 19, 160, 17)), 10);
+    EXPECT_EQ(dark(QRect(222, 2 + 3 * 19, 160, 60)), 0);
+    EXPECT_GT(dark(QRect(222, 202, 160, 18)), 10);
+}
+
+// A grid link fills a grid with a column per member, headed by its Header, a row per record.
+TEST_F(FmxBundled, PrototypeSourceFillsAGridByItsColumns) {
+    Load(u"  object Grid1: TStringGrid\n"_s + Placed("0", "0", "300", "200") +
+         u"  end\n"
+         u"  object PrototypeBindSource1: TPrototypeBindSource\n    RecordCount = 2\n    FieldDefs = <\n"
+         u"      item\n        Name = 'Name1'\n        Generator = 'ContactNames'\n      end>\n"
+         u"    Left = 300\n    Top = 250\n  end\n"
+         u"  object BindingsList1: TBindingsList\n    Left = 340\n    Top = 250\n"
+         u"    object LinkGrid: TLinkGridToDataSource\n      DataSource = PrototypeBindSource1\n"
+         u"      GridControl = Grid1\n      Columns = <\n        item\n          MemberName = 'Name1'\n"
+         u"          Header = 'Contact'\n          Width = 150\n        end>\n    end\n  end\n"_s);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    const auto dark = [&](const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixelColor(x, y).lightness() < 100;
+        return n;
+    };
+    EXPECT_GT(dark(QRect(2, 2, 140, 20)), 10);  // the header
+    EXPECT_GT(dark(QRect(2, 26, 140, 19)), 10); // two records
+    EXPECT_GT(dark(QRect(2, 26 + 21, 140, 19)), 10);
+    EXPECT_EQ(dark(QRect(2, 26 + 2 * 21 + 2, 140, 60)), 0); // and no more
+    EXPECT_EQ(dark(QRect(155, 26, 140, 40)), 0);            // in the one column
 }

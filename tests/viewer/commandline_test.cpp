@@ -1,5 +1,9 @@
 #include "viewer/cli/commandline.h"
+#include "viewer/cli/console.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace viewer;
@@ -240,4 +244,40 @@ TEST(CommandLine, InheritanceFlags) {
         EXPECT_EQ(cl.file, QStringLiteral("a.dfm")) << label;
     }
     EXPECT_TRUE(Usage(QStringLiteral("vclloupe")).contains(QStringLiteral("--inherit, --no-inherit")));
+}
+
+// The commands that read a form, given a unit of either language, read the form beside it; the
+// window shows the unit itself.
+TEST(CommandLine, FormCommandsGivenAUnitReadTheFormBesideIt) {
+    QTemporaryDir dir;
+    for (const char* name : {"Unit1.pas", "Unit1.dfm", "Basics.cpp", "Basics.h", "Basics.DFM", "Mobile.hpp",
+                             "Mobile.fmx", "Lonely.cpp"})
+        QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    const auto path = [&](const char* name) {
+        return QDir::cleanPath(dir.filePath(QString::fromLatin1(name)));
+    };
+    const struct {
+        const char* option;
+        const char* given;
+        const char* read;
+    } cases[] = {
+        {"--check", "Unit1.pas", "Unit1.dfm"},  {"--text", "Basics.cpp", "Basics.DFM"},
+        {"--report", "Basics.h", "Basics.DFM"}, {"--rewritten", "Mobile.hpp", "Mobile.fmx"},
+        {"--text", "Lonely.cpp", "Lonely.dfm"}, // not there: the read names the form it looked for
+        {"--text", "Unit1.dfm", "Unit1.dfm"},
+    };
+    for (const auto& c : cases) {
+        CommandLine cl = ParseCommandLine({QString::fromLatin1(c.option), path(c.given)});
+        FormsOfUnits(cl, engine::VclDialect());
+        EXPECT_EQ(QDir::cleanPath(cl.file), path(c.read)) << c.option << ' ' << c.given;
+        EXPECT_EQ(cl.files.size(), 1);
+        EXPECT_EQ(QDir::cleanPath(cl.files.value(0)), path(c.read));
+    }
+    CommandLine render = ParseCommandLine({u"--render"_qs, path("Basics.cpp"), u"-o"_qs, u"out.png"_qs});
+    FormsOfUnits(render, engine::VclDialect());
+    EXPECT_EQ(QDir::cleanPath(render.file), path("Basics.DFM"));
+    EXPECT_EQ(render.output, u"out.png"_qs);
+    CommandLine window = ParseCommandLine({path("Basics.cpp")});
+    FormsOfUnits(window, engine::VclDialect());
+    EXPECT_EQ(window.file, path("Basics.cpp"));
 }

@@ -69,7 +69,8 @@ TEST_F(FmxWindowTest, FirstLoadMovesTheFormsControlsIntoTheFrame) {
     for (fmx::TFmxControl* control : w->panelx->Controls())
         order << control->Name();
     EXPECT_EQ(order, (QStringList{u"ToolBarTop"_s, u"ListBoxNotes"_s, u"LayoutNote"_s, u"StatusBarInfo"_s}));
-    const QRect frame(0, 0, qRound(form->Width()), qRound(form->Height()));
+    // The inner panel is the form's client area; the frame's 8 px border lies around it.
+    const QRect frame(0, 0, qRound(form->Width()) + 16, qRound(form->Height()) + 16);
     EXPECT_EQ(w->Rectangle1->geometry(), frame);
     EXPECT_EQ(w->panelx->Widget()->geometry(), frame.adjusted(8, 8, -8, -8));
     EXPECT_EQ(w->Selection1->geometry(), frame);
@@ -96,9 +97,13 @@ TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {
     QFile::copy(scratch.Write(u"Main.dpr"_s, "program Main;\nuses Forms;\nbegin\nend.\n"),
                 Project(u"Main.dpr"_s));
     QFile::copy(scratch.Write(u"Setup.ini"_s, "[Window]\nWidth=640\n"), Project(u"Setup.ini"_s));
+    // A C++Builder project is shown as a Delphi project is.
+    QFile::copy(scratch.Write(u"Main.cbproj"_s, "<Project><ItemGroup><CppCompile Include=\"Main.cpp\"/>"
+                                                "</ItemGroup></Project>\n"),
+                Project(u"Main.cbproj"_s));
     for (const Case& c : {Case{"MainForm.fmx", "FMX", true, false}, Case{"MainForm.pas", "PAS", false, true},
                           Case{"Hello.dfm", "FMX", false, false}, Case{"Main.dpr", "PAS", false, false},
-                          Case{"Setup.ini", "PAS", false, false}}) {
+                          Case{"Setup.ini", "PAS", false, false}, Case{"Main.cbproj", "PAS", false, false}}) {
         SCOPED_TRACE(c.file);
         auto w = Open(Project(QString::fromUtf8(c.file)));
         EXPECT_EQ(w->ActivePage(), QString::fromUtf8(c.page));
@@ -200,16 +205,21 @@ TEST_F(FmxWindowTest, StyleFollowsTheTargetPlatformInItsOrder) {
     struct Step {
         const char* file;
         const char* style;
+        int clientHeight; // the view's own (the Mac view's 420), else the master's 400
     };
-    // An iPad view replaces the Mac look, an iPhone view keeps the look before it, Windows returns.
+    // An iPad view replaces the Mac look, an iPhone view takes the iOS look too, Windows returns;
+    // each view is shown at the size it gives its root, and the frame with its grips takes it.
     for (const Step& s :
-         {Step{nullptr, "Mac"}, Step{"MainForm.iPad.fmx", "iOS"}, Step{"MainForm.Macintosh.fmx", "Mac"},
-          Step{"MainForm.iPhone47in.fmx", "Mac"}, Step{"MainForm.fmx", "Windows"}}) {
+         {Step{nullptr, "Mac", 420}, Step{"MainForm.iPad.fmx", "iOS", 500},
+          Step{"MainForm.Macintosh.fmx", "Mac", 420}, Step{"MainForm.iPhone47in.fmx", "iOS", 600},
+          Step{"MainForm.fmx", "Windows", 400}}) {
         SCOPED_TRACE(s.file ? s.file : "first load");
         if (s.file)
             OpenOther(*w, Project(QString::fromUtf8(s.file)));
         ASSERT_NE(w->DFMView.FormDyna, nullptr);
         EXPECT_EQ(w->ActiveStyle().name, QLatin1StringView(s.style));
+        EXPECT_EQ(w->panelx->Widget()->height(), s.clientHeight);
+        EXPECT_EQ(w->Selection1->height(), s.clientHeight + 16);
         // The custom button look exists in the Mac set only.
         EXPECT_EQ(w->bnFMX->styleSheet().isEmpty(), QByteArray(s.style) != "Mac");
     }
@@ -251,6 +261,38 @@ TEST_F(FmxWindowTest, SizeToggleLetsTheGripsResizeTheFrameAndTheControlsLayOutAn
     QTest::mouseClick(w->bnRT, Qt::LeftButton);
     EXPECT_EQ(w->Rectangle1->geometry(), frame);
     EXPECT_FALSE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// A C++Builder FMX form: PAS shows its .cpp in C++, a handler jumps into it; started on the .cpp,
+// the unit is shown and F12 loads the form.
+TEST_F(FmxWindowTest, ACppFormsUnitIsItsCpp) {
+    for (const auto& [name, text] :
+         {std::pair{u"Clock.fmx"_s,
+                    u"object FormClock: TFormClock\n  ClientHeight = 200\n  ClientWidth = 300\n"
+                    "  object Timer1: TTimer\n    OnTimer = Timer1Timer\n  end\nend\n"_s},
+          std::pair{u"Clock.h"_s, u"class TFormClock : public TForm\n{\n__published:\n  TTimer *Timer1;\n"
+                                  "  void __fastcall Timer1Timer(TObject *Sender);\n};\n"_s},
+          std::pair{u"Clock.cpp"_s, u"#include \"Clock.h\"\n#pragma resource \"*.fmx\"\n"
+                                    "void __fastcall TFormClock::Timer1Timer(TObject *Sender)\n{\n}\n"_s}}) {
+        QFile file(Project(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    auto w = Open(Project(u"Clock.fmx"_s));
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_EQ(w->APasFile, Project(u"Clock.cpp"_s));
+    EXPECT_STREQ(w->AdvMemo1->lexer()->language(), "C++");
+    ASSERT_EQ(w->cbProcs->count(), 1);
+    EXPECT_EQ(w->cbProcs->itemText(0), u"void __fastcall TFormClock::Timer1Timer"_s);
+    w->bnGotoProcClick(u"OnTimer = Timer1Timer"_s);
+    EXPECT_EQ(w->ActiveLine(), 2);
+
+    auto started = Open(Project(u"Clock.cpp"_s));
+    EXPECT_EQ(started->ActivePage(), u"PAS"_s);
+    EXPECT_STREQ(started->AdvMemo1->lexer()->language(), "C++");
+    EXPECT_EQ(started->cbProcs->count(), 1);
+    QTest::keyClick(started->AdvMemo1, Qt::Key_F12);
+    EXPECT_NE(started->DFMView.FormDyna, nullptr);
 }
 
 TEST_F(FmxWindowTest, AClickOnAShownControlOpensItsEventsPopup) {

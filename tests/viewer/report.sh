@@ -30,6 +30,12 @@ form Shapes.fmx 'object Form1: TForm1\n  object Circle1: TCircle\n  end\n  objec
 form Panels.dfm 'object Form1: TForm1\n  object Stack1: TStackPanel\n  end\n  object Edit1: TJvEdit
   end\n  object Odd1: TMadeUpThing\n  end\nend'
 
+# C++Builder units beside the forms: given a unit, the report reads the form beside it and names the
+# unit's language.
+printf '#include "Shapes.h"\n' >"$tmp/Shapes.cpp"
+printf 'class TForm1 : public TForm {};\n' >"$tmp/Shapes.h"
+printf 'unit Panels;\ninterface\nimplementation\nend.\n' >"$tmp/Panels.pas"
+
 # expect PROGRAM FORM LINE...: the report of FORM by PROGRAM holds each LINE as a whole line.
 expect() {
     local program=$1 form=$2
@@ -53,6 +59,10 @@ expect "$tmp/vcl/$(basename "$5")" "$tmp/Panels.dfm" "Missing classes:" \
     "  TStackPanel  (plug-in VCLStandard.so)" "  TJvEdit  (plug-in VCLStandIns.so)" \
     "  TMadeUpThing  (no plug-in)"
 expect "$tmp/vcl-alone/$(basename "$5")" "$tmp/Panels.dfm" "  TStackPanel  (no plug-in)"
+expect "$tmp/fmx/$(basename "$1")" "$tmp/Shapes.h" "Unit: Shapes.cpp, Shapes.h (C++)" \
+    "  TCircle  (plug-in FMXSampleShapes.so)"
+expect "$tmp/vcl/$(basename "$5")" "$tmp/Panels.pas" "Unit: Panels.pas (Pascal)" \
+    "  TStackPanel  (plug-in VCLStandard.so)"
 
 [ $failed -eq 0 ] && echo "report: all passed"
 exit $((failed > 0))

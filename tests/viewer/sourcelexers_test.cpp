@@ -1,4 +1,4 @@
-// The source view's highlighting: which style each piece of Pascal and INI text gets.
+// The source view's highlighting: which style each piece of Pascal, INI and C++ text gets.
 
 #include "viewer/window/sourcelexers.h"
 
@@ -72,4 +72,35 @@ TEST(IniLexer, StylesOfThePieces) {
     EXPECT_EQ(StyleOf<IniLexer>(ini, u"640"_s), IniLexer::Number);
     EXPECT_EQ(StyleOf<IniLexer>(ini, u"; comment"_s), IniLexer::Comment);
     EXPECT_EQ(StyleOf<IniLexer>(ini, u"Width"_s), IniLexer::Default);
+}
+
+TEST(CppLexer, StylesOfThePiecesWithCppBuildersOwnWords) {
+    const QString unit = u"#include \"Unit1.h\"\n/* block */\n"
+                         u"void __fastcall TForm1::Button1Click(TObject *Sender) // line\n{\n"
+                         u"  Caption = \"text\"; int n = 42; char c = 'x';\n}\n"
+                         u"__published:\n"_s;
+    const struct {
+        const char* piece;
+        int style;
+    } cases[] = {
+        {"#include", QsciLexerCPP::PreProcessor},
+        {"/* block", QsciLexerCPP::Comment},
+        {"void", QsciLexerCPP::Keyword},
+        {"__fastcall", QsciLexerCPP::Keyword},
+        {"TForm1", QsciLexerCPP::Identifier},
+        {"// line", QsciLexerCPP::CommentLine},
+        {"\"text\"", QsciLexerCPP::DoubleQuotedString},
+        {"42", QsciLexerCPP::Number},
+        {"'x'", QsciLexerCPP::SingleQuotedString},
+        {"__published", QsciLexerCPP::Keyword},
+        {"{", QsciLexerCPP::Operator},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StyleOf<CppLexer>(unit, QString::fromUtf8(c.piece)), c.style) << c.piece;
+    // In the colours of the Pascal highlighting: keywords green and bold, strings blue.
+    CppLexer lexer;
+    PascalLexer pascal;
+    EXPECT_EQ(lexer.color(QsciLexerCPP::Keyword), pascal.color(PascalLexer::Keyword));
+    EXPECT_TRUE(lexer.font(QsciLexerCPP::Keyword).bold());
+    EXPECT_EQ(lexer.color(QsciLexerCPP::DoubleQuotedString), pascal.color(PascalLexer::String));
 }

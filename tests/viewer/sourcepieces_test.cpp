@@ -221,6 +221,57 @@ TEST(ProcList, HandlerJumpPrefersTheExactMethod) {
     EXPECT_EQ(HeadingName(u"class operator TVec.Add"_s), u"TVec.Add"_s);
 }
 
+// A C++Builder unit's .cpp: the functions it defines, each at the line of its name; and the jump of
+// an events popup item to the handler of the form's class.
+TEST(ProcList, CppUnitsListTheirDefinitionsAndJumpToTheFormsHandler) {
+    const QStringList unit = {
+        u"#include \"Unit1.h\""_s,                                        // 0
+        u"// void __fastcall TForm1::Commented(TObject *Sender)"_s,       // 1
+        u"void __fastcall TAudit::Button1Click(TObject *Sender)"_s,       // 2
+        u"{"_s,                                                           // 3
+        u"}"_s,                                                           // 4
+        u"void TForm1::Button1Click(int code)"_s,                         // 5
+        u"{"_s,                                                           // 6
+        u"}"_s,                                                           // 7
+        u"void __fastcall TForm1::Button1Click(TObject *Sender)"_s,       // 8
+        u"{"_s,                                                           // 9
+        u"}"_s,                                                           // 10
+        u"__fastcall TForm1::TForm1(TComponent* Owner) : TForm(Owner)"_s, // 11
+        u"{"_s,                                                           // 12
+        u"}"_s,                                                           // 13
+        u"void __fastcall TForm1::PanelClickOld(TObject *Sender) {}"_s,   // 14
+        u"void __fastcall TForm1::Declared(TObject *Sender);"_s,          // 15
+    };
+    const auto list = BuildProcList(unit, engine::UnitLanguage::Cpp);
+    EXPECT_EQ(Headings(list),
+              "__fastcall TForm1::TForm1@11|void __fastcall TAudit::Button1Click@2|"
+              "void __fastcall TForm1::Button1Click@8|void __fastcall TForm1::PanelClickOld@14|"
+              "void TForm1::Button1Click@5");
+    EXPECT_EQ(Headings(FilterProcList(list, u"tform1::b"_s)),
+              "void __fastcall TForm1::Button1Click@8|void TForm1::Button1Click@5");
+    const struct {
+        const char* item;
+        const char* formClass;
+        int line;
+    } cases[] = {
+        // The form's class first, of its overloads the __fastcall one, as handlers are.
+        {"OnClick = Button1Click", "TForm1", 8},
+        {"OnClick = Button1Click", "TAudit", 2},
+        // A class without the method: the method of that name of another class.
+        {"OnClick = Button1Click", "TForm9", 2},
+        {"OnCreate = TForm1", "TForm1", 11},
+        // No method of the name: the entry that contains it; a declaration is none.
+        {"OnClick = PanelClick", "TForm1", 14},
+        {"OnClick = Declared", "TForm1", -1},
+        {"OnClick = Commented", "TForm1", -1},
+    };
+    for (const auto& c : cases) {
+        const ProcEntry* entry =
+            FindHandlerEntry(list, QString::fromUtf8(c.item), QString::fromUtf8(c.formClass));
+        EXPECT_EQ(entry ? entry->line : -1, c.line) << c.item << " / " << c.formClass;
+    }
+}
+
 TEST(Snippet, RegistrationLines) {
     EXPECT_EQ(RegistrationSnippet({u"TFooEdit"_s, u"TFooLabel"_s}),
               u"  RegisterClass (TFooEdit); slClasses.add ('TFooEdit');\r\n"
@@ -232,4 +283,7 @@ TEST(Snippet, RegistrationLines) {
                   {u"Fehler: Line 3: bad"_s, u"Fehler: VCLJunk.so: plug-in skipped"_s, u"TFooEdit"_s}),
               u"  RegisterClass (TFooEdit); slClasses.add ('TFooEdit');\r\n"_s);
     EXPECT_EQ(RegistrationSnippet({}), QString());
+    // A form whose unit is C++: C++Builder's registration.
+    EXPECT_EQ(RegistrationSnippet({u"Fehler: Line 3: bad"_s, u"TFooEdit"_s}, engine::UnitLanguage::Cpp),
+              u"  RegisterClass(__classid(TFooEdit)); slClasses->Add(\"TFooEdit\");\r\n"_s);
 }

@@ -945,3 +945,110 @@ TEST_F(VclInheritanceWindowTest, AnAncestorNotFoundIsNamedInTheMissingListWithWh
         u"Vererbung: TBaseDialog (Vorfahr von TOrderDialog) nicht gefunden, gesucht: "_s))
         << missing[0].toStdString();
 }
+
+// --- C++Builder units -----------------------------------------------------------------------------
+
+class VclCppWindowTest : public VclInheritanceWindowTest {
+protected:
+    // The dialogs of WriteDialogs as C++Builder writes them: the same form files, each unit a .cpp
+    // and its header; the descendant's header includes the ancestor's.
+    void WriteCppDialogs() {
+        WriteDialogs();
+        ASSERT_TRUE(QFile::remove(Project(u"BaseDialog.pas"_s)));
+        ASSERT_TRUE(QFile::remove(Project(u"OrderDialog.pas"_s)));
+        Write(u"BaseDialog.h"_s, u"#ifndef BaseDialogH\n#define BaseDialogH\n#include <Vcl.Forms.hpp>\n"
+                                 "class TBaseDialog : public TForm\n{\n__published:\n  TButton *OKButton;\n"
+                                 "  void __fastcall OKButtonClick(TObject *Sender);\npublic:\n"
+                                 "  __fastcall TBaseDialog(TComponent* Owner);\n};\n#endif\n"_s);
+        Write(u"BaseDialog.cpp"_s,
+              u"#include <vcl.h>\n#pragma hdrstop\n#include \"BaseDialog.h\"\n"
+              "#pragma resource \"*.dfm\"\n"
+              "__fastcall TBaseDialog::TBaseDialog(TComponent* Owner)\n  : TForm(Owner)\n{\n}\n"
+              "void __fastcall TBaseDialog::OKButtonClick(TObject *Sender)\n{\n"
+              "  ModalResult = mrOk;\n}\n"_s);
+        Write(u"OrderDialog.h"_s, u"#include \"BaseDialog.h\"\nclass TOrderDialog : public TBaseDialog\n{\n"
+                                  "__published:\n  TEdit *NoteEdit;\n"
+                                  "  void __fastcall NoteEditChange(TObject *Sender);\n};\n"_s);
+        Write(u"OrderDialog.cpp"_s,
+              u"#include \"OrderDialog.h\"\n#pragma resource \"*.dfm\"\n"
+              "void TOrderDialog::NoteEditChange(int code)\n{\n}\n"
+              "void __fastcall TOrderDialog::NoteEditChange(TObject *Sender)\n{\n}\n"_s);
+        QFile form(Project(u"OrderDialog.dfm"_s));
+        ASSERT_TRUE(form.open(QIODevice::ReadOnly));
+        const QString text =
+            QString::fromUtf8(form.readAll())
+                .replace(u"TabOrder = 1\n"_s, u"TabOrder = 1\n    OnChange = NoteEditChange\n"_s);
+        form.close();
+        Write(u"OrderDialog.dfm"_s, text);
+    }
+};
+
+TEST_F(VclCppWindowTest, HandlersJumpIntoTheCppOfTheClassThatAssignsThemAndTheHeaderIsOneKeyAway) {
+    WriteCppDialogs();
+    auto w = Open(Project(u"OrderDialog.dfm"_s));
+    ASSERT_NE(Find(*w, u"OKButton"_s), nullptr); // the ancestor found through the header
+    EXPECT_TRUE(Missing(*w).isEmpty()) << Missing(*w).join(u',').toStdString();
+    EXPECT_TRUE(w->bnHeader->isVisible()); // the header one click from the form too
+
+    // The ancestor's handler in the ancestor's .cpp, in the C++ highlighting.
+    ChooseHandler(*w, u"OKButton"_s, u"OnClick = OKButtonClick"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
+    EXPECT_EQ(w->pnFileName->text(), u"BaseDialog.cpp"_s);
+    EXPECT_EQ(w->ActiveLine(),
+              LineOf(Project(u"BaseDialog.cpp"_s), u"void __fastcall TBaseDialog::OKButtonClick"_s));
+    EXPECT_STREQ(w->AdvMemo1->lexer()->language(), "C++");
+    EXPECT_EQ(w->cbProcs->count(), 2);
+
+    // The header, and back, by the button and by Ctrl+F6.
+    ASSERT_TRUE(w->bnHeader->isVisible());
+    QTest::mouseClick(w->bnHeader, Qt::LeftButton);
+    EXPECT_EQ(w->pnFileName->text(), u"BaseDialog.h"_s);
+    EXPECT_TRUE(w->AdvMemo1->text().contains(u"class TBaseDialog : public TForm"_s));
+    EXPECT_EQ(w->cbProcs->count(), 0); // a header declares, it defines nothing
+    QTest::keyClick(w->AdvMemo1, Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(w->pnFileName->text(), u"BaseDialog.cpp"_s);
+
+    // F12 to the form and back to the form's own unit; its handler of the overloads the __fastcall one.
+    QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
+    EXPECT_EQ(w->ActivePage(), u"DFM"_s);
+    QTest::keyClick(w->pnDFMBack, Qt::Key_F12);
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.cpp"_s);
+    QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
+    ChooseHandler(*w, u"NoteEdit"_s, u"OnChange = NoteEditChange"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
+    EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.cpp"_s);
+    EXPECT_EQ(w->ActiveLine(),
+              LineOf(Project(u"OrderDialog.cpp"_s), u"void __fastcall TOrderDialog::NoteEditChange"_s));
+}
+
+TEST_F(VclCppWindowTest, StartedWithACppOrAHeaderTheUnitIsShownAndF12LoadsTheForm) {
+    WriteCppDialogs();
+    for (const QString& start : {u"OrderDialog.cpp"_s, u"OrderDialog.h"_s}) {
+        auto w = std::make_unique<TF_VCLWindowDisplay>(Project(start));
+        EXPECT_EQ(w->ActivePage(), u"PAS"_s) << start.toStdString();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer1.isActive(); }, kWaitMs));
+        EXPECT_EQ(w->pnFileName->text(), start);
+        EXPECT_STREQ(w->AdvMemo1->lexer()->language(), "C++");
+        EXPECT_EQ(w->DFMView.FormDyna, nullptr);
+        QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
+        ASSERT_NE(w->DFMView.FormDyna, nullptr) << start.toStdString();
+        EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.dfm"_s);
+        EXPECT_NE(Find(*w, u"OKButton"_s), nullptr);
+        QTest::keyClick(w->pnDFMBack, Qt::Key_F12);
+        EXPECT_EQ(w->pnFileName->text(), start); // back to the file opened
+    }
+}
+
+TEST_F(VclCppWindowTest, AHandlerWhoseCppIsMissingNamesTheCppAndTheFormStays) {
+    WriteCppDialogs();
+    ASSERT_TRUE(QFile::remove(Project(u"OrderDialog.cpp"_s)));
+    auto w = Open(Project(u"OrderDialog.dfm"_s));
+    ChooseHandler(*w, u"NoteEdit"_s, u"OnChange = NoteEditChange"_s);
+    EXPECT_EQ(w->ActivePage(), u"DFM"_s);
+    EXPECT_EQ(w->Label1->text(), u"OrderDialog.cpp nicht gefunden"_s);
+    // The header alone is still the unit the PAS button shows.
+    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.h"_s);
+}

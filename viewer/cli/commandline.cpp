@@ -45,12 +45,13 @@ constexpr std::array kOptions = {
         "                         leave out what cannot be read (SKIPPED lists it) and load the rest"_L1,
         true},
     OptionRow{"--render"_L1, Command::Render, 1, false,
-              "--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME]\n"
+              "--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME] [--frame]\n"
               "                         render the form as the viewer shows it (runtime look, or\n"
               "                         designtime look; WxH: the form's size) into a PNG image;\n"
               "                         --lenient: leave out what cannot be read, list it, show the rest;\n"
               "                         --look Windows10 (the default), Windows11 or Classic: the controls'\n"
-              "                         look (else the settings' [Darstellung] Windows=)"_L1,
+              "                         look (else the settings' [Darstellung] Windows=);\n"
+              "                         --frame: inside its window's title bar and border"_L1,
               true, true},
     OptionRow{
         "--thumbnail"_L1, Command::Thumbnail, 3, false,
@@ -89,6 +90,8 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
             result.designtime = true;
         } else if (arg == u"--lenient"_s) {
             result.lenient = true;
+        } else if (arg == u"--frame"_s && result.command == Command::Render) {
+            result.frame = true;
         } else if (arg == u"-o"_s && hasValue) {
             result.output = args[++i];
         } else if (arg == u"--look"_s && hasValue) {
@@ -203,8 +206,9 @@ CommandLine ParseArguments(int argc, char** argv) {
 QString Usage(const QString& program) {
     QString text =
         u"Usage: "_s + program + u" FILE\n       "_s + program + u" OPTION\n\n"_s +
-        u"FILE (a form file, a unit .pas, a project .dpr, an include file .inc or an INI file) is shown in\n"_s +
-        u"the viewer window.\n\n"_s + u"Options:\n"_s;
+        u"FILE (a form file, a unit .pas or .cpp with its .h or .hpp, a project .dpr or .cbproj, an include\n"_s +
+        u"file .inc or an INI file) is shown in the viewer window. The options that read a form, given a\n"_s +
+        u"unit, read the form beside it.\n\n"_s + u"Options:\n"_s;
     for (const OptionRow& row : kOptions)
         text += u"  "_s + row.help + u'\n';
     text += u"  --inherit, --no-inherit\n"_s

@@ -15,8 +15,8 @@ enum class Command {
     Report,    // --report FILE: the missing classes with their plug-ins, and the event index
     ToBinary,  // --to-binary IN OUT: write IN as a binary form file OUT
     Check,     // --check [--designtime] [--lenient] FILE|DIR...: load forms headless, report each
-    Render, // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME]: the form as an
-            // image
+    Render, // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME] [--frame]: the
+            // form as an image
     Thumbnail, // --thumbnail SIZE FILE OUT.png: the shown form within SIZE x SIZE, for file managers
 };
 
@@ -31,6 +31,7 @@ struct CommandLine {
     bool designtime = false;   // --designtime: the designtime look instead of the runtime look
     bool lenient = false;      // --lenient: leave out what cannot be read, list it, show the rest
     QString look;              // --look NAME: the look of the VCL controls; empty: the setting's
+    bool frame = false;        // --frame (--render): the form drawn as its window, title bar and border
     // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and
     // frames from their form files first, as Delphi does, or read the form as it stands.
     bool inherit = true;

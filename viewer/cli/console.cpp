@@ -5,11 +5,15 @@
 #include "engine/errorlines.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
+#include "engine/sourceunit.h"
 #include "viewer/cli/launcher.h"
 #include "viewer/cli/streamcommands.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace viewer {
@@ -66,6 +70,16 @@ int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialec
     out << "Event handlers:\n";
     for (int i = 0; i < view.slEventHandlers.Count(); ++i)
         out << "  " << view.slEventHandlers[i] << '\n';
+    const engine::SourceUnit unit = engine::UnitOfForm(file, view.RootClass);
+    QStringList unitFiles;
+    for (const QString& part : {unit.source, unit.header})
+        if (!part.isEmpty())
+            unitFiles.append(QFileInfo(part).fileName());
+    out << "Unit: "
+        << (unitFiles.isEmpty()
+                ? u"none"_s
+                : unitFiles.join(u", "_s) + u" ("_s + engine::LanguageName(unit.language) + u')')
+        << '\n';
     return 0;
 }
 
@@ -100,6 +114,24 @@ int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& diale
     return next(commandLine);
 }
 
+void FormsOfUnits(CommandLine& commandLine, const engine::Dialect& dialect) {
+    static constexpr std::array kFormCommands = {Command::Text,  Command::Rewritten, Command::Report,
+                                                 Command::Check, Command::Render,    Command::Thumbnail};
+    if (std::find(kFormCommands.begin(), kFormCommands.end(), commandLine.command) == kFormCommands.end())
+        return;
+    const QString extension = dialect.formExtension;
+    const auto formOf = [&](const QString& file) {
+        if (!engine::IsUnitFile(file) || QFileInfo(file).isDir())
+            return file;
+        const QString form = engine::FormOfUnit(file, extension);
+        const QFileInfo unit(file);
+        return form.isEmpty() ? unit.path() + u'/' + unit.completeBaseName() + extension : form;
+    };
+    commandLine.file = formOf(commandLine.file);
+    for (QString& file : commandLine.files)
+        file = formOf(file);
+}
+
 void WithoutWindow(CommandLine& commandLine) {
     if (commandLine.command == Command::Window && commandLine.error.isEmpty())
         commandLine.command = commandLine.file.isEmpty() ? Command::Help : Command::Text;
@@ -110,6 +142,7 @@ int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, con
     CommandLine parsed = ParseArguments(argc, argv);
     if (!hasWindow)
         WithoutWindow(parsed);
+    FormsOfUnits(parsed, dialect);
     return RunConsoleStage(parsed, dialect, [&](const CommandLine& commandLine) {
         // Global, as if linked: plug-ins loaded later share its symbols and type information.
         return RunLibrary(argc, argv, &commandLine, qPrintable(dialect.programName), windowLibrary,

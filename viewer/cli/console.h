@@ -24,10 +24,15 @@ int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, con
                       bool hasWindow = true);
 // For a program without a window yet: the window command becomes --text FILE (no file: the help).
 void WithoutWindow(CommandLine& commandLine);
+// The commands that read forms, given a unit's file (Unit1.pas, Unit1.cpp, Unit1.h), read the form
+// beside it (Unit1.dfm; the other dialect's extension second); without one, the one of the
+// dialect's extension, which the read then reports missing. The window shows the unit itself.
+void FormsOfUnits(CommandLine& commandLine, const engine::Dialect& dialect);
 
 // "Missing classes:" with one class per line, each followed by the plug-in library that supplies it
 // ("  TCircle  (plug-in FMXSampleShapes.so)") or "(no plug-in)", then "Event handlers:" with the
-// index entries. plugInOf names the library that supplies a class, empty when none does; without
+// index entries, then the form's unit and its language ("Unit: Unit1.cpp, Unit1.h (C++)", "Unit:
+// none"). plugInOf names the library that supplies a class, empty when none does; without
 // it the classes stand alone.
 using PlugInOf = std::function<QString(const QString& className)>;
 int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialect, QTextStream& out,

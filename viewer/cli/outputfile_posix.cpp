@@ -1,6 +1,5 @@
-#include "viewer/cli/outputfile.h"
-
 #include "classlib/errors.h"
+#include "viewer/cli/outputfile.h"
 
 #include <algorithm>
 #include <array>

@@ -5,6 +5,7 @@
 #include "classlib/value.h"
 #include "engine/dfmview.h"
 #include "viewer/cli/outputfile.h"
+#include "viewer/cli/windowframe.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -169,6 +170,8 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
         return 1;
     }
     QImage picture = image.toImage();
+    if (commandLine.frame)
+        picture = DrawWindowFrame(picture, FrameOfForm(view.slOrgDFM));
     if (commandLine.thumbnail > 0)
         picture = FitThumbnail(picture, commandLine.thumbnail);
     QByteArray png;

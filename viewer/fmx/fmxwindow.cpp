@@ -39,7 +39,8 @@ constexpr WindowTraits kFmxWindow{
     .firstLoadDelay = 500,
     .noFileMessage =
         u"Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".pas,*.dfm,.fmx,.dpr\").",
-    .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .inc oder .ini erwartet.",
+    .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .cpp, .h, .hpp, .cbproj, .inc "
+                  u"oder .ini erwartet.",
     .handOverInterval = 250,
     .iniHighlighting = false,
     .platformViews = true,
@@ -52,30 +53,27 @@ constexpr WindowTraits kFmxWindow{
 constexpr int kFrameBorder = 8; // the frame rectangle's border, and the inner panel's margin in it
 const QString kButtonLook = u"bnFMXStyle1"_s;
 
-// The look for a target platform, in the order the platforms are tested; any other keeps the look.
-struct PlatformStyle {
-    QStringView platform;
-    const fmx::StyleSet& (*set)();
-};
-constexpr PlatformStyle kPlatformStyles[] = {
-    {u"iPad", fmx::IOSStyle},
-    {u"Android", fmx::AndroidStyle},
-    {u"Mac", fmx::MacStyle},
-    {u"Windows", fmx::WindowsStyle},
-};
-
 // The frame rectangle: a border of kFrameBorder around the form's background.
 class TFrameRectangle : public QWidget {
 public:
-    explicit TFrameRectangle(QWidget* parent) : QWidget(parent) { setObjectName(u"Rectangle1"_s); }
+    // form: the created form, whose background shows inside the border.
+    TFrameRectangle(QWidget* parent, fmx::TFmxForm* form) : QWidget(parent), form_(form) {
+        setObjectName(u"Rectangle1"_s);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(0xA0, 0xA0, 0xA0));
-        p.fillRect(rect().adjusted(kFrameBorder, kFrameBorder, -kFrameBorder, -kFrameBorder),
-                   fmx::CurrentStyleSet().formFill);
+        const QRectF inner = rect().adjusted(kFrameBorder, kFrameBorder, -kFrameBorder, -kFrameBorder);
+        if (form_)
+            form_->PaintFill(p, inner);
+        else
+            p.fillRect(inner, fmx::CurrentStyleSet().formFill);
     }
+
+private:
+    fmx::TFmxForm* form_; // freed with the frame (FreeForm)
 };
 
 } // namespace
@@ -244,11 +242,8 @@ const fmx::StyleSet& TF_FMXWindowDisplay::ActiveStyle() const {
 }
 
 void TF_FMXWindowDisplay::ChooseStyle(const QString& platform) {
-    for (const PlatformStyle& row : kPlatformStyles)
-        if (platform == row.platform) {
-            fmx::SetCurrentStyleSet(row.set());
-            break;
-        }
+    if (const fmx::StyleSet* set = fmx::PlatformStyleSet(platform))
+        fmx::SetCurrentStyleSet(*set);
     ApplyStyle();
 }
 
@@ -274,13 +269,23 @@ void TF_FMXWindowDisplay::EmbedForm(classlib::TComponent* created, QScrollArea* 
     auto* form = dynamic_cast<fmx::TFmxControl*>(created);
     if (!form)
         return;
-    const QRect bounds(0, 0, qRound(form->Width()), qRound(form->Height()));
+    // The inner panel is the form's client area, as large as its text says; the frame's border
+    // lies around it.
+    const QRect bounds(0, 0, qRound(form->Width()) + 2 * kFrameBorder,
+                       qRound(form->Height()) + 2 * kFrameBorder);
     content_ = new QWidget();
     content_->setObjectName(u"ScrollBox1Content"_s);
-    Rectangle1 = new TFrameRectangle(content_);
+    Rectangle1 = new TFrameRectangle(content_, dynamic_cast<fmx::TFmxForm*>(form));
     panelx = dynamic_cast<fmx::TFmxControl*>(classlib::CreateComponent(u"TLayout"_s, nullptr));
     panelx->SetName(u"panelx"_s);
     panelx->SetValue(u"ClipChildren"_s, classlib::TValue::Bool(true));
+    // The form's padding keeps its controls off the edges of the panel they move into.
+    const QMarginsF padding = form->Padding();
+    if (classlib::TPersistent* inner = panelx->SubObject(u"Padding"_s))
+        for (const auto& [side, value] :
+             {std::pair{u"Left"_s, padding.left()}, std::pair{u"Top"_s, padding.top()},
+              std::pair{u"Right"_s, padding.right()}, std::pair{u"Bottom"_s, padding.bottom()}})
+            inner->SetValue(side, classlib::TValue::Float(value));
     panelx->SetBoundsF(QRectF(kFrameBorder, kFrameBorder, bounds.width() - 2 * kFrameBorder,
                               bounds.height() - 2 * kFrameBorder));
     panelx->Loaded(); // its size now is the one its anchored controls keep their distances to

@@ -29,7 +29,8 @@ constexpr WindowTraits kVclWindow{
     .formExtension = u".dfm",
     .firstLoadDelay = 1000,
     .noFileMessage = u"Als Parameter wird eine Dateiname erwartet (\"Dateien mit Endung \".pas,.dfm,.fmx\").",
-    .shownKinds = u"Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .inc oder .ini erwartet.",
+    .shownKinds = u"Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .cpp, .h, .hpp, .cbproj, .inc "
+                  u"oder .ini erwartet.",
     .handOverInterval = 0, // vclloupe takes no files from a host
     .iniHighlighting = true,
     .platformViews = false,

@@ -112,7 +112,7 @@ void TMissingPane::FehlendeKlasseninZwischenablagekopieren1Click() {
     QStringList entries;
     for (int i = 0; i < lbMissing->count(); ++i)
         entries.append(lbMissing->item(i)->text());
-    QGuiApplication::clipboard()->setText(RegistrationSnippet(entries));
+    QGuiApplication::clipboard()->setText(RegistrationSnippet(entries, unitLanguage_));
 }
 
 } // namespace viewer

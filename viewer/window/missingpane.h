@@ -3,6 +3,8 @@
 // object, or what a jump did not find), and the list of the classes the viewer could not create
 // with the engine's error lines. Its context menu copies the classes as registration code.
 
+#include "engine/sourceunit.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -36,9 +38,12 @@ public:
     void SetInfo(const QString& text);
     // The context menu's command: the listed classes as registration code on the clipboard.
     void FehlendeKlasseninZwischenablagekopieren1Click();
+    // The language of the shown form's unit, which the registration code is written in.
+    void SetUnitLanguage(engine::UnitLanguage language) { unitLanguage_ = language; }
 
 private:
     void Fill(const QStringList& entries);
+    engine::UnitLanguage unitLanguage_ = engine::UnitLanguage::Pascal;
 };
 
 } // namespace viewer

@@ -1,5 +1,6 @@
 #include "viewer/window/proclist.h"
 
+#include "engine/cppsource.h"
 #include "support/texthelpers.h"
 
 #include <algorithm>
@@ -159,9 +160,25 @@ qsizetype FirstNonBlank(const QString& line) {
     return pos;
 }
 
-// "Button1Click" of "TForm1.Button1Click".
-QStringView MethodName(QStringView name) {
-    return name.mid(name.lastIndexOf(u'.') + 1);
+// "TForm1" and "Button1Click" of "TForm1.Button1Click" or "TForm1::Button1Click".
+struct NameParts {
+    QStringView owner, method;
+};
+NameParts SplitName(QStringView name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const qsizetype colons = name.lastIndexOf(u"::"_s);
+    if (colons > dot)
+        return {name.left(colons), name.mid(colons + 2)};
+    if (dot >= 0)
+        return {name.left(dot), name.mid(dot + 1)};
+    return {{}, name};
+}
+
+std::vector<ProcEntry> BuildCppProcList(const QStringList& lines) {
+    std::vector<ProcEntry> list;
+    for (engine::CppDefinition& definition : engine::CppDefinitions(lines))
+        InsertSorted(list, {std::move(definition.heading), definition.line, std::move(definition.name)});
+    return list;
 }
 
 } // namespace
@@ -176,7 +193,9 @@ QString TrimControls(const QString& text) {
     return text.mid(first, last - first);
 }
 
-std::vector<ProcEntry> BuildProcList(const QStringList& lines) {
+std::vector<ProcEntry> BuildProcList(const QStringList& lines, engine::UnitLanguage language) {
+    if (language == engine::UnitLanguage::Cpp)
+        return BuildCppProcList(lines);
     std::vector<ProcEntry> list;
     OpenComment open = OpenComment::None;
     bool seen = false; // the implementation part has begun
@@ -196,7 +215,8 @@ std::vector<ProcEntry> BuildProcList(const QStringList& lines) {
         QString entry = TrimControls(line);
         if (const qsizetype paren = entry.indexOf(u'('); paren >= 0)
             entry.truncate(paren);
-        InsertSorted(list, {entry, int(i)});
+        const QString name = HeadingName(entry);
+        InsertSorted(list, {entry, int(i), name});
     }
     return list;
 }
@@ -234,22 +254,28 @@ const ProcEntry* FindHandlerEntry(const std::vector<ProcEntry>& list, const QStr
     const QString handler = HandlerOfItem(itemText);
     if (handler.isEmpty())
         return nullptr;
-    const QString qualified = formClass + u'.' + handler;
     // Strictest first: a plain substring also finds CallButton1Click for Button1Click, so it is
     // asked only when no method has the handler's name.
     const std::array<std::function<bool(const ProcEntry&)>, 3> rules = {
         [&](const ProcEntry& e) {
-            return !formClass.isEmpty() &&
-                   HeadingName(e.heading).compare(qualified, Qt::CaseInsensitive) == 0;
+            const NameParts parts = SplitName(e.name);
+            return !formClass.isEmpty() && parts.owner.compare(formClass, Qt::CaseInsensitive) == 0 &&
+                   parts.method.compare(handler, Qt::CaseInsensitive) == 0;
         },
         [&](const ProcEntry& e) {
-            return MethodName(HeadingName(e.heading)).compare(handler, Qt::CaseInsensitive) == 0;
+            return SplitName(e.name).method.compare(handler, Qt::CaseInsensitive) == 0;
         },
         [&](const ProcEntry& e) { return e.heading.contains(handler); },
     };
-    for (const auto& rule : rules)
-        if (const auto found = std::find_if(list.begin(), list.end(), rule); found != list.end())
-            return &*found;
+    const auto handlerLike = [](const ProcEntry& e) { return e.heading.contains("__fastcall"_L1); };
+    for (const auto& rule : rules) {
+        const auto found = std::find_if(list.begin(), list.end(), rule);
+        if (found == list.end())
+            continue;
+        const auto fastcall =
+            std::find_if(found, list.end(), [&](const ProcEntry& e) { return handlerLike(e) && rule(e); });
+        return fastcall != list.end() ? &*fastcall : &*found;
+    }
     return nullptr;
 }
 

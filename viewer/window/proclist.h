@@ -2,6 +2,8 @@
 // The procedure list of a unit: the headings of its implementation part, each with its line, in
 // the order the source pane's combo box offers them.
 
+#include "engine/sourceunit.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -11,6 +13,7 @@ namespace viewer {
 struct ProcEntry {
     QString heading; // "procedure TForm1.Button1Click", or the whole line when it has no "("
     int line;        // 0-based
+    QString name;    // the routine's name: "TForm1.Button1Click", "TForm1::Button1Click"
 };
 
 // Headings after the line that holds the keyword "implementation", up to the unit's "end.": lines
@@ -19,7 +22,10 @@ struct ProcEntry {
 // //) and strings are skipped, also where a comment spans lines. Each entry is the trimmed line
 // cut before its first "(". Sorted without regard to case; an entry equal to an earlier one goes
 // before it.
-std::vector<ProcEntry> BuildProcList(const QStringList& lines);
+// A C++ unit's list holds the functions its text defines at file level (engine/cppsource.h): member
+// functions, constructors and free functions; each entry is the line of the name, cut before "(".
+std::vector<ProcEntry> BuildProcList(const QStringList& lines,
+                                     engine::UnitLanguage language = engine::UnitLanguage::Pascal);
 
 // The entries whose heading contains filter, ASCII letters compared without case, in list order;
 // all entries for an empty filter.
@@ -30,9 +36,10 @@ QString HeadingName(const QString& heading);
 
 // The entry an events popup item ("OnClick = Button1Click") jumps to, formClass being the class of
 // the form that assigns the handler. In this order, each time the first in list order: the method
-// formClass.Handler; a method whose own name (after the last ".") is the handler; an entry whose
-// heading contains the handler. Names compare as Pascal compares them, without case; the last
-// resort compares exactly. Null when nothing matches.
+// formClass.Handler (C++ formClass::Handler); a method whose own name (after the last "." or "::")
+// is the handler; an entry whose heading contains the handler. Names compare as Pascal compares
+// them, without case; the last resort compares exactly. Of C++ overloads, the one declared
+// __fastcall, as every handler is, goes first. Null when nothing matches.
 const ProcEntry* FindHandlerEntry(const std::vector<ProcEntry>& list, const QString& itemText,
                                   const QString& formClass);
 

@@ -7,7 +7,7 @@ namespace viewer {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString RegistrationSnippet(const QStringList& missing) {
+QString RegistrationSnippet(const QStringList& missing, engine::UnitLanguage language) {
     // A load may list several errors (a plug-in's, a cut at a limit) besides the classes; none of
     // them is a class to register, nor is an ancestor or frame whose form file was not found.
     QString text;
@@ -15,7 +15,12 @@ QString RegistrationSnippet(const QStringList& missing) {
         if ((i == 0 && missing[i].contains(u"Fehler"_s)) || engine::IsErrorLine(missing[i]) ||
             engine::IsUnresolvedPartLine(missing[i]))
             continue;
-        text += u"  RegisterClass ("_s + missing[i] + u"); slClasses.add ('"_s + missing[i] + u"');\r\n"_s;
+        if (language == engine::UnitLanguage::Cpp)
+            text += u"  RegisterClass(__classid("_s + missing[i] + u")); slClasses->Add(\""_s + missing[i] +
+                    u"\");\r\n"_s;
+        else
+            text +=
+                u"  RegisterClass ("_s + missing[i] + u"); slClasses.add ('"_s + missing[i] + u"');\r\n"_s;
     }
     return text;
 }

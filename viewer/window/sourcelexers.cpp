@@ -30,7 +30,7 @@ struct StyleRow {
     const char* description;
 };
 
-void ApplyStyles(QsciLexerCustom& lexer, const StyleRow* rows, size_t count) {
+void ApplyStyles(QsciLexer& lexer, const StyleRow* rows, size_t count) {
     lexer.setDefaultFont(SourceFont());
     lexer.setDefaultPaper(Qt::white);
     lexer.setDefaultColor(Qt::black);
@@ -69,6 +69,24 @@ const std::array kIniStyles = {
     StyleRow{IniLexer::Assignment, Qt::red, true, false, "Assignment"},
     StyleRow{IniLexer::Comment, Qt::blue, true, false, "Comment"},
     StyleRow{IniLexer::Number, kGreen, false, true, "Number"},
+};
+
+const std::array kCppStyles = {
+    StyleRow{QsciLexerCPP::Default, Qt::black, false, false, "Default"},
+    StyleRow{QsciLexerCPP::Identifier, Qt::black, false, false, "Identifier"},
+    StyleRow{QsciLexerCPP::Keyword, kGreen, true, false, "Keyword"},
+    StyleRow{QsciLexerCPP::KeywordSet2, kGreen, true, false, "Keyword"},
+    StyleRow{QsciLexerCPP::DoubleQuotedString, Qt::blue, false, false, "String"},
+    StyleRow{QsciLexerCPP::SingleQuotedString, Qt::blue, false, false, "Character"},
+    StyleRow{QsciLexerCPP::RawString, Qt::blue, false, false, "String"},
+    StyleRow{QsciLexerCPP::Operator, Qt::red, false, false, "Symbol"},
+    StyleRow{QsciLexerCPP::Comment, kNavy, false, true, "Comment"},
+    StyleRow{QsciLexerCPP::CommentLine, kNavy, false, true, "Comment //"},
+    StyleRow{QsciLexerCPP::CommentDoc, kNavy, false, true, "Comment /** */"},
+    StyleRow{QsciLexerCPP::CommentLineDoc, kNavy, false, true, "Comment ///"},
+    StyleRow{QsciLexerCPP::Number, kFuchsia, true, false, "Number"},
+    StyleRow{QsciLexerCPP::PreProcessor, Qt::darkGray, false, false, "Preprocessor"},
+    StyleRow{QsciLexerCPP::UnclosedString, Qt::blue, false, false, "String"},
 };
 
 constexpr std::array kKeywords = {
@@ -223,6 +241,21 @@ void PascalLexer::styleText(int start, int end) {
             paint(1, IsSymbol(c) ? Symbol : Default);
         }
     }
+}
+
+CppLexer::CppLexer(QObject* parent) : QsciLexerCPP(parent) {
+    setFoldComments(false);
+    setFoldCompact(false);
+    ApplyStyles(*this, kCppStyles.data(), kCppStyles.size());
+}
+
+const char* CppLexer::keywords(int set) const {
+    if (set != 1)
+        return QsciLexerCPP::keywords(set);
+    static const QByteArray words = QByteArray(QsciLexerCPP::keywords(1)) +
+                                    " __fastcall __published __property __closure __classid __declspec "
+                                    "__int64 __try __finally __except __automated __rtti _fastcall";
+    return words.constData();
 }
 
 IniLexer::IniLexer(QObject* parent) : QsciLexerCustom(parent) {

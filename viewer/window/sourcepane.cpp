@@ -3,6 +3,7 @@
 #include "classlib/errors.h"
 #include "classlib/streaming/formfile.h"
 #include "classlib/textencoding.h"
+#include "viewer/window/filekinds.h"
 #include "viewer/window/sourcelexers.h"
 
 #include <QComboBox>
@@ -37,6 +38,12 @@ QFont ScintillaFont(const QString& family, int pixels) {
 
 } // namespace
 
+Highlight HighlightOf(const QString& path, bool iniHighlighting) {
+    if (engine::IsUnitFile(path) && engine::LanguageOfFile(path) == engine::UnitLanguage::Cpp)
+        return Highlight::Cpp;
+    return iniHighlighting && ExtensionIn(path, u".ini"_s) ? Highlight::Ini : Highlight::Pascal;
+}
+
 TSourcePane::TSourcePane(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     auto* layout = new QVBoxLayout(this);
@@ -70,6 +77,7 @@ TSourcePane::TSourcePane(const QString& name, QWidget* parent) : QWidget(parent)
     AdvMemo1->setUtf8(true);
     pascalLexer_ = new PascalLexer(AdvMemo1);
     iniLexer_ = new IniLexer(AdvMemo1);
+    cppLexer_ = new CppLexer(AdvMemo1);
     AdvMemo1->setLexer(pascalLexer_);
     AdvMemo1->setFolding(QsciScintilla::NoFoldStyle);
     AdvMemo1->setWrapMode(QsciScintilla::WrapNone);
@@ -96,7 +104,7 @@ TSourcePane::TSourcePane(const QString& name, QWidget* parent) : QWidget(parent)
     layout->addWidget(AdvMemo1, 1);
 }
 
-bool TSourcePane::LoadSource(const QString& path, bool ini) {
+bool TSourcePane::LoadSource(const QString& path, Highlight highlight) {
     // Read as boundedly as a form: a unit linked to an endless device must not hang the window.
     QString text;
     try {
@@ -107,7 +115,8 @@ bool TSourcePane::LoadSource(const QString& path, bool ini) {
         emit failed(u"Die Datei "_s + path + u" kann nicht gelesen werden: "_s + e.message());
         return false;
     }
-    QsciLexer* lexer = ini ? static_cast<QsciLexer*>(iniLexer_) : pascalLexer_;
+    QsciLexer* const lexers[] = {pascalLexer_, iniLexer_, cppLexer_};
+    QsciLexer* lexer = lexers[int(highlight)];
     // The same file unchanged on disk: the view stays as the user left it (caret, scroll position,
     // edits), so that F12 there and back returns to the same place.
     if (path == shownPath_ && AdvMemo1->lexer() == lexer && diskText_ == text &&
@@ -157,7 +166,8 @@ void TSourcePane::FillPasProclist() {
     lines.reserve(AdvMemo1->lines());
     for (int i = 0; i < AdvMemo1->lines(); ++i)
         lines.append(AdvMemo1->text(i));
-    slProcList = BuildProcList(lines);
+    slProcList = BuildProcList(lines, AdvMemo1->lexer() == cppLexer_ ? engine::UnitLanguage::Cpp
+                                                                     : engine::UnitLanguage::Pascal);
     FillCombo(slProcList);
 }
 

@@ -17,6 +17,14 @@ namespace viewer {
 
 class PascalLexer;
 class IniLexer;
+class CppLexer;
+
+// How the source view highlights a file: Pascal (units, projects, include files), INI, or C++ (the
+// .cpp and headers of C++Builder units).
+enum class Highlight { Pascal, Ini, Cpp };
+// By the file's extension: a C++ unit's file C++, an .ini file INI where the window has the INI
+// highlighting, anything else Pascal.
+Highlight HighlightOf(const QString& path, bool iniHighlighting);
 
 class TSourcePane : public QWidget {
     Q_OBJECT
@@ -33,12 +41,15 @@ public:
     int ActiveLine() const { return activeLine_; }
     bool ActiveLineFollowsCaret() const { return followsCaret_; }
 
-    // Loads path, highlighted as an INI file or as Pascal; false (after failed) when it cannot be read.
+    // Loads path in the highlighting given; false (after failed) when it cannot be read.
     // An edit of path made on the text still on disk comes back, caret and scroll position with it.
-    bool LoadSource(const QString& path, bool ini);
+    bool LoadSource(const QString& path, Highlight highlight);
     // Empties the view (an edit is kept for its file).
     void Clear();
+    // The procedure list of the unit shown, in its language (C++ when highlighted so).
     void FillPasProclist();
+    // The file the view shows; empty before the first.
+    const QString& ShownPath() const { return shownPath_; }
     // No procedure list, for a file that is no unit.
     void ClearProcList();
     // The filter, after each change of the text the user types into the combo.
@@ -71,6 +82,7 @@ private:
 
     PascalLexer* pascalLexer_;
     IniLexer* iniLexer_;
+    CppLexer* cppLexer_;
     QString shownPath_; // the file the view shows as loaded
     int activeLine_ = -1;
     bool followsCaret_ = true;

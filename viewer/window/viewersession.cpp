@@ -5,6 +5,7 @@
 #include "classlib/textencoding.h"
 #include "engine/fmxviews.h"
 #include "engine/inheritance.h"
+#include "engine/sourceunit.h"
 #include "viewer/window/filekinds.h"
 #include "viewer/window/proclist.h"
 
@@ -25,8 +26,8 @@ struct KindRow {
     TFileKind kind;
 };
 constexpr KindRow kKinds[] = {
-    {u".pas", TFileKind::Unit},
-    {u".dpr", TFileKind::Project},
+    {u".pas;.cpp;.h;.hpp", TFileKind::Unit}, // a C++Builder unit's .cpp and its header too
+    {u".dpr;.cbproj", TFileKind::Project},
     {u".ini;.inc", TFileKind::Source},
 };
 
@@ -44,10 +45,13 @@ QStringList UnitLines(const QString& path) {
     }
 }
 
-// The project file beside path: the first ".dpr" of its folder in name order.
+// The project file beside path: the first ".dpr" of its folder in name order, else the first
+// ".cbproj".
 QString ProjectBeside(const QString& path) {
     const QFileInfo info(path);
-    const QStringList projects = info.dir().entryList({u"*.dpr"_s}, QDir::Files, QDir::Name);
+    QStringList projects = info.dir().entryList({u"*.dpr"_s}, QDir::Files, QDir::Name);
+    if (projects.isEmpty())
+        projects = info.dir().entryList({u"*.cbproj"_s}, QDir::Files, QDir::Name);
     return projects.isEmpty() ? QString() : info.dir().filePath(projects.first());
 }
 
@@ -146,7 +150,15 @@ engine::FormLoad TViewerSession::LoadAnyway() {
     return load;
 }
 
+engine::SourceUnit TViewerSession::SourceUnitFor(const QString& form) const {
+    const QString master = traits_.platformViews ? engine::SelectPlatform(form).masterName : form;
+    return engine::UnitOfForm(master, form == loaded_ ? DFMView.RootClass : QString());
+}
+
 QString TViewerSession::UnitFor(const QString& form) const {
+    const engine::SourceUnit unit = SourceUnitFor(form);
+    if (!unit.Shown().isEmpty())
+        return unit.Shown();
     const QString master = traits_.platformViews ? engine::SelectPlatform(form).masterName : form;
     return ChangeFileExt(master, u".pas"_s);
 }
@@ -156,17 +168,21 @@ THandlerTarget TViewerSession::HandlerTarget(const QString& itemText) const {
     std::vector<engine::HandlerSource> sources = engine::HandlerSources(DFMView, itemText);
     if (sources.empty())
         sources.push_back({form, DFMView.RootClass});
+    // A C++ unit's handlers are defined in its .cpp.
     for (const engine::HandlerSource& source : sources) {
-        const QString unit = UnitFor(source.formFile);
-        if (!QFileInfo::exists(unit))
+        const engine::SourceUnit unit = SourceUnitFor(source.formFile);
+        if (unit.source.isEmpty())
             continue;
-        const std::vector<ProcEntry> procs = BuildProcList(UnitLines(unit));
+        const std::vector<ProcEntry> procs = BuildProcList(UnitLines(unit.source), unit.language);
         if (const ProcEntry* entry = FindHandlerEntry(procs, itemText, source.rootClass))
-            return {unit, entry->line, source.rootClass, {}};
+            return {unit.source, entry->line, source.rootClass, {}};
     }
     // Where there is no method to go to, the unit's first line would pass for it: the info says
     // what is missing.
-    const QString unit = UnitFor(form);
+    const engine::SourceUnit own = SourceUnitFor(form);
+    const QString unit = !own.source.isEmpty() ? own.source
+                         : own.IsCpp()         ? ChangeFileExt(own.header, u".cpp"_s)
+                                               : UnitFor(form);
     THandlerTarget none{unit, -1, DFMView.RootClass, {}};
     none.info = QFileInfo::exists(unit)
                     ? HandlerOfItem(itemText) + u" nicht in "_s + FileNameOf(unit) + u" gefunden"_s

@@ -5,6 +5,7 @@
 // shows what it reports, and a caller without a window (a preview, a comparison) can use it alone.
 
 #include "engine/dfmview.h"
+#include "engine/sourceunit.h"
 
 #include <QObject>
 #include <QString>
@@ -17,8 +18,8 @@ enum class TLook { Runtime, Designtime };
 // What kind of file the user opened, by its extension.
 enum class TFileKind {
     Form,    // the program's form files (".dfm", ".fmx")
-    Unit,    // ".pas"
-    Project, // ".dpr"
+    Unit,    // ".pas"; a C++Builder unit's ".cpp", ".h", ".hpp"
+    Project, // ".dpr", ".cbproj"
     Source,  // ".inc", ".ini": shown as text, without a form
     Other,   // not shown
 };
@@ -84,7 +85,10 @@ public:
     // Frees the shown form.
     void ReleaseForm();
 
-    // The unit of a form file: "Unit1.pas" beside it; for a platform view its master's unit.
+    // The unit of a form file beside it (engine/sourceunit.h; for a platform view its master's):
+    // its .pas, or a C++Builder unit's .cpp with its header.
+    engine::SourceUnit SourceUnitFor(const QString& form) const;
+    // The file of it the source page shows ("Unit1.pas", "Unit1.cpp"); "Unit1.pas" when none exists.
     QString UnitFor(const QString& form) const;
     // The method an events menu item ("OnClick = Button1Click") of the shown form jumps to: in the
     // units of the forms that assign the handler (an ancestor's, a frame's), then the form's own.

@@ -38,7 +38,7 @@ using namespace Qt::Literals::StringLiterals;
 
 const QString kPlacementName = u"Main"_s;
 const QString kSourcePage = u"PAS"_s;
-const QString kSourceExtensions = u".pas;.dpr;.ini;.inc"_s; // shown in the source view
+const QString kSourceExtensions = u".pas;.dpr;.cpp;.h;.hpp;.cbproj;.ini;.inc"_s; // shown in the source view
 // Visual form inheritance in the settings: on or off, and the folders searched besides the form's
 // and the project's for an ancestor's or frame's form file (separated by ";").
 const QString kInheritSection = u"Vererbung"_s;
@@ -192,8 +192,16 @@ QWidget* TViewerWindow::BuildHeader() {
     bnForm = MakeButton(pnSrc, traits_.formButtonName.toString(), traits_.formPage.toString(),
                         traits_.formButtonHint.toString(), 40, srcGroup);
     bnForm->setChecked(true);
+    // A C++ unit is a pair: the header is one click (or Ctrl+F6, as in C++Builder) from the .cpp.
+    bnHeader = new QToolButton(pnSrc);
+    bnHeader->setObjectName(u"bnHeader"_s);
+    bnHeader->setText(u"H"_s);
+    bnHeader->setToolTip(u"Zwischen .cpp und Header wechseln (Strg+F6)"_s);
+    bnHeader->setFixedWidth(24);
+    bnHeader->setVisible(false);
     srcRow->addWidget(bnPas);
     srcRow->addWidget(bnForm);
+    srcRow->addWidget(bnHeader);
 
     pnDFMInfo = new QWidget(pnFileName);
     pnDFMInfo->setObjectName(u"pnDFMInfo"_s);
@@ -225,6 +233,7 @@ QWidget* TViewerWindow::BuildHeader() {
 
     connect(bnPas, &QToolButton::clicked, this, &TViewerWindow::bnPasClick);
     connect(bnForm, &QToolButton::clicked, this, &TViewerWindow::bnFormClick);
+    connect(bnHeader, &QToolButton::clicked, this, &TViewerWindow::bnHeaderClick);
     connect(rtButton, &QToolButton::clicked, this, &TViewerWindow::rtButtonClick);
     connect(dtButton, &QToolButton::clicked, this, &TViewerWindow::dtButtonClick);
     connect(bnInherit, &QToolButton::clicked, this, &TViewerWindow::bnInheritClick);
@@ -332,10 +341,9 @@ void TViewerWindow::FirstLoad() {
     ShowPage(pagePAS);
     ShowFileName(AFile);
     pnDFMInfo->setVisible(false);
-    if (!pagePAS->LoadSource(AFile, traits_.iniHighlighting && ExtensionIn(AFile, u".ini"_s)))
+    if (!ShowSource(AFile))
         return;
     if (session_.Kind() == TFileKind::Unit) {
-        pagePAS->FillPasProclist();
         pnSrc->setVisible(true);
         unitShown_ = AFile;
     } else {
@@ -370,6 +378,10 @@ bool TViewerWindow::eventFilter(QObject* watched, QEvent* event) {
             event != lastF12_) {
             lastF12_ = event;
             SwitchSourceAndForm();
+        } else if (key->key() == Qt::Key_F6 && key->modifiers() == Qt::ControlModifier &&
+                   !key->isAutoRepeat() && widget && widget->window() == this && event != lastF12_) {
+            lastF12_ = event;
+            bnHeaderClick();
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -424,6 +436,9 @@ void TViewerWindow::ShowLoad(const engine::FormLoad& load, bool lookSwitch) {
             pnMissing->ShowWithHeader(DFMView.slMissing.ToStringList());
         ShowFileName(session_.LoadedForm());
         unitShown_.clear(); // the next PAS click reads the new form's unit
+        const engine::SourceUnit unit = session_.SourceUnitFor(session_.LoadedForm());
+        pnMissing->SetUnitLanguage(unit.language);
+        bnHeader->setVisible(unit.IsCpp() && !unit.header.isEmpty());
         FormShown();
     } else if (traits_.failedLoad == FailedLoad::ShowsErrors) {
         pnMissing->SetInfo(u"-"_s);
@@ -530,11 +545,11 @@ void TViewerWindow::bnPasClick() {
         if (!unitShown_.isEmpty())
             return; // read already, or looked for in vain since the last form
         unitShown_ = session_.UnitFor(session_.LoadedForm().isEmpty() ? AFile : session_.LoadedForm());
-        if (QFileInfo::exists(unitShown_) && pagePAS->LoadSource(unitShown_, false))
-            pagePAS->FillPasProclist();
+        if (QFileInfo::exists(unitShown_))
+            ShowSource(unitShown_);
         return;
     }
-    const QString path = session_.Kind() == TFileKind::Unit ? AFile : ChangeFileExt(AFile, u".pas"_s);
+    const QString path = session_.Kind() == TFileKind::Unit ? AFile : session_.UnitFor(AFile);
     if (!QFileInfo::exists(path)) {
         SyncPageButtons(); // no unit: the page stays
         return;
@@ -542,10 +557,39 @@ void TViewerWindow::bnPasClick() {
     ShowFileName(path);
     pnDFMInfo->setVisible(false);
     ShowPage(pagePAS);
-    if (pagePAS->LoadSource(path, false))
-        pagePAS->FillPasProclist();
+    ShowSource(path);
     unitShown_ = path;
     pnSrc->setVisible(true);
+}
+
+void TViewerWindow::bnHeaderClick() {
+    // From the file shown to the other of its pair; from the form, the header of its unit.
+    const bool onSource = nbDetails->currentWidget() == pagePAS && engine::IsUnitFile(pagePAS->ShownPath());
+    const engine::SourceUnit unit =
+        onSource ? engine::UnitOfFile(pagePAS->ShownPath())
+        : session_.Kind() == TFileKind::Unit
+            ? engine::UnitOfFile(AFile)
+            : session_.SourceUnitFor(session_.LoadedForm().isEmpty() ? AFile : session_.LoadedForm());
+    if (!unit.IsCpp())
+        return;
+    const QString path = onSource && pagePAS->ShownPath() == unit.header ? unit.source : unit.header;
+    if (path.isEmpty())
+        return;
+    ShowFileName(path);
+    pnDFMInfo->setVisible(false);
+    pnSrc->setVisible(true);
+    ShowPage(pagePAS);
+    ShowSource(path);
+}
+
+bool TViewerWindow::ShowSource(const QString& path) {
+    if (!pagePAS->LoadSource(path, HighlightOf(path, traits_.iniHighlighting)))
+        return false;
+    if (KindOfFile(path, traits_.formExtension.toString()) == TFileKind::Unit)
+        pagePAS->FillPasProclist();
+    const engine::SourceUnit unit = engine::UnitOfFile(path);
+    bnHeader->setVisible(unit.IsCpp() && !unit.source.isEmpty() && !unit.header.isEmpty());
+    return true;
 }
 
 void TViewerWindow::bnGotoProcClick(const QString& itemText) {
@@ -560,9 +604,8 @@ void TViewerWindow::bnGotoProcClick(const QString& itemText) {
     ShowFileName(target.file);
     pnDFMInfo->setVisible(false);
     ShowPage(pagePAS);
-    if (!pagePAS->LoadSource(target.file, false))
+    if (!ShowSource(target.file))
         return;
-    pagePAS->FillPasProclist();
     unitShown_ = target.file;
     pagePAS->GoToLine(target.line);
 }

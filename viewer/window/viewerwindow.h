@@ -75,6 +75,8 @@ public:
     // the window as a user does.
     QLabel* pnFileName;
     QToolButton* bnPas;
+    // Shown for a C++ unit: between its .cpp and its header.
+    QToolButton* bnHeader;
     QWidget* pnDFMInfo;
     QToolButton* dtButton;
     QToolButton* rtButton;
@@ -118,6 +120,9 @@ public:
 
     // Source pane.
     void bnPasClick();
+    // The header button and Ctrl+F6: a C++ unit's header from its .cpp or its form, its .cpp from
+    // the header.
+    void bnHeaderClick();
     // The jump from an events popup item ("OnClick = Button1Click") to its method in the unit; when
     // the unit or the method is missing, the form stays and the info label says so.
     void bnGotoProcClick(const QString& itemText);
@@ -157,6 +162,8 @@ protected:
     // The header and the title name path.
     void ShowFileName(const QString& path);
     void ShowError(const QString& message);
+    // Loads path into the source view in its highlighting, with the procedure list of a unit.
+    bool ShowSource(const QString& path);
     // After a form was created and embedded (a program's form host adds to it here).
     virtual void FormShown() {}
 

@@ -382,7 +382,8 @@ TEST(FmxForm, DummyFormResourceAndOwner) {
     EXPECT_EQ(form->Owner(), classlib::MainForm());
     EXPECT_NE(classlib::MainForm(), nullptr);
     EXPECT_EQ(form->StrValue(QStringLiteral("Caption")), QStringLiteral("Form : TForm1 in Unit1.fmx"));
-    EXPECT_EQ(form->IntValue(QStringLiteral("Width")), 310);
+    // As large as its client: nothing is added for a window frame that is not drawn.
+    EXPECT_EQ(form->IntValue(QStringLiteral("Width")), 300);
     EXPECT_EQ(view.AScaleX, 1.0);
     EXPECT_EQ(view.AScaleY, 1.0);
 }

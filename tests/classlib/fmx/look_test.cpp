@@ -1,6 +1,9 @@
 // What a FireMonkey form looks like once read into live controls and painted: fills, opacity over
 // what lies beneath, rotation, pictures, label colours and button captions, checked on the pixels
 // of the grabbed form.
+#include "classlib/fmx/control.h"
+#include "classlib/fmx/stylebook.h"
+#include "classlib/streaming/objecttexttobinary.h"
 #include "tests/testsupport/formfixture.h"
 
 #include <QBuffer>
@@ -263,4 +266,180 @@ TEST_F(FmxLook, ThreeDimensionalFormRootReadsAndShowsItsColor) {
         << Missing();
     const QImage image = FormWidget()->grab().toImage();
     EXPECT_TRUE(Near(image.pixelColor(100, 100), QColor(0, 0, 128)));
+}
+
+// The root's own background and padding stay, and the picture is as large as the client size.
+TEST_F(FmxLook, RootFillAndPaddingShowAtTheClientSize) {
+    ASSERT_TRUE(LoadForm("object Form1: TForm1\n  ClientWidth = 120\n  ClientHeight = 80\n"
+                         "  Fill.Color = claBlue\n  Fill.Kind = Solid\n"
+                         "  Padding.Left = 10.0\n  Padding.Top = 10.0\n"
+                         "  Padding.Right = 10.0\n  Padding.Bottom = 10.0\n"
+                         "  object R: TRectangle\n    Align = Client\n    Fill.Color = claRed\n"
+                         "    Stroke.Kind = None\n  end\nend\n"))
+        << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    EXPECT_EQ(image.size(), QSize(120, 80));
+    EXPECT_TRUE(Near(image.pixelColor(4, 4), Qt::blue)) << image.pixelColor(4, 4).name().toStdString();
+    EXPECT_TRUE(Near(image.pixelColor(115, 75), Qt::blue));
+    EXPECT_TRUE(Near(image.pixelColor(12, 12), Qt::red));
+    EXPECT_TRUE(Near(image.pixelColor(107, 67), Qt::red));
+}
+
+// A label wraps its text into the lines its width holds unless the text says it does not.
+TEST_F(FmxLook, LabelWrapsUnlessItsTextSaysNot) {
+    const char* label = "  object Label1: TLabel\n"
+                        "    Position.X = 10.0\n    Position.Y = 10.0\n"
+                        "    Size.Width = 90.0\n    Size.Height = 80.0\n%1"
+                        "    Text = 'HHHH HHHH HHHH HHHH'\n  end\n";
+    const struct {
+        const char* settings;
+        bool wraps;
+    } cases[] = {{"", true}, {"    TextSettings.WordWrap = False\n", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        const QImage image = Render(QString::fromLatin1(label).arg(QLatin1String(c.settings)).toLatin1());
+        ASSERT_FALSE(image.isNull());
+        const QRect text = DarkBox(image, QRect(10, 10, 90, 80));
+        ASSERT_TRUE(text.isValid());
+        if (c.wraps) {
+            EXPECT_GT(text.height(), 20); // two lines or more of 12 px letters
+            EXPECT_LE(text.right(), 100);
+        } else {
+            EXPECT_LT(text.height(), 16);
+        }
+    }
+}
+
+// A control anchored to its page's right edge keeps its designed place: the page is the tab
+// control's content, not the tab's own small size.
+TEST_F(FmxLook, AnchorsInATabItemKeepToThePage) {
+    const QImage image = Render("  object Tabs: TTabControl\n"
+                                "    Position.X = 0.0\n    Position.Y = 0.0\n"
+                                "    Size.Width = 200.0\n    Size.Height = 200.0\n"
+                                "    TabIndex = 0\n"
+                                "    object Page: TTabItem\n      IsSelected = True\n"
+                                "      Size.Width = 50.0\n      Size.Height = 26.0\n"
+                                "      Text = 'Page'\n"
+                                "      object Box: TRectangle\n        Anchors = [akTop, akRight]\n"
+                                "        Position.X = 120.0\n        Position.Y = 40.0\n"
+                                "        Size.Width = 40.0\n        Size.Height = 40.0\n"
+                                "        Fill.Color = claRed\n        Stroke.Kind = None\n      end\n"
+                                "    end\n  end\n");
+    ASSERT_FALSE(image.isNull());
+    QRect red;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Near(image.pixelColor(x, y), Qt::red))
+                red |= QRect(x, y, 1, 1);
+    ASSERT_TRUE(red.isValid());
+    EXPECT_NEAR(red.left(), 120, 2);
+    EXPECT_EQ(red.width(), 40);
+}
+
+// A platform view is drawn at the size it gives its root, in its platform's style: the form's
+// background is the style's, the master at its own size in the Windows style.
+TEST_F(FmxLook, PlatformViewShowsAtItsSizeInItsStyle) {
+    const QByteArray master = "object Form1: TForm1\n  ClientWidth = 300\n  ClientHeight = 200\n"
+                              "  object Button1: TButton\n    Text = 'OK'\n  end\nend\n";
+    files.Write(QStringLiteral("Unit1.fmx"), master);
+    const struct {
+        const char* view; // null: the master
+        QSize size;
+        const fmx::StyleSet& set;
+    } cases[] = {
+        {"Unit1.iPhone55in", {150, 260}, fmx::IOSStyle()},
+        {"Unit1.LgXhdpiPh", {180, 280}, fmx::AndroidStyle()},
+        {nullptr, {300, 200}, fmx::WindowsStyle()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view ? c.view : "master");
+        const QByteArray viewText = QStringLiteral("inherited Form1_View: TForm1_View\n  ClientHeight = %1\n"
+                                                   "  ClientWidth = %2\n  inherited Button1: TButton\n"
+                                                   "    Position.X = 20.0\n  end\nend\n")
+                                        .arg(c.size.height())
+                                        .arg(c.size.width())
+                                        .toLatin1();
+        ASSERT_TRUE(c.view ? LoadForm(viewText, true, QLatin1String(c.view)) : LoadForm(master)) << Missing();
+        const QImage image = FormWidget()->grab().toImage();
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(&fmx::CurrentStyleSet(), &c.set);
+        EXPECT_TRUE(Near(image.pixelColor(c.size.width() - 3, c.size.height() - 3), c.set.formFill, 2));
+    }
+}
+
+// The form's style book styles what it names: a button drawn from a tree of two objects (a red
+// rectangle and the text object where the button's own text goes), given as text (XE2 to XE4) or
+// as the binary resource of later versions; a control the book does not style keeps its look.
+TEST_F(FmxLook, ButtonDrawnFromItsFormsStyleBook) {
+    const QByteArray tree =
+        "object TRectangle\n  StyleName = 'buttonstyle'\n  Fill.Color = claRed\n"
+        "  Stroke.Kind = None\n"
+        "  object TText\n    StyleName = 'text'\n    Align = Client\n"
+        "    TextSettings.FontColor = claWhite\n    TextSettings.Font.Size = 20.0\n  end\n"
+        "  object TFancyGlow\n  end\nend\n";
+    QByteArray resourceText = "    Resource.Strings = (\n";
+    for (const QByteArray& line : tree.trimmed().split('\n'))
+        resourceText += "      '" + QByteArray(line).replace("'", "''") + "'\n";
+    resourceText.chop(1);
+    resourceText += ")\n";
+    // FMX_STYLE 2.5: the parts' names and sizes, then the parts.
+    const std::string part = classlib::streaming::ObjectTextToBinary(tree.toStdString());
+    QByteArray container = QByteArray("FMX_STYLE 2.5\x01\x06\x0b", 16) + "buttonstyle" + '\x03' +
+                           char(part.size() & 0xFF) + char(part.size() >> 8) + '\x00' +
+                           QByteArray::fromStdString(part);
+    const QByteArray books[] = {
+        resourceText,
+        "    Styles = <\n      item\n      end\n      item\n        Platform = 'Windows 10 Desktop'\n"
+        "        ResourcesBin = {" +
+            container.toHex().toUpper() + "}\n      end>\n",
+    };
+    for (const QByteArray& book : books) {
+        SCOPED_TRACE(book.left(30).toStdString());
+        ASSERT_TRUE(LoadForm("object Form1: TForm1\n  ClientWidth = 200\n  ClientHeight = 200\n"
+                             "  StyleBook = StyleBook1\n"
+                             "  object Button1: TButton\n    Position.X = 20.0\n    Position.Y = 20.0\n"
+                             "    Size.Width = 160.0\n    Size.Height = 60.0\n    Text = 'HH'\n  end\n"
+                             "  object Edit1: TEdit\n    Position.X = 20.0\n    Position.Y = 120.0\n"
+                             "    Size.Width = 160.0\n    Size.Height = 30.0\n  end\n"
+                             "  object StyleBook1: TStyleBook\n" +
+                             book + "  end\nend\n"))
+            << Missing();
+        const QImage image = FormWidget()->grab().toImage();
+        EXPECT_TRUE(Near(image.pixelColor(25, 25), Qt::red)) << image.pixelColor(25, 25).name().toStdString();
+        EXPECT_TRUE(Near(image.pixelColor(175, 75), Qt::red));
+        // The white letters, centred where the text object stands.
+        QRect white;
+        for (int y = 20; y < 80; ++y)
+            for (int x = 20; x < 180; ++x)
+                if (const QColor c = image.pixelColor(x, y); c.green() > 200 && c.red() > 200)
+                    white |= QRect(x, y, 1, 1);
+        ASSERT_TRUE(white.isValid());
+        EXPECT_NEAR(white.center().x(), 100, 3);
+        EXPECT_NEAR(white.center().y(), 50, 3);
+        EXPECT_GT(white.height(), 10);
+        // The edit keeps the Windows look: no red.
+        EXPECT_FALSE(Near(image.pixelColor(100, 135), Qt::red));
+        // What the tree holds beyond what is drawn is named.
+        const auto* styleBook = dynamic_cast<const fmx::TFmxStyleBook*>(Find("StyleBook1"));
+        ASSERT_NE(styleBook, nullptr);
+        EXPECT_EQ(styleBook->Undrawn(), QStringList{QStringLiteral("TFancyGlow")});
+    }
+}
+
+// A style whose pictures lie in the platform's own style, which the form does not carry, leaves
+// the control its built-in look (and its text).
+TEST_F(FmxLook, StyleWithoutItsPicturesKeepsTheBuiltInLook) {
+    ASSERT_TRUE(LoadForm("object Form1: TForm1\n  ClientWidth = 200\n  ClientHeight = 100\n"
+                         "  StyleBook = StyleBook1\n"
+                         "  object Edit1: TEdit\n    Position.X = 20.0\n    Position.Y = 20.0\n"
+                         "    Size.Width = 160.0\n    Size.Height = 30.0\n    Text = 'HHHH'\n  end\n"
+                         "  object StyleBook1: TStyleBook\n    Resource.Strings = (\n"
+                         "      'object TLayout'\n      '  StyleName = ''editstyle'''\n"
+                         "      '  object TActiveStyleObject'\n      '    StyleName = ''background'''\n"
+                         "      '    Align = Contents'\n      '    SourceLookup = ''Platformstyle.png'''\n"
+                         "      '  end'\n      'end')\n  end\nend\n"))
+        << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    EXPECT_TRUE(Near(image.pixelColor(100, 22), Qt::white)) << image.pixelColor(100, 22).name().toStdString();
+    EXPECT_TRUE(DarkBox(image.convertToFormat(QImage::Format_RGB32), QRect(22, 22, 156, 26)).isValid());
 }

@@ -259,38 +259,41 @@ TEST(WindowsStyle, TextLookFollowsStyledSettings) {
         Qt::Alignment alignment;
         bool wrap;
     } cases[] = {
-        {"", styleFamily, 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, false},
+        {"", styleFamily, 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, true},
         // Delphi 10 on: TextSettings, StyledSettings without what the form sets.
         {"    TextSettings.Font.Size = 20.0\n    TextSettings.Font.Style = [fsBold]\n"
          "    TextSettings.FontColor = claRed\n    StyledSettings = [Family, Other]\n",
-         styleFamily, 20, true, 0xFFFF0000, Qt::AlignLeft | Qt::AlignVCenter, false},
+         styleFamily, 20, true, 0xFFFF0000, Qt::AlignLeft | Qt::AlignVCenter, true},
         // The style wins what StyledSettings still names.
         {"    TextSettings.Font.Size = 20.0\n    TextSettings.FontColor = claRed\n"
          "    StyledSettings = [Family, Size, FontColor, Other]\n",
-         styleFamily, 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, false},
+         styleFamily, 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, true},
         {"    TextSettings.HorzAlign = Center\n    TextSettings.VertAlign = Leading\n"
          "    TextSettings.WordWrap = True\n    StyledSettings = [Family, Size, Style, FontColor]\n",
          styleFamily, 12, false, 0xFF000000, Qt::AlignHCenter | Qt::AlignTop, true},
         // Unstored, StyledSettings leaves Other (the alignments) to the form; named, to the style.
         {"    TextSettings.HorzAlign = Center\n", styleFamily, 12, false, 0xFF000000,
-         Qt::AlignHCenter | Qt::AlignVCenter, false},
+         Qt::AlignHCenter | Qt::AlignVCenter, true},
         {"    TextSettings.HorzAlign = Center\n    StyledSettings = [Family, Size, Style, FontColor, "
          "Other]\n",
-         styleFamily, 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, false},
+         styleFamily, 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, true},
         // 10.x writes the style as StyleExt: weight Bold (7) here.
         {"    TextSettings.Font.StyleExt = {00070000000000000004000000}\n    StyledSettings = [Family, "
          "Size]\n",
-         styleFamily, 12, true, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, false},
+         styleFamily, 12, true, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, true},
         {"    TextSettings.Font.Family = 'Arial'\n    StyledSettings = [Size, Style, FontColor, Other]\n",
-         S("Liberation Sans"), 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, false},
+         S("Liberation Sans"), 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, true},
+        // A label wraps unless its text says it does not.
+        {"    TextSettings.WordWrap = False\n", styleFamily, 12, false, 0xFF000000,
+         Qt::AlignLeft | Qt::AlignVCenter, false},
         // XE2 and XE3: the settings on the control, no StyledSettings.
         {"    Font.Size = 16.0\n    FontColor = xFF00FF00\n    TextAlign = taTrailing\n"
          "    VertTextAlign = taTrailing\n",
-         styleFamily, 16, false, 0xFF00FF00, Qt::AlignRight | Qt::AlignBottom, false},
+         styleFamily, 16, false, 0xFF00FF00, Qt::AlignRight | Qt::AlignBottom, true},
         // XE4 to XE6: on the control, ruled by StyledSettings with the older names.
         {"    Font.Size = 16.0\n    FontColor = claRed\n    StyledSettings = [ssFamily, ssStyle, "
          "ssFontColor]\n",
-         styleFamily, 16, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, false},
+         styleFamily, 16, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, true},
     };
     for (const auto& c : cases) {
         const OneObject label = Read("TLabel", c.lines);

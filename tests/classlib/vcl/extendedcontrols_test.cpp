@@ -299,6 +299,11 @@ TEST_F(ExtendedControls, ColorBoxListsNamedColorsWithTheSelectedOne) {
     ASSERT_NE(pretty, nullptr);
     EXPECT_EQ(pretty->count(), 16);
     EXPECT_EQ(pretty->currentText(), QStringLiteral("Teal"));
+    // a colour the list lacks is the custom entry's
+    Load(Object("Colors3", "TColorBox",
+                "    Style = [cbStandardColors, cbCustomColor, cbPrettyNames]\n    Selected = clNone\n"));
+    ASSERT_NE(Widget<QComboBox>("Colors3"), nullptr);
+    EXPECT_EQ(Widget<QComboBox>("Colors3")->currentText(), QStringLiteral("Custom..."));
 }
 
 TEST_F(ExtendedControls, NavigatorShowsItsVisibleButtons) {

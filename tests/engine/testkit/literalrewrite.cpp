@@ -215,7 +215,7 @@ struct MainScanWalker {
     }
 };
 
-void FilterRootPropertiesLiterally(TStringList& text) {
+void FilterRootPropertiesLiterally(TStringList& text, const Dialect& dialect) {
     bool keep = false;
     int i = 1;
     int valueIndent = -1; // the indentation of a property whose value continues on the next lines
@@ -228,7 +228,7 @@ void FilterRootPropertiesLiterally(TStringList& text) {
             if (key.contains(u'.'))
                 key = key.left(key.indexOf(u'.') + 1);
             if (!key.isEmpty())
-                keep = RootKeepsProperty(key);
+                keep = RootKeepsProperty(key, dialect);
             valueIndent = OpensMultiLineValue(line) ? LeadingBlanks(line) : -1;
         }
         if (!keep) {
@@ -363,7 +363,7 @@ RewriteResult LiteralRewriteFormText(FormLists& view, TStringList& text, const R
     DeleteRootSettingLiterally(text, " FormStyle = fsMDIChild"_L1);
     DeleteAllWhere(text,
                    [&](const QString& line) { return IsEventAssignmentLiterally(line, Literal(dialect)); });
-    FilterRootPropertiesLiterally(text);
+    FilterRootPropertiesLiterally(text, dialect);
     MainScanWalker walker{text, view, options.RuntimeView, KnownClassTest(dialect), {}, 0};
     while (walker.Walk()) {
     }

@@ -64,7 +64,8 @@ void TOpenTool::OpenDialog() {
     dialog.setObjectName(u"OpenDialog"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({u"Formulare, Units und Projekte (*"_s + form + u" *.pas *.dpr *.inc *.ini)"_s,
+    dialog.setNameFilters({u"Formulare, Units und Projekte (*"_s + form +
+                               u" *.pas *.dpr *.cpp *.h *.hpp *.cbproj *.inc *.ini)"_s,
                            u"Formulare (*"_s + form + u")"_s, u"Alle Dateien (*)"_s});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
