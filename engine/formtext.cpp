@@ -4,6 +4,7 @@
 #include "classlib/limits.h"
 #include "classlib/streaming/formfile.h"
 #include "classlib/streaming/formstream.h"
+#include "classlib/streaming/programresources.h"
 #include "classlib/textencoding.h"
 #include "engine/programforms.h"
 #include "engine/valuelines.h"
@@ -34,6 +35,10 @@ void ReadFormText(const QString& fileName, TStringList& text) {
     } else {
         const classlib::FormFile file(QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString());
         const std::string_view bytes = file.Bytes();
+        if (classlib::streaming::ContainerOf(bytes) != classlib::streaming::ResourceContainer::None)
+            throw classlib::EReadError(QStringLiteral("%1 is a program or resource file; its forms are "
+                                                      "named %1:NAME (--list names them)")
+                                           .arg(QDir::toNativeSeparators(fileName)));
         decoded = classlib::IsBinaryForm(bytes)
                       ? QString::fromStdString(classlib::ResourceFormToText(bytes))
                       : classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));

@@ -66,19 +66,32 @@ std::string ReadProgramFormStream(const ProgramForm& form) {
         QStringList names;
         for (const auto& f : resources.forms)
             names.append(QString::fromStdString(f.name));
-        throw classlib::EFOpenError(
-            u"%1 holds no form %2 (%3)"_s.arg(QDir::toNativeSeparators(form.program), form.form,
-                                              names.isEmpty() ? u"it holds no forms"_s
-                                                              : u"its forms: "_s + names.join(u", "_s)));
+        throw classlib::EFOpenError(u"%1 holds no form %2 (%3)"_s.arg(
+            QDir::toNativeSeparators(form.program), form.form,
+            names.isEmpty() ? u"it holds no forms"_s : u"its forms: "_s + names.join(u", "_s)));
     }
     return std::string(classlib::streaming::FormStream(file.Bytes(), *found));
 }
 
+QString ProgramFormOfClass(const QString& program, const QString& className) {
+    try {
+        const classlib::FormFile file(NativeName(program));
+        const auto resources = Resources(file);
+        if (const auto* form = classlib::streaming::FindForm(resources, className.toStdString()))
+            return program + u':' + QString::fromStdString(form->name);
+    } catch (const classlib::Exception&) {
+    }
+    return {};
+}
+
 QStringList ProgramFormPaths(const QString& program) {
-    const classlib::FormFile file(NativeName(program));
     QStringList paths;
-    for (const auto& form : Resources(file).forms)
-        paths.append(program + u':' + QString::fromStdString(form.name));
+    try {
+        const classlib::FormFile file(NativeName(program));
+        for (const auto& form : Resources(file).forms)
+            paths.append(program + u':' + QString::fromStdString(form.name));
+    } catch (const classlib::Exception&) {
+    }
     return paths;
 }
 
@@ -98,7 +111,7 @@ QString OtherFrameworkMessage(const QString& path, const Dialect& dialect) {
     for (const FrameworkRow& row : kFrameworks)
         if (row.framework == framework && row.program != dialect.programName)
             return u"%1 ist ein %2-Programm; %3 zeigt es"_s.arg(QDir::toNativeSeparators(program), row.name,
-                                                                 row.program);
+                                                                row.program);
     return {};
 }
 

@@ -28,7 +28,11 @@ std::optional<ProgramForm> ProgramFormOf(const QString& path);
 // the program and its forms when it holds no such form, EReadError when it is damaged.
 std::string ReadProgramFormStream(const ProgramForm& form);
 
-// "PROGRAM:TFORMMAIN" for each form of a program, in its order.
+// "PROGRAM:NAME" of the program's form of class className (by resource name or root class); empty
+// when it has none or cannot be read.
+QString ProgramFormOfClass(const QString& program, const QString& className);
+
+// "PROGRAM:TFORMMAIN" for each form of a program, in its order; none for a program that cannot be read.
 QStringList ProgramFormPaths(const QString& program);
 
 // For a program (or a form in one) of the other class library, the message that says which program

@@ -152,15 +152,19 @@ public:
         if (resourceRva == 0)
             return Done(wide);
         resourceRva_ = resourceRva;
-        ReadDirectory(0, 0, 0, {});
+        ReadDirectory(0, resourceField, 0, 0, {});
         return Done(wide);
     }
 
 private:
-    static ResourceContainer Done(bool wide) { return wide ? ResourceContainer::Pe64 : ResourceContainer::Pe32; }
+    static ResourceContainer Done(bool wide) {
+        return wide ? ResourceContainer::Pe64 : ResourceContainer::Pe32;
+    }
 
-    // The file offset of length bytes at rva, all inside one section's data in the file.
-    std::size_t Offset(std::uint64_t rva, std::size_t length, const char* what) const {
+    // The file offset of length bytes at rva, all inside one section's data in the file. from: where
+    // the field that leads there stands, which an error names.
+    std::size_t Offset(std::uint64_t rva, std::size_t length, const std::string& what,
+                       std::size_t from) const {
         for (const Section& s : sections_) {
             const std::uint64_t extent = std::max(s.virtualSize, s.rawSize);
             if (rva < s.virtualAddress || rva - s.virtualAddress >= extent)
@@ -173,14 +177,20 @@ private:
                 break;
             return std::size_t(offset);
         }
-        Fail(std::string(what) + " lies beyond the end of the file (relative address " + std::to_string(rva) + ")",
-             std::size_t(std::min<std::uint64_t>(rva, file_.data.size())));
+        Fail(what + " lies beyond the end of the file (" + std::to_string(length) +
+                 " bytes at relative address " + std::to_string(rva) + ", named by the field",
+             from);
     }
 
-    std::string NameAt(std::uint32_t relative) const {
-        const std::size_t at = Offset(std::uint64_t(resourceRva_) + relative, 2, "a resource name");
+    std::size_t InResources(std::uint32_t relative, std::size_t length, const std::string& what,
+                            std::size_t from) const {
+        return Offset(std::uint64_t(resourceRva_) + relative, length, what, from);
+    }
+
+    std::string NameAt(std::uint32_t relative, std::size_t from) const {
+        const std::size_t at = InResources(relative, 2, "a resource name", from);
         const std::uint16_t length = file_.U16(at);
-        const std::size_t chars = Offset(std::uint64_t(resourceRva_) + relative + 2, 2u * length, "a resource name");
+        const std::size_t chars = InResources(relative + 2, 2u * length, "a resource name", at);
         std::string name;
         for (std::size_t i = 0; i < length; ++i)
             AppendUtf8(name, file_.U16(chars + 2 * i));
@@ -188,14 +198,15 @@ private:
     }
 
     // Level 0 holds the types, 1 the names, 2 the languages, whose entries lead to the data.
-    void ReadDirectory(std::uint32_t relative, int level, std::uint32_t type, const std::string& name) {
-        const std::size_t at = Offset(std::uint64_t(resourceRva_) + relative, 16, "a resource directory");
+    void ReadDirectory(std::uint32_t relative, std::size_t from, int level, std::uint32_t type,
+                       const std::string& name) {
+        const std::size_t at = InResources(relative, 16, "a resource directory", from);
         if (!visited_.insert(relative).second)
-            Fail("the resource directory loops back to itself", at);
+            Fail("the resource directory loops back to itself", from);
         const std::size_t count = std::size_t(file_.U16(at + 12)) + file_.U16(at + 14);
         if (count > kMaxDirectoryEntries)
             Fail("a resource directory of " + std::to_string(count) + " entries", at);
-        const std::size_t entries = Offset(std::uint64_t(resourceRva_) + relative + 16, count * 8, "a resource directory");
+        const std::size_t entries = InResources(relative + 16, count * 8, "a resource directory", at);
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t entry = entries + i * 8;
             const std::uint32_t id = file_.U32(entry);
@@ -208,24 +219,26 @@ private:
                 Fail("a resource directory nested deeper than type, name and language", entry);
             if (level == 0) {
                 if (!named && id == kRtRcData) // only RT_RCDATA holds forms
-                    ReadDirectory(target & ~kSubdirectory, 1, id, {});
+                    ReadDirectory(target & ~kSubdirectory, entry, 1, id, {});
             } else if (level == 1) {
-                const std::string entryName = named ? NameAt(id & ~kSubdirectory) : "#" + std::to_string(id);
-                ReadDirectory(target & ~kSubdirectory, 2, type, entryName);
+                const std::string entryName =
+                    named ? NameAt(id & ~kSubdirectory, entry) : "#" + std::to_string(id);
+                ReadDirectory(target & ~kSubdirectory, entry, 2, type, entryName);
             } else {
-                ReadData(target, type, name, std::uint16_t(id));
+                ReadData(target, entry, type, name, std::uint16_t(id));
             }
         }
     }
 
-    void ReadData(std::uint32_t relative, std::uint32_t type, const std::string& name, std::uint16_t language) {
-        const std::size_t entry = Offset(std::uint64_t(resourceRva_) + relative, 16, "a resource entry");
+    void ReadData(std::uint32_t relative, std::size_t from, std::uint32_t type, const std::string& name,
+                  std::uint16_t language) {
+        const std::size_t entry = InResources(relative, 16, "a resource entry", from);
         if (out_.size() >= kMaxResources)
             Fail("more than " + std::to_string(kMaxResources) + " resources", entry);
         const std::uint32_t dataRva = file_.U32(entry);
         const std::uint32_t size = file_.U32(entry + 4);
         RawResource r{name, type, language, 0, size};
-        r.offset = Offset(dataRva, size, ("the resource " + name).c_str());
+        r.offset = Offset(dataRva, size, "the resource " + name, entry);
         out_.push_back(std::move(r));
     }
 
@@ -306,7 +319,8 @@ void ReadRes(const Bytes& file, std::vector<RawResource>& out) {
     }
 }
 
-Framework FrameworkOf(const Bytes& file, const std::vector<RawResource>& raw, const std::vector<FormResource>& forms) {
+Framework FrameworkOf(const Bytes& file, const std::vector<RawResource>& raw,
+                      const std::vector<FormResource>& forms) {
     for (const RawResource& r : raw)
         if (r.type == kRtRcData && Upper(r.name) == "PACKAGEINFO") {
             const std::string_view info = file.data.substr(r.offset, r.size);
@@ -330,7 +344,8 @@ Framework FrameworkOf(const Bytes& file, const std::vector<RawResource>& raw, co
 } // namespace
 
 ResourceContainer ContainerOf(std::string_view bytes) {
-    if (bytes.size() >= sizeof kResSignature && std::memcmp(bytes.data(), kResSignature, sizeof kResSignature) == 0)
+    if (bytes.size() >= sizeof kResSignature &&
+        std::memcmp(bytes.data(), kResSignature, sizeof kResSignature) == 0)
         return ResourceContainer::Res;
     if (bytes.size() < 0x40 || bytes.substr(0, 2) != "MZ")
         return ResourceContainer::None;
@@ -339,7 +354,9 @@ ResourceContainer ContainerOf(std::string_view bytes) {
     if (!file.Has(peOffset, 26) || bytes.substr(peOffset, 4) != std::string_view("PE\0\0", 4))
         return ResourceContainer::None;
     const std::uint16_t magic = file.U16(std::size_t(peOffset) + 24);
-    return magic == 0x20B ? ResourceContainer::Pe64 : magic == 0x10B ? ResourceContainer::Pe32 : ResourceContainer::None;
+    return magic == 0x20B   ? ResourceContainer::Pe64
+           : magic == 0x10B ? ResourceContainer::Pe32
+                            : ResourceContainer::None;
 }
 
 ProgramResources ReadProgramResources(std::string_view bytes) {
