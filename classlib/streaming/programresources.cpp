@@ -177,7 +177,7 @@ private:
                 break;
             return std::size_t(offset);
         }
-        Fail(what + " lies beyond the end of the file (" + std::to_string(length) +
+        Fail(what + " lies beyond the end of the file: " + std::to_string(length) +
                  " bytes at relative address " + std::to_string(rva) + ", named by the field",
              from);
     }
