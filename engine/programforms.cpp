@@ -95,22 +95,22 @@ QStringList ProgramFormPaths(const QString& program) {
     return paths;
 }
 
-QString OtherFrameworkMessage(const QString& path, const Dialect& dialect) {
-    QString program = path;
+QString OtherFrameworkMessage(const QString& path, QStringView program) {
+    QString file = path;
     if (const auto member = ProgramFormOf(path))
-        program = member->program;
+        file = member->program;
     else if (!IsProgramFile(path))
         return {};
     Framework framework = Framework::Unknown;
     try {
-        const classlib::FormFile file(NativeName(program));
-        framework = Resources(file).framework;
+        const classlib::FormFile bytes(NativeName(file));
+        framework = Resources(bytes).framework;
     } catch (const classlib::Exception&) {
         return {}; // the command that reads it says what is wrong
     }
     for (const FrameworkRow& row : kFrameworks)
-        if (row.framework == framework && row.program != dialect.programName)
-            return u"%1 ist ein %2-Programm; %3 zeigt es"_s.arg(QDir::toNativeSeparators(program), row.name,
+        if (row.framework == framework && row.program != program)
+            return u"%1 ist ein %2-Programm; %3 zeigt es"_s.arg(QDir::toNativeSeparators(file), row.name,
                                                                 row.program);
     return {};
 }

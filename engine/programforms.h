@@ -3,8 +3,6 @@
 // form resource TFORM1 of App.exe (its resource name, or its root class), read as a binary form
 // file would be. A path names a program's form only when no file of that whole name exists.
 
-#include "engine/dialect.h"
-
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -35,9 +33,10 @@ QString ProgramFormOfClass(const QString& program, const QString& className);
 // "PROGRAM:TFORMMAIN" for each form of a program, in its order; none for a program that cannot be read.
 QStringList ProgramFormPaths(const QString& program);
 
-// For a program (or a form in one) of the other class library, the message that says which program
-// shows it ("App.exe ist ein FireMonkey-Programm; fmxloupe zeigt es"); empty otherwise.
-QString OtherFrameworkMessage(const QString& path, const Dialect& dialect);
+// For a program (or a form in one) of the other class library than program's ("vclloupe"), the
+// message that says which program shows it ("App.exe ist ein FireMonkey-Programm; fmxloupe zeigt
+// es"); empty otherwise.
+QString OtherFrameworkMessage(const QString& path, QStringView program);
 
 // The lines of --list: each form's resource name, root name and class, and size.
 QStringList ProgramFormList(const QString& program);

@@ -5,13 +5,11 @@
 #include "classlib/errors.h"
 #include "classlib/streaming/formstream.h"
 #include "classlib/streaming/programresources.h"
-#include "classlib/streaming/resourceheader.h"
 #include "tests/testsupport/corpus.h"
-#include "tests/testsupport/tempfiles.h"
+#include "tests/testsupport/mingwprograms.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,72 +26,35 @@ std::string_view View(const QByteArray& bytes) {
     return {bytes.constData(), size_t(bytes.size())};
 }
 
-// The bare stream of a text form, as a program holds it: the binary form file without its header.
-QByteArray BareStream(const QString& textForm) {
-    const std::string file = classlib::TextFileToResourceForm(View(ReadAll(textForm)));
-    const ResourceHeader header = ReadResHeader(file);
-    return QByteArray::fromStdString(file.substr(size_t(header.headerSize)));
-}
-
-bool RunTool(const QString& program, const QStringList& args, const QString& folder) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(program, args);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
-struct Built {
-    QString exe32, exe64, res;
-};
-
 // The example project's two forms (and a package list, when given) linked into programs.
 class ProgramsBuilt : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* tool : {"i686-w64-mingw32-windres", "i686-w64-mingw32-gcc",
-                                 "x86_64-w64-mingw32-windres", "x86_64-w64-mingw32-gcc"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is not installed (Debian's MinGW-w64 packages)";
+        if (const QString missing = testsupport::MissingMinGwTool(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString() << " is not installed (Debian's MinGW-w64 packages)";
         const QString project = testsupport::SourceDir() + u"/examples/vcl/Project/"_s;
-        main_ = BareStream(project + u"MainForm.dfm"_s);
-        frame_ = BareStream(project + u"FrameAddress.dfm"_s);
+        main_ = testsupport::BareFormStream(project + u"MainForm.dfm"_s);
+        frame_ = testsupport::BareFormStream(project + u"FrameAddress.dfm"_s);
         mainText_ = classlib::ResourceFormToText(View(main_));
     }
 
-    Built Build(const QByteArray& packageInfo = {}) {
-        files_.Write(u"main.bin"_s, main_);
-        files_.Write(u"frame.bin"_s, frame_);
-        QByteArray rc = "TFORMMAIN RCDATA \"main.bin\"\nTFRAMEADDRESS RCDATA \"frame.bin\"\n";
-        if (!packageInfo.isEmpty()) {
-            files_.Write(u"package.bin"_s, packageInfo);
-            rc += "PACKAGEINFO RCDATA \"package.bin\"\n";
-        }
-        files_.Write(u"app.rc"_s, rc);
-        files_.Write(u"app.c"_s, "int main(void) { return 0; }\n");
-        const QString folder = files_.Path({});
-        Built built{files_.Path(u"app32.exe"_s), files_.Path(u"app64.exe"_s), files_.Path(u"app.res"_s)};
-        const bool made =
-            RunTool(u"i686-w64-mingw32-windres"_s, {u"app.rc"_s, u"-O"_s, u"coff"_s, u"-o"_s, u"app32.o"_s},
-                    folder) &&
-            RunTool(u"i686-w64-mingw32-gcc"_s, {u"app.c"_s, u"app32.o"_s, u"-o"_s, u"app32.exe"_s}, folder) &&
-            RunTool(u"x86_64-w64-mingw32-windres"_s, {u"app.rc"_s, u"-O"_s, u"coff"_s, u"-o"_s, u"app64.o"_s},
-                    folder) &&
-            RunTool(u"x86_64-w64-mingw32-gcc"_s, {u"app.c"_s, u"app64.o"_s, u"-o"_s, u"app64.exe"_s},
-                    folder) &&
-            RunTool(u"x86_64-w64-mingw32-windres"_s, {u"app.rc"_s, u"-O"_s, u"res"_s, u"-o"_s, u"app.res"_s},
-                    folder);
-        EXPECT_TRUE(made) << "the toolchain failed in " << folder.toStdString();
+    testsupport::BuiltPrograms Build(const QByteArray& packageInfo = {}) {
+        std::vector<testsupport::FormResourceSource> resources = {{u"TFORMMAIN"_s, main_},
+                                                                  {u"TFRAMEADDRESS"_s, frame_}};
+        if (!packageInfo.isEmpty())
+            resources.push_back({u"PACKAGEINFO"_s, packageInfo});
+        const testsupport::BuiltPrograms built = testsupport::BuildPrograms(folder_.path(), resources);
+        EXPECT_FALSE(built.exe32.isEmpty()) << "the toolchain failed in " << folder_.path().toStdString();
         return built;
     }
 
-    testsupport::TempFiles files_;
+    QTemporaryDir folder_;
     QByteArray main_, frame_;
     std::string mainText_;
 };
 
 TEST_F(ProgramsBuilt, ProgramsAndResourceFilesListTheirFormsAndHandThemOutWhole) {
-    const Built built = Build();
+    const testsupport::BuiltPrograms built = Build();
     const struct {
         QString file;
         ResourceContainer container;
@@ -153,7 +114,7 @@ std::string ErrorOf(const QByteArray& bytes) {
 }
 
 TEST_F(ProgramsBuilt, DamagedCopiesSayWhatIsWrongAndWhere) {
-    const Built built = Build();
+    const testsupport::BuiltPrograms built = Build();
     const QByteArray exe = ReadAll(built.exe64);
     const QByteArray res = ReadAll(built.res);
     const ProgramResources read = ReadProgramResources(View(exe));

@@ -101,7 +101,7 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
     }
     // A program of the other class library is the other program's to show.
     for (const QString& file : commandLine.files)
-        if (const QString other = engine::OtherFrameworkMessage(file, dialect); !other.isEmpty()) {
+        if (const QString other = engine::OtherFrameworkMessage(file, QString(dialect.programName)); !other.isEmpty()) {
             err << program << ": " << other << '\n';
             return 1;
         }
