@@ -3,6 +3,7 @@
 #include "engine/fmxviews.h"
 #include "engine/formmerge.h"
 #include "engine/formtext.h"
+#include "engine/programforms.h"
 #include "engine/rewrite.h"
 #include "engine/sourceunit.h"
 
@@ -228,6 +229,14 @@ std::vector<AncestorFiles::UsedUnit> AncestorFiles::UnitsUsedBy(const QString& f
 PartFile AncestorFiles::ByClass(const QString& fromFile, const QString& className) {
     PartFile part;
     part.className = className;
+    // A form inside a program finds its frames and ancestors among the program's forms, as the
+    // program itself does at run time.
+    if (const auto member = ProgramFormOf(fromFile)) {
+        part.file = ProgramFormOfClass(member->program, className);
+        if (part.file.isEmpty())
+            part.sought = className + u" in "_s + QDir::toNativeSeparators(member->program);
+        return part;
+    }
     const QStringList folders = Folders(fromFile);
     // The units the form's unit uses, where the unit of an ancestor or frame is named.
     for (const UsedUnit& used : UnitsUsedBy(fromFile, folders)) {
@@ -370,6 +379,15 @@ bool AncestorFiles::DescendsFrom(const QString& file, const QString& base) {
     return false;
 }
 
+QStringList AncestorFiles::CandidateForms(const QString& descendantFile) {
+    if (const auto member = ProgramFormOf(descendantFile))
+        return ProgramFormPaths(member->program);
+    QStringList forms;
+    for (const QString& folder : Folders(descendantFile))
+        forms += FormFilesIn(folder);
+    return forms;
+}
+
 PartFile AncestorFiles::ByObjects(const QString& descendantFile, const QString& className,
                                   const QStringList& namesChanged, const QStringList& namesAll) {
     // No unit names the ancestor: a form (no frame for a form with a caption) that declares, itself
@@ -384,69 +402,75 @@ PartFile AncestorFiles::ByObjects(const QString& descendantFile, const QString& 
     if (!namesChanged.isEmpty() && descendant) {
         const QHash<QString, QString> changed = DeclaredClasses(ToLines(*descendant), true);
         const bool captioned = RootHasCaption(*descendant); // a frame is no ancestor of a form with a caption
-        for (const QString& folder : Folders(descendantFile))
-            for (const QString& form : FormFilesIn(folder)) {
-                const classlib::TStringList* text = Text(form);
-                if (Folded(form) == Folded(descendantFile) || !text || text->IsEmpty() ||
-                    (captioned && IsFrameText(*text)))
-                    continue;
-                const bool inheritedRoot = (*text)[0].startsWith("inherited "_L1);
-                if (!inheritedRoot && !(*text)[0].startsWith("object "_L1))
-                    continue;
-                if (inheritedRoot && DescendsFrom(form, descendantFile))
-                    continue; // a descendant of the form is none of its ancestors
-                const QHash<QString, QString> declared =
-                    inheritedRoot ? DeclaredWithAncestors(form, 0) : OwnDeclared(form);
-                bool fits = true;
-                for (auto it = changed.begin(); fits && it != changed.end(); ++it)
-                    fits = declared.value(it.key()).compare(it.value(), Qt::CaseInsensitive) == 0;
-                qsizetype shared = 0;
-                for (const QString& name : namesAll) {
-                    const bool declaredThere = declared.contains(name.toLower());
-                    if (declaredThere && !changed.contains(name.toLower()))
-                        fits = false; // the descendant adds it: no ancestor holds it
-                    shared += declaredThere ? 1 : 0;
-                }
-                if (!fits || shared < bestCount)
-                    continue;
-                if (shared > bestCount)
-                    best.clear();
-                bestCount = shared;
-                best.push_back(PartFile{form, RootClassText(*text), {}});
+        for (const QString& form : CandidateForms(descendantFile)) {
+            const classlib::TStringList* text = Text(form);
+            if (Folded(form) == Folded(descendantFile) || !text || text->IsEmpty() ||
+                (captioned && IsFrameText(*text)))
+                continue;
+            const bool inheritedRoot = (*text)[0].startsWith("inherited "_L1);
+            if (!inheritedRoot && !(*text)[0].startsWith("object "_L1))
+                continue;
+            if (inheritedRoot && DescendsFrom(form, descendantFile))
+                continue; // a descendant of the form is none of its ancestors
+            const QHash<QString, QString> declared =
+                inheritedRoot ? DeclaredWithAncestors(form, 0) : OwnDeclared(form);
+            bool fits = true;
+            for (auto it = changed.begin(); fits && it != changed.end(); ++it)
+                fits = declared.value(it.key()).compare(it.value(), Qt::CaseInsensitive) == 0;
+            qsizetype shared = 0;
+            for (const QString& name : namesAll) {
+                const bool declaredThere = declared.contains(name.toLower());
+                if (declaredThere && !changed.contains(name.toLower()))
+                    fits = false; // the descendant adds it: no ancestor holds it
+                shared += declaredThere ? 1 : 0;
             }
-    }
-    const auto contains = [&](const QString& file, const QString& base) {
-        const QHash<QString, QString> all = DeclaredWithAncestors(file, 0);
-        const QHash<QString, QString> inBase = DeclaredWithAncestors(base, 0);
-        for (auto it = inBase.begin(); it != inBase.end(); ++it)
-            if (all.value(it.key()).compare(it.value(), Qt::CaseInsensitive) != 0)
-                return false;
-        return true;
-    };
-    PartFile chosen;
-    qsizetype baseForms = 0;
-    for (const PartFile& candidate : best)
-        if (const classlib::TStringList* text = Text(candidate.file); (*text)[0].startsWith("object "_L1)) {
-            chosen = candidate;
-            ++baseForms;
+            if (!fits || shared < bestCount)
+                continue;
+            if (shared > bestCount)
+                best.clear();
+            bestCount = shared;
+            best.push_back(PartFile{form, RootClassText(*text), {}});
         }
-    if (baseForms != 1)
-        chosen = PartFile{};
-    for (const PartFile& candidate : best) {
-        if (!chosen.file.isEmpty())
-            break;
-        bool baseOfAll = true;
-        for (const PartFile& other : best)
-            baseOfAll = baseOfAll && (&other == &candidate || DescendsFrom(other.file, candidate.file) ||
-                                      contains(other.file, candidate.file));
-        if (baseOfAll) {
-            chosen = candidate;
-            break;
-        }
+        if (!fits || shared < bestCount)
+            continue;
+        if (shared > bestCount)
+            best.clear();
+        bestCount = shared;
+        best.push_back(PartFile{form, RootClassText(*text), {}});
     }
-    if (chosen.file.isEmpty())
-        chosen.sought = SoughtText(descendantFile, u"Vorfahr von "_s + className);
-    return chosen;
+}
+const auto contains = [&](const QString& file, const QString& base) {
+    const QHash<QString, QString> all = DeclaredWithAncestors(file, 0);
+    const QHash<QString, QString> inBase = DeclaredWithAncestors(base, 0);
+    for (auto it = inBase.begin(); it != inBase.end(); ++it)
+        if (all.value(it.key()).compare(it.value(), Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+};
+PartFile chosen;
+qsizetype baseForms = 0;
+for (const PartFile& candidate : best)
+    if (const classlib::TStringList* text = Text(candidate.file); (*text)[0].startsWith("object "_L1)) {
+        chosen = candidate;
+        ++baseForms;
+    }
+if (baseForms != 1)
+    chosen = PartFile{};
+for (const PartFile& candidate : best) {
+    if (!chosen.file.isEmpty())
+        break;
+    bool baseOfAll = true;
+    for (const PartFile& other : best)
+        baseOfAll = baseOfAll && (&other == &candidate || DescendsFrom(other.file, candidate.file) ||
+                                  contains(other.file, candidate.file));
+    if (baseOfAll) {
+        chosen = candidate;
+        break;
+    }
+}
+if (chosen.file.isEmpty())
+    chosen.sought = SoughtText(descendantFile, u"Vorfahr von "_s + className);
+return chosen;
 }
 
 } // namespace engine

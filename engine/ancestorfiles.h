@@ -75,6 +75,9 @@ private:
     QString RootClassOf(const QString& file);
     QStringList FormFilesIn(const QString& folder);
     QString SoughtText(const QString& fromFile, const QString& what);
+    // The form files an ancestor recognised by its objects may be: those of the folders, or for a
+    // form inside a program the program's other forms.
+    QStringList CandidateForms(const QString& descendantFile);
     // The ancestor recognised by its objects, for a form whose unit does not name it.
     PartFile ByObjects(const QString& descendantFile, const QString& className,
                        const QStringList& namesChanged, const QStringList& namesAll);

@@ -280,6 +280,8 @@ TEST(CommandLine, FormCommandsGivenAUnitReadTheFormBesideIt) {
     CommandLine window = ParseCommandLine({path("Basics.cpp")});
     FormsOfUnits(window, engine::VclDialect());
     EXPECT_EQ(window.file, path("Basics.cpp"));
+}
+
 // --diff OLD NEW: the text diff needs no widgets; -o (and --overlay) makes pictures, which do.
 TEST(CommandLine, DiffTakesTwoVersionsAndAnOptionalPicture) {
     const struct {

@@ -68,6 +68,10 @@ constexpr std::array kOptions = {
               "                         side (--overlay: one) with the changed controls framed, or an HTML\n"
               "                         page with the pictures and the text diff"_L1,
               false, true},
+    OptionRow{"--list"_L1, Command::List, 1, false,
+              "--list PROGRAM         print the forms a program (.exe, .dll, .bpl) or resource file (.res)\n"
+              "                         carries: resource name, root object and class, size; the other\n"
+              "                         commands read one as PROGRAM:NAME (or FILE --form NAME)"_L1},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
 };
@@ -142,9 +146,12 @@ CommandLine ParseCommandLine(const QStringList& given) {
     CommandLine result;
     // Inheritance is a flag of every console command, wherever it stands; the last one counts.
     QStringList args;
-    for (const QString& arg : given) {
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString& arg = given[i];
         if (arg == u"--inherit"_s || arg == u"--no-inherit"_s)
             result.inherit = arg == u"--inherit"_s;
+        else if (arg == u"--form"_s && i + 1 < given.size())
+            result.form = given[++i];
         else
             args.append(arg);
     }
@@ -231,10 +238,13 @@ QString Usage(const QString& program) {
         u"unit, read the form beside it.\n\n"_s + u"Options:\n"_s;
     for (const OptionRow& row : kOptions)
         text += u"  "_s + row.help + u'\n';
-    text += u"  --inherit, --no-inherit\n"_s
-            u"                         with any command that reads a form: merge the form files of its\n"_s
-            u"                         ancestors and frames first, as Delphi does (the default), or read\n"_s
-            u"                         the form as it stands (inherited parts become placeholders)\n"_s;
+    text +=
+        u"  --inherit, --no-inherit\n"_s
+        u"                         with any command that reads a form: merge the form files of its\n"_s
+        u"                         ancestors and frames first, as Delphi does (the default), or read\n"_s
+        u"                         the form as it stands (inherited parts become placeholders)\n"_s
+        u"  --form NAME            with any command that reads a form, given a program or resource file:\n"_s
+        u"                         its form NAME (resource name or root class), as PROGRAM:NAME names it\n"_s;
     return text;
 }
 

@@ -19,6 +19,7 @@ enum class Command {
             // form as an image
     Thumbnail, // --thumbnail SIZE FILE OUT.png: the shown form within SIZE x SIZE, for file managers
     Diff,      // --diff OLD NEW [-o OUT.png|OUT.html] [--overlay]: two versions of a form compared
+    List,      // --list PROGRAM: the forms a compiled program or resource file carries
 };
 
 struct CommandLine {
@@ -37,6 +38,8 @@ struct CommandLine {
     // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and
     // frames from their form files first, as Delphi does, or read the form as it stands.
     bool inherit = true;
+    // --form NAME: the form NAME of the program or resource file the command is given (FILE:NAME).
+    QString form;
     QString error; // set when the arguments make no sense; the usage follows it
 };
 

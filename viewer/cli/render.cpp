@@ -4,6 +4,7 @@
 #include "classlib/modal.h"
 #include "classlib/value.h"
 #include "engine/dfmview.h"
+#include "engine/programforms.h"
 #include "viewer/cli/outputfile.h"
 #include "viewer/cli/windowframe.h"
 
@@ -91,7 +92,9 @@ QImage FitThumbnail(const QImage& image, int size) {
 int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& err) {
     const QString program = dialect.programName;
     // Before the form is loaded: an output that may not or cannot be written is reported at once.
-    OutputFile output(commandLine.file.toLocal8Bit().toStdString(),
+    // A form inside a program is read from the program: that is the file never to write.
+    const auto member = engine::ProgramFormOf(commandLine.file);
+    OutputFile output((member ? member->program : commandLine.file).toLocal8Bit().toStdString(),
                       commandLine.output.toLocal8Bit().toStdString());
     engine::TDFMView view(dialect);
     view.Lenient = commandLine.lenient;

@@ -5,6 +5,7 @@
 #include "classlib/textencoding.h"
 #include "engine/fmxviews.h"
 #include "engine/inheritance.h"
+#include "engine/programforms.h"
 #include "engine/sourceunit.h"
 #include "viewer/window/filekinds.h"
 #include "viewer/window/proclist.h"
@@ -62,7 +63,7 @@ QString Existing(const QString& path) {
 } // namespace
 
 TFileKind KindOfFile(const QString& path, const QString& formExtension) {
-    if (IsFormPath(path, formExtension))
+    if (IsFormPath(path, formExtension) || engine::ProgramFormOf(path)) // a form inside a program too
         return TFileKind::Form;
     for (const KindRow& row : kKinds)
         if (ExtensionIn(path, row.extensions.toString()))
