@@ -17,6 +17,9 @@ using classlib::TStringList;
 // Raises classlib::EFOpenError when the file cannot be read or exceeds the size or line limits of
 // classlib/limits.h, and classlib::EReadError when a binary form is malformed.
 void ReadFormText(const QString& fileName, TStringList& text);
+// Fills text with decoded, the text of the form file fileName as an editor holds it; raises
+// classlib::EFOpenError past the line limit as ReadFormText does.
+void SetFormText(const QString& fileName, const QString& decoded, TStringList& text);
 
 // Blanks (code 32) at the start of line; a tab ends the run.  "    Left = 8" -> 4, "\tx" -> 0.
 using support::LeadingBlanks;

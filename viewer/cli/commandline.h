@@ -18,6 +18,7 @@ enum class Command {
     Render, // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME] [--frame]: the
             // form as an image
     Thumbnail, // --thumbnail SIZE FILE OUT.png: the shown form within SIZE x SIZE, for file managers
+    Serve,     // --serve: the preview service for editors, JSON-RPC on stdin and stdout
 };
 
 struct CommandLine {
@@ -43,6 +44,10 @@ CommandLine ParseCommandLine(const QStringList& args);
 // The program's own arguments, as the system hands them to main; parsed once, by the first stage of
 // the start that has Qt (launcher.h), and handed on parsed.
 CommandLine ParseArguments(int argc, char** argv);
+
+// The looks of the VCL controls --look and the preview service take: "Windows10" (the default),
+// "Windows11", "Classic".
+const QStringList& ControlLooks();
 
 // The usage text of program (its name, "vclloupe" or "fmxloupe").
 QString Usage(const QString& program);
