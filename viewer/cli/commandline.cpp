@@ -59,10 +59,11 @@ constexpr std::array kOptions = {
         "                         the form as --render --lenient shows it, scaled down to fit SIZE x SIZE\n"
         "                         pixels (a file manager's thumbnail)"_L1,
         true},
-    OptionRow{"--serve"_L1, Command::Serve, 0, false,
-              "--serve                the preview service for editors: JSON-RPC 2.0 on standard input and\n"
-              "                         output (Content-Length framing), without a window, until input ends"_L1,
-              true},
+    OptionRow{
+        "--serve"_L1, Command::Serve, 0, false,
+        "--serve                the preview service for editors: JSON-RPC 2.0 on standard input and\n"
+        "                         output (Content-Length framing), without a window, until input ends"_L1,
+        true},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
 };

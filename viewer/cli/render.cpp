@@ -88,7 +88,8 @@ QImage FitThumbnail(const QImage& image, int size) {
     return image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QWidget* ShowFormOffscreen(classlib::TComponent* form, int width, int height, std::unique_ptr<QWidget>& frame) {
+QWidget* ShowFormOffscreen(classlib::TComponent* form, int width, int height,
+                           std::unique_ptr<QWidget>& frame) {
     auto* modal = dynamic_cast<classlib::IModalForm*>(form);
     QWidget* widget = modal ? modal->FormWidget() : nullptr;
     if (!widget)

@@ -26,7 +26,8 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
 // Shows form offscreen as --render does, at its own size or (width > 0) at width x height, and
 // returns the widget that shows it; null when the form has none. A form larger than an image may be
 // is shown inside frame, a window of the image's size, which must outlive the form.
-QWidget* ShowFormOffscreen(classlib::TComponent* form, int width, int height, std::unique_ptr<QWidget>& frame);
+QWidget* ShowFormOffscreen(classlib::TComponent* form, int width, int height,
+                           std::unique_ptr<QWidget>& frame);
 // The part of a form's widget of size whole that an image takes: its top left, within the image
 // limits.
 QSize FormImageSize(QSize whole);

@@ -35,8 +35,8 @@ enum RpcCode {
     kInvalidRequest = -32600,
     kMethodNotFound = -32601,
     kInvalidParams = -32602,
-    kNothingOpen = -32002,  // a request about the form before any "open"
-    kSuperseded = -32800,   // a later "change" or "open" came while this one waited or rendered
+    kNothingOpen = -32002, // a request about the form before any "open"
+    kSuperseded = -32800,  // a later "change" or "open" came while this one waited or rendered
 };
 
 // A request's parameters that do not fit: the message of its error.
@@ -49,8 +49,8 @@ struct BadParams {
 struct HitEntry {
     QString name;
     QString className;
-    QRect rect;     // in the form's pixels, before the scale
-    int line = -1;  // its declaration in the form text, from 0; -1 when the text does not declare it
+    QRect rect;    // in the form's pixels, before the scale
+    int line = -1; // its declaration in the form text, from 0; -1 when the text does not declare it
     int endLine = -1;
     QStringList events; // "OnClick = Button1Click"
     QPointer<QWidget> widget;
@@ -129,13 +129,13 @@ private:
     TViewerSession session_;
     QWidget* widget_ = nullptr;
     std::unique_ptr<QWidget> frame_;
-    QSize size_;        // the form's size asked for; empty: its own
-    double scale_ = 1;  // the picture's scale
+    QSize size_;       // the form's size asked for; empty: its own
+    double scale_ = 1; // the picture's scale
     TLook look_ = TLook::Runtime;
     QString theme_;
     bool open_ = false;
     bool edited_ = false; // the text is the editor's, not the file's
-    QString version_;      // the editor's version of the text, echoed
+    QString version_;     // the editor's version of the text, echoed
     std::vector<engine::OutlineObject> outline_;
     std::vector<HitEntry> hits_;
     QStringList messages_; // message boxes the load would have shown
@@ -253,12 +253,14 @@ QJsonValue TPreviewService::Initialize(const QJsonObject&, const QJsonValue&) {
         for (const QString& look : ControlLooks())
             themes.append(look);
     return QJsonObject{
-        {u"serverInfo"_s, QJsonObject{{u"name"_s, QString(dialect_.programName)}, {u"version"_s, QStringLiteral(LOUPE_VERSION)}}},
+        {u"serverInfo"_s, QJsonObject{{u"name"_s, QString(dialect_.programName)},
+                                      {u"version"_s, QStringLiteral(LOUPE_VERSION)}}},
         {u"dialect"_s, dialect_.mergesPlatformViews ? u"FMX"_s : u"VCL"_s},
         {u"formExtension"_s, QString(dialect_.formExtension)},
         {u"looks"_s, QJsonArray{u"runtime"_s, u"designtime"_s}},
         {u"themes"_s, themes},
-        {u"methods"_s, [] {
+        {u"methods"_s,
+         [] {
              QJsonArray names;
              for (const MethodRow& row : kMethods)
                  names.append(row.name.toString());
@@ -277,7 +279,8 @@ void TPreviewService::TakeOptions(const QJsonObject& params) {
     if (params.contains(u"theme"_s)) {
         const QString theme = StringParam(params, u"theme"_s, true);
         if (dialect_.mergesPlatformViews || !ControlLooks().contains(theme, Qt::CaseInsensitive))
-            throw BadParams{u"params.theme must be one of the themes initialize names, not \""_s + theme + u'"'};
+            throw BadParams{u"params.theme must be one of the themes initialize names, not \""_s + theme +
+                            u'"'};
         theme_ = theme;
     }
     if (params.contains(u"scale"_s)) {
@@ -293,7 +296,8 @@ void TPreviewService::TakeOptions(const QJsonObject& params) {
         else if (!size.isObject())
             throw BadParams{u"params.size must be {\"width\": W, \"height\": H} or null"_s};
         else
-            size_ = {IntParam(size.toObject(), u"width"_s, 1, 32767), IntParam(size.toObject(), u"height"_s, 1, 32767)};
+            size_ = {IntParam(size.toObject(), u"width"_s, 1, 32767),
+                     IntParam(size.toObject(), u"height"_s, 1, 32767)};
     }
     if (params.contains(u"inherit"_s)) {
         if (!params.value(u"inherit"_s).isBool())
@@ -380,10 +384,11 @@ std::optional<QJsonObject> TPreviewService::Render() {
     }
     const engine::FormLoad load = session_.SwitchLook(look_);
     QCoreApplication::processEvents();
-    QJsonObject result{{u"fileName"_s, session_.FormFile().isEmpty() ? session_.ShownFile() : session_.FormFile()},
-                       {u"look"_s, look_ == TLook::Runtime ? u"runtime"_s : u"designtime"_s},
-                       {u"scale"_s, scale_},
-                       {u"created"_s, load.created}};
+    QJsonObject result{
+        {u"fileName"_s, session_.FormFile().isEmpty() ? session_.ShownFile() : session_.FormFile()},
+        {u"look"_s, look_ == TLook::Runtime ? u"runtime"_s : u"designtime"_s},
+        {u"scale"_s, scale_},
+        {u"created"_s, load.created}};
     if (!version_.isEmpty())
         result.insert(u"version"_s, version_);
     if (!theme_.isEmpty())
@@ -404,8 +409,9 @@ std::optional<QJsonObject> TPreviewService::Render() {
         const QSize fits = FormImageSize(widget_->size());
         QImage image = widget_->grab(QRect(QPoint(0, 0), fits)).toImage();
         if (scale_ != 1 && !image.isNull())
-            image = image.scaled(qMax(1, qRound(image.width() * scale_)), qMax(1, qRound(image.height() * scale_)),
-                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            image = image.scaled(qMax(1, qRound(image.width() * scale_)),
+                                 qMax(1, qRound(image.height() * scale_)), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
         QByteArray png;
         QString error;
         if (!image.isNull() && EncodePng(image, png, error)) {
@@ -466,7 +472,8 @@ void TPreviewService::BuildHitMap() {
         hits_.push_back(std::move(hit));
     };
     add(form);
-    engine::ForEachFormMember(form, [&](classlib::TComponent* c, classlib::TComponent*, engine::FormMember) { add(c); });
+    engine::ForEachFormMember(
+        form, [&](classlib::TComponent* c, classlib::TComponent*, engine::FormMember) { add(c); });
 }
 
 const HitEntry* TPreviewService::HitAt(QPoint point) const {
@@ -488,7 +495,8 @@ void TPreviewService::RequireOpen() const {
 
 QJsonValue TPreviewService::EventsAt(const QJsonObject& params, const QJsonValue&) {
     RequireOpen();
-    const int x = IntParam(params, u"x"_s, -1000000, 1000000), y = IntParam(params, u"y"_s, -1000000, 1000000);
+    const int x = IntParam(params, u"x"_s, -1000000, 1000000),
+              y = IntParam(params, u"y"_s, -1000000, 1000000);
     const HitEntry* hit = HitAt(QPoint(qFloor(x / scale_), qFloor(y / scale_)));
     if (!hit)
         return QJsonValue::Null;
@@ -502,8 +510,10 @@ QJsonValue TPreviewService::EventsAt(const QJsonObject& params, const QJsonValue
             event.insert(u"info"_s, target.info);
         events.append(event);
     }
-    return QJsonObject{{u"name"_s, hit->name},         {u"className"_s, hit->className},
-                       {u"rect"_s, RectJson(hit->rect, scale_)}, {u"line"_s, LineJson(hit->line)},
+    return QJsonObject{{u"name"_s, hit->name},
+                       {u"className"_s, hit->className},
+                       {u"rect"_s, RectJson(hit->rect, scale_)},
+                       {u"line"_s, LineJson(hit->line)},
                        {u"events"_s, events}};
 }
 
@@ -520,8 +530,10 @@ QJsonValue TPreviewService::Locate(const QJsonObject& params, const QJsonValue&)
     // Declared but not shown (a non-visual component in the runtime look, a hidden control).
     for (const engine::OutlineObject& object : outline_)
         if (object.name.compare(name, Qt::CaseInsensitive) == 0)
-            return QJsonObject{{u"name"_s, object.name},         {u"className"_s, object.className},
-                               {u"rect"_s, QJsonValue::Null},   {u"line"_s, object.firstLine},
+            return QJsonObject{{u"name"_s, object.name},
+                               {u"className"_s, object.className},
+                               {u"rect"_s, QJsonValue::Null},
+                               {u"line"_s, object.firstLine},
                                {u"endLine"_s, object.lastLine}};
     return QJsonValue::Null;
 }
@@ -544,8 +556,8 @@ QJsonValue TPreviewService::ObjectAt(const QJsonObject& params, const QJsonValue
                                    {u"endLine"_s, hit.endLine},
                                    {u"declared"_s, outline_[index].name}};
     const engine::OutlineObject& object = outline_[index];
-    return QJsonObject{{u"name"_s, object.name},       {u"className"_s, object.className},
-                       {u"rect"_s, QJsonValue::Null}, {u"line"_s, object.firstLine},
+    return QJsonObject{{u"name"_s, object.name},        {u"className"_s, object.className},
+                       {u"rect"_s, QJsonValue::Null},   {u"line"_s, object.firstLine},
                        {u"endLine"_s, object.lastLine}, {u"declared"_s, object.name}};
 }
 

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 #include <unistd.h>
@@ -42,14 +43,18 @@ qsizetype ContentLength(const QByteArray& header) {
 }
 
 RpcIncoming Parse(const QByteArray& body) {
+    // Inside brackets, so that a body that is a bare value ("42") parses too and is then refused
+    // as no request, not as bad JSON.
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError)
-        return Malformed(-32700, u"Parse error: "_s + error.errorString() + u" at byte "_s +
-                                     QString::number(error.offset));
+    const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
+    if (error.error != QJsonParseError::NoError || document.array().size() != 1)
+        return Malformed(-32700, u"Parse error: "_s +
+                                     (error.error != QJsonParseError::NoError ? error.errorString()
+                                                                              : u"not one JSON value"_s) +
+                                     u" at byte "_s + QString::number(std::max(0, error.offset - 1)));
     RpcIncoming in;
     in.kind = RpcIncoming::Kind::Message;
-    in.message = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    in.message = document.array().first();
     return in;
 }
 
@@ -58,7 +63,17 @@ RpcIncoming Parse(const QByteArray& body) {
 std::vector<RpcIncoming> RpcFramer::Feed(const QByteArray& bytes) {
     buffer_.append(bytes);
     std::vector<RpcIncoming> out;
+    static constexpr QByteArrayView kLengthField = "Content-Length:";
     for (;;) {
+        if (skipping_) {
+            const qsizetype next = buffer_.indexOf(kLengthField);
+            if (next < 0) {
+                buffer_.remove(0, std::max<qsizetype>(0, buffer_.size() - kLengthField.size()));
+                return out;
+            }
+            buffer_.remove(0, next);
+            skipping_ = false;
+        }
         if (bodyLength_ >= 0) {
             if (buffer_.size() < bodyLength_)
                 return out;
@@ -94,12 +109,12 @@ std::vector<RpcIncoming> RpcFramer::Feed(const QByteArray& bytes) {
         }
         out.push_back(Malformed(
             -32700, length > kMaxRpcBody
-                        ? u"Parse error: Content-Length "_s + QString::number(length) + u" beyond the limit of "_s +
-                              QString::number(kMaxRpcBody) + u" bytes"_s
+                        ? u"Parse error: Content-Length "_s + QString::number(length) +
+                              u" beyond the limit of "_s + QString::number(kMaxRpcBody) + u" bytes"_s
                         : u"Parse error: a message header without a valid Content-Length"_s));
         // On to the next header that may be one: the bytes before it are lost.
-        const qsizetype next = buffer_.indexOf("Content-Length:", 1);
-        buffer_.remove(0, next < 0 ? (endLength > 0 ? end + endLength : buffer_.size()) : next);
+        buffer_.remove(0, endLength > 0 ? end + endLength : buffer_.size());
+        skipping_ = true;
     }
 }
 

@@ -41,6 +41,7 @@ public:
 private:
     QByteArray buffer_;
     qsizetype bodyLength_ = -1; // the body being waited for, after its header
+    bool skipping_ = false;     // after a bad header: the bytes up to the next "Content-Length:" go
 };
 
 class RpcChannel {
