@@ -242,7 +242,7 @@ TEST_F(ServiceTest, ChangeRendersTheNewTextWithItsOptions) {
                                   .value(u"result"_s)
                                   .toObject();
     EXPECT_EQ(Control(moved, u"Button1"_s).value(u"rect"_s).toObject().value(u"x"_s).toInt(), x + 100);
-    EXPECT_EQ(moved.value(u"version"_s).toString(), u"7"_s);
+    EXPECT_EQ(moved.value(u"version"_s).toInt(), 7);
 
     // The designtime look shows the timer as a tile, named as the text names it; scale and size.
     const QJsonObject design =

@@ -135,7 +135,7 @@ private:
     QString theme_;
     bool open_ = false;
     bool edited_ = false; // the text is the editor's, not the file's
-    QString version_;     // the editor's version of the text, echoed
+    QJsonValue version_;  // the editor's version of the text, echoed
     std::vector<engine::OutlineObject> outline_;
     std::vector<HitEntry> hits_;
     QStringList messages_; // message boxes the load would have shown
@@ -305,8 +305,7 @@ void TPreviewService::TakeOptions(const QJsonObject& params) {
         session_.SetInherit(params.value(u"inherit"_s).toBool());
     }
     if (params.contains(u"version"_s)) {
-        const QJsonValue version = params.value(u"version"_s);
-        version_ = version.isDouble() ? QString::number(version.toDouble()) : version.toString();
+        version_ = params.value(u"version"_s);
     }
 }
 
@@ -326,7 +325,7 @@ QJsonValue TPreviewService::Open(const QJsonObject& params, const QJsonValue&) {
     size_ = {};
     scale_ = 1;
     look_ = TLook::Runtime;
-    version_.clear();
+    version_ = QJsonValue();
     TakeOptions(params);
     const QString file = QFileInfo(hasText ? fileName : path).absoluteFilePath();
     session_.Open(file);
@@ -389,7 +388,7 @@ std::optional<QJsonObject> TPreviewService::Render() {
         {u"look"_s, look_ == TLook::Runtime ? u"runtime"_s : u"designtime"_s},
         {u"scale"_s, scale_},
         {u"created"_s, load.created}};
-    if (!version_.isEmpty())
+    if (!version_.isNull())
         result.insert(u"version"_s, version_);
     if (!theme_.isEmpty())
         result.insert(u"theme"_s, theme_);

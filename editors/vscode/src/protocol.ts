@@ -35,7 +35,7 @@ export interface RenderResult {
   width?: number;
   height?: number;
   scale: number;
-  version?: string;
+  version?: number | string;
   controls: Control[];
   unit: string;
 }
