@@ -466,6 +466,37 @@ end
               (QJsonObject{{u"x"_s, 24}, {u"y"_s, 32}, {u"width"_s, 80}, {u"height"_s, 22}}));
     EXPECT_EQ(client.Request(u"objectAt"_s, {{u"line"_s, 10}}).value(u"result"_s).toObject().value(u"name"_s),
               u"Button1"_s);
+    const QJsonObject at =
+        client.Request(u"eventsAt"_s, {{u"x"_s, 30}, {u"y"_s, 40}}).value(u"result"_s).toObject();
+    EXPECT_EQ(at.value(u"name"_s).toString(), u"Button1"_s);
+    EXPECT_EQ(at.value(u"events"_s).toArray().at(0).toObject().value(u"handler"_s).toString(),
+              u"Button1Click"_s);
+}
+
+// A platform view as the editor holds it, merged into its master from the disk; the lines are the
+// view's.
+TEST(ServiceFmxTest, APlatformViewsTextIsMergedIntoItsMaster) {
+    const QString view = testsupport::SourceDir() + u"/examples/fmx/Project/MainForm.Macintosh.fmx"_s;
+    QFile file(view);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    const QStringList lines = text.split(u'\n');
+    ASSERT_TRUE(lines.value(9).contains(u"inherited ButtonAdd: TButton"_s)) << "the example changed";
+    text.replace(
+        u"      Size.Width = 88.000000000000000000\n      Size.Height = 28.000000000000000000\n    end\n    inherited ButtonDelete"_s,
+        u"      Size.Width = 120.000000000000000000\n      Size.Height = 28.000000000000000000\n    end\n    inherited ButtonDelete"_s);
+    const auto before = testsupport::Snapshot(QFileInfo(view).path());
+    ServiceClient client(Program("fmxloupe"));
+    ASSERT_TRUE(client.Started());
+    const QJsonObject result =
+        client.Request(u"open"_s, {{u"text"_s, text}, {u"fileName"_s, view}}).value(u"result"_s).toObject();
+    ASSERT_TRUE(result.value(u"created"_s).toBool()) << QJsonDocument(result).toJson().toStdString();
+    const QJsonObject add = Control(result, u"ButtonAdd"_s);
+    EXPECT_EQ(add.value(u"line"_s).toInt(), 9);
+    EXPECT_EQ(add.value(u"rect"_s).toObject().value(u"width"_s).toInt(), 120);
+    EXPECT_EQ(result.value(u"height"_s).toInt(), 420); // the view's own size
+    EXPECT_TRUE(Control(result, u"EditTitle"_s).value(u"line"_s).isNull()) << "declared by the master only";
+    EXPECT_EQ(testsupport::Snapshot(QFileInfo(view).path()), before);
 }
 
 // The round trip of a change on a large corpus form, beside the same form's --render as a process.
