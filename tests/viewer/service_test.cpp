@@ -116,7 +116,7 @@ QString Program(const char* name) {
 }
 
 // A form with a panel holding a button, and a timer, written so that the lines are known (from 0):
-// Panel1 at 7, Button1 at 12 to 20, its Caption at 17, Timer1 at 22.
+// Panel1 at 7, Button1 at 12 to 20, its Caption at 17, Timer1 at 22, PopupMenu1 at 25.
 QString FormText(int buttonLeft = 16, const QString& caption = u"OK"_s) {
     return uR"(object Form1: TForm1
   Left = 0
@@ -142,6 +142,9 @@ QString FormText(int buttonLeft = 16, const QString& caption = u"OK"_s) {
   end
   object Timer1: TTimer
     OnTimer = Timer1Timer
+  end
+  object PopupMenu1: TPopupMenu
+    OnPopup = PopupMenu1Popup
   end
 end
 )"_s.arg(buttonLeft)
@@ -257,6 +260,14 @@ TEST_F(ServiceTest, ChangeRendersTheNewTextWithItsOptions) {
     ASSERT_FALSE(timer.isEmpty());
     EXPECT_EQ(timer.value(u"line"_s).toInt(), 22);
     EXPECT_EQ(timer.value(u"events"_s).toArray().size(), 1);
+    const QJsonObject popup = Control(design, u"PopupMenu1"_s);
+    EXPECT_EQ(popup.value(u"className"_s).toString(), u"TPopupMenu"_s);
+    EXPECT_EQ(popup.value(u"line"_s).toInt(), 25);
+    EXPECT_EQ(popup.value(u"events"_s).toArray().size(), 1);
+    // The tiles' name labels are the engine's, no controls of the form: every control is declared.
+    for (const QJsonValue& control : design.value(u"controls"_s).toArray())
+        EXPECT_FALSE(control.toObject().value(u"line"_s).isNull())
+            << control.toObject().value(u"name"_s).toString().toStdString();
     EXPECT_EQ(design.value(u"width"_s).toInt(), 800);
     EXPECT_EQ(design.value(u"height"_s).toInt(), 500);
     EXPECT_EQ(Control(design, u"Button1"_s).value(u"rect"_s).toObject().value(u"width"_s).toInt(), 150);

@@ -39,6 +39,11 @@ enum RpcCode {
     kSuperseded = -32800,  // a later "change" or "open" came while this one waited or rendered
 };
 
+// The engine's own objects of the designtime look: a tile stands for the component its text names,
+// and the name label beneath it is no control of the form.
+constexpr QStringView kTilePrefix = u"Du_";
+constexpr QStringView kTileLabelPrefix = u"HL_Label";
+
 // A request's parameters that do not fit: the message of its error.
 struct BadParams {
     QString message;
@@ -447,10 +452,15 @@ void TPreviewService::BuildHitMap() {
         QWidget* widget = control ? control->Widget() : nullptr;
         if (!widget || (widget != widget_ && !widget->isVisibleTo(widget_)))
             return;
+        const QString& own = component->Name();
+        if (own.startsWith(kTileLabelPrefix))
+            return;
         const engine::ClickTarget target = engine::ResolveClick(session_.DFMView, form, component);
         HitEntry hit;
-        hit.name = target.component ? target.component->Name() : component->Name();
-        if (!control->PlaceholderName().isEmpty())
+        hit.name = target.component ? target.component->Name() : own;
+        if (own.startsWith(kTilePrefix))
+            hit.name = engine::TileComponentName(dialect_, component);
+        else if (!control->PlaceholderName().isEmpty())
             hit.name = control->PlaceholderName();
         hit.className = !control->PlaceholderClass().isEmpty() ? control->PlaceholderClass()
                         : target.component                     ? target.component->ClassName()
@@ -463,8 +473,11 @@ void TPreviewService::BuildHitMap() {
             hit.line = object.firstLine;
             hit.endLine = object.lastLine;
         }
+        std::vector<engine::EventMenuItem> events = target.events;
+        if (own.startsWith(kTilePrefix) && target.component == component) // a tile that opens nothing
+            events = session_.DFMView.GetEventsForObject(hit.name, hit.className);
         hit.rect = QRect(widget == widget_ ? QPoint() : widget->mapTo(widget_, QPoint()), widget->size());
-        for (const engine::EventMenuItem& item : target.events)
+        for (const engine::EventMenuItem& item : events)
             if (item.kind == engine::EventMenuItem::Kind::Entry)
                 hit.events.append(item.caption);
         hit.widget = widget;
