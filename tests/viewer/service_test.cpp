@@ -329,6 +329,13 @@ TEST_F(ServiceTest, OpenByPathReadsTheFileAndShutdownExitEndsTheService) {
     EXPECT_EQ(client_->Process().exitCode(), 0);
 }
 
+TEST_F(ServiceTest, ExitWithoutShutdownEndsWithExitCode1) {
+    OpenText();
+    EXPECT_TRUE(client_->Request(u"exit"_s).value(u"result"_s).isNull());
+    ASSERT_TRUE(client_->Process().waitForFinished(30000));
+    EXPECT_EQ(client_->Process().exitCode(), 1);
+}
+
 TEST_F(ServiceTest, TheServiceEndsWhenItsInputCloses) {
     OpenText();
     client_->Process().closeWriteChannel();

@@ -97,7 +97,7 @@ public:
     int Run();
 
 private:
-    using Method = QJsonValue (TPreviewService::*)(const QJsonObject& params, const QJsonValue& id);
+    using Method = QJsonValue (TPreviewService::*)(const QJsonObject& params);
     struct MethodRow {
         QStringView name;
         Method method;
@@ -107,14 +107,14 @@ private:
     void Handle(const RpcIncoming& in);
     void HandleRequest(const QJsonObject& request);
 
-    QJsonValue Initialize(const QJsonObject& params, const QJsonValue& id);
-    QJsonValue Open(const QJsonObject& params, const QJsonValue& id);
-    QJsonValue Change(const QJsonObject& params, const QJsonValue& id);
-    QJsonValue EventsAt(const QJsonObject& params, const QJsonValue& id);
-    QJsonValue Locate(const QJsonObject& params, const QJsonValue& id);
-    QJsonValue ObjectAt(const QJsonObject& params, const QJsonValue& id);
-    QJsonValue Shutdown(const QJsonObject& params, const QJsonValue& id);
-    QJsonValue Exit(const QJsonObject& params, const QJsonValue& id);
+    QJsonValue Initialize(const QJsonObject& params);
+    QJsonValue Open(const QJsonObject& params);
+    QJsonValue Change(const QJsonObject& params);
+    QJsonValue EventsAt(const QJsonObject& params);
+    QJsonValue Locate(const QJsonObject& params);
+    QJsonValue ObjectAt(const QJsonObject& params);
+    QJsonValue Shutdown(const QJsonObject& params);
+    QJsonValue Exit(const QJsonObject& params);
 
     // The options open and change share: look, theme, scale, size.
     void TakeOptions(const QJsonObject& params);
@@ -237,7 +237,7 @@ void TPreviewService::HandleRequest(const QJsonObject& request) {
     }
     QJsonObject answer;
     try {
-        const QJsonValue result = (this->*row->method)(params.toObject(), id);
+        const QJsonValue result = (this->*row->method)(params.toObject());
         if (result.isUndefined())
             answer = RpcError(id, kSuperseded, u"superseded by a later change"_s);
         else
@@ -252,7 +252,7 @@ void TPreviewService::HandleRequest(const QJsonObject& request) {
         channel_.Send(answer);
 }
 
-QJsonValue TPreviewService::Initialize(const QJsonObject&, const QJsonValue&) {
+QJsonValue TPreviewService::Initialize(const QJsonObject&) {
     QJsonArray themes;
     if (!dialect_.mergesPlatformViews) // an FMX form takes the style of its platform
         for (const QString& look : ControlLooks())
@@ -314,7 +314,7 @@ void TPreviewService::TakeOptions(const QJsonObject& params) {
     }
 }
 
-QJsonValue TPreviewService::Open(const QJsonObject& params, const QJsonValue&) {
+QJsonValue TPreviewService::Open(const QJsonObject& params) {
     const QString path = StringParam(params, u"path"_s, false);
     const bool hasText = params.contains(u"text"_s);
     const QString text = StringParam(params, u"text"_s, false);
@@ -342,7 +342,7 @@ QJsonValue TPreviewService::Open(const QJsonObject& params, const QJsonValue&) {
     return rendered ? QJsonValue(*rendered) : QJsonValue(QJsonValue::Undefined);
 }
 
-QJsonValue TPreviewService::Change(const QJsonObject& params, const QJsonValue&) {
+QJsonValue TPreviewService::Change(const QJsonObject& params) {
     RequireOpen();
     const QJsonValue text = params.value(u"text"_s);
     if (!text.isUndefined() && !text.isString())
@@ -505,7 +505,7 @@ void TPreviewService::RequireOpen() const {
         throw BadParams{u"nothing open: send open first"_s, kNothingOpen};
 }
 
-QJsonValue TPreviewService::EventsAt(const QJsonObject& params, const QJsonValue&) {
+QJsonValue TPreviewService::EventsAt(const QJsonObject& params) {
     RequireOpen();
     const int x = IntParam(params, u"x"_s, -1000000, 1000000),
               y = IntParam(params, u"y"_s, -1000000, 1000000);
@@ -529,7 +529,7 @@ QJsonValue TPreviewService::EventsAt(const QJsonObject& params, const QJsonValue
                        {u"events"_s, events}};
 }
 
-QJsonValue TPreviewService::Locate(const QJsonObject& params, const QJsonValue&) {
+QJsonValue TPreviewService::Locate(const QJsonObject& params) {
     RequireOpen();
     const QString name = StringParam(params, u"name"_s, true);
     for (const HitEntry& hit : hits_)
@@ -550,7 +550,7 @@ QJsonValue TPreviewService::Locate(const QJsonObject& params, const QJsonValue&)
     return QJsonValue::Null;
 }
 
-QJsonValue TPreviewService::ObjectAt(const QJsonObject& params, const QJsonValue&) {
+QJsonValue TPreviewService::ObjectAt(const QJsonObject& params) {
     RequireOpen();
     const int line = IntParam(params, u"line"_s, 0, 100000000);
     const int index = engine::OutlineObjectAt(outline_, line);
@@ -573,13 +573,13 @@ QJsonValue TPreviewService::ObjectAt(const QJsonObject& params, const QJsonValue
                        {u"endLine"_s, object.lastLine}, {u"declared"_s, object.name}};
 }
 
-QJsonValue TPreviewService::Shutdown(const QJsonObject&, const QJsonValue&) {
+QJsonValue TPreviewService::Shutdown(const QJsonObject&) {
     shutdown_ = true;
     session_.ReleaseForm();
     return QJsonValue::Null;
 }
 
-QJsonValue TPreviewService::Exit(const QJsonObject&, const QJsonValue&) {
+QJsonValue TPreviewService::Exit(const QJsonObject&) {
     exit_ = true;
     return QJsonValue::Null;
 }
