@@ -38,10 +38,12 @@ async function openPreview(output: vscode.OutputChannel): Promise<Preview | unde
     return undefined;
   }
   const existing = previews.get(form);
-  if (existing) {
+  if (existing?.client.running) {
     existing.panel.reveal(vscode.ViewColumn.Beside, true);
     return existing;
   }
+  existing?.panel.dispose(); // its service ended: the command starts it anew
+
   const options = settings();
   const program = programFor(form, options);
   const client = PreviewClient.start(program, (text) => output.append(text));
@@ -84,7 +86,10 @@ async function openPreview(output: vscode.OutputChannel): Promise<Preview | unde
   });
   void client.exit.then((code) => {
     if (previews.get(form) === preview)
-      post({ type: "error", message: `${program} --serve ended (exit code ${code}); is loupe.vclloupePath right?` });
+      post({
+        type: "error",
+        message: `${program} --serve ended (exit code ${code}); check loupe.vclloupePath and loupe.fmxloupePath, then run "Loupe: Open Form Preview" again`,
+      });
   });
   const document = documentOf(form) ?? (await vscode.workspace.openTextDocument(form));
   await controller.open(document.getText());
