@@ -78,6 +78,10 @@ struct FormLists {
     // The classes of the "inherited" and "inline" objects the rewriting turned into placeholders,
     // whether inheritance is on or off: such a form is not shown whole.
     QStringList PlaceholderParts;
+    // The text of a form file as an editor holds it, unsaved: the loads read EditedText in place of
+    // the file EditedFile (the same file however its path is written). Empty: every file from disk.
+    QString EditedFile;
+    QString EditedText;
 
 private:
     const Dialect* dialect_;

@@ -46,6 +46,10 @@ void DecodeFormText(std::string_view bytes, const QString& fileName, TStringList
         classlib::IsBinaryForm(bytes)
             ? QString::fromStdString(classlib::ResourceFormToText(bytes))
             : classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    SetFormText(fileName, decoded, text);
+}
+
+void SetFormText(const QString& fileName, const QString& decoded, TStringList& text) {
     if (LineBreaks(decoded) > classlib::kMaxFormLines)
         throw classlib::EFOpenError(
             QStringLiteral("Cannot read file \"%1\". It has more than %2 lines, the limit "

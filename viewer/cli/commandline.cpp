@@ -72,6 +72,11 @@ constexpr std::array kOptions = {
               "--list PROGRAM         print the forms a program (.exe, .dll, .bpl) or resource file (.res)\n"
               "                         carries: resource name, root object and class, size; the other\n"
               "                         commands read one as PROGRAM:NAME (or FILE --form NAME)"_L1},
+    OptionRow{
+        "--serve"_L1, Command::Serve, 0, false,
+        "--serve                the preview service for editors: JSON-RPC 2.0 on standard input and\n"
+        "                         output (Content-Length framing), without a window, until input ends"_L1,
+        true},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
 };
@@ -221,6 +226,10 @@ CommandLine ParseCommandLine(const QStringList& given) {
         result.lenient = true;
     }
     return result;
+}
+
+const QStringList& ControlLooks() {
+    return kLooks;
 }
 
 CommandLine ParseArguments(int argc, char** argv) {

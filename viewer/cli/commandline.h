@@ -20,6 +20,7 @@ enum class Command {
     Thumbnail, // --thumbnail SIZE FILE OUT.png: the shown form within SIZE x SIZE, for file managers
     Diff,      // --diff OLD NEW [-o OUT.png|OUT.html] [--overlay]: two versions of a form compared
     List,      // --list PROGRAM: the forms a compiled program or resource file carries
+    Serve,     // --serve: the preview service for editors, JSON-RPC on stdin and stdout
 };
 
 struct CommandLine {
@@ -48,6 +49,10 @@ CommandLine ParseCommandLine(const QStringList& args);
 // The program's own arguments, as the system hands them to main; parsed once, by the first stage of
 // the start that has Qt (launcher.h), and handed on parsed.
 CommandLine ParseArguments(int argc, char** argv);
+
+// The looks of the VCL controls --look and the preview service take: "Windows10" (the default),
+// "Windows11", "Classic".
+const QStringList& ControlLooks();
 
 // The usage text of program (its name, "vclloupe" or "fmxloupe").
 QString Usage(const QString& program);

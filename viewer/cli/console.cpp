@@ -213,6 +213,7 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
         case Command::Check:
         case Command::Render:
         case Command::Thumbnail:
+        case Command::Serve:
         case Command::Window:
             break; // they create forms: the window library runs them
         }

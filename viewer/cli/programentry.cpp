@@ -57,6 +57,8 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
         engine::RegisterReaderClasses(program.dialect);
         if (commandLine.command == Command::Window)
             result = program.runWindow(commandLine.file);
+        else if (commandLine.command == Command::Serve && program.runService)
+            result = program.runService(program.dialect);
         else
             result = RunFormCommand(commandLine, program.dialect);
     }
