@@ -50,6 +50,30 @@ TEST(CommandLine, Options) {
     }
 }
 
+// --choose: the menu entry's start, with the file it was handed or none.
+TEST(CommandLine, ChooseStartsTheWindowWithOrWithoutAFile) {
+    const struct {
+        std::initializer_list<const char*> args;
+        const char* file;
+        bool error;
+    } cases[] = {
+        {{"--choose"}, "", false},
+        {{"--choose", "/home/u/my forms/Unit1.dfm"}, "/home/u/my forms/Unit1.dfm", false},
+        {{"--choose", "a.dfm", "b.dfm"}, "a.dfm", false},
+        {{"--choose", "a.dfm", "--text"}, "a.dfm", true},
+        {{"--choose", "--text"}, "--text", true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        EXPECT_EQ(cl.command, Command::Window);
+        EXPECT_TRUE(cl.choose);
+        EXPECT_EQ(cl.file, QString::fromUtf8(c.file));
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << c.file;
+    }
+    EXPECT_FALSE(ParseCommandLine(Args({"a.dfm"})).choose);
+    EXPECT_FALSE(ParseCommandLine({}).choose);
+}
+
 TEST(CommandLine, ToBinaryTakesInputAndOutput) {
     const CommandLine cl = ParseCommandLine(Args({"--to-binary", "Unit1.dfm", "Unit1.bin.dfm"}));
     EXPECT_EQ(cl.file, QStringLiteral("Unit1.dfm"));

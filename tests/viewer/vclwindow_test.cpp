@@ -11,6 +11,7 @@
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
 #include "viewer/vcl/vclwindow.h"
+#include "viewer/window/recentfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -517,6 +518,26 @@ TEST_F(VclWindowTest, TilesOfTimerMainMenuAndImageList) {
     ASSERT_FALSE(w->menuBar()->actions().isEmpty());
     EXPECT_EQ(w->menuBar()->actions().front()->text(), u"&File"_s);
 
+    // The popup menu opens under its tile, as a right click opens it at run time; its item chosen
+    // offers the item's handler.
+    classlib::TComponent* popupTile = FindPrefix(*w, u"Du_TPopupMenu_"_s);
+    ClickOn(*w, popupTile);
+    EXPECT_EQ(w->Label1->text(), u"PopupEdit (TPopupMenu)"_s);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QWidget* tile = WidgetOf(popupTile);
+    EXPECT_EQ(menu->geometry().topLeft(), tile->mapToGlobal(QPoint(0, tile->height())));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text(), u"Clear"_s);
+    menu->actions().front()->trigger();
+    menu->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    QStringList offered;
+    for (const QAction* action : w->PopEvents->actions())
+        offered.append(action->text());
+    EXPECT_TRUE(offered.contains(u"OnClick = PopupClearClick"_s)) << offered.join(u'|').toStdString();
+    w->PopEvents->close();
+
     // The image list opens its window; the selected images are exported.
     QTemporaryDir exportDir;
     int shown = -1;
@@ -752,8 +773,60 @@ TEST_F(VclWindowTest, NoArgumentShowsTheMessageAndEndsWithZero) {
     ModalWatch watch;
     EXPECT_EQ(RunVclWindow(QString()), 0);
     EXPECT_EQ(watch.messages, QStringList{NoFileMessage()});
+    // The kinds vclloupe shows, and where a FireMonkey form is shown instead.
     EXPECT_EQ(NoFileMessage(),
-              u"Als Parameter wird eine Dateiname erwartet (\"Dateien mit Endung \".pas,.dfm,.fmx\")."_s);
+              u"Als Parameter wird ein Dateiname erwartet (Dateien mit Endung \".dfm,.pas,.dpr,.inc,.ini\"). "
+              u"FireMonkey-Formulare (.fmx) zeigt fmxloupe. Ohne Datei: vclloupe --choose"_s);
+    EXPECT_TRUE(UnshownFileMessage(Project(u"Unit1.fmx"_s)).contains(u"zeigt fmxloupe"_s));
+}
+
+// The start from the menu (--choose): the window with nothing loaded, the open dialog on it and the
+// recent files behind its button; the file chosen is shown. Handed a file, it shows that file.
+TEST_F(VclWindowTest, ChooseStartsTheWindowWithTheOpenDialogAndTheRecentFiles) {
+    ASSERT_TRUE(AddRecentFile(support::SettingsFilePath(), Project(u"FrameAddress.dfm"_s)));
+    const auto mainWindow = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<TF_VCLWindowDisplay*>(top))
+                return w;
+        return static_cast<TF_VCLWindowDisplay*>(nullptr);
+    };
+    // The program ends when its window, once it shows a form, is closed.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (TF_VCLWindowDisplay* w = mainWindow();
+            w && w->DFMView.FormDyna && !QApplication::activeModalWidget())
+            w->close();
+    });
+    closer.start(20);
+
+    QStringList recent;
+    QString header;
+    int dialogs = 0;
+    ModalWatch watch([&](QDialog* dialog) {
+        ++dialogs;
+        TF_VCLWindowDisplay* w = mainWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(dialog->objectName(), u"OpenDialog"_s);
+        EXPECT_EQ(dialog->parentWidget(), w);
+        header = w->pnFileName->text();
+        for (const QAction* action : w->findChild<QMenu*>(u"PopupRecent"_s)->actions())
+            recent.append(action->data().toString());
+        QTimer::singleShot(0, dialog, [dialog, this] {
+            QTest::keyClicks(dialog->focusWidget(), Project(u"MainForm.dfm"_s));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+    });
+    EXPECT_EQ(RunVclWindow(QString(), true), 0);
+    EXPECT_TRUE(watch.messages.isEmpty()) << watch.messages.join(u'\n').toStdString();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(header.contains(u"Keine Datei"_s)) << header.toStdString();
+    EXPECT_EQ(recent, QStringList{Project(u"FrameAddress.dfm"_s)});
+    EXPECT_EQ(ReadRecentFiles(support::SettingsFilePath()).value(0), Project(u"MainForm.dfm"_s));
+
+    // Handed a file (the menu entry's %f): that file, no dialog.
+    EXPECT_EQ(RunVclWindow(Project(u"FrameAddress.dfm"_s), true), 0);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(ReadRecentFiles(support::SettingsFilePath()).value(0), Project(u"FrameAddress.dfm"_s));
 }
 
 TEST_F(VclWindowTest, PlacementStoredOnCloseAndRestoredAtTheNextStart) {

@@ -26,6 +26,9 @@ const QStringList kLooks = {u"Windows10"_s, u"Windows11"_s, u"Classic"_s};
 constexpr int kMaxThumbnail = 4096;
 
 constexpr std::array kOptions = {
+    OptionRow{"--choose"_L1, Command::Window, 0, false,
+              "--choose [FILE]        the viewer window with FILE, or without one with the open dialog\n"
+              "                         and the recent files (the start from the desktop's menu)"_L1},
     OptionRow{"--text"_L1, Command::Text, 1, false,
               "--text FILE            print the form text as the engine reads it"_L1},
     OptionRow{"--rewritten"_L1, Command::Rewritten, 1, true,
@@ -127,14 +130,20 @@ CommandLine ParseCommandLine(const QStringList& given) {
     }
     if (args.isEmpty())
         return result;
-    const QString& first = args.front();
-    if (!first.startsWith(u"--")) {
-        result.file = first; // the window reads only the first argument, but takes no option after it
-        for (const QString& arg : args.sliced(1))
+    // The window reads only the first argument, but takes no option after it.
+    const auto windowFile = [&result](const QStringList& rest) {
+        if (rest.isEmpty())
+            return;
+        result.file = rest.front();
+        for (const QString& arg : rest.sliced(result.file.startsWith(u"--") ? 0 : 1))
             if (arg.startsWith(u'-') && arg.size() > 1) {
                 result.error = (FindOption(arg) ? u"unexpected argument "_s : u"unknown option "_s) + arg;
                 break;
             }
+    };
+    const QString& first = args.front();
+    if (!first.startsWith(u"--")) {
+        windowFile(args);
         return result;
     }
     const OptionRow* option = FindOption(first);
@@ -144,6 +153,11 @@ CommandLine ParseCommandLine(const QStringList& given) {
     }
     result.command = option->command;
     result.needsWidgets = option->widgets;
+    if (option->command == Command::Window) {
+        result.choose = true;
+        windowFile(args.sliced(1));
+        return result;
+    }
     if (option->flags) {
         ParseFlags(args, result);
         return result;

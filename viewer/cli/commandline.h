@@ -7,7 +7,7 @@
 namespace viewer {
 
 enum class Command {
-    Window,    // no option: show the file in the viewer window
+    Window,    // no option, or --choose [FILE]: show the file in the viewer window
     Help,      // --help
     Version,   // --version
     Text,      // --text FILE: the form text as the engine reads it
@@ -34,6 +34,8 @@ struct CommandLine {
     // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and
     // frames from their form files first, as Delphi does, or read the form as it stands.
     bool inherit = true;
+    // --choose: the window starts without a file too, with the open dialog (the menu entry's start).
+    bool choose = false;
     QString error; // set when the arguments make no sense; the usage follows it
 };
 

@@ -56,7 +56,7 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
         program.installLibrary(); // only what creates forms pays for reading the class schema
         engine::RegisterReaderClasses(program.dialect);
         if (commandLine.command == Command::Window)
-            result = program.runWindow(commandLine.file);
+            result = program.runWindow(commandLine.file, commandLine.choose);
         else
             result = RunFormCommand(commandLine, program.dialect);
     }

@@ -38,7 +38,8 @@ constexpr WindowTraits kFmxWindow{
     .formExtension = u".fmx",
     .firstLoadDelay = 500,
     .noFileMessage =
-        u"Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".pas,*.dfm,.fmx,.dpr\").",
+        u"Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".fmx,.pas,.dpr,.inc,.ini\"). "
+        u"Ohne Datei: fmxloupe --choose",
     .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .inc oder .ini erwartet.",
     .handOverInterval = 250,
     .iniHighlighting = false,
@@ -84,8 +85,8 @@ const WindowTraits& FmxWindowTraits() {
     return kFmxWindow;
 }
 
-int RunFmxWindow(const QString& file) {
-    return RunViewerWindow<TF_FMXWindowDisplay>(file, kFmxWindow);
+int RunFmxWindow(const QString& file, bool choose) {
+    return RunViewerWindow<TF_FMXWindowDisplay>(file, kFmxWindow, choose);
 }
 
 // ---- selection frame ----------------------------------------------------------------------------
@@ -328,6 +329,12 @@ void TF_FMXWindowDisplay::OpenImageList(classlib::TComponent*) {
 QWidget* TF_FMXWindowDisplay::ControlWidget(classlib::TComponent* component) {
     auto* control = dynamic_cast<fmx::TFmxControl*>(component);
     return control ? control->Widget() : nullptr;
+}
+
+QMenu* TF_FMXWindowDisplay::CreatePopupMenu(classlib::TComponent* control) {
+    // Through the base, where every control's menu is asked for.
+    auto* widgetControl = dynamic_cast<widgets::TWidgetControl*>(control);
+    return widgetControl ? widgetControl->CreatePopupMenu() : nullptr;
 }
 
 } // namespace viewer

@@ -28,8 +28,11 @@ constexpr WindowTraits kVclWindow{
     .formButtonHint = u"DFM zeigen",
     .formExtension = u".dfm",
     .firstLoadDelay = 1000,
-    .noFileMessage = u"Als Parameter wird eine Dateiname erwartet (\"Dateien mit Endung \".pas,.dfm,.fmx\").",
-    .shownKinds = u"Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .inc oder .ini erwartet.",
+    .noFileMessage =
+        u"Als Parameter wird ein Dateiname erwartet (Dateien mit Endung \".dfm,.pas,.dpr,.inc,.ini\"). "
+        u"FireMonkey-Formulare (.fmx) zeigt fmxloupe. Ohne Datei: vclloupe --choose",
+    .shownKinds = u"Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .inc oder .ini erwartet. "
+                  u"FireMonkey-Formulare (.fmx) zeigt fmxloupe.",
     .handOverInterval = 0, // vclloupe takes no files from a host
     .iniHighlighting = true,
     .platformViews = false,
@@ -67,8 +70,8 @@ QString UnshownFileMessage(const QString& file) {
     return UnshownFileMessage(file, kVclWindow);
 }
 
-int RunVclWindow(const QString& file) {
-    return RunViewerWindow<TF_VCLWindowDisplay>(file, kVclWindow);
+int RunVclWindow(const QString& file, bool choose) {
+    return RunViewerWindow<TF_VCLWindowDisplay>(file, kVclWindow, choose);
 }
 
 TF_VCLWindowDisplay::TF_VCLWindowDisplay(const QString& file, QWidget* parent)
@@ -114,6 +117,12 @@ void TF_VCLWindowDisplay::OpenImageList(classlib::TComponent* list) {
 QWidget* TF_VCLWindowDisplay::ControlWidget(classlib::TComponent* component) {
     auto* control = dynamic_cast<vcl::TControl*>(component);
     return control ? control->Widget() : nullptr;
+}
+
+QMenu* TF_VCLWindowDisplay::CreatePopupMenu(classlib::TComponent* control) {
+    // Through the base, where every control's menu is asked for.
+    auto* widgetControl = dynamic_cast<widgets::TWidgetControl*>(control);
+    return widgetControl ? widgetControl->CreatePopupMenu() : nullptr;
 }
 
 } // namespace viewer

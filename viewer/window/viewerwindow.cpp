@@ -16,12 +16,14 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCursor>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -147,6 +149,8 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
     qApp->installEventFilter(this);
 
     session_.Open(file);
+    if (file.isEmpty())
+        pnFileName->setText(u"Keine Datei geöffnet: Öffnen (Strg+O) oder eine Datei hierher ziehen"_s);
     const TFileKind kind = session_.Kind();
     ShowPage(traits.sourceFirst && (kind == TFileKind::Unit || kind == TFileKind::Project) ? pagePAS
                                                                                            : pageForm);
@@ -161,6 +165,7 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
             AdvMemo1->setFocus();
     });
     site_ = new Site(*this);
+    connect(this, &TViewerWindow::fileOpened, site_, &TToolSite::fileOpened);
     connect(this, &TViewerWindow::formLoaded, site_, &TToolSite::formLoaded);
     connect(this, &TViewerWindow::componentClicked, site_, &TToolSite::componentClicked);
     connect(nbDetails, &QStackedWidget::currentChanged, site_, &TToolSite::pageChanged);
@@ -302,7 +307,8 @@ void TViewerWindow::showEvent(QShowEvent* event) {
 
 void TViewerWindow::Timer1Timer() {
     Timer1.stop();
-    FirstLoad();
+    if (FirstLoad())
+        emit fileOpened(AFile);
     // Polling for hand-overs begins once the first load is done, whatever the file's kind.
     if (traits_.handOverInterval > 0 && !TimNewWin.isActive())
         TimNewWin.start();
@@ -319,21 +325,21 @@ void TViewerWindow::TimNewWinTimer() {
     GetForm(path);
 }
 
-void TViewerWindow::FirstLoad() {
-    if (AFile.isEmpty())
-        return;
-    // The page follows the file's kind: a form on the form page, any other file on the source page.
-    if (session_.Kind() == TFileKind::Form) {
-        GetForm(AFile);
-        return;
+bool TViewerWindow::FirstLoad() {
+    if (AFile.isEmpty()) {
+        desktop_->OpenDialog(); // started to choose a file
+        return false;
     }
+    // The page follows the file's kind: a form on the form page, any other file on the source page.
+    if (session_.Kind() == TFileKind::Form)
+        return GetForm(AFile);
     if (!ExtensionIn(AFile, kSourceExtensions))
-        return;
+        return false;
     ShowPage(pagePAS);
     ShowFileName(AFile);
     pnDFMInfo->setVisible(false);
     if (!pagePAS->LoadSource(AFile, traits_.iniHighlighting && ExtensionIn(AFile, u".ini"_s)))
-        return;
+        return false;
     if (session_.Kind() == TFileKind::Unit) {
         pagePAS->FillPasProclist();
         pnSrc->setVisible(true);
@@ -341,6 +347,7 @@ void TViewerWindow::FirstLoad() {
     } else {
         pagePAS->ClearProcList();
     }
+    return true;
 }
 
 void TViewerWindow::OpenFile(const QString& path) {
@@ -385,17 +392,21 @@ QString UnshownFileMessage(const QString& file, const WindowTraits& traits) {
 }
 
 int RunViewerWindow(const QString& file, const WindowTraits& traits,
-                    const std::function<std::unique_ptr<QWidget>(const QString&)>& create) {
+                    const std::function<std::unique_ptr<QWidget>(const QString&)>& create, bool choose) {
     support::InitSettings();
-    if (file.isEmpty()) {
+    QString shown = file;
+    if (file.isEmpty() && !choose) {
         support::ShowMessage(traits.noFileMessage.toString());
         return 0;
     }
-    if (const QString message = UnshownFileMessage(file, traits); !message.isEmpty()) {
+    if (const QString message = file.isEmpty() ? QString() : UnshownFileMessage(file, traits);
+        !message.isEmpty()) {
         support::ShowMessage(message);
-        return 1;
+        if (!choose)
+            return 1;
+        shown.clear(); // the window to choose another in
     }
-    const std::unique_ptr<QWidget> window = create(file);
+    const std::unique_ptr<QWidget> window = create(shown);
     window->show();
     return QApplication::exec();
 }
@@ -440,12 +451,12 @@ void TViewerWindow::ReleaseForm() {
     session_.ReleaseForm();
 }
 
-void TViewerWindow::GetForm(const QString& path) {
+bool TViewerWindow::GetForm(const QString& path) {
     if (path != AFile || !session_.LoadedForm().isEmpty())
         session_.Open(path);
     if (traits_.failedLoad == FailedLoad::ShowsErrors)
         ShowFileName(path); // a load that keeps the page names a file once it shows its form
-    ShowForm(session_.Look());
+    return ShowForm(session_.Look()).failure.isEmpty();
 }
 
 void TViewerWindow::bnFormClick() {
@@ -513,6 +524,14 @@ void TViewerWindow::AnKlickEventClick(classlib::TObject* sender) {
     case engine::TileClick::MainMenu:
         if (host_.FillMenuBar(target.component, menuBar()))
             menuBar()->show();
+        break;
+    case engine::TileClick::PopupMenu:
+        // The tile names the menu as its PopupMenu: the menu a right click on it opens.
+        if (QMenu* menu = host_.CreatePopupMenu(s)) {
+            QWidget* tile = host_.ControlWidget(s);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(tile ? tile->mapToGlobal(QPoint(0, tile->height())) : QCursor::pos());
+        }
         break;
     case engine::TileClick::Self:
     case engine::TileClick::Events:

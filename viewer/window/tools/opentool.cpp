@@ -48,8 +48,12 @@ TOpenTool::TOpenTool(TToolSite& site) : QObject(&site), site_(site) {
 
     site.Window().setAcceptDrops(true);
     qApp->installEventFilter(this);
-    if (const QString& shown = site.Session().ShownFile(); !shown.isEmpty())
-        AddRecentFile(support::SettingsFilePath(), shown);
+    // Only a file that could be read is remembered.
+    connect(&site, &TToolSite::fileOpened, this, [this](const QString& path) {
+        site_.Header().setToolTip(QFileInfo(path).absoluteFilePath());
+        AddRecentFile(support::SettingsFilePath(), path);
+        FillRecentMenu();
+    });
     FillRecentMenu();
 }
 
@@ -59,8 +63,12 @@ TOpenTool::~TOpenTool() {
 
 void TOpenTool::OpenDialog() {
     const QString form = site_.Traits().formExtension.toString();
+    // In the shown file's folder; with none shown (the start from the menu), the last one opened.
+    QString shown = site_.Session().ShownFile();
+    if (shown.isEmpty())
+        shown = ReadRecentFiles(support::SettingsFilePath()).value(0);
     QFileDialog dialog(&site_.Window(), u"Datei öffnen"_s,
-                       QFileInfo(site_.Session().ShownFile()).absolutePath());
+                       shown.isEmpty() ? QString() : QFileInfo(shown).absolutePath());
     dialog.setObjectName(u"OpenDialog"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -77,19 +85,17 @@ bool TOpenTool::Open(const QString& path) {
         return false;
     }
     site_.Open(path);
-    site_.Header().setToolTip(QFileInfo(path).absoluteFilePath());
-    AddRecentFile(support::SettingsFilePath(), path);
-    FillRecentMenu();
     return true;
 }
 
 void TOpenTool::FillRecentMenu() {
     PopupRecent->clear();
     const QStringList files = ReadRecentFiles(support::SettingsFilePath());
+    const QStringList names = RecentFileNames(files);
     for (int i = 0; i < files.size(); ++i) {
         const QString file = files[i];
         QAction* action = PopupRecent->addAction(u"&"_s + QString::number((i + 1) % 10) + u"  "_s +
-                                                 QFileInfo(file).fileName().replace(u"&"_s, u"&&"_s));
+                                                 QString(names[i]).replace(u"&"_s, u"&&"_s));
         action->setToolTip(file);
         action->setData(file);
         connect(action, &QAction::triggered, this, [this, file] { Open(file); });
