@@ -13,10 +13,12 @@
 #include "viewer/vcl/vclwindow.h"
 #include "viewer/window/recentfiles.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -655,6 +657,11 @@ TEST_F(VclWindowTest, StartWithTheUnitShowsSourceFirstAndDfmLoadsTheForm) {
     EXPECT_EQ(w->cbProcs->lineEdit()->text(), u"CLICK"_s);
     EXPECT_EQ(w->cbProcs->lineEdit()->cursorPosition(), 5);
     EXPECT_EQ(w->cbProcs->count(), 7);
+    // What the filter leaves is shown under the edit while typing, the keys staying in the edit.
+    QCompleter* shown = w->cbProcs->lineEdit()->completer();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->popup()->isVisible());
+    EXPECT_EQ(shown->completionModel()->rowCount(), 7);
     QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
     QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
     QTest::keyClicks(KeyTarget(), u"ck"_s);
@@ -670,6 +677,18 @@ TEST_F(VclWindowTest, StartWithTheUnitShowsSourceFirstAndDfmLoadsTheForm) {
     QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
     EXPECT_TRUE(w->cbProcs->lineEdit()->text().isEmpty());
     EXPECT_EQ(w->cbProcs->count(), all);
+    EXPECT_FALSE(shown->popup()->isVisible());
+
+    // An entry of the list shown while typing, chosen there, becomes the active line.
+    QTest::keyClicks(KeyTarget(), u"orderte"_s);
+    ASSERT_TRUE(shown->popup()->isVisible());
+    ASSERT_EQ(shown->completionModel()->rowCount(), 1);
+    QTest::keyClick(shown->popup(), Qt::Key_Down);
+    QTest::keyClick(shown->popup(), Qt::Key_Return);
+    EXPECT_EQ(w->ActiveLine(), LineOf(Project(u"MainForm.pas"_s), u"function TFormMain.OrderText"_s));
+    QTest::mouseClick(w->cbProcs->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(KeyTarget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
 
     // The list opened on what the filter left; the entry chosen there becomes the active line.
     QTest::keyClicks(KeyTarget(), u"buttonok"_s);
