@@ -6,6 +6,7 @@
 #include "plugins/pluginlist.h"
 #include "support/hostlink.h"
 #include "support/settings.h"
+#include "support/translation.h"
 #include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
 #include "tests/testsupport/windowfixture.h"
@@ -797,6 +798,35 @@ TEST_F(VclWindowTest, NoArgumentShowsTheMessageAndEndsWithZero) {
               u"Als Parameter wird ein Dateiname erwartet (Dateien mit Endung \".dfm,.pas,.dpr,.inc,.ini\"). "
               u"FireMonkey-Formulare (.fmx) zeigt fmxloupe. Ohne Datei: vclloupe --choose"_s);
     EXPECT_TRUE(UnshownFileMessage(Project(u"Unit1.fmx"_s)).contains(u"zeigt fmxloupe"_s));
+}
+
+// The language of the settings file: German by default, English with Sprache=en; plural forms
+// right in both.
+TEST_F(VclWindowTest, TheSettingsChooseTheLanguageAndPluralsAreRightInIt) {
+    const struct {
+        const char* language;
+        QString noFile;
+        QString one, two;
+    } cases[] = {
+        {"", NoFileMessage(), u"1 Bild wurde exportiert."_s, u"2 Bilder wurden exportiert."_s},
+        {"en",
+         u"A file name is expected as the parameter (files ending in \".dfm,.pas,.dpr,.inc,.ini\"). "
+         u"FireMonkey forms (.fmx) are shown by fmxloupe. Without a file: vclloupe --choose"_s,
+         u"1 image was exported."_s, u"2 images were exported."_s},
+        {"de", NoFileMessage(), u"1 Bild wurde exportiert."_s, u"2 Bilder wurden exportiert."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(support::WriteSetting(support::SettingsFilePath(), u"Darstellung"_s, u"Sprache"_s,
+                                          QString::fromLatin1(c.language)));
+        ModalWatch watch;
+        EXPECT_EQ(RunVclWindow(QString()), 0);
+        EXPECT_EQ(watch.messages, QStringList{c.noFile});
+        EXPECT_EQ(auxwin::ExportSummary(u"/f"_s, {u"Image0.bmp"_s}).section(u'\n', 0, 0), c.one);
+        EXPECT_EQ(auxwin::ExportSummary(u"/f"_s, {u"Image0.bmp"_s, u"Image1.bmp"_s}).section(u'\n', 0, 0),
+                  c.two);
+    }
+    support::InstallTranslations({});
 }
 
 // The start from the menu (--choose): the window with nothing loaded, the open dialog on it and the

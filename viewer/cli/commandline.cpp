@@ -1,5 +1,7 @@
 #include "viewer/cli/commandline.h"
 
+#include "support/translation.h"
+
 #include <array>
 
 namespace viewer {
@@ -24,6 +26,7 @@ constexpr int kOneOrMore = -1;
 // The looks of the VCL controls: Windows 10's themed ones, Windows 11's, and the classic bevels.
 const QStringList kLooks = {u"Windows10"_s, u"Windows11"_s, u"Classic"_s};
 constexpr int kMaxThumbnail = 4096;
+const QString kLanguageNames = u"de, en"_s;
 
 constexpr std::array kOptions = {
     OptionRow{"--choose"_L1, Command::Window, 0, false,
@@ -121,13 +124,22 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
 CommandLine ParseCommandLine(const QStringList& given) {
     CommandLine result;
     // Inheritance is a flag of every console command, wherever it stands; the last one counts.
+    // So is the language.
     QStringList args;
-    for (const QString& arg : given) {
-        if (arg == u"--inherit"_s || arg == u"--no-inherit"_s)
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString& arg = given[i];
+        if (arg == u"--inherit"_s || arg == u"--no-inherit"_s) {
             result.inherit = arg == u"--inherit"_s;
-        else
+        } else if (arg == u"--lang"_s) {
+            result.language = i + 1 < given.size() ? given[++i] : QString();
+            if (!support::IsLanguage(result.language) && result.error.isEmpty())
+                result.error = u"--lang needs "_s + kLanguageNames + u", not "_s + result.language;
+        } else {
             args.append(arg);
+        }
     }
+    if (!result.error.isEmpty())
+        return result;
     if (args.isEmpty())
         return result;
     // The window reads only the first argument, but takes no option after it.
@@ -224,7 +236,9 @@ QString Usage(const QString& program) {
     text += u"  --inherit, --no-inherit\n"_s
             u"                         with any command that reads a form: merge the form files of its\n"_s
             u"                         ancestors and frames first, as Delphi does (the default), or read\n"_s
-            u"                         the form as it stands (inherited parts become placeholders)\n"_s;
+            u"                         the form as it stands (inherited parts become placeholders)\n"_s
+            u"  --lang de|en           with any command: the language of its messages (German by\n"_s
+            u"                         default; the window speaks the one of its settings, Sprache=)\n"_s;
     return text;
 }
 

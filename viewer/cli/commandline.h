@@ -34,6 +34,9 @@ struct CommandLine {
     // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and
     // frames from their form files first, as Delphi does, or read the form as it stands.
     bool inherit = true;
+    // --lang de|en, with any command: the language of the console commands' messages; empty: the
+    // default (German). The window speaks the language of its settings.
+    QString language;
     // --choose: the window starts without a file too, with the open dialog (the menu entry's start).
     bool choose = false;
     QString error; // set when the arguments make no sense; the usage follows it

@@ -5,12 +5,15 @@
 #include "engine/errorlines.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
+#include "support/translation.h"
 #include "viewer/cli/launcher.h"
 #include "viewer/cli/streamcommands.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
 
 namespace viewer {
 
@@ -81,7 +84,7 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
     err.setEncoding(QStringConverter::Utf8);
     const QString program = dialect.programName;
     if (!commandLine.error.isEmpty()) {
-        err << program << ": " << commandLine.error << "\n\n" << Usage(program);
+        err << program << ": " << support::TranslateMessage(commandLine.error) << "\n\n" << Usage(program);
         return 2;
     }
     try {
@@ -95,9 +98,22 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
 }
 
 int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& dialect, const NextStage& next) {
-    if (IsConsoleCommand(commandLine))
-        return RunConsoleCommand(commandLine, dialect);
-    return next(commandLine);
+    if (!IsConsoleCommand(commandLine))
+        return next(commandLine);
+    // The translations need an application object; the window stage makes its own.
+    std::optional<QCoreApplication> app;
+    static int argc = 1;
+    static char name[] = "loupe";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
+    support::InstallTranslations(ConsoleLanguage(commandLine));
+    return RunConsoleCommand(commandLine, dialect);
+}
+
+QString ConsoleLanguage(const CommandLine& commandLine) {
+    return commandLine.language.isEmpty() ? QString::fromLatin1(support::kLanguages[0])
+                                          : commandLine.language;
 }
 
 void WithoutWindow(CommandLine& commandLine) {

@@ -4,6 +4,7 @@
 #include "engine/knownclasses.h"
 #include "plugins/pluginlist.h"
 #include "support/texthelpers.h"
+#include "support/translation.h"
 #include "viewer/cli/console.h"
 #include "viewer/cli/formcommands.h"
 
@@ -51,6 +52,7 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
     int result = 0;
     {
         QApplication app(argc, argv);
+        support::InstallTranslations(ConsoleLanguage(commandLine));
         if (!commandLine.look.isEmpty())
             classlib::SetControlLook(commandLine.look);
         program.installLibrary(); // only what creates forms pays for reading the class schema

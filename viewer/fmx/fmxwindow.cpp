@@ -37,10 +37,12 @@ constexpr WindowTraits kFmxWindow{
     .formButtonHint = u"FMX zeigen",
     .formExtension = u".fmx",
     .firstLoadDelay = 500,
-    .noFileMessage =
-        u"Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".fmx,.pas,.dpr,.inc,.ini\"). "
-        u"Ohne Datei: fmxloupe --choose",
-    .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .inc oder .ini erwartet.",
+    .noFileMessage = QT_TRANSLATE_NOOP(
+        "viewer",
+        "Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".fmx,.pas,.dpr,.inc,.ini\"). "
+        "Ohne Datei: fmxloupe --choose"),
+    .shownKinds = QT_TRANSLATE_NOOP(
+        "viewer", "Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .inc oder .ini erwartet."),
     .handOverInterval = 250,
     .iniHighlighting = false,
     .platformViews = true,

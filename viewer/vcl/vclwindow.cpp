@@ -28,11 +28,13 @@ constexpr WindowTraits kVclWindow{
     .formButtonHint = u"DFM zeigen",
     .formExtension = u".dfm",
     .firstLoadDelay = 1000,
-    .noFileMessage =
-        u"Als Parameter wird ein Dateiname erwartet (Dateien mit Endung \".dfm,.pas,.dpr,.inc,.ini\"). "
-        u"FireMonkey-Formulare (.fmx) zeigt fmxloupe. Ohne Datei: vclloupe --choose",
-    .shownKinds = u"Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .inc oder .ini erwartet. "
-                  u"FireMonkey-Formulare (.fmx) zeigt fmxloupe.",
+    .noFileMessage = QT_TRANSLATE_NOOP(
+        "viewer",
+        "Als Parameter wird ein Dateiname erwartet (Dateien mit Endung \".dfm,.pas,.dpr,.inc,.ini\"). "
+        "FireMonkey-Formulare (.fmx) zeigt fmxloupe. Ohne Datei: vclloupe --choose"),
+    .shownKinds = QT_TRANSLATE_NOOP(
+        "viewer", "Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .inc oder .ini erwartet. "
+                  "FireMonkey-Formulare (.fmx) zeigt fmxloupe."),
     .handOverInterval = 0, // vclloupe takes no files from a host
     .iniHighlighting = true,
     .platformViews = false,
@@ -63,7 +65,7 @@ const WindowTraits& VclWindowTraits() {
 }
 
 QString NoFileMessage() {
-    return kVclWindow.noFileMessage.toString();
+    return TraitsText(kVclWindow.noFileMessage);
 }
 
 QString UnshownFileMessage(const QString& file) {

@@ -6,6 +6,7 @@
 #include "support/hostlink.h"
 #include "support/messages.h"
 #include "support/settings.h"
+#include "support/translation.h"
 #include "support/winpos.h"
 #include "viewer/window/desktoptools.h"
 #include "viewer/window/eventsmenu.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -150,7 +152,7 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
 
     session_.Open(file);
     if (file.isEmpty())
-        pnFileName->setText(u"Keine Datei geöffnet: Öffnen (Strg+O) oder eine Datei hierher ziehen"_s);
+        pnFileName->setText(tr("Keine Datei geöffnet: Öffnen (Strg+O) oder eine Datei hierher ziehen"));
     const TFileKind kind = session_.Kind();
     ShowPage(traits.sourceFirst && (kind == TFileKind::Unit || kind == TFileKind::Project) ? pagePAS
                                                                                            : pageForm);
@@ -383,20 +385,26 @@ bool TViewerWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString UnshownFileMessage(const QString& file, const WindowTraits& traits) {
-    const QString kinds = traits.shownKinds.toString();
+    const QString kinds = TraitsText(traits.shownKinds);
     if (QFileInfo(file).isDir())
-        return u"\""_s + file + u"\" ist ein Ordner. "_s + kinds;
+        return QCoreApplication::translate("viewer", "\"%1\" ist ein Ordner. %2").arg(file, kinds);
     if (!IsFormPath(file, traits.formExtension.toString()) && !ExtensionIn(file, kSourceExtensions))
-        return u"\""_s + file + u"\" kann nicht angezeigt werden. "_s + kinds;
+        return QCoreApplication::translate("viewer", "\"%1\" kann nicht angezeigt werden. %2")
+            .arg(file, kinds);
     return {};
+}
+
+QString TraitsText(const char* text) {
+    return QCoreApplication::translate("viewer", text);
 }
 
 int RunViewerWindow(const QString& file, const WindowTraits& traits,
                     const std::function<std::unique_ptr<QWidget>(const QString&)>& create, bool choose) {
     support::InitSettings();
+    support::InstallTranslations(support::LanguageSetting(support::SettingsFilePath()));
     QString shown = file;
     if (file.isEmpty() && !choose) {
-        support::ShowMessage(traits.noFileMessage.toString());
+        support::ShowMessage(TraitsText(traits.noFileMessage));
         return 0;
     }
     if (const QString message = file.isEmpty() ? QString() : UnshownFileMessage(file, traits);

@@ -36,8 +36,8 @@ QStringList DroppedFiles(const QMimeData* mime) {
 } // namespace
 
 TOpenTool::TOpenTool(TToolSite& site) : QObject(&site), site_(site) {
-    bnOpen = HeaderButton(&site.Header(), u"bnOpen"_s, u"Öffnen"_s,
-                          u"Formular, Unit oder Projekt öffnen (Strg+O); der Pfeil: zuletzt geöffnet"_s);
+    bnOpen = HeaderButton(&site.Header(), u"bnOpen"_s, tr("Öffnen"),
+                          tr("Formular, Unit oder Projekt öffnen (Strg+O); der Pfeil: zuletzt geöffnet"));
     bnOpen->setPopupMode(QToolButton::MenuButtonPopup);
     PopupRecent = new QMenu(bnOpen);
     PopupRecent->setObjectName(u"PopupRecent"_s);
@@ -67,13 +67,14 @@ void TOpenTool::OpenDialog() {
     QString shown = site_.Session().ShownFile();
     if (shown.isEmpty())
         shown = ReadRecentFiles(support::SettingsFilePath()).value(0);
-    QFileDialog dialog(&site_.Window(), u"Datei öffnen"_s,
+    QFileDialog dialog(&site_.Window(), tr("Datei öffnen"),
                        shown.isEmpty() ? QString() : QFileInfo(shown).absolutePath());
     dialog.setObjectName(u"OpenDialog"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({u"Formulare, Units und Projekte (*"_s + form + u" *.pas *.dpr *.inc *.ini)"_s,
-                           u"Formulare (*"_s + form + u")"_s, u"Alle Dateien (*)"_s});
+    dialog.setNameFilters(
+        {tr("Formulare, Units und Projekte (%1)").arg(u"*"_s + form + u" *.pas *.dpr *.inc *.ini"_s),
+         tr("Formulare (%1)").arg(u"*"_s + form), tr("Alle Dateien (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     Open(dialog.selectedFiles().front());
@@ -101,7 +102,7 @@ void TOpenTool::FillRecentMenu() {
         connect(action, &QAction::triggered, this, [this, file] { Open(file); });
     }
     if (files.isEmpty())
-        PopupRecent->addAction(u"(keine zuletzt geöffneten Dateien)"_s)->setEnabled(false);
+        PopupRecent->addAction(tr("(keine zuletzt geöffneten Dateien)"))->setEnabled(false);
 }
 
 bool TOpenTool::eventFilter(QObject* watched, QEvent* event) {
