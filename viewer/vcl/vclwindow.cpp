@@ -7,6 +7,7 @@
 #include "classlib/vcl/imagelist.h"
 #include "classlib/vcl/menus.h"
 #include "engine/dialect.h"
+#include "support/screenscale.h"
 #include "support/settings.h"
 
 #include <QFileInfo>
@@ -77,7 +78,13 @@ int RunVclWindow(const QString& file, bool choose) {
 }
 
 TF_VCLWindowDisplay::TF_VCLWindowDisplay(const QString& file, QWidget* parent)
-    : TViewerWindow(file, kVclWindow, engine::VclDialect(), *this, parent), bnDFM(bnForm) {}
+    : TViewerWindow(file, kVclWindow, engine::VclDialect(), *this, parent), bnDFM(bnForm) {
+    // Forms are scaled to the screen's resolution in the quarter steps Windows offers, less what Qt
+    // draws larger by itself (its device pixel ratio): never twice.
+    vcl::TCustomForm::SetScreenPixelsPerInch(
+        qRound(vcl::TCustomForm::kScreenPixelsPerInch * support::RefreshScreenScaleFactor() /
+               support::ScreenPixelRatio()));
+}
 
 TF_VCLWindowDisplay::~TF_VCLWindowDisplay() {
     ReleaseForm(); // while this host can free it
