@@ -32,7 +32,7 @@
         <translation>Sie ist größer als %1 MB, die Grenze für eine Formulardatei</translation>
     </message>
     <message>
-        <source>The form's text is larger than %1 MB, the limit for a form</source>
+        <source>The form&apos;s text is larger than %1 MB, the limit for a form</source>
         <translation>Der Text des Formulars ist größer als %1 MB, die Grenze für ein Formular</translation>
     </message>
     <message>
@@ -120,12 +120,12 @@
         <translation>Klasse %1 nicht gefunden</translation>
     </message>
     <message>
-        <source>Ancestor for '%1' not found</source>
-        <translation>Vorfahr für '%1' nicht gefunden</translation>
+        <source>Ancestor for &apos;%1&apos; not found</source>
+        <translation>Vorfahr für &apos;%1&apos; nicht gefunden</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' ist kein gültiger Integerwert</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist kein gültiger Integerwert</translation>
     </message>
     <message>
         <source>A component named %1 already exists</source>
@@ -184,6 +184,177 @@
             <numerusform>%n Bild wurde exportiert.</numerusform>
             <numerusform>%n Bilder wurden exportiert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Verzeichnis: %1
+Dateien: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>viewer</name>
+    <message>
+        <source>Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung &quot;.fmx,.pas,.dpr,.inc,.ini&quot;). Ohne Datei: fmxloupe --choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .inc oder .ini erwartet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als Parameter wird ein Dateiname erwartet (Dateien mit Endung &quot;.dfm,.pas,.dpr,.inc,.ini&quot;). FireMonkey-Formulare (.fmx) zeigt fmxloupe. Ohne Datei: vclloupe --choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .inc oder .ini erwartet. FireMonkey-Formulare (.fmx) zeigt fmxloupe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist ein Ordner. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; kann nicht angezeigt werden. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TFindBar</name>
+    <message>
+        <source>Suchen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ganzes Wort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TKeyboardTool</name>
+    <message>
+        <source>Über dieses Programm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TMissingPane</name>
+    <message>
+        <source> Unbekannte Klassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trotzdem laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlende Klassen in Zwischenablage kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TOpenTool</name>
+    <message>
+        <source>Öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formular, Unit oder Projekt öffnen (Strg+O); der Pfeil: zuletzt geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formulare, Units und Projekte (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formulare (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(keine zuletzt geöffneten Dateien)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TSourcePane</name>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TStructurePane</name>
+    <message>
+        <source>Struktur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigenschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TStructureTool</name>
+    <message>
+        <source>Struktur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur und Eigenschaften des Formulars zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TViewerWindow</name>
+    <message>
+        <source>Keine Datei geöffnet: Öffnen (Strg+O) oder eine Datei hierher ziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formular im Designtime-Modus zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formular im Runtime-Modus zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vererbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorfahren und Frames aus ihren Formulardateien zeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TZoomTool</name>
+    <message>
+        <source>Zoom des Formulars (Strg+Mausrad, Strg+Plus, Strg+Minus, Strg+0)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

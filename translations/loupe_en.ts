@@ -2,6 +2,181 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: it is the input file &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB, the limit for a form file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The form&apos;s text is larger than %1 MB, the limit for a form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid stream format: %1 at offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected end of stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>length %1 runs past the end of the stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property value expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integer expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid floating point number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integer out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid hexadecimal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterminated string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid character code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single value out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency value out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date value out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesting deeper than %1 levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class %1 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancestor for &apos;%1&apos; not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A component named %1 already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs two files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs -o OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs SIZE FILE OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang needs %1, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_ShowImgList</name>
     <message>
         <source>Verzeichnis: %1
@@ -45,10 +220,44 @@ Files: %2</translation>
     </message>
 </context>
 <context>
-    <name>viewer::TViewerWindow</name>
+    <name>viewer::TFindBar</name>
     <message>
-        <source>Keine Datei geöffnet: Öffnen (Strg+O) oder eine Datei hierher ziehen</source>
-        <translation>No file open: Open (Ctrl+O) or drop a file here</translation>
+        <source>Suchen:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Ganzes Wort</source>
+        <translation>Whole word</translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Zeile:</source>
+        <translation>Line:</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TKeyboardTool</name>
+    <message>
+        <source>Über dieses Programm</source>
+        <translation>About this program</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TMissingPane</name>
+    <message>
+        <source> Unbekannte Klassen</source>
+        <translation> Unknown classes</translation>
+    </message>
+    <message>
+        <source>Trotzdem laden</source>
+        <translation>Load anyway</translation>
+    </message>
+    <message>
+        <source>Fehlende Klassen in Zwischenablage kopieren</source>
+        <translation>Copy the missing classes to the clipboard</translation>
     </message>
 </context>
 <context>
@@ -80,6 +289,73 @@ Files: %2</translation>
     <message>
         <source>(keine zuletzt geöffneten Dateien)</source>
         <translation>(no recently opened files)</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TSourcePane</name>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TStructurePane</name>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Eigenschaft</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TStructureTool</name>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Struktur und Eigenschaften des Formulars zeigen</source>
+        <translation>Show the form&apos;s structure and properties</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TViewerWindow</name>
+    <message>
+        <source>Keine Datei geöffnet: Öffnen (Strg+O) oder eine Datei hierher ziehen</source>
+        <translation>No file open: Open (Ctrl+O) or drop a file here</translation>
+    </message>
+    <message>
+        <source>Source zeigen</source>
+        <translation>Show the source</translation>
+    </message>
+    <message>
+        <source>Formular im Designtime-Modus zeigen</source>
+        <translation>Show the form in the designtime look</translation>
+    </message>
+    <message>
+        <source>Formular im Runtime-Modus zeigen</source>
+        <translation>Show the form in the runtime look</translation>
+    </message>
+    <message>
+        <source>Vererbung</source>
+        <translation>Inheritance</translation>
+    </message>
+    <message>
+        <source>Vorfahren und Frames aus ihren Formulardateien zeigen</source>
+        <translation>Show ancestors and frames from their form files</translation>
+    </message>
+</context>
+<context>
+    <name>viewer::TZoomTool</name>
+    <message>
+        <source>Zoom des Formulars (Strg+Mausrad, Strg+Plus, Strg+Minus, Strg+0)</source>
+        <translation>Zoom of the form (Ctrl+wheel, Ctrl+plus, Ctrl+minus, Ctrl+0)</translation>
     </message>
 </context>
 </TS>

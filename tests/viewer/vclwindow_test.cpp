@@ -12,6 +12,7 @@
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
 #include "viewer/vcl/vclwindow.h"
+#include "viewer/window/desktoptools.h"
 #include "viewer/window/recentfiles.h"
 
 #include <QAbstractItemView>
@@ -807,13 +808,16 @@ TEST_F(VclWindowTest, TheSettingsChooseTheLanguageAndPluralsAreRightInIt) {
         const char* language;
         QString noFile;
         QString one, two;
+        QString open, loadAnyway; // the window's own buttons
     } cases[] = {
-        {"", NoFileMessage(), u"1 Bild wurde exportiert."_s, u"2 Bilder wurden exportiert."_s},
+        {"", NoFileMessage(), u"1 Bild wurde exportiert."_s, u"2 Bilder wurden exportiert."_s, u"Öffnen"_s,
+         u"Trotzdem laden"_s},
         {"en",
          u"A file name is expected as the parameter (files ending in \".dfm,.pas,.dpr,.inc,.ini\"). "
          u"FireMonkey forms (.fmx) are shown by fmxloupe. Without a file: vclloupe --choose"_s,
-         u"1 image was exported."_s, u"2 images were exported."_s},
-        {"de", NoFileMessage(), u"1 Bild wurde exportiert."_s, u"2 Bilder wurden exportiert."_s},
+         u"1 image was exported."_s, u"2 images were exported."_s, u"Open"_s, u"Load anyway"_s},
+        {"de", NoFileMessage(), u"1 Bild wurde exportiert."_s, u"2 Bilder wurden exportiert."_s, u"Öffnen"_s,
+         u"Trotzdem laden"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -825,6 +829,9 @@ TEST_F(VclWindowTest, TheSettingsChooseTheLanguageAndPluralsAreRightInIt) {
         EXPECT_EQ(auxwin::ExportSummary(u"/f"_s, {u"Image0.bmp"_s}).section(u'\n', 0, 0), c.one);
         EXPECT_EQ(auxwin::ExportSummary(u"/f"_s, {u"Image0.bmp"_s, u"Image1.bmp"_s}).section(u'\n', 0, 0),
                   c.two);
+        auto w = Open(Project(u"MainForm.dfm"_s));
+        EXPECT_EQ(w->Desktop()->bnOpen->text(), c.open);
+        EXPECT_EQ(w->bnLoadAnyway->text(), c.loadAnyway);
     }
     support::InstallTranslations({});
 }

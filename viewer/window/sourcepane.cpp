@@ -3,6 +3,7 @@
 #include "classlib/errors.h"
 #include "classlib/streaming/formfile.h"
 #include "classlib/textencoding.h"
+#include "support/translation.h"
 #include "viewer/window/sourcelexers.h"
 
 #include <QAbstractItemView>
@@ -118,7 +119,8 @@ bool TSourcePane::LoadSource(const QString& path, bool ini) {
         const std::string_view bytes = file.Bytes();
         text = classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     } catch (const classlib::Exception& e) {
-        emit failed(u"Die Datei "_s + path + u" kann nicht gelesen werden: "_s + e.message());
+        emit failed(tr("Die Datei %1 kann nicht gelesen werden: %2")
+                        .arg(path, support::TranslateMessage(e.message())));
         return false;
     }
     QsciLexer* lexer = ini ? static_cast<QsciLexer*>(iniLexer_) : pascalLexer_;

@@ -195,7 +195,7 @@ QWidget* TViewerWindow::BuildHeader() {
     srcRow->setContentsMargins(0, 0, 0, 0);
     srcRow->setSpacing(0);
     auto* srcGroup = new QButtonGroup(pnSrc);
-    bnPas = MakeButton(pnSrc, u"bnPas"_s, kSourcePage, u"Source zeigen"_s, 40, srcGroup);
+    bnPas = MakeButton(pnSrc, u"bnPas"_s, kSourcePage, tr("Source zeigen"), 40, srcGroup);
     bnForm = MakeButton(pnSrc, traits_.formButtonName.toString(), traits_.formPage.toString(),
                         traits_.formButtonHint.toString(), 40, srcGroup);
     bnForm->setChecked(true);
@@ -208,15 +208,15 @@ QWidget* TViewerWindow::BuildHeader() {
     lookRow->setContentsMargins(0, 0, 0, 0);
     lookRow->setSpacing(0);
     auto* lookGroup = new QButtonGroup(pnDFMInfo);
-    dtButton = MakeButton(pnDFMInfo, u"dtButton"_s, u"DT"_s, u"Formular im Designtime-Modus zeigen"_s, 23,
+    dtButton = MakeButton(pnDFMInfo, u"dtButton"_s, u"DT"_s, tr("Formular im Designtime-Modus zeigen"), 23,
                           lookGroup);
     rtButton =
-        MakeButton(pnDFMInfo, u"rtButton"_s, u"RT"_s, u"Formular im Runtime-Modus zeigen"_s, 23, lookGroup);
+        MakeButton(pnDFMInfo, u"rtButton"_s, u"RT"_s, tr("Formular im Runtime-Modus zeigen"), 23, lookGroup);
     rtButton->setChecked(true);
     bnInherit = new QToolButton(pnDFMInfo);
     bnInherit->setObjectName(u"bnInherit"_s);
-    bnInherit->setText(u"Vererbung"_s);
-    bnInherit->setToolTip(u"Vorfahren und Frames aus ihren Formulardateien zeigen"_s);
+    bnInherit->setText(tr("Vererbung"));
+    bnInherit->setToolTip(tr("Vorfahren und Frames aus ihren Formulardateien zeigen"));
     bnInherit->setCheckable(true);
     bnInherit->setChecked(
         support::ReadSetting(support::SettingsFilePath(), kInheritSection, kInheritOn, u"1"_s) != u"0"_s);
