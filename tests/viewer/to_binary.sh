@@ -28,7 +28,7 @@ rm -f "$tmp/mode.dfm"
 cmp -s "$binary" "$tmp/copy.dfm" || fail "binary input does not come back byte for byte"
 
 cp "$tmp/out.dfm" "$tmp/same.dfm"
-"$vcl" --to-binary "$tmp/same.dfm" "$tmp/./same.dfm" 2>"$tmp/err"; rc=$?
+"$vcl" --to-binary "$tmp/same.dfm" "$tmp/./same.dfm" --lang en 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "it is the input file" "$tmp/err" || fail "OUT = IN: exit $rc, $(cat "$tmp/err")"
 cmp -s "$tmp/out.dfm" "$tmp/same.dfm" || fail "OUT = IN changed the file"
 
