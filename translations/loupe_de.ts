@@ -192,6 +192,109 @@ Dateien: %2</source>
     </message>
 </context>
 <context>
+    <name>Usage</name>
+    <message>
+        <source>--choose [FILE]        the viewer window with FILE, or without one with the open dialog
+                         and the recent files (the start from the desktop&apos;s menu)</source>
+        <translation>--choose [DATEI]       das Fenster mit DATEI, ohne Datei mit dem Öffnen-Dialog und den
+                         zuletzt geöffneten Dateien (der Start aus dem Menü des Desktops)</translation>
+    </message>
+    <message>
+        <source>--text FILE            print the form text as the engine reads it</source>
+        <translation>--text DATEI           den Formulartext ausgeben, wie die Engine ihn liest</translation>
+    </message>
+    <message>
+        <source>--rewritten [--designtime] FILE
+                         print the rewritten form text (runtime look, or designtime look)</source>
+        <translation>--rewritten [--designtime] DATEI
+                         den umgeschriebenen Formulartext ausgeben (Runtime- oder Designtime-Ansicht)</translation>
+    </message>
+    <message>
+        <source>--report FILE          print the missing classes, each with the plug-in beside the
+                         program that supplies it, and the event index</source>
+        <translation>--report DATEI         die fehlenden Klassen ausgeben, jede mit dem Plug-in neben dem
+                         Programm, das sie liefert, und den Ereignisindex</translation>
+    </message>
+    <message>
+        <source>--to-binary IN OUT     write form IN as a binary form file OUT (never over IN)</source>
+        <translation>--to-binary EIN AUS    Formular EIN als binäre Formulardatei AUS schreiben (nie über EIN)</translation>
+    </message>
+    <message>
+        <source>--check [--designtime] [--lenient] FILE|DIR...
+                         load each form (folders: every form inside, recursively) as the viewer
+                         does, without a window; one line per form, then a summary; --lenient:
+                         leave out what cannot be read (SKIPPED lists it) and load the rest</source>
+        <translation>--check [--designtime] [--lenient] DATEI|ORDNER...
+                         jedes Formular (Ordner: jedes darin, rekursiv) laden wie das Fenster,
+                         ohne Fenster; eine Zeile je Formular, dann eine Zusammenfassung; --lenient:
+                         auslassen, was nicht gelesen werden kann (SKIPPED nennt es), den Rest laden</translation>
+    </message>
+    <message>
+        <source>--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME]
+                         render the form as the viewer shows it (runtime look, or
+                         designtime look; WxH: the form&apos;s size) into a PNG image;
+                         --lenient: leave out what cannot be read, list it, show the rest;
+                         --look Windows10 (the default), Windows11 or Classic: the controls&apos;
+                         look (else the settings&apos; [Darstellung] Windows=)</source>
+        <translation>--render DATEI -o AUS.png [--designtime] [--lenient] [--size BxH] [--look NAME]
+                         das Formular, wie das Fenster es zeigt (Runtime- oder
+                         Designtime-Ansicht; BxH: die Größe des Formulars), als PNG-Bild;
+                         --lenient: auslassen, was nicht gelesen werden kann, es nennen, den Rest zeigen;
+                         --look Windows10 (Vorgabe), Windows11 oder Classic: das Aussehen der
+                         Steuerelemente (sonst [Darstellung] Windows= der Einstellungen)</translation>
+    </message>
+    <message>
+        <source>--thumbnail SIZE FILE OUT.png
+                         the form as --render --lenient shows it, scaled down to fit SIZE x SIZE
+                         pixels (a file manager&apos;s thumbnail)</source>
+        <translation>--thumbnail GRÖSSE DATEI AUS.png
+                         das Formular, wie --render --lenient es zeigt, verkleinert auf höchstens
+                         GRÖSSE x GRÖSSE Pixel (die Miniatur eines Dateimanagers)</translation>
+    </message>
+    <message>
+        <source>--help                 print this help</source>
+        <translation>--help                 diese Hilfe ausgeben</translation>
+    </message>
+    <message>
+        <source>--version              print the version</source>
+        <translation>--version              die Version ausgeben</translation>
+    </message>
+    <message>
+        <source>Usage: %1 FILE
+       %1 OPTION
+
+FILE (a form file, a unit .pas, a project .dpr, an include file .inc or an INI file) is shown in
+the viewer window.
+
+Options:
+</source>
+        <translation>Aufruf: %1 DATEI
+        %1 OPTION
+
+DATEI (ein Formular, eine Unit .pas, ein Projekt .dpr, eine Include-Datei .inc oder eine INI-Datei)
+wird im Fenster gezeigt.
+
+Optionen:
+</translation>
+    </message>
+    <message>
+        <source>--inherit, --no-inherit
+                         with any command that reads a form: merge the form files of its
+                         ancestors and frames first, as Delphi does (the default), or read
+                         the form as it stands (inherited parts become placeholders)</source>
+        <translation>--inherit, --no-inherit
+                         mit jedem Befehl, der ein Formular liest: erst die Formulardateien seiner
+                         Vorfahren und Frames einmischen wie Delphi (Vorgabe), oder das Formular
+                         lesen, wie es ist (geerbte Teile werden Platzhalter)</translation>
+    </message>
+    <message>
+        <source>--lang de|en           with any command: the language of its messages (German by
+                         default; the window speaks the one of its settings, Sprache=)</source>
+        <translation>--lang de|en           mit jedem Befehl: die Sprache seiner Meldungen (Vorgabe Deutsch;
+                         das Fenster spricht die seiner Einstellungen, Sprache=)</translation>
+    </message>
+</context>
+<context>
     <name>viewer</name>
     <message>
         <source>Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung &quot;.fmx,.pas,.dpr,.inc,.ini&quot;). Ohne Datei: fmxloupe --choose</source>

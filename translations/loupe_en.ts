@@ -193,6 +193,85 @@ Files: %2</translation>
     </message>
 </context>
 <context>
+    <name>Usage</name>
+    <message>
+        <source>--choose [FILE]        the viewer window with FILE, or without one with the open dialog
+                         and the recent files (the start from the desktop&apos;s menu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--text FILE            print the form text as the engine reads it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rewritten [--designtime] FILE
+                         print the rewritten form text (runtime look, or designtime look)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report FILE          print the missing classes, each with the plug-in beside the
+                         program that supplies it, and the event index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--to-binary IN OUT     write form IN as a binary form file OUT (never over IN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--check [--designtime] [--lenient] FILE|DIR...
+                         load each form (folders: every form inside, recursively) as the viewer
+                         does, without a window; one line per form, then a summary; --lenient:
+                         leave out what cannot be read (SKIPPED lists it) and load the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME]
+                         render the form as the viewer shows it (runtime look, or
+                         designtime look; WxH: the form&apos;s size) into a PNG image;
+                         --lenient: leave out what cannot be read, list it, show the rest;
+                         --look Windows10 (the default), Windows11 or Classic: the controls&apos;
+                         look (else the settings&apos; [Darstellung] Windows=)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--thumbnail SIZE FILE OUT.png
+                         the form as --render --lenient shows it, scaled down to fit SIZE x SIZE
+                         pixels (a file manager&apos;s thumbnail)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--help                 print this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--version              print the version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 FILE
+       %1 OPTION
+
+FILE (a form file, a unit .pas, a project .dpr, an include file .inc or an INI file) is shown in
+the viewer window.
+
+Options:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--inherit, --no-inherit
+                         with any command that reads a form: merge the form files of its
+                         ancestors and frames first, as Delphi does (the default), or read
+                         the form as it stands (inherited parts become placeholders)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang de|en           with any command: the language of its messages (German by
+                         default; the window speaks the one of its settings, Sprache=)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>viewer</name>
     <message>
         <source>Als Parameter wird ein Dateiname erwartet (Dateien mit Endung &quot;.dfm,.pas,.dpr,.inc,.ini&quot;). FireMonkey-Formulare (.fmx) zeigt fmxloupe. Ohne Datei: vclloupe --choose</source>

@@ -2,6 +2,7 @@
 
 #include "support/translation.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace viewer {
@@ -13,9 +14,9 @@ using namespace Qt::Literals::StringLiterals;
 struct OptionRow {
     QLatin1StringView name;
     Command command;
-    int operands;   // file arguments the option takes; kOneOrMore for a list
-    bool takesLook; // may be followed by --designtime and --lenient
-    QLatin1StringView help;
+    int operands;     // file arguments the option takes; kOneOrMore for a list
+    bool takesLook;   // may be followed by --designtime and --lenient
+    const char* help; // translated in the context "Usage"
     // Runs where the window library is: it creates forms, which need the widget platform (offscreen
     // here), or asks the plug-ins, which that library loads.
     bool widgets = false;
@@ -30,42 +31,59 @@ const QString kLanguageNames = u"de, en"_s;
 
 constexpr std::array kOptions = {
     OptionRow{"--choose"_L1, Command::Window, 0, false,
-              "--choose [FILE]        the viewer window with FILE, or without one with the open dialog\n"
-              "                         and the recent files (the start from the desktop's menu)"_L1},
-    OptionRow{"--text"_L1, Command::Text, 1, false,
-              "--text FILE            print the form text as the engine reads it"_L1},
-    OptionRow{"--rewritten"_L1, Command::Rewritten, 1, true,
-              "--rewritten [--designtime] FILE\n"
-              "                         print the rewritten form text (runtime look, or designtime look)"_L1},
+              QT_TRANSLATE_NOOP(
+                  "Usage",
+                  "--choose [FILE]        the viewer window with FILE, or without one with the open dialog\n"
+                  "                         and the recent files (the start from the desktop's menu)")},
+    OptionRow{
+        "--text"_L1, Command::Text, 1, false,
+        QT_TRANSLATE_NOOP("Usage", "--text FILE            print the form text as the engine reads it")},
+    OptionRow{
+        "--rewritten"_L1, Command::Rewritten, 1, true,
+        QT_TRANSLATE_NOOP(
+            "Usage",
+            "--rewritten [--designtime] FILE\n"
+            "                         print the rewritten form text (runtime look, or designtime look)")},
     OptionRow{"--report"_L1, Command::Report, 1, false,
-              "--report FILE          print the missing classes, each with the plug-in beside the\n"
-              "                         program that supplies it, and the event index"_L1,
+              QT_TRANSLATE_NOOP(
+                  "Usage",
+                  "--report FILE          print the missing classes, each with the plug-in beside the\n"
+                  "                         program that supplies it, and the event index"),
               true},
     OptionRow{"--to-binary"_L1, Command::ToBinary, 2, false,
-              "--to-binary IN OUT     write form IN as a binary form file OUT (never over IN)"_L1},
+              QT_TRANSLATE_NOOP(
+                  "Usage", "--to-binary IN OUT     write form IN as a binary form file OUT (never over IN)")},
     OptionRow{
         "--check"_L1, Command::Check, kOneOrMore, true,
-        "--check [--designtime] [--lenient] FILE|DIR...\n"
-        "                         load each form (folders: every form inside, recursively) as the viewer\n"
-        "                         does, without a window; one line per form, then a summary; --lenient:\n"
-        "                         leave out what cannot be read (SKIPPED lists it) and load the rest"_L1,
+        QT_TRANSLATE_NOOP(
+            "Usage",
+            "--check [--designtime] [--lenient] FILE|DIR...\n"
+            "                         load each form (folders: every form inside, recursively) as the "
+            "viewer\n"
+            "                         does, without a window; one line per form, then a summary; --lenient:\n"
+            "                         leave out what cannot be read (SKIPPED lists it) and load the rest"),
         true},
-    OptionRow{"--render"_L1, Command::Render, 1, false,
-              "--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME]\n"
-              "                         render the form as the viewer shows it (runtime look, or\n"
-              "                         designtime look; WxH: the form's size) into a PNG image;\n"
-              "                         --lenient: leave out what cannot be read, list it, show the rest;\n"
-              "                         --look Windows10 (the default), Windows11 or Classic: the controls'\n"
-              "                         look (else the settings' [Darstellung] Windows=)"_L1,
-              true, true},
     OptionRow{
-        "--thumbnail"_L1, Command::Thumbnail, 3, false,
-        "--thumbnail SIZE FILE OUT.png\n"
-        "                         the form as --render --lenient shows it, scaled down to fit SIZE x SIZE\n"
-        "                         pixels (a file manager's thumbnail)"_L1,
-        true},
-    OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
-    OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
+        "--render"_L1, Command::Render, 1, false,
+        QT_TRANSLATE_NOOP(
+            "Usage",
+            "--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME]\n"
+            "                         render the form as the viewer shows it (runtime look, or\n"
+            "                         designtime look; WxH: the form's size) into a PNG image;\n"
+            "                         --lenient: leave out what cannot be read, list it, show the rest;\n"
+            "                         --look Windows10 (the default), Windows11 or Classic: the controls'\n"
+            "                         look (else the settings' [Darstellung] Windows=)"),
+        true, true},
+    OptionRow{"--thumbnail"_L1, Command::Thumbnail, 3, false,
+              QT_TRANSLATE_NOOP("Usage", "--thumbnail SIZE FILE OUT.png\n"
+                                         "                         the form as --render --lenient shows it, "
+                                         "scaled down to fit SIZE x SIZE\n"
+                                         "                         pixels (a file manager's thumbnail)"),
+              true},
+    OptionRow{"--help"_L1, Command::Help, 0, false,
+              QT_TRANSLATE_NOOP("Usage", "--help                 print this help")},
+    OptionRow{"--version"_L1, Command::Version, 0, false,
+              QT_TRANSLATE_NOOP("Usage", "--version              print the version")},
 };
 
 const OptionRow* FindOption(const QString& arg) {
@@ -227,18 +245,26 @@ CommandLine ParseArguments(int argc, char** argv) {
 }
 
 QString Usage(const QString& program) {
-    QString text =
-        u"Usage: "_s + program + u" FILE\n       "_s + program + u" OPTION\n\n"_s +
-        u"FILE (a form file, a unit .pas, a project .dpr, an include file .inc or an INI file) is shown in\n"_s +
-        u"the viewer window.\n\n"_s + u"Options:\n"_s;
+    QString text = QCoreApplication::translate(
+                       "Usage", "Usage: %1 FILE\n       %1 OPTION\n\n"
+                                "FILE (a form file, a unit .pas, a project .dpr, an include file .inc or an "
+                                "INI file) is shown in\nthe viewer window.\n\nOptions:\n")
+                       .arg(program);
     for (const OptionRow& row : kOptions)
-        text += u"  "_s + row.help + u'\n';
-    text += u"  --inherit, --no-inherit\n"_s
-            u"                         with any command that reads a form: merge the form files of its\n"_s
-            u"                         ancestors and frames first, as Delphi does (the default), or read\n"_s
-            u"                         the form as it stands (inherited parts become placeholders)\n"_s
-            u"  --lang de|en           with any command: the language of its messages (German by\n"_s
-            u"                         default; the window speaks the one of its settings, Sprache=)\n"_s;
+        text += u"  "_s + QCoreApplication::translate("Usage", row.help) + u'\n';
+    text += u"  "_s +
+            QCoreApplication::translate(
+                "Usage",
+                "--inherit, --no-inherit\n"
+                "                         with any command that reads a form: merge the form files of its\n"
+                "                         ancestors and frames first, as Delphi does (the default), or read\n"
+                "                         the form as it stands (inherited parts become placeholders)") +
+            u"\n  "_s +
+            QCoreApplication::translate(
+                "Usage",
+                "--lang de|en           with any command: the language of its messages (German by\n"
+                "                         default; the window speaks the one of its settings, Sprache=)") +
+            u'\n';
     return text;
 }
 
