@@ -429,7 +429,7 @@ Optionen:
 <context>
     <name>viewer::TViewerWindow</name>
     <message>
-        <source>Keine Datei geöffnet: Öffnen (Strg+O) oder eine Datei hierher ziehen</source>
+        <source>Keine Datei geöffnet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -406,8 +406,8 @@ Options:
 <context>
     <name>viewer::TViewerWindow</name>
     <message>
-        <source>Keine Datei geöffnet: Öffnen (Strg+O) oder eine Datei hierher ziehen</source>
-        <translation>No file open: Open (Ctrl+O) or drop a file here</translation>
+        <source>Keine Datei geöffnet</source>
+        <translation>No file open</translation>
     </message>
     <message>
         <source>Source zeigen</source>

@@ -152,7 +152,7 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
 
     session_.Open(file);
     if (file.isEmpty())
-        pnFileName->setText(tr("Keine Datei geöffnet: Öffnen (Strg+O) oder eine Datei hierher ziehen"));
+        pnFileName->setText(tr("Keine Datei geöffnet"));
     const TFileKind kind = session_.Kind();
     ShowPage(traits.sourceFirst && (kind == TFileKind::Unit || kind == TFileKind::Project) ? pagePAS
                                                                                            : pageForm);
