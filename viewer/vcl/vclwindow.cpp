@@ -129,9 +129,12 @@ QWidget* TF_VCLWindowDisplay::ControlWidget(classlib::TComponent* component) {
 }
 
 QMenu* TF_VCLWindowDisplay::CreatePopupMenu(classlib::TComponent* control) {
-    // Through the base, where every control's menu is asked for.
-    auto* widgetControl = dynamic_cast<widgets::TWidgetControl*>(control);
-    return widgetControl ? widgetControl->CreatePopupMenu() : nullptr;
+    // Through the base, where every control's menu is asked for; a control without one leaves the
+    // click to its parents, as a right click goes on to them.
+    for (auto* c = dynamic_cast<widgets::TWidgetControl*>(control); c; c = c->ParentControl())
+        if (QMenu* menu = c->CreatePopupMenu())
+            return menu;
+    return nullptr;
 }
 
 } // namespace viewer

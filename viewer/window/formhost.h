@@ -33,8 +33,8 @@ public:
         (void)component;
         return nullptr;
     }
-    // The menu a right click on control opens (its PopupMenu), owned by control's widget; null for
-    // none.
+    // The menu a right click on control opens (its PopupMenu, else its parents'), owned by the
+    // widget of the control that names it; null for none.
     virtual QMenu* CreatePopupMenu(classlib::TComponent* control) {
         (void)control;
         return nullptr;
