@@ -54,6 +54,53 @@ TEST(CommandLine, Options) {
     }
 }
 
+// --choose: the menu entry's start, with the file it was handed or none.
+TEST(CommandLine, ChooseStartsTheWindowWithOrWithoutAFile) {
+    const struct {
+        std::initializer_list<const char*> args;
+        const char* file;
+        bool error;
+    } cases[] = {
+        {{"--choose"}, "", false},
+        {{"--choose", "/home/u/my forms/Unit1.dfm"}, "/home/u/my forms/Unit1.dfm", false},
+        {{"--choose", "a.dfm", "b.dfm"}, "a.dfm", false},
+        {{"--choose", "a.dfm", "--text"}, "a.dfm", true},
+        {{"--choose", "--text"}, "--text", true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        EXPECT_EQ(cl.command, Command::Window);
+        EXPECT_TRUE(cl.choose);
+        EXPECT_EQ(cl.file, QString::fromUtf8(c.file));
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << c.file;
+    }
+    EXPECT_FALSE(ParseCommandLine(Args({"a.dfm"})).choose);
+    EXPECT_FALSE(ParseCommandLine({}).choose);
+}
+
+// --lang, wherever it stands, with any command; only the languages there are translations into.
+TEST(CommandLine, LangChoosesTheLanguageOfAnyCommand) {
+    const struct {
+        std::initializer_list<const char*> args;
+        Command command;
+        const char* language;
+        bool error;
+    } cases[] = {
+        {{"--lang", "en", "--text", "a.dfm"}, Command::Text, "en", false},
+        {{"--check", "a.dfm", "--lang", "de"}, Command::Check, "de", false},
+        {{"a.dfm", "--lang", "en"}, Command::Window, "en", false},
+        {{"--text", "a.dfm"}, Command::Text, "", false},
+        {{"--lang", "fr", "--text", "a.dfm"}, Command::Window, "fr", true},
+        {{"--text", "a.dfm", "--lang"}, Command::Window, "", true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        EXPECT_EQ(cl.command, c.command) << c.language;
+        EXPECT_EQ(cl.language, QString::fromUtf8(c.language));
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << c.language;
+    }
+}
+
 TEST(CommandLine, ToBinaryTakesInputAndOutput) {
     const CommandLine cl = ParseCommandLine(Args({"--to-binary", "Unit1.dfm", "Unit1.bin.dfm"}));
     EXPECT_EQ(cl.file, QStringLiteral("Unit1.dfm"));

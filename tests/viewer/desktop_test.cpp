@@ -242,6 +242,25 @@ TEST_F(DesktopTest, RecentFilesKeepTheLatestFirstUpToTheLimitAndRefuseWhatTheWin
     EXPECT_EQ(RecentMenu(*w).front(), dropped[4]);
 }
 
+// A file that could not be read is not remembered, and the file before it stays first.
+TEST_F(DesktopTest, AFileThatCannotBeReadNeverEntersTheRecentFiles) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    ASSERT_EQ(RecentMenu(*w), QStringList{Project(u"MainForm.dfm"_s)});
+    const QString broken = Project(u"Broken.dfm"_s);
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is no form\n");
+    file.close();
+    for (const QString& failed : {broken, Project(u"Gone.dfm"_s)}) {
+        ModalWatch watch;
+        Drop(*w, {failed});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.messages.isEmpty(); }, kWaitMs))
+            << failed.toStdString();
+        EXPECT_EQ(RecentMenu(*w), QStringList{Project(u"MainForm.dfm"_s)}) << failed.toStdString();
+    }
+    EXPECT_EQ(ReadRecentFiles(support::SettingsFilePath()), QStringList{Project(u"MainForm.dfm"_s)});
+}
+
 TEST_F(DesktopTest, FindBarFindsForwardBackwardByWordAndCaseAndGoesToALine) {
     const QString unit = Project(u"MainForm.pas"_s);
     auto w = Open(unit);
@@ -544,6 +563,26 @@ TEST_F(DesktopTest, AboutBoxByButtonAndF1NamesTheVersionAndTheWindowHasItsIcon) 
             << text.toStdString();
         EXPECT_TRUE(text.contains(u"Lizenz"_s));
     }
+}
+
+// The recent files' menu names each file with as much of its folder as tells it from the others of
+// its name.
+TEST(RecentFiles, NamesShowTheFolderPartThatTellsThemApart) {
+    const struct {
+        QStringList files;
+        QStringList names;
+    } cases[] = {
+        {{u"/p/app/Unit1.dfm"_s}, {u"Unit1.dfm  (app)"_s}},
+        {{u"/p/app/Unit1.dfm"_s, u"/p/lib/Unit1.dfm"_s, u"/p/lib/Main.dfm"_s},
+         {u"Unit1.dfm  (app)"_s, u"Unit1.dfm  (lib)"_s, u"Main.dfm  (lib)"_s}},
+        {{u"/a/x/forms/Unit1.dfm"_s, u"/b/y/forms/Unit1.dfm"_s, u"/b/z/forms/Unit1.dfm"_s},
+         {u"Unit1.dfm  (x/forms)"_s, u"Unit1.dfm  (y/forms)"_s, u"Unit1.dfm  (z/forms)"_s}},
+        {{u"/a/forms/Unit1.dfm"_s, u"/b/a/forms/Unit1.dfm"_s},
+         {u"Unit1.dfm  (/a/forms)"_s, u"Unit1.dfm  (/b/a/forms)"_s}},
+        {{u"/Unit1.dfm"_s}, {u"Unit1.dfm"_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RecentFileNames(c.files), c.names) << c.files.join(u' ').toStdString();
 }
 
 TEST(StructurePane, ValuesAreShownFoldedToWhatTheyHold) {

@@ -7,7 +7,7 @@
 namespace viewer {
 
 enum class Command {
-    Window,    // no option: show the file in the viewer window
+    Window,    // no option, or --choose [FILE]: show the file in the viewer window
     Help,      // --help
     Version,   // --version
     Text,      // --text FILE: the form text as the engine reads it
@@ -41,6 +41,11 @@ struct CommandLine {
     bool inherit = true;
     // --form NAME: the form NAME of the program or resource file the command is given (FILE:NAME).
     QString form;
+    // --lang de|en, with any command: the language of the console commands' messages; empty: the
+    // default (German). The window speaks the language of its settings.
+    QString language;
+    // --choose: the window starts without a file too, with the open dialog (the menu entry's start).
+    bool choose = false;
     QString error; // set when the arguments make no sense; the usage follows it
 };
 

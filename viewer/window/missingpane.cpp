@@ -17,7 +17,6 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-const QString kMissingHeader = u" Unbekannte Klassen"_s;
 constexpr int kMissingPanelHeight = 81;
 constexpr int kMissingHeaderHeight = 16;
 
@@ -36,7 +35,7 @@ TMissingPane::TMissingPane(QWidget* parent) : QWidget(parent) {
     auto* missingLayout = new QVBoxLayout(this);
     missingLayout->setContentsMargins(0, 0, 0, 0);
     missingLayout->setSpacing(0);
-    Panel2 = new QLabel(kMissingHeader, this);
+    Panel2 = new QLabel(tr(" Unbekannte Klassen"), this);
     Panel2->setObjectName(u"Panel2"_s);
     Panel2->setFixedHeight(kMissingHeaderHeight);
     Panel2->setFont(PixelFont(u"Arial"_s, 13, true));
@@ -46,7 +45,7 @@ TMissingPane::TMissingPane(QWidget* parent) : QWidget(parent) {
     headerRow->addStretch(1);
     bnLoadAnyway = new QToolButton(Panel2);
     bnLoadAnyway->setObjectName(u"bnLoadAnyway"_s);
-    bnLoadAnyway->setText(u"Trotzdem laden"_s);
+    bnLoadAnyway->setText(tr("Trotzdem laden"));
     bnLoadAnyway->setFixedHeight(kMissingHeaderHeight);
     bnLoadAnyway->setVisible(false);
     headerRow->addWidget(bnLoadAnyway);
@@ -64,7 +63,7 @@ TMissingPane::TMissingPane(QWidget* parent) : QWidget(parent) {
     lbMissing->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMissing = new QMenu(lbMissing);
     PopupMissing->setObjectName(u"PopupMissing"_s);
-    QAction* copy = PopupMissing->addAction(u"Fehlende Klassen in Zwischenablage kopieren"_s);
+    QAction* copy = PopupMissing->addAction(tr("Fehlende Klassen in Zwischenablage kopieren"));
     copy->setObjectName(u"FehlendeKlasseninZwischenablagekopieren1"_s);
     connect(copy, &QAction::triggered, this, &TMissingPane::FehlendeKlasseninZwischenablagekopieren1Click);
     connect(lbMissing, &QListWidget::customContextMenuRequested, this,
@@ -83,7 +82,7 @@ void TMissingPane::ShowWithHeader(const QStringList& entries) {
     Fill(entries);
     lbMissing->setVisible(any);
     setFixedHeight(any ? kMissingPanelHeight : kMissingHeaderHeight);
-    Panel2->setText(any ? kMissingHeader : QString());
+    Panel2->setText(any ? tr(" Unbekannte Klassen") : QString());
 }
 
 void TMissingPane::ShowList(const QStringList& entries) {

@@ -31,8 +31,8 @@ constexpr int kStructureWidth = 300;
 } // namespace
 
 TStructureTool::TStructureTool(TToolSite& site) : QObject(&site), site_(site) {
-    bnStructure = HeaderButton(&site.Header(), u"bnStructure"_s, u"Struktur"_s,
-                               u"Struktur und Eigenschaften des Formulars zeigen"_s);
+    bnStructure = HeaderButton(&site.Header(), u"bnStructure"_s, tr("Struktur"),
+                               tr("Struktur und Eigenschaften des Formulars zeigen"));
     bnStructure->setCheckable(true);
     QHBoxLayout& row = site.HeaderRow();
     const int before = row.indexOf(&site.HeaderLooks());

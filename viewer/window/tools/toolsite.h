@@ -58,6 +58,9 @@ public:
     virtual void Click(classlib::TComponent* component) = 0;
 
 signals:
+    // The file opened (the command line's, a chosen, dropped or recent one) was read: its form, with
+    // or without errors in the list, or its text. Not after a file that could not be read.
+    void fileOpened(const QString& path);
     void formLoaded();
     void pageChanged();
     void componentClicked(classlib::TComponent* component);
