@@ -18,6 +18,7 @@ enum class Command {
     Render, // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME] [--frame]: the
             // form as an image
     Thumbnail, // --thumbnail SIZE FILE OUT.png: the shown form within SIZE x SIZE, for file managers
+    Lint,      // --lint [--target V] [--format F] FILE|DIR|PROJECT...: check forms against units and more
 };
 
 struct CommandLine {
@@ -35,7 +36,9 @@ struct CommandLine {
     // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and
     // frames from their form files first, as Delphi does, or read the form as it stands.
     bool inherit = true;
-    QString error; // set when the arguments make no sense; the usage follows it
+    QString target; // --target 10.4|11|12 (--lint): the Delphi version the forms must load in
+    QString format; // --format text|json|sarif (--lint); empty: text
+    QString error;  // set when the arguments make no sense; the usage follows it
 };
 
 // args without the program path.

@@ -116,7 +116,8 @@ int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& diale
 
 void FormsOfUnits(CommandLine& commandLine, const engine::Dialect& dialect) {
     static constexpr std::array kFormCommands = {Command::Text,  Command::Rewritten, Command::Report,
-                                                 Command::Check, Command::Render,    Command::Thumbnail};
+                                                 Command::Check, Command::Render,    Command::Thumbnail,
+                                                 Command::Lint};
     if (std::find(kFormCommands.begin(), kFormCommands.end(), commandLine.command) == kFormCommands.end())
         return;
     const QString extension = dialect.formExtension;
@@ -173,6 +174,7 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
         case Command::Check:
         case Command::Render:
         case Command::Thumbnail:
+        case Command::Lint:
         case Command::Window:
             break; // they create forms: the window library runs them
         }
