@@ -131,6 +131,20 @@ bool IsTrue(const QString& value) {
     return value.compare(u"True"_s, Qt::CaseInsensitive) == 0;
 }
 
+// Non-visual components have a place in the designer and some a size (an image list's pictures, a
+// dialog's window): a control of the schema is a TControl; of a class it does not know, one with
+// what only controls store.
+bool LooksLikeControl(const Object& o) {
+    if (o.cls)
+        return o.cls->InheritsFrom("TControl"_L1);
+    for (const OutlineProperty& p : o.outline->properties)
+        for (QLatin1StringView key : {"TabOrder"_L1, "Align"_L1, "Anchors"_L1, "Caption"_L1, "Text"_L1, "Font."_L1,
+                                      "ParentFont"_L1, "ParentColor"_L1, "TabStop"_L1, "Visible"_L1})
+            if (p.name.startsWith(key, Qt::CaseInsensitive))
+                return true;
+    return false;
+}
+
 class Form {
 public:
     Form(const LintSubject& subject) : subject_(subject), outline_(BuildFormOutline(subject.text)) {
@@ -143,7 +157,7 @@ public:
                 object.inFrame = parent.inFrame || parent.outline->keyword == u"inline"_s;
             }
             const auto width = Number(object.Value(g.width)), height = Number(object.Value(g.height));
-            if (o.parent >= 0 && width && height)
+            if (o.parent >= 0 && width && height && LooksLikeControl(object))
                 object.rect = Rect{Number(object.Value(g.left)).value_or(0),
                                    Number(object.Value(g.top)).value_or(0), *width, *height};
             object.hidden = IsFalse(object.Value("Visible"_L1));
@@ -467,7 +481,9 @@ QChar Accelerator(const QString& caption) {
 }
 
 QChar AcceleratorOf(const Object& o, const Form& form) {
-    if (form.subject_.fmx || IsFalse(o.Value("ShowAccelChar"_L1)) || o.Is("TMenuItem"_L1))
+    // Menu items and actions: Delphi's AutoHotkeys gives their captions keys of their own at run
+    // time. Only a placed control's caption is an accelerator of the form.
+    if (form.subject_.fmx || !o.rect || IsFalse(o.Value("ShowAccelChar"_L1)))
         return {};
     return Accelerator(StringValue(o.Value("Caption"_L1)));
 }
@@ -495,6 +511,11 @@ bool IsAligned(const Object& o) {
 
 // Pictures and shapes drawn under or over other controls on purpose.
 bool IsDecoration(const Object& o) {
+    if (!o.cls) {
+        static const QRegularExpression pictureLike(u"Bevel|Shape|Image|Shadow|PaintBox|Picture"_s,
+                                                    QRegularExpression::CaseInsensitiveOption);
+        return pictureLike.match(o.outline->className).hasMatch();
+    }
     return o.IsAny({"TBevel"_L1, "TShape"_L1, "TImage"_L1, "TPaintBox"_L1, "TLine"_L1, "TRectangle"_L1,
                     "TEllipse"_L1, "TCircle"_L1, "TRoundRect"_L1, "TSplitter"_L1});
 }
@@ -507,12 +528,16 @@ void CheckTabOrder(Form& form) {
         if (p.inFrame)
             continue;
         std::vector<std::pair<int, const Object*>> orders;
-        bool partial = inheritedForm || p.outline->keyword != u"object"_s;
+        // A class the schema does not know may create windowed children of its own (scroll bars).
+        bool partial = inheritedForm || p.outline->keyword != u"object"_s || (!p.cls && p.outline->parent >= 0);
         for (const Object* child : form.Children(parent)) {
             if (child->outline->keyword == u"inherited"_s)
                 partial = true; // the ancestor's siblings stand in its own form
             if (const std::optional<double> order = Number(child->Value("TabOrder"_L1)))
                 orders.emplace_back(int(*order), child);
+            else if (child->Is("TWinControl"_L1) || (!child->cls && child->Prop("Width"_L1)))
+                partial = true; // a windowed control whose class does not publish TabOrder holds a place
+
         }
         if (orders.empty())
             continue;
@@ -632,7 +657,10 @@ void CheckPlacement(Form& form) {
                 const Rect& b = *placed[j]->rect;
                 const double w = std::min(a.Right(), b.Right()) - std::max(a.left, b.left);
                 const double h = std::min(a.Bottom(), b.Bottom()) - std::max(a.top, b.top);
-                if (w > 2 && h > 2)
+                // Alternatives of one place (pages, panels shown one at a time) lie exactly on each other.
+                const bool samePlace =
+                    a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+                if (w > 4 && h > 4 && !samePlace)
                     form.Add("A507"_L1, placed[j]->Line(), placed[j]->Name(),
                              u"%1 überlappt %2 (%3 x %4 Pixel)"_s.arg(placed[j]->Name(), placed[i]->Name(),
                                                                       QString::number(w),
@@ -650,11 +678,15 @@ void CheckPlacement(Form& form) {
         }
         if (!width || !height)
             continue;
-        constexpr double kSlack = 2;
+        // A few pixels over the edge are a frame hidden on purpose or a rounding; a quarter of the
+        // control outside is cut off for the user.
         for (const Object* child : placed) {
             const Rect& r = *child->rect;
-            if (r.left < -kSlack || r.top < -kSlack || r.Right() > *width + kSlack ||
-                r.Bottom() > *height + kSlack)
+            if (IsDecoration(*child))
+                continue;
+            const double outX = std::max(0.0, -r.left) + std::max(0.0, r.Right() - *width);
+            const double outY = std::max(0.0, -r.top) + std::max(0.0, r.Bottom() - *height);
+            if (outX > r.width / 4 || outY > r.height / 4)
                 form.Add("A508"_L1, child->Line(), child->Name(),
                          u"%1 (%2, %3, %4 x %5) ragt aus dem Client-Bereich von %6 (%7 x %8)"_s.arg(
                              child->Name(), QString::number(r.left), QString::number(r.top),
@@ -740,6 +772,21 @@ Colour Background(const Form& form, const Object& o) {
     return Background(form, *parent);
 }
 
+// Whether a control without a background of its own lies on a picture or shape of its parent.
+bool OverPicture(const Form& form, const Object& o) {
+    if (!o.rect || OwnsBackground(o) || (!IsTrue(o.Value("Transparent"_L1)) && !o.Is("TGraphicControl"_L1)))
+        return false;
+    for (const Object* sibling : form.Children(o.outline->parent)) {
+        if (sibling == &o || !sibling->rect || !IsDecoration(*sibling))
+            continue;
+        const Rect& a = *o.rect;
+        const Rect& b = *sibling->rect;
+        if (a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom())
+            return true;
+    }
+    return false;
+}
+
 void CheckContrast(Form& form) {
     if (form.subject_.fmx)
         return; // FireMonkey's colours come from its style
@@ -754,11 +801,13 @@ void CheckContrast(Form& form) {
         const Colour back = Background(form, o);
         if (!text.rgb || !back.rgb || (!text.stated && !back.stated))
             continue;
+        if (OverPicture(form, o))
+            continue; // the text stands on a picture, whose colours are not known
         const double ratio = Contrast(*text.rgb, *back.rgb);
         if (ratio < 4.5)
             form.Add("A509"_L1, o.Line(), o.Name(),
                      u"Kontrast %1:1 von Schrift %2 auf %3 liegt unter 4,5:1"_s.arg(
-                         QLocale(QLocale::German).toString(ratio, 'f', 1), text.name, back.name));
+                         QLocale(QLocale::German).toString(std::floor(ratio * 100) / 100, 'f', 2), text.name, back.name));
     }
 }
 
