@@ -138,8 +138,9 @@ bool LooksLikeControl(const Object& o) {
     if (o.cls)
         return o.cls->InheritsFrom("TControl"_L1);
     for (const OutlineProperty& p : o.outline->properties)
-        for (QLatin1StringView key : {"TabOrder"_L1, "Align"_L1, "Anchors"_L1, "Caption"_L1, "Text"_L1, "Font."_L1,
-                                      "ParentFont"_L1, "ParentColor"_L1, "TabStop"_L1, "Visible"_L1})
+        for (QLatin1StringView key :
+             {"TabOrder"_L1, "Align"_L1, "Anchors"_L1, "Caption"_L1, "Text"_L1, "Font."_L1, "ParentFont"_L1,
+              "ParentColor"_L1, "TabStop"_L1, "Visible"_L1})
             if (p.name.startsWith(key, Qt::CaseInsensitive))
                 return true;
     return false;
@@ -483,7 +484,7 @@ QChar Accelerator(const QString& caption) {
 QChar AcceleratorOf(const Object& o, const Form& form) {
     // Menu items and actions: Delphi's AutoHotkeys gives their captions keys of their own at run
     // time. Only a placed control's caption is an accelerator of the form.
-    if (form.subject_.fmx || !o.rect || IsFalse(o.Value("ShowAccelChar"_L1)))
+    if (form.subject_.fmx || !(o.rect || o.Is("TControl"_L1)) || IsFalse(o.Value("ShowAccelChar"_L1)))
         return {};
     return Accelerator(StringValue(o.Value("Caption"_L1)));
 }
@@ -525,11 +526,12 @@ void CheckTabOrder(Form& form) {
         !form.objects_.empty() && form.objects_.front().outline->keyword == u"inherited"_s;
     for (int parent = 0; parent < int(form.objects_.size()); ++parent) {
         const Object& p = form.objects_[size_t(parent)];
-        if (p.inFrame)
+        if (p.inFrame || ArrangesChildren(p))
             continue;
         std::vector<std::pair<int, const Object*>> orders;
         // A class the schema does not know may create windowed children of its own (scroll bars).
-        bool partial = inheritedForm || p.outline->keyword != u"object"_s || (!p.cls && p.outline->parent >= 0);
+        bool partial =
+            inheritedForm || p.outline->keyword != u"object"_s || (!p.cls && p.outline->parent >= 0);
         for (const Object* child : form.Children(parent)) {
             if (child->outline->keyword == u"inherited"_s)
                 partial = true; // the ancestor's siblings stand in its own form
@@ -537,7 +539,6 @@ void CheckTabOrder(Form& form) {
                 orders.emplace_back(int(*order), child);
             else if (child->Is("TWinControl"_L1) || (!child->cls && child->Prop("Width"_L1)))
                 partial = true; // a windowed control whose class does not publish TabOrder holds a place
-
         }
         if (orders.empty())
             continue;
@@ -549,7 +550,8 @@ void CheckTabOrder(Form& form) {
                          u"TabOrder %1 doppelt in %2: %3 und %4"_s.arg(
                              QString::number(orders[i].first), parentName, orders[i - 1].second->Name(),
                              orders[i].second->Name()));
-        if (partial)
+        // FireMonkey sorts by TabOrder whatever the numbers; only the VCL designer keeps them 0..n-1.
+        if (partial || form.subject_.fmx)
             continue;
         QStringList gaps;
         int expected = 0;
@@ -807,7 +809,8 @@ void CheckContrast(Form& form) {
         if (ratio < 4.5)
             form.Add("A509"_L1, o.Line(), o.Name(),
                      u"Kontrast %1:1 von Schrift %2 auf %3 liegt unter 4,5:1"_s.arg(
-                         QLocale(QLocale::German).toString(std::floor(ratio * 100) / 100, 'f', 2), text.name, back.name));
+                         QLocale(QLocale::German).toString(std::floor(ratio * 100) / 100, 'f', 2), text.name,
+                         back.name));
     }
 }
 
