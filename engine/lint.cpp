@@ -3,6 +3,7 @@
 #include "classlib/classes.h"
 #include "classlib/schema.h"
 #include "engine/ancestorfiles.h"
+#include "engine/fmxviews.h"
 #include "engine/formoutline.h"
 #include "engine/formtext.h"
 #include "engine/project.h"
@@ -33,6 +34,8 @@ constexpr std::array kChecks = {
     LintCheck{"F107"_L1, S::Hint, true, "Ereignisbehandlung von keinem Objekt benutzt"_L1},
     LintCheck{"F108"_L1, S::Error, true, "inherited-Objekt fehlt im Vorfahr"_L1},
     LintCheck{"F109"_L1, S::Error, true, "Unit des Frames nicht eingebunden"_L1},
+    LintCheck{"P301"_L1, S::Error, false, "Unit nicht im Projekt"_L1},
+    LintCheck{"P302"_L1, S::Error, false, "Projekt nennt das Formular anders"_L1},
     LintCheck{"V401"_L1, S::Error, false, "Eigenschaft im Ziel-Delphi nicht veröffentlicht"_L1},
     LintCheck{"A501"_L1, S::Warning, false, "Lücke in der Tab-Reihenfolge"_L1},
     LintCheck{"A502"_L1, S::Warning, false, "TabOrder doppelt"_L1},
@@ -227,8 +230,10 @@ constexpr std::array kEventTypes = {
                  "Action: TBasicAction; var Handled: Boolean"_L1},
     EventTypeRow{""_L1, "TComponent"_L1,
                  "OnClick OnDblClick OnEnter OnExit OnCreate OnDestroy OnShow OnHide OnActivate OnDeactivate "
-                 "OnResize OnPaint OnTimer OnExecute OnUpdate OnMouseEnter OnMouseLeave OnPopup"_L1,
+                 "OnResize OnTimer OnExecute OnUpdate OnMouseEnter OnMouseLeave OnPopup"_L1,
                  "TNotifyEvent"_L1, "Sender: TObject"_L1},
+    // FireMonkey paints with a canvas: TOnPaintEvent.
+    EventTypeRow{"vcl"_L1, "TControl"_L1, "OnPaint"_L1, "TNotifyEvent"_L1, "Sender: TObject"_L1},
     EventTypeRow{"vcl"_L1, "TCustomEdit"_L1, "OnChange"_L1, "TNotifyEvent"_L1, "Sender: TObject"_L1},
     EventTypeRow{"vcl"_L1, "TCustomComboBox"_L1, "OnChange OnSelect OnDropDown OnCloseUp"_L1,
                  "TNotifyEvent"_L1, "Sender: TObject"_L1},
@@ -410,6 +415,27 @@ void CheckUnit(Form& form) {
                              unitName));
         }
     }
+}
+
+// ---- form against project ----------------------------------------------------------------------
+
+void CheckProject(Form& form) {
+    const LintSubject& s = form.subject_;
+    if (s.projectFile.isEmpty() || form.objects_.empty())
+        return;
+    const Object& root = form.objects_.front();
+    const QString project = QFileInfo(s.projectFile).fileName();
+    if (!s.projectUnit) {
+        const QString unit = QFileInfo(s.sourceFile.isEmpty() ? s.formFile : s.sourceFile).completeBaseName();
+        form.Add("P301"_L1, root.Line(), root.Name(),
+                 u"Die Unit %1 steht nicht im Projekt %2"_s.arg(unit, project));
+        return;
+    }
+    const QString& named = s.projectUnit->formName;
+    if (!named.isEmpty() && named.compare(root.Name(), Qt::CaseInsensitive) != 0)
+        form.Add("P302"_L1, root.Line(), root.Name(),
+                 u"Das Projekt %1 nennt das Formular der Unit %2 %3, die Formulardatei %4"_s.arg(
+                     project, s.projectUnit->name, named, root.Name()));
 }
 
 // ---- against an older Delphi --------------------------------------------------------------------
@@ -610,7 +636,7 @@ void CheckKeyboard(Form& form) {
 bool IsLabelled(const Form& form, const Object& edit, const QSet<QString>& focused) {
     if (focused.contains(edit.Name().toLower()))
         return true;
-    if (!edit.rect)
+    if (!edit.rect || IsAligned(edit) || ArrangesChildren(*form.Parent(edit)))
         return true; // placed by its parent: where a label stands cannot be told
     const Rect& e = *edit.rect;
     for (const Object* sibling : form.Children(edit.outline->parent)) {
@@ -674,7 +700,7 @@ void CheckPlacement(Form& form) {
         if (p.outline->parent < 0) {
             width = Number(p.Value("ClientWidth"_L1));
             height = Number(p.Value("ClientHeight"_L1));
-        } else if (p.rect) {
+        } else if (p.rect && !p.Is("TTabItem"_L1)) { // a tab item's size is its tab's
             width = p.rect->width;
             height = p.rect->height;
         }
@@ -911,6 +937,7 @@ QString LintConfigFileFor(const QString& file) {
 std::vector<LintFinding> LintForm(const LintSubject& subject) {
     Form form(subject);
     CheckUnit(form);
+    CheckProject(form);
     CheckTarget(form);
     CheckTabOrder(form);
     CheckKeyboard(form);
@@ -935,6 +962,10 @@ LintSubject LintSubjectOf(const QString& formFile, const QString& formExtension,
         subject.text.append(text[i]);
     const std::vector<OutlineObject> outline = BuildFormOutline(subject.text);
     const QString rootClass = outline.empty() ? QString() : outline.front().className;
+    // A platform view holds only what differs on its platform: its master has the unit and the
+    // project's entry, and is checked against them itself.
+    if (subject.fmx && !SelectPlatform(formFile).viewName.isEmpty())
+        return subject;
     const SourceUnit unit = UnitOfForm(formFile, rootClass);
     subject.language = unit.language;
     subject.declarationsFile = unit.Declarations();
@@ -942,6 +973,19 @@ LintSubject LintSubjectOf(const QString& formFile, const QString& formExtension,
         subject.declarationsFile.isEmpty() ? QString() : ReadUnitText(subject.declarationsFile);
     subject.sourceFile = unit.source;
     subject.source = unit.source.isEmpty() ? QString() : ReadUnitText(unit.source);
+    // The project beside the form, if any, says whether it names the form's unit.
+    if (const QStringList projects = ProjectFilesAround(QFileInfo(formFile).absolutePath(), 0);
+        !projects.isEmpty()) {
+        const Project project = ReadProject(projects.front());
+        subject.projectFile = project.file;
+        const ProjectUnit* named = project.UnitOfFile(unit.source.isEmpty() ? formFile : unit.source);
+        if (!named)
+            named = project.UnitOfFile(formFile);
+        if (named)
+            subject.projectUnit = *named;
+        else if (project.kind == ProjectKind::Group)
+            subject.projectFile.clear(); // a group names projects, not units
+    }
     auto files = std::make_shared<AncestorFiles>(formExtension, QStringList{}, formFile);
     QStringList changed, all;
     for (const OutlineObject& o : outline)

@@ -5,6 +5,7 @@
 // class library's schema (classlib::Schema()) for classes, events and versions.
 
 #include "engine/classmembers.h"
+#include "engine/project.h"
 #include "engine/sourceunit.h"
 
 #include <QHash>
@@ -75,6 +76,10 @@ struct LintSubject {
     // The unit name (Pascal) or header file name (C++) that declares a frame class; empty when
     // not found.
     std::function<QString(const QString& frameClass)> frameUnit;
+    // The project around the form: the file of the nearest project beside it (empty for none), and
+    // what it says of the form's unit (none when it does not name the unit).
+    QString projectFile;
+    std::optional<ProjectUnit> projectUnit;
 };
 
 std::vector<LintFinding> LintForm(const LintSubject& subject);

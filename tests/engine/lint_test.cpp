@@ -724,3 +724,69 @@ TEST(Lint, SarifNamesRuleFileAndLine) {
 }
 
 } // namespace
+
+namespace {
+
+// The files around a form are found as the viewer finds them: the ancestor's form by the unit's
+// uses clause, the frame's form by its class.
+TEST(Lint, AncestorAndFrameFormsFoundOnDisk) {
+    InstallVclSchema();
+    testsupport::TempFiles files;
+    files.Write(u"Base.pas"_s, "unit Base;\ninterface\nuses Vcl.Forms;\ntype\n  TFormBase = class(TForm)\n"
+                               "    Button1: TButton;\n  end;\nimplementation\nend.\n");
+    files.Write(u"Base.dfm"_s,
+                "object FormBase: TFormBase\n  object Button1: TButton\n    Left = 8\n    Top = 8\n"
+                "    Width = 75\n    Height = 25\n    Caption = 'OK'\n    TabOrder = 0\n  end\nend\n");
+    files.Write(u"FrameA.pas"_s,
+                "unit FrameA;\ninterface\ntype\n  TFrameA = class(TFrame)\n  end;\nimplementation\nend.\n");
+    files.Write(u"FrameA.dfm"_s,
+                "object FrameA: TFrameA\n  Left = 0\n  Top = 0\n  Width = 100\n  Height = 50\nend\n");
+    files.Write(u"Child.pas"_s,
+                "unit Child;\ninterface\nuses Vcl.Forms, Base;\ntype\n  TFormChild = class(TFormBase)\n"
+                "    FrameA1: TFrameA;\n  end;\nimplementation\nend.\n");
+    const QString child = files.Write(
+        u"Child.dfm"_s, "inherited FormChild: TFormChild\n  inherited Button1: TButton\n    Caption = 'Go'\n"
+                        "  end\n  inherited ButtonGone: TButton\n    Caption = 'x'\n  end\n"
+                        "  inline FrameA1: TFrameA\n    Left = 8\n    Top = 40\n    Width = 100\n"
+                        "    Height = 50\n    TabOrder = 1\n  end\nend\n");
+    std::vector<std::string> found;
+    for (const LintFinding& f : LintForm(LintSubjectOf(child, u".dfm"_s, {})))
+        found.push_back((f.code + u' ' + f.object + u' ' + QString::number(f.line)).toStdString());
+    EXPECT_EQ(found, (std::vector<std::string>{"F108 ButtonGone 5", "F109 FrameA1 8"}));
+}
+
+} // namespace
+
+namespace {
+
+// A form against the project beside it: its unit must be one of the project's, under the name of
+// the form's root.
+TEST(Lint, FormAgainstItsProject) {
+    InstallVclSchema();
+    testsupport::TempFiles files;
+    files.Write(u"Project1.dpr"_s, "program Project1;\nuses\n  Vcl.Forms,\n  Unit1 in 'Unit1.pas' {Form1},\n"
+                                   "  Unit3 in 'Unit3.pas' {Form3};\nbegin\nend.\n");
+    const auto unit = [&](const char* name, const char* root) {
+        const QString n = QString::fromUtf8(name);
+        const QString r = QString::fromUtf8(root);
+        files.Write(n + u".pas"_s, QStringLiteral("unit %1;\ninterface\ntype\n  T%2 = class(TForm)\n  end;\n"
+                                                  "implementation\nend.\n")
+                                       .arg(n, r)
+                                       .toUtf8());
+        return files.Write(n + u".dfm"_s, QStringLiteral("object %1: T%1\nend\n").arg(r).toUtf8());
+    };
+    const QString renamed = unit("Unit1", "FormMain");
+    const QString outside = unit("Unit2", "Form2");
+    const QString right = unit("Unit3", "Form3");
+    const auto codes = [](const QString& form) {
+        QStringList found;
+        for (const LintFinding& f : LintForm(LintSubjectOf(form, u".dfm"_s, {})))
+            found.append(f.code + u' ' + f.object);
+        return found;
+    };
+    EXPECT_EQ(codes(renamed), QStringList{u"P302 FormMain"_s});
+    EXPECT_EQ(codes(outside), QStringList{u"P301 Form2"_s});
+    EXPECT_EQ(codes(right), QStringList{});
+}
+
+} // namespace
