@@ -3,6 +3,7 @@
 #include "viewer/window/appicon.h"
 #include "viewer/window/tools/findtool.h"
 #include "viewer/window/tools/keyboardtool.h"
+#include "viewer/window/tools/linttool.h"
 #include "viewer/window/tools/opentool.h"
 #include "viewer/window/tools/structuretool.h"
 #include "viewer/window/tools/toolsite.h"
@@ -44,6 +45,7 @@ TDesktopTools::TDesktopTools(TToolSite& site)
     setObjectName(u"DesktopTools"_s);
     Structure.SetZoom(FormZoom);
     connect(&Zooming, &TZoomTool::zoomed, &Structure, &TStructureTool::Reframe);
+    new TLintTool(site, Structure);
 }
 
 void TDesktopTools::OpenDialog() {

@@ -78,6 +78,7 @@ public:
     QScrollArea& FormArea() override { return *w_.pnDFMBack; }
     TSourcePane& SourcePane() override { return *w_.pagePAS; }
     TEventsMenu& EventsMenu() override { return *w_.PopEvents; }
+    TMissingPane& MissingPane() override { return *w_.pnMissing; }
     bool SourceShown() const override { return w_.nbDetails->currentWidget() == w_.pagePAS; }
     bool FormShown() const override { return w_.nbDetails->currentWidget() == w_.pageForm; }
     void Open(const QString& path) override { w_.OpenFile(path); }

@@ -19,6 +19,7 @@ class TComponent;
 namespace viewer {
 
 class TEventsMenu;
+class TMissingPane;
 class TFormHost;
 class TSourcePane;
 class TViewerSession;
@@ -44,6 +45,7 @@ public:
     virtual QScrollArea& FormArea() = 0;
     virtual TSourcePane& SourcePane() = 0;
     virtual TEventsMenu& EventsMenu() = 0;
+    virtual TMissingPane& MissingPane() = 0;
     virtual bool SourceShown() const = 0;
     virtual bool FormShown() const = 0;
 
