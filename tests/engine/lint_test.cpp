@@ -6,6 +6,7 @@
 #include "classlib/vcl/vclschema.h"
 #include "engine/lint.h"
 #include "engine/lintreport.h"
+#include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
 
 #include <QDir>
@@ -787,6 +788,37 @@ TEST(Lint, FormAgainstItsProject) {
     EXPECT_EQ(codes(renamed), QStringList{u"P302 FormMain"_s});
     EXPECT_EQ(codes(outside), QStringList{u"P301 Form2"_s});
     EXPECT_EQ(codes(right), QStringList{});
+}
+
+} // namespace
+
+namespace {
+
+// Over the corpus, forms without their units: no form stops the check, and no check that needs a
+// unit finds anything (a form alone says nothing of its class).
+TEST(LintCorpus, FormsAloneGiveNoUnitFindings) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    InstallVclSchema();
+    int forms = 0;
+    for (const testsupport::CorpusFile& file : testsupport::CorpusFiles(u"dfm"_s)) {
+        if (testsupport::IsDamaged(file))
+            continue;
+        std::vector<LintFinding> findings;
+        try {
+            findings = LintForm(LintSubjectOf(file.path, u".dfm"_s, u"10.4"_s));
+        } catch (const std::exception&) {
+            ADD_FAILURE() << file.name.toStdString() << " could not be checked";
+            continue;
+        }
+        ++forms;
+        for (const LintFinding& f : findings) {
+            const LintCheck* check = FindLintCheck(f.code);
+            ASSERT_NE(check, nullptr) << f.code.toStdString();
+            EXPECT_FALSE(check->needsUnit) << LintLine(f).toStdString();
+            EXPECT_GT(f.line, 0) << LintLine(f).toStdString();
+        }
+    }
+    EXPECT_GT(forms, 0);
 }
 
 } // namespace
