@@ -280,23 +280,16 @@ std::optional<ClassMembers> CppMembers(const QString& text, const QString& class
         // "TButton *Button1, *Button2;": the type first, each declarator's last name.
         QString type;
         std::vector<Token> names;
-        bool afterType = false;
         for (const Token& t : s) {
-            if (!t.text.front().isLetter() && t.text.front() != u'_') {
-                if (t.text == u","_s || t.text == u"*"_s || t.text == u"&"_s)
-                    afterType = !type.isEmpty();
-                continue;
-            }
+            if (!t.text.front().isLetter() && t.text.front() != u'_')
+                continue; // "*", "&", ","
             if (t.text == u"const"_s || t.text == u"static"_s || t.text == u"mutable"_s)
                 continue;
             if (type.isEmpty())
                 type = LastSegment(t.text);
-            else {
-                afterType = true;
+            else
                 names.push_back(t);
-            }
         }
-        Q_UNUSED(afterType);
         for (const Token& name : names)
             members.fields.push_back({name.text, type, part, lineBase + name.line});
     };

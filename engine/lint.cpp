@@ -48,6 +48,10 @@ constexpr std::array kChecks = {
     LintCheck{"A509"_L1, S::Warning, false, "Kontrast unter 4,5:1"_L1},
 };
 
+// Siblings are compared in pairs: a parent of more children than this (a generated form) is left
+// out of the checks of places, which would take too long.
+constexpr size_t kMaxPlacedSiblings = 5000;
+
 // ---- the form's objects as the checks see them ------------------------------------------------
 
 struct Rect {
@@ -168,30 +172,24 @@ public:
             object.disabled = IsFalse(object.Value("Enabled"_L1));
             objects_.push_back(object);
         }
+        children_.resize(objects_.size());
+        for (const Object& o : objects_)
+            if (o.outline->parent >= 0)
+                children_[size_t(o.outline->parent)].push_back(&o);
     }
     const LintSubject& subject_;
     std::vector<OutlineObject> outline_;
     std::vector<Object> objects_;
     std::vector<LintFinding> findings;
 
-    const GeometryNames& Geometry() const { return subject_.fmx ? kFmxGeometry : kVclGeometry; }
+private:
+    std::vector<std::vector<const Object*>> children_;
+
+public:
     const Object* Parent(const Object& o) const {
         return o.outline->parent < 0 ? nullptr : &objects_[size_t(o.outline->parent)];
     }
-    std::vector<const Object*> Children(int parent) const {
-        std::vector<const Object*> children;
-        for (const Object& o : objects_)
-            if (o.outline->parent == parent)
-                children.push_back(&o);
-        return children;
-    }
-    const Object* Named(const QString& name) const {
-        for (const Object& o : objects_)
-            if (!name.isEmpty() && o.Name().compare(name, Qt::CaseInsensitive) == 0)
-                return &o;
-        return nullptr;
-    }
-    QString RootName() const { return outline_.empty() ? QString() : outline_.front().name; }
+    const std::vector<const Object*>& Children(int parent) const { return children_[size_t(parent)]; }
     void Add(QLatin1StringView code, int line, const QString& object, const QString& text) {
         const LintCheck* check = FindLintCheck(code);
         findings.push_back(
@@ -318,11 +316,21 @@ void CheckUnit(Form& form) {
     // Handlers and fields of a class of the project's own may be in the ancestor's unit.
     const bool libraryAncestor = !ancestor.isEmpty() && classlib::Schema().FindClass(ancestor);
     QSet<QString> assigned;
+    // By folded name; of overloads the published one.
+    QHash<QString, const ClassField*> fields;
+    for (const ClassField& field : members->fields)
+        fields.insert(field.name.toLower(), &field);
+    QHash<QString, const ClassMethod*> methods;
+    for (const ClassMethod& method : members->methods) {
+        const ClassMethod*& known = methods[method.name.toLower()];
+        if (!known || method.part == MemberPart::Published)
+            known = &method;
+    }
     for (const Object& o : form.objects_) {
         const bool own = o.outline->parent >= 0 && !o.inFrame && o.outline->keyword != u"inherited"_s &&
                          !o.Name().isEmpty();
         if (own) {
-            const ClassField* field = members->Field(o.Name());
+            const ClassField* field = fields.value(o.Name().toLower());
             if (!field) {
                 form.Add(
                     "F101"_L1, o.Line(), o.Name(),
@@ -345,7 +353,7 @@ void CheckUnit(Form& form) {
             if (!IsEventAssignment(o, p, event))
                 continue;
             assigned.insert(p.value.toLower());
-            const ClassMethod* method = members->Method(p.value);
+            const ClassMethod* method = methods.value(p.value.toLower());
             const QString where = o.Name().isEmpty() ? rootClass : o.Name();
             if (!method) {
                 if (libraryAncestor)
@@ -636,7 +644,8 @@ void CheckKeyboard(Form& form) {
 bool IsLabelled(const Form& form, const Object& edit, const QSet<QString>& focused) {
     if (focused.contains(edit.Name().toLower()))
         return true;
-    if (!edit.rect || IsAligned(edit) || ArrangesChildren(*form.Parent(edit)))
+    if (!edit.rect || IsAligned(edit) || ArrangesChildren(*form.Parent(edit)) ||
+        form.Children(edit.outline->parent).size() > kMaxPlacedSiblings)
         return true; // placed by its parent: where a label stands cannot be told
     const Rect& e = *edit.rect;
     for (const Object* sibling : form.Children(edit.outline->parent)) {
@@ -669,7 +678,7 @@ void CheckLabels(Form& form) {
 void CheckPlacement(Form& form) {
     for (int parent = 0; parent < int(form.objects_.size()); ++parent) {
         const Object& p = form.objects_[size_t(parent)];
-        if (p.inFrame || ArrangesChildren(p))
+        if (p.inFrame || ArrangesChildren(p) || form.Children(parent).size() > kMaxPlacedSiblings)
             continue;
         std::vector<const Object*> placed;
         for (const Object* child : form.Children(parent))
