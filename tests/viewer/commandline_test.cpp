@@ -367,3 +367,38 @@ TEST(CommandLine, DiffTakesTwoVersionsAndAnOptionalPicture) {
     // --overlay belongs to --diff.
     EXPECT_FALSE(ParseCommandLine(Args({"--render", "a.dfm", "-o", "a.png", "--overlay"})).error.isEmpty());
 }
+
+// --lint takes files, folders and projects, with --target and --format before or among them; a
+// target or format it does not know is an error that names what it takes.
+TEST(CommandLine, LintOptions) {
+    const struct {
+        std::initializer_list<const char*> args;
+        std::initializer_list<const char*> files;
+        const char* target;
+        const char* format;
+        const char* error; // a part of the error; "" for none
+    } cases[] = {
+        {{"--lint", "a.dfm", "forms", "Project1.dproj"}, {"a.dfm", "forms", "Project1.dproj"}, "", "", ""},
+        {{"--lint", "--target", "10.4", "a.dfm", "--format", "SARIF"}, {"a.dfm"}, "10.4", "sarif", ""},
+        {{"--lint", "--format", "json", "a.dfm", "b.dfm"}, {"a.dfm", "b.dfm"}, "", "json", ""},
+        {{"--lint", "--target", "9", "a.dfm"}, {"a.dfm"}, "9", "", "--target needs 10.4, 11, 12"},
+        {{"--lint", "--format", "xml", "a.dfm"}, {}, "", "xml", "--format needs text, json, sarif"},
+        {{"--lint", "--designtime", "a.dfm"}, {}, "", "", "unexpected argument --designtime"},
+        {{"--lint"}, {}, "", "", "--lint needs a file"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        const std::string label = Args(c.args).join(QLatin1Char(0x20)).toStdString();
+        EXPECT_EQ(cl.command, Command::Lint) << label;
+        EXPECT_TRUE(cl.needsWidgets) << label; // the schema comes with the class library
+        if (*c.error) {
+            EXPECT_TRUE(cl.error.contains(QString::fromUtf8(c.error)))
+                << label << ": " << cl.error.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(cl.error.isEmpty()) << label << ": " << cl.error.toStdString();
+        EXPECT_EQ(cl.files, Args(c.files)) << label;
+        EXPECT_EQ(cl.target, QString::fromUtf8(c.target)) << label;
+        EXPECT_EQ(cl.format, QString::fromUtf8(c.format)) << label;
+    }
+}

@@ -22,6 +22,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
@@ -583,6 +584,42 @@ TEST(RecentFiles, NamesShowTheFolderPartThatTellsThemApart) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(RecentFileNames(c.files), c.names) << c.files.join(u' ').toStdString();
+}
+
+// The form check's findings beside the missing classes: none for the example project; a handler
+// taken out of the unit is listed, and a double click shows its line of the form text.
+TEST_F(DesktopTest, FindingsOfTheFormCheckAreListedAndLeadToTheirLine) {
+    const QString form = Project(u"MainForm.dfm"_s);
+    {
+        auto clean = Open(form);
+        EXPECT_FALSE(clean->findChild<QListWidget*>(u"lbFindings"_s)->isVisible());
+        EXPECT_EQ(clean->findChild<QLabel*>(u"Panel2"_s)->text(), u" Unbekannte Klassen"_s);
+    }
+    const QString unit = Project(u"MainForm.pas"_s);
+    QFile file(unit);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    ASSERT_TRUE(text.contains("    procedure ButtonOKClick(Sender: TObject);\r\n"));
+    text.replace("    procedure ButtonOKClick(Sender: TObject);\r\n", "");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    auto w = Open(form);
+    QListWidget* findings = w->findChild<QListWidget*>(u"lbFindings"_s);
+    ASSERT_TRUE(findings->isVisible());
+    ASSERT_EQ(findings->count(), 1);
+    EXPECT_TRUE(findings->item(0)->text().startsWith(u"MainForm.dfm, Zeile 43: F104 ButtonOK: "_s))
+        << findings->item(0)->text().toStdString();
+    EXPECT_EQ(w->findChild<QLabel*>(u"Panel2"_s)->text(), u" Unbekannte Klassen  |  Befunde (1)"_s);
+    EXPECT_TRUE(w->lbMissing->isVisible()); // the missing class stays beside it
+    const QPoint at = findings->visualItemRect(findings->item(0)).center();
+    QTest::mouseClick(findings->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(findings->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
+    EXPECT_EQ(CaretLine(*w), LineOf(form, u"OnClick = ButtonOKClick"_s));
 }
 
 TEST(StructurePane, ValuesAreShownFoldedToWhatTheyHold) {

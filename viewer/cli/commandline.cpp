@@ -104,6 +104,15 @@ constexpr std::array kOptions = {
                   "--serve                the preview service for editors: JSON-RPC 2.0 on standard input and\n"
                   "                         output (Content-Length framing), without a window, until input ends"),
               true},
+    OptionRow{"--lint"_L1, Command::Lint, kOneOrMore, false,
+              QT_TRANSLATE_NOOP(
+                  "Usage",
+                  "--lint [--target 10.4|11|12] [--format text|json|sarif] FILE|DIR|PROJECT...\n"
+                  "                         check forms (a project: every form it names) against their units,\n"
+                  "                         for accessibility and, with --target, against an older Delphi; one\n"
+                  "                         line per finding, then a summary; exit 1 on findings, 2 when a file\n"
+                  "                         cannot be read; .loupelint beside the project switches checks off"),
+              true},
     OptionRow{"--help"_L1, Command::Help, 0, false,
               QT_TRANSLATE_NOOP("Usage", "--help                 print this help")},
     OptionRow{"--version"_L1, Command::Version, 0, false,
@@ -174,6 +183,33 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
         result.error = args.front() + u" needs -o OUT"_s;
 }
 
+// --lint's options, before or among its files.
+void ParseLintArguments(const QStringList& args, CommandLine& result) {
+    static const QStringList kFormats = {u"text"_s, u"json"_s, u"sarif"_s};
+    static const QStringList kTargets = {u"10.4"_s, u"11"_s, u"12"_s};
+    for (qsizetype i = 1; i < args.size() && result.error.isEmpty(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == u"--target"_s && hasValue) {
+            result.target = args[++i];
+            if (!kTargets.contains(result.target))
+                result.error = u"--target needs "_s + kTargets.join(u", "_s) + u", not "_s + result.target;
+        } else if (arg == u"--format"_s && hasValue) {
+            result.format = args[++i].toLower();
+            if (!kFormats.contains(result.format))
+                result.error = u"--format needs "_s + kFormats.join(u", "_s) + u", not "_s + args[i];
+        } else if (arg.startsWith(u'-') && arg.size() > 1) {
+            result.error = u"unexpected argument "_s + arg;
+        } else {
+            result.files.append(arg);
+        }
+    }
+    if (result.error.isEmpty() && result.files.isEmpty())
+        result.error = args.front() + u" needs a file"_s;
+    if (!result.files.isEmpty())
+        result.file = result.files.front();
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& given) {
@@ -229,6 +265,10 @@ CommandLine ParseCommandLine(const QStringList& given) {
     }
     if (option->flags) {
         ParseFlags(args, result);
+        return result;
+    }
+    if (option->command == Command::Lint) {
+        ParseLintArguments(args, result);
         return result;
     }
     qsizetype next = 1;

@@ -21,6 +21,7 @@ enum class Command {
     Diff,      // --diff OLD NEW [-o OUT.png|OUT.html] [--overlay]: two versions of a form compared
     List,      // --list PROGRAM: the forms a compiled program or resource file carries
     Serve,     // --serve: the preview service for editors, JSON-RPC on stdin and stdout
+    Lint,      // --lint [--target V] [--format F] FILE|DIR|PROJECT...: check forms against units and more
 };
 
 struct CommandLine {
@@ -46,7 +47,9 @@ struct CommandLine {
     QString language;
     // --choose: the window starts without a file too, with the open dialog (the menu entry's start).
     bool choose = false;
-    QString error; // set when the arguments make no sense; the usage follows it
+    QString target; // --target 10.4|11|12 (--lint): the Delphi version the forms must load in
+    QString format; // --format text|json|sarif (--lint); empty: text
+    QString error;  // set when the arguments make no sense; the usage follows it
 };
 
 // args without the program path.

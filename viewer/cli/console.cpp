@@ -143,7 +143,8 @@ QString ConsoleLanguage(const CommandLine& commandLine) {
 
 void FormsOfUnits(CommandLine& commandLine, const engine::Dialect& dialect) {
     static constexpr std::array kFormCommands = {Command::Text,  Command::Rewritten, Command::Report,
-                                                 Command::Check, Command::Render,    Command::Thumbnail};
+                                                 Command::Check, Command::Render,    Command::Thumbnail,
+                                                 Command::Lint};
     if (std::find(kFormCommands.begin(), kFormCommands.end(), commandLine.command) == kFormCommands.end())
         return;
     const QString extension = dialect.formExtension;
@@ -230,6 +231,7 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
         case Command::Render:
         case Command::Thumbnail:
         case Command::Serve:
+        case Command::Lint:
         case Command::Window:
             break; // they create forms: the window library runs them
         }

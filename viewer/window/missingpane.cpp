@@ -3,6 +3,7 @@
 #include "viewer/window/snippet.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+constexpr int kFileRole = Qt::UserRole;
+constexpr int kLineRole = Qt::UserRole + 1;
 constexpr int kMissingPanelHeight = 81;
 constexpr int kMissingHeaderHeight = 16;
 
@@ -68,7 +71,50 @@ TMissingPane::TMissingPane(QWidget* parent) : QWidget(parent) {
     connect(copy, &QAction::triggered, this, &TMissingPane::FehlendeKlasseninZwischenablagekopieren1Click);
     connect(lbMissing, &QListWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMissing->popup(lbMissing->viewport()->mapToGlobal(at)); });
-    missingLayout->addWidget(lbMissing, 1);
+    lbFindings = new QListWidget(this);
+    lbFindings->setObjectName(u"lbFindings"_s);
+    lbFindings->setVisible(false);
+    connect(lbFindings, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        emit findingActivated(item->data(kFileRole).toString(), item->data(kLineRole).toInt());
+    });
+    auto* lists = new QHBoxLayout;
+    lists->setContentsMargins(0, 0, 0, 0);
+    lists->setSpacing(2);
+    lists->addWidget(lbMissing, 1);
+    lists->addWidget(lbFindings, 1);
+    missingLayout->addLayout(lists, 1);
+}
+
+void TMissingPane::ShowFindings(const std::vector<engine::LintFinding>& findings) {
+    lbFindings->clear();
+    for (const engine::LintFinding& f : findings) {
+        const QString where = QFileInfo(f.file).fileName();
+        auto* item = new QListWidgetItem(where + u", Zeile "_s + QString::number(f.line) + u": "_s + f.code +
+                                             u' ' + f.object + u": "_s + f.text,
+                                         lbFindings);
+        item->setToolTip(engine::SeverityText(f.severity) + u": "_s + f.text);
+        item->setData(kFileRole, f.file);
+        item->setData(kLineRole, f.line);
+    }
+    const bool any = !findings.empty();
+    lbFindings->setVisible(any);
+    if (any) {
+        setVisible(true);
+        setFixedHeight(kMissingPanelHeight);
+    } else if (!lbMissing->isVisible()) {
+        setFixedHeight(kMissingHeaderHeight);
+    }
+    UpdateHeader();
+}
+
+// " Unbekannte Klassen", " Befunde (3)", or both, as the lists below show.
+void TMissingPane::UpdateHeader() {
+    QStringList parts;
+    if (lbMissing->isVisibleTo(this))
+        parts.append(tr(" Unbekannte Klassen").trimmed());
+    if (lbFindings->isVisibleTo(this))
+        parts.append(tr("Befunde") + u" ("_s + QString::number(lbFindings->count()) + u')');
+    Panel2->setText(parts.isEmpty() ? QString() : u' ' + parts.join(u"  |  "_s));
 }
 
 void TMissingPane::Fill(const QStringList& entries) {
@@ -81,8 +127,8 @@ void TMissingPane::ShowWithHeader(const QStringList& entries) {
     setVisible(true);
     Fill(entries);
     lbMissing->setVisible(any);
-    setFixedHeight(any ? kMissingPanelHeight : kMissingHeaderHeight);
-    Panel2->setText(any ? tr(" Unbekannte Klassen") : QString());
+    setFixedHeight(any || lbFindings->isVisibleTo(this) ? kMissingPanelHeight : kMissingHeaderHeight);
+    UpdateHeader();
 }
 
 void TMissingPane::ShowList(const QStringList& entries) {

@@ -87,6 +87,7 @@ public:
     QWidget& Pages() override { return *w_.nbDetails; }
     TSourcePane& SourcePane() override { return *w_.pagePAS; }
     TEventsMenu& EventsMenu() override { return *w_.PopEvents; }
+    TMissingPane& MissingPane() override { return *w_.pnMissing; }
     bool SourceShown() const override { return w_.nbDetails->currentWidget() == w_.pagePAS; }
     bool FormShown() const override { return w_.nbDetails->currentWidget() == w_.pageForm; }
     void Open(const QString& path) override { w_.OpenFile(path); }

@@ -20,6 +20,7 @@ class TComponent;
 namespace viewer {
 
 class TEventsMenu;
+class TMissingPane;
 class TFormHost;
 class TSourcePane;
 class TViewerSession;
@@ -47,6 +48,7 @@ public:
     virtual QWidget& Pages() = 0;
     virtual TSourcePane& SourcePane() = 0;
     virtual TEventsMenu& EventsMenu() = 0;
+    virtual TMissingPane& MissingPane() = 0;
     virtual bool SourceShown() const = 0;
     virtual bool FormShown() const = 0;
 
