@@ -12,6 +12,7 @@
 #include "engine/errorlines.h"
 #include "engine/formtext.h"
 #include "engine/formwalk.h"
+#include "engine/inheritance.h"
 #include "engine/tiles.h"
 
 #include <array>
@@ -292,8 +293,14 @@ void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     }
     placeholder->SetValue(u"Text"_s, TValue::Str(QString()));
     view.ObjectInspector(object, u"OnClick"_s);
-    if (!classlib::ShowFormPicture(result.get(), placeholder))
+    const qintptr line = placeholder->Tag();
+    const classlib::TFormPicture picture = classlib::ShowFormPicture(result.get(), placeholder);
+    if (!picture.shown)
         throw classlib::Exception(supplied.className + u": the form the plug-in returned cannot be drawn"_s);
+    // A form larger than a picture may be: its top left part, and the object and line it stands for.
+    if (!picture.beyondLimits.isEmpty() && line > 0 && line < view.slOrgDFM.Count())
+        view.slMissing.Add(ErrorLine(LineInFile(view, int(line) + 1) + u": "_s +
+                                     HeaderName(view.slOrgDFM[int(line)]) + u": "_s + picture.beyondLimits));
     // The picture stands where the object would, aligned as it is: a docked pane moves the others aside.
     if (const QString align = object->IdentValue(u"Align"_s);
         !align.isEmpty() && align != "None"_L1 && placeholder->ClassInfo()->FindProp(u"Align"_s))
