@@ -25,6 +25,7 @@ constexpr qint64 kMaxUnitBytes = 8 * 1024 * 1024;
 constexpr qsizetype kBaseFormBonus = 1000000;
 
 QString ReadSmallFile(const QString& path) {
+    NoteFileRead(path);
     QFile file(path);
     if (file.size() > kMaxUnitBytes || !file.open(QIODevice::ReadOnly))
         return {};

@@ -34,6 +34,9 @@ struct FormLoad {
     QStringList unresolved;
     // The classes of "inherited" and "inline" objects shown as placeholders: the form is not whole.
     QStringList inheritedPlaceholders;
+    // Every file the load read (engine/formtext.h), the named one among them, and the unit beside each
+    // form file: what a command never writes.
+    QStringList filesRead;
 };
 
 // Puts a created form where the viewer shows it (parents and shows it) before its placeholders

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <utility>
 
 namespace engine {
 
@@ -24,9 +25,24 @@ qsizetype LineBreaks(QStringView text) {
     return breaks;
 }
 
+QStringList& FilesRead() {
+    static QStringList files; // loads run on the user-interface thread only
+    return files;
+}
+
 } // namespace
 
+void NoteFileRead(const QString& fileName) {
+    if (!FilesRead().contains(fileName))
+        FilesRead().append(fileName);
+}
+
+QStringList TakeFilesRead() {
+    return std::exchange(FilesRead(), {});
+}
+
 void ReadFormText(const QString& fileName, TStringList& text) {
+    NoteFileRead(fileName);
     const classlib::FormFile file(QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString());
     const std::string_view bytes = file.Bytes();
     const QString decoded =

@@ -1,6 +1,5 @@
-#include "viewer/outputfile.h"
-
 #include "classlib/errors.h"
+#include "viewer/outputfile.h"
 
 #include <algorithm>
 #include <array>
@@ -211,6 +210,15 @@ OutputFile::OutputFile(const std::string& in, const std::string& out) : name_(ou
     temporary_ = temporary;
     ownsSignals_ = TakeSignals(temporary_);
     ::fchmod(fd_, ModeFor(target_));
+}
+
+void OutputFile::RefuseFilesRead(const std::vector<std::string>& read) const {
+    if (stream_)
+        return; // written through, never replaced: a pipe or a device the load read is the input
+    for (const std::string& file : read)
+        if (SameFile(file, target_))
+            throw classlib::EFOpenError("Cannot write file \"" + name_ + "\": it is \"" + file +
+                                        "\", which belongs to the form read.");
 }
 
 OutputFile::~OutputFile() {

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace viewer {
 
@@ -159,6 +161,10 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
             << '\n';
         return 1;
     }
+    std::vector<std::string> read;
+    for (const QString& file : load.filesRead)
+        read.push_back(file.toLocal8Bit().toStdString());
+    output.RefuseFilesRead(read);
     output.Write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     output.Commit();
     // Leniently, what was left out is listed above and the image shows the rest; a thumbnail

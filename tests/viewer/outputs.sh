@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# What the commands that write a file (`--to-binary IN OUT`, `--render FILE -o OUT`) do with OUT:
-# never the input, however it is named; a regular OUT replaced whole or not at all, with no
+# What the commands that write a file (`--to-binary IN OUT`, `--to-text IN OUT`, `--render FILE -o
+# OUT`) do with OUT: never the input, however it is named, nor a file of the form the load read
+# (ancestors, frames, views, units, projects); a regular OUT replaced whole or not at all, with no
 # temporary file left after a failed or an interrupted write; a pipe or a device written into, never
 # replaced. Every system path is tried only once the same case has passed with a FIFO of our own.
 set -u
-vcl=$(realpath "$1") examples=$(realpath "$2")
+vcl=$(realpath "$1") examples=$(realpath "$2") fmx=$(realpath "$3") fmxexamples=$(realpath "$4")
 tmp=$(mktemp -d)
 trap 'exec 3>&- 2>/dev/null; rm -rf "$tmp"' EXIT
 failed=0
@@ -127,6 +128,55 @@ for command in to_binary render; do
     done
 done
 set +m
+
+# --render onto a file of the form other than the named one: refused, naming it, every file as it
+# was, no temporary file left. Each case: program, folder, form, OUT (a name of the folder, or a link
+# made to one as "link:TARGET", a hard link as "hard:TARGET").
+mkdir inherit && cat >inherit/Base.dfm <<'EOF2'
+object Form1: TForm1
+  Caption = 'Base'
+  ClientWidth = 200
+  ClientHeight = 100
+  object Button1: TButton
+    Left = 8
+    Top = 8
+  end
+end
+EOF2
+printf 'unit Base;\ninterface\ntype\n  TForm1 = class(TForm)\n  end;\nimplementation\nend.\n' >inherit/Base.pas
+printf 'inherited Form2: TForm2\n  Caption = %sChild%s\nend\n' "'" "'" >inherit/Child.dfm
+printf 'unit Child;\ninterface\nuses Base;\ntype\n  TForm2 = class(TForm1)\n  end;\nimplementation\nend.\n' >inherit/Child.pas
+cp -r "$examples/Project" vclproject
+cp -r "$fmxexamples/Project" fmxproject
+while read -r program folder input out; do
+    what="--render $folder/$input -o $out"
+    ( cd "$folder" && case $out in
+      link:*) ln -s "${out#link:}" out.link ;;
+      hard:*) ln "${out#hard:}" out.hard ;;
+      esac )
+    case $out in link:*) out=out.link ;; hard:*) out=out.hard ;; esac
+    before=$(cd "$folder" && ls -A && cat -- * | md5sum)
+    (cd "$folder" && "${!program}" --render "$input" -o "$out") 2>err
+    rc=$?
+    [ $rc -eq 1 ] && grep -qF "Cannot write file \"$out\": it is \"" err && grep -qF 'which belongs to the form read' err ||
+        fail "$what: exit $rc, $(cat err)"
+    [ "$before" = "$(cd "$folder" && ls -A && cat -- * | md5sum)" ] || fail "$what: a file changed or was left"
+    rm -f "$folder/out.link" "$folder/out.hard" err
+done <<'EOF2'
+vcl inherit Child.dfm Base.dfm
+vcl inherit Child.dfm Base.pas
+vcl inherit Child.dfm Child.pas
+vcl inherit Child.dfm link:Base.dfm
+vcl inherit Child.dfm hard:Base.dfm
+vcl vclproject MainForm.dfm MainForm.pas
+vcl vclproject MainForm.dfm FrameAddress.dfm
+vcl vclproject MainForm.dfm FrameAddress.pas
+vcl vclproject MainForm.dfm link:FrameAddress.dfm
+fmx fmxproject MainForm.Macintosh.fmx MainForm.fmx
+fmx fmxproject MainForm.Macintosh.fmx hard:MainForm.fmx
+fmx fmxproject MainForm.Macintosh.fmx MainForm.pas
+fmx fmxproject MainForm.Macintosh.fmx FmxNotes.dpr
+EOF2
 
 echo "$failed failures"
 [ $failed -eq 0 ]
