@@ -219,9 +219,12 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     std::array<unsigned char, loupeplugin::kShortStringMax + 1> name{};
     loupeplugin::ToShortString(className, name.data(), loupeplugin::kShortStringMax);
     try {
-        TComponent* result = plugin->GetWinControlFromClass(
-            name.data(), &stream, dialect().plugInGetsContainer ? container : placeholder, error.data(),
-            loupeplugin::kShortStringMax);
+        TComponent* result = nullptr;
+        plugins::CallPlugIn(*plugin, u"making a control of class "_s + className, [&] {
+            result = plugin->GetWinControlFromClass(name.data(), &stream,
+                                                    dialect().plugInGetsContainer ? container : placeholder,
+                                                    error.data(), loupeplugin::kShortStringMax);
+        });
         if (result) {
             supplied_.append(ownName.toLower());
             dialect().fitSupplied(*this, {container, placeholder, result, RuntimeView, className});

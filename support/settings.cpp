@@ -1,5 +1,6 @@
 #include "support/settings.h"
 
+#include "support/platform.h"
 #include "support/texthelpers.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,10 @@ QString VclSettingsPath(const QString& programFile, const QString& appDataFolder
 }
 
 void InitSettings() {
-    const QString program = QCoreApplication::applicationFilePath();
+    // Also before the application object exists: plug-ins, loaded first, are remembered here.
+    const QString program = QCoreApplication::instance()
+                                ? QCoreApplication::applicationFilePath()
+                                : QFile::decodeName(QByteArray::fromStdString(platform::ProgramFile()));
     StoredPath() = VclSettingsPath(program, AppDataFolder(), DriveKindOf(QFileInfo(program).path()));
     QDir().mkpath(QFileInfo(StoredPath()).path());
     // Dates on the shown forms read as on a German desktop: "." and ":" and German month names.
