@@ -54,6 +54,9 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
     if (program.plugInPrefix) {
         support::InitSettings();
         const bool window = commandLine.command == Command::Window;
+        if (const QString problem = support::SettingsProblem(support::SettingsFilePath());
+            !window && !problem.isEmpty()) // the window shows it in a box
+            std::fprintf(stderr, "%s: %s\n", qPrintable(programName), problem.toLocal8Bit().constData());
         plugins::SetCrashHandling({
             programName,
             [](const QString& library) {

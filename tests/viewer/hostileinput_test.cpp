@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <atomic>
 #include <cerrno>
@@ -419,6 +420,58 @@ TEST_F(HostileInputs, ValuesAtTheIntegerLimitsAreCutWithObjectAndLine) {
             EXPECT_EQ(outcome.output.find("frmDynaForm"), std::string::npos) << outcome.output;
             EXPECT_EQ(outcome.output.find("runtime error"), std::string::npos) << outcome.output; // UBSan
         }
+    }
+}
+
+// The settings file the program reads at start is no settings file: a folder, a huge file, binary
+// bytes. The program starts on the defaults at once and says so; the file stays as it was.
+TEST_F(HostileInputs, SettingsFilesThatAreNoneAreLeftAsTheyAreAndTheDefaultsUsed) {
+    const struct {
+        const char* label;
+        std::function<void(const QString&)> make;
+        const char* said;
+    } cases[] = {
+        {"a folder", [](const QString& path) { QDir().mkpath(path); }, "sie ist keine gewöhnliche Datei"},
+        {"97 MB",
+         [](const QString& path) {
+             QFile file(path);
+             if (file.open(QIODevice::WriteOnly))
+                 file.resize(97LL << 20);
+         },
+         "sie ist größer als 256 KB"},
+        {"binary",
+         [](const QString& path) {
+             QFile file(path);
+             if (file.open(QIODevice::WriteOnly))
+                 file.write(QByteArray(4096, '\0'));
+         },
+         "sie ist keine INI-Datei in UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFiles files;
+        const QString config = files.Path(QStringLiteral("config"));
+        const QString settings = config + QStringLiteral("/quillbyte/") +
+                                 QFileInfo(QStringLiteral(LOUPE_VCLLOUPE_PATH)).fileName() +
+                                 QStringLiteral(".INI");
+        QDir().mkpath(QFileInfo(settings).path());
+        c.make(settings);
+        const QFileInfo before(settings);
+        const QString form = files.Write(QStringLiteral("Form1.dfm"), HelloText());
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        const Outcome outcome =
+            RunProgram({"--check", form.toStdString()}, files.Path(QStringLiteral("output.txt")));
+        qputenv("XDG_CONFIG_HOME", saved);
+        ASSERT_TRUE(outcome.ended) << (outcome.overMemory ? "took more memory than allowed"
+                                                          : "did not end in time");
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_NE(outcome.output.find("Die Einstellungsdatei " + settings.toStdString() +
+                                      " wurde nicht gelesen: " + c.said),
+                  std::string::npos)
+            << outcome.output;
+        EXPECT_EQ(QFileInfo(settings).lastModified(), before.lastModified());
+        EXPECT_EQ(QFileInfo(settings).size(), before.size());
     }
 }
 
