@@ -137,6 +137,10 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
             WriteBinaryFormFile(commandLine.file.toLocal8Bit().toStdString(),
                                 commandLine.output.toLocal8Bit().toStdString());
             return 0;
+        case Command::ToText:
+            WriteTextFormFile(commandLine.file.toLocal8Bit().toStdString(),
+                              commandLine.output.toLocal8Bit().toStdString());
+            return 0;
         case Command::Check:
         case Command::Render:
         case Command::Thumbnail:

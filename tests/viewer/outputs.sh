@@ -13,20 +13,22 @@ fail() { echo "FAIL $*"; failed=$((failed + 1)); }
 form="$examples/Gallery.dfm"
 cd "$tmp" || exit 1
 
-# The two commands, writing form $1 to $2.
+# The three commands, writing form $1 to $2.
 to_binary() { "$vcl" --to-binary "$1" "$2"; }
+to_text() { "$vcl" --to-text "$1" "$2"; }
 render() { "$vcl" --render "$1" -o "$2"; }
 # Whether file $1 is the command $2's output (the binary form's resource header, or a PNG).
 is_output() {
     case $2 in
     to_binary) [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' ')" = ff0a00 ] ;;
+    to_text) [ "$(head -c 7 "$1")" = "object " ] ;;
     render) [ "$(head -c 4 "$1" | tail -c 3)" = PNG ] ;;
     esac
 }
 # Files other than those named, in the working folder: temporary files left behind.
 others() { ls -A | grep -vxF -f <(printf '%s\n' "$@"); }
 
-for command in to_binary render; do
+for command in to_binary to_text render; do
     # OUT that is IN, in every spelling: refused, both paths named, the form untouched.
     for spelling in same dot absolute symlink hardlink; do
         cp "$form" in.dfm
@@ -99,6 +101,14 @@ for command in to_binary render; do
     ls /dev/null.* /dev/stdout.* >/dev/null 2>&1 && fail "$command left a file beside a device"
     rm -f stdout.out piped.out
 done
+
+# --to-text of a binary form: the text it holds, as Delphi writes it (CR LF), which reads as the binary
+# form reads; a text form comes out so too.
+"$vcl" --to-binary "$form" bin.dfm && "$vcl" --to-text bin.dfm text.dfm || fail "--to-text: exit $?"
+cmp -s <("$vcl" --text bin.dfm) <("$vcl" --text text.dfm) || fail "--to-text does not read as its binary form"
+[ "$(head -n 1 text.dfm | od -An -c | tr -d ' \n' | tail -c 4)" = '\r\n' ] || fail "--to-text: no CR LF"
+"$vcl" --to-text "$form" text2.dfm && cmp -s text.dfm text2.dfm || fail "--to-text of the text form differs"
+rm -f bin.dfm text.dfm text2.dfm
 
 # An interrupted write: IN is a FIFO held open with part of a form, so the program waits inside its
 # reading, its output's temporary file already made; each signal removes it.
