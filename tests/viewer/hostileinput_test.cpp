@@ -186,7 +186,7 @@ std::vector<Input> Inputs() {
         {"empty file", File("empty.dfm", [] { return QByteArray(); }),
          "--check", 1, "no resource header at offset 0"},
         {"truncated text", File("cut.dfm", [] { return HelloText().left(700); }),
-         "--check", 1, "Line 36: '=' expected"}, // the end of the text, past its last line
+         "--check", 1, "Line 35: '=' expected"}, // the end of the text: its last line, which it cuts
         {"truncated binary", File("cutbin.dfm", [] { return ToBinary(HelloText()).left(300); }),
          "--check", 1, "runs past the end of the stream at offset 297"},
         {"flipped value type", File("flipped.dfm", [] { return BinaryWithValue("\x63\x00\x00"); }),
@@ -197,7 +197,7 @@ std::vector<Input> Inputs() {
         {"unbalanced quote", File("quote.dfm", [] { return ButtonWith("    Caption = 'Hello\n"); }),
          "--check", 1, "Line 4: Unterminated string"},
         {"missing end", File("noend.dfm", [] { return HelloText().replace("\nend", "\n"); }),
-         "--check", 1, "Line 106: 'end' expected"},
+         "--check", 1, "Line 105: 'end' expected"},
         {"extra ends", File("ends.dfm", [] { return ButtonWith("  end\n  end\n"); }),
          "--check", 0, "OK"},
         {"1 MB line of text", File("longline.dfm", [] { return ButtonWith("    " + QByteArray(1 << 20, 'x') + "\n"); }),
