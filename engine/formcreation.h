@@ -3,6 +3,7 @@
 // created form receives. TDFMView::GetDynaForm runs the whole load.
 
 #include "classlib/component.h"
+#include "classlib/reader.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
@@ -11,10 +12,6 @@
 #include <QSize>
 #include <optional>
 #include <vector>
-
-namespace classlib {
-struct TSkippedItem;
-}
 
 namespace engine {
 

@@ -110,8 +110,9 @@ void ReadInto(const QString& path, SettingsState& state) {
         state.problem = u"sie ist größer als %1 KB"_s.arg(kMaxSettingsBytes / 1024);
         return;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8(bytes); // only to find out whether it is UTF-8
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless); // a cut sequence at the end too
+    const QString decoded = utf8(bytes);                  // only to find out whether it is UTF-8
     Q_UNUSED(decoded);
     if (bytes.contains('\0') || utf8.hasError() ||
         state.ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0) {
@@ -143,6 +144,10 @@ QString ReadSetting(const QString& path, const QString& section, const QString& 
         return {};
     const char* value = StateOf(path).ini.GetValue(Utf8(section).constData(), Utf8(key).constData(), nullptr);
     return value ? QString::fromUtf8(value) : fallback;
+}
+
+void ReloadSettings(const QString& path) {
+    States().erase(path);
 }
 
 QString SettingsProblem(const QString& path) {

@@ -32,6 +32,8 @@ QString ReadSetting(const QString& path, const QString& section, const QString& 
 bool WriteSettings(const QString& path, const QString& section,
                    const std::vector<std::pair<QString, QString>>& values);
 bool WriteSetting(const QString& path, const QString& section, const QString& key, const QString& value);
+// Forgets what was read of path: the next access reads the file anew (a reader that replaced it).
+void ReloadSettings(const QString& path);
 // The German message for a settings file that was not read (why, the defaults, the backup's
 // name); empty when it was read or does not exist.
 QString SettingsProblem(const QString& path);

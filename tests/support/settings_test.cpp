@@ -124,6 +124,13 @@ TEST(SettingsFile, UnreadableFilesAreKeptAsBackupsAndTheDefaultsUsed) {
              file.write("[Main]\nKey=M\xFC\xFCller\n");
          },
          "sie ist keine INI-Datei in UTF-8", true},
+        {"a UTF-8 sequence cut at the end",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(";\xF2");
+         },
+         "sie ist keine INI-Datei in UTF-8", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
