@@ -47,7 +47,7 @@ QString VclSettingsPath(const QString& programFile, const QString& appDataFolder
            WithIniExtension(program.fileName());
 }
 
-void InitSettings() {
+void InitSettingsPath() {
     // Also before the application object exists: plug-ins, loaded first, are remembered here.
     const QString program = QCoreApplication::instance()
                                 ? QCoreApplication::applicationFilePath()
@@ -55,6 +55,10 @@ void InitSettings() {
     StoredPath() = VclSettingsPath(program, AppDataFolder(), DriveKindOf(QFileInfo(program).path()));
     QDir().mkpath(QFileInfo(StoredPath()).path());
     SettingsProblem(StoredPath()); // reads the file, once
+}
+
+void InitSettings() {
+    InitSettingsPath();
     // Dates on the shown forms read as on a German desktop: "." and ":" and German month names.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }

@@ -17,8 +17,10 @@ namespace support {
 // An empty appDataFolder gives the relative path "quillbyte/<name>.INI".
 QString VclSettingsPath(const QString& programFile, const QString& appDataFolder, DriveKind driveKind);
 
-// Computes the path for this program, creates its folder (failures show at the first write), reads
-// the file and makes German month names and "." / ":" separators the format of dates and times.
+// Computes the path for this program, creates its folder (failures show at the first write) and
+// reads the file.
+void InitSettingsPath();
+// InitSettingsPath, and German month names and "." / ":" separators as the format of dates and times.
 void InitSettings();
 // The path InitSettings computed.
 const QString& SettingsFilePath();

@@ -52,7 +52,7 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
     // Plug-ins come from the program's own folder only, never from the current one or a form's. One
     // that crashed the program is remembered in the settings, and named in a box where a window is.
     if (program.plugInPrefix) {
-        support::InitSettings();
+        support::InitSettingsPath();
         const bool window = commandLine.command == Command::Window;
         if (const QString problem = support::SettingsProblem(support::SettingsFilePath());
             !window && !problem.isEmpty()) // the window shows it in a box
