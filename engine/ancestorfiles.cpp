@@ -431,46 +431,39 @@ PartFile AncestorFiles::ByObjects(const QString& descendantFile, const QString& 
             bestCount = shared;
             best.push_back(PartFile{form, RootClassText(*text), {}});
         }
-        if (!fits || shared < bestCount)
-            continue;
-        if (shared > bestCount)
-            best.clear();
-        bestCount = shared;
-        best.push_back(PartFile{form, RootClassText(*text), {}});
     }
-}
-const auto contains = [&](const QString& file, const QString& base) {
-    const QHash<QString, QString> all = DeclaredWithAncestors(file, 0);
-    const QHash<QString, QString> inBase = DeclaredWithAncestors(base, 0);
-    for (auto it = inBase.begin(); it != inBase.end(); ++it)
-        if (all.value(it.key()).compare(it.value(), Qt::CaseInsensitive) != 0)
-            return false;
-    return true;
-};
-PartFile chosen;
-qsizetype baseForms = 0;
-for (const PartFile& candidate : best)
-    if (const classlib::TStringList* text = Text(candidate.file); (*text)[0].startsWith("object "_L1)) {
-        chosen = candidate;
-        ++baseForms;
+    const auto contains = [&](const QString& file, const QString& base) {
+        const QHash<QString, QString> all = DeclaredWithAncestors(file, 0);
+        const QHash<QString, QString> inBase = DeclaredWithAncestors(base, 0);
+        for (auto it = inBase.begin(); it != inBase.end(); ++it)
+            if (all.value(it.key()).compare(it.value(), Qt::CaseInsensitive) != 0)
+                return false;
+        return true;
+    };
+    PartFile chosen;
+    qsizetype baseForms = 0;
+    for (const PartFile& candidate : best)
+        if (const classlib::TStringList* text = Text(candidate.file); (*text)[0].startsWith("object "_L1)) {
+            chosen = candidate;
+            ++baseForms;
+        }
+    if (baseForms != 1)
+        chosen = PartFile{};
+    for (const PartFile& candidate : best) {
+        if (!chosen.file.isEmpty())
+            break;
+        bool baseOfAll = true;
+        for (const PartFile& other : best)
+            baseOfAll = baseOfAll && (&other == &candidate || DescendsFrom(other.file, candidate.file) ||
+                                      contains(other.file, candidate.file));
+        if (baseOfAll) {
+            chosen = candidate;
+            break;
+        }
     }
-if (baseForms != 1)
-    chosen = PartFile{};
-for (const PartFile& candidate : best) {
-    if (!chosen.file.isEmpty())
-        break;
-    bool baseOfAll = true;
-    for (const PartFile& other : best)
-        baseOfAll = baseOfAll && (&other == &candidate || DescendsFrom(other.file, candidate.file) ||
-                                  contains(other.file, candidate.file));
-    if (baseOfAll) {
-        chosen = candidate;
-        break;
-    }
-}
-if (chosen.file.isEmpty())
-    chosen.sought = SoughtText(descendantFile, u"Vorfahr von "_s + className);
-return chosen;
+    if (chosen.file.isEmpty())
+        chosen.sought = SoughtText(descendantFile, u"Vorfahr von "_s + className);
+    return chosen;
 }
 
 } // namespace engine

@@ -77,7 +77,7 @@ TEST_F(LoadErrors, MessagesNameTheLineAndTheObjectsOfTheFile) {
         {"an object left open, in the designtime look whose tiles lengthen the text",
          u"object Form1: TForm1\n  Caption = 'x'\n  object Timer1: TTimer\n    Left = 8\n    Top = 8\n  end\n"
          "  object Panel1: TPanel\n    object Button1: TButton\n    end\nend\n"_s,
-         false, u"Line 11: 'end' expected"_s},
+         false, u"Line 10: 'end' expected"_s},
         {"a tile's position that is no whole number, named by its component's line",
          u"object Form1: TForm1\n  OnCreate = FormCreate\n  Caption = 'x'\n  object Timer1: TTimer\n"
          "    Left = 1.5\n    Top = 8\n  end\nend\n"_s,

@@ -37,6 +37,8 @@ constexpr std::array kOptions = {
               true},
     OptionRow{"--to-binary"_L1, Command::ToBinary, 2, false,
               "--to-binary IN OUT     write form IN as a binary form file OUT (never over IN)"_L1},
+    OptionRow{"--to-text"_L1, Command::ToText, 2, false,
+              "--to-text IN OUT       write form IN as a text form file OUT (never over IN)"_L1},
     OptionRow{
         "--check"_L1, Command::Check, kOneOrMore, true,
         "--check [--designtime] [--lenient] FILE|DIR...\n"

@@ -34,11 +34,14 @@ int RunLibrary(int argc, char** argv, const void* parsed, const char* programNam
 int RunLauncher(int argc, char** argv, const char* programName, const char* consoleLibrary) {
     support::platform::KeepLargeBuffersOnHeap();
     const bool toBinary = argc == 4 && std::strcmp(argv[1], "--to-binary") == 0;
+    const bool toText = argc == 4 && std::strcmp(argv[1], "--to-text") == 0;
     const bool text = argc == 3 && std::strcmp(argv[1], "--text") == 0;
-    if (toBinary || text) {
+    if (toBinary || toText || text) {
         try {
             if (toBinary)
                 WriteBinaryFormFile(argv[2], argv[3]);
+            else if (toText)
+                WriteTextFormFile(argv[2], argv[3]);
             else if (!PrintBinaryFormText(argv[2], stdout))
                 return RunLibrary(argc, argv, nullptr, programName, consoleLibrary, kConsoleLibraryEntry,
                                   false);

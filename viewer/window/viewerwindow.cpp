@@ -412,6 +412,8 @@ QString UnshownFileMessage(const QString& file, const WindowTraits& traits) {
 int RunViewerWindow(const QString& file, const WindowTraits& traits,
                     const std::function<std::unique_ptr<QWidget>(const QString&)>& create) {
     support::InitSettings();
+    if (const QString problem = support::SettingsProblem(support::SettingsFilePath()); !problem.isEmpty())
+        support::ShowMessage(problem);
     if (file.isEmpty()) {
         support::ShowMessage(traits.noFileMessage.toString());
         return 0;
