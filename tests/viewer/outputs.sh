@@ -156,6 +156,9 @@ EOF2
 printf 'unit Base;\ninterface\ntype\n  TForm1 = class(TForm)\n  end;\nimplementation\nend.\n' >inherit/Base.pas
 printf 'inherited Form2: TForm2\n  Caption = %sChild%s\nend\n' "'" "'" >inherit/Child.dfm
 printf 'unit Child;\ninterface\nuses Base;\ntype\n  TForm2 = class(TForm1)\n  end;\nimplementation\nend.\n' >inherit/Child.pas
+mkdir cppunit && printf 'object Form1: TForm1\n  Caption = %sCpp%s\nend\n' "'" "'" >cppunit/Unit1.dfm
+printf '#include "Unit1.h"\n' >cppunit/Unit1.cpp
+printf 'class TForm1 : public TForm {\n};\n' >cppunit/Unit1.h
 cp -r "$examples/Project" vclproject
 cp -r "$fmxexamples/Project" fmxproject
 while read -r program folder input out; do
@@ -178,6 +181,8 @@ vcl inherit Child.dfm Base.pas
 vcl inherit Child.dfm Child.pas
 vcl inherit Child.dfm link:Base.dfm
 vcl inherit Child.dfm hard:Base.dfm
+vcl cppunit Unit1.dfm Unit1.cpp
+vcl cppunit Unit1.dfm Unit1.h
 vcl vclproject MainForm.dfm MainForm.pas
 vcl vclproject MainForm.dfm FrameAddress.dfm
 vcl vclproject MainForm.dfm FrameAddress.pas
