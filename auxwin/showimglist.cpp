@@ -1,5 +1,6 @@
 #include "auxwin/showimglist.h"
 
+#include "classlib/graphics/imagelimits.h"
 #include "support/messages.h"
 #include "support/settings.h"
 #include "support/texthelpers.h"
@@ -102,7 +103,9 @@ QString ExportSummary(const QString& folder, const QStringList& names) {
 }
 
 QImage ExportImage(const TImageSource& images, int index) {
-    QImage image(images.ImageSize(), QImage::Format_RGB888);
+    // An image list's size is the form's: a huge one exports the top left part a bitmap may hold.
+    QImage image(graphics::SizeWithinLimits(images.ImageSize(), graphics::kBitmapLimits),
+                 QImage::Format_RGB888);
     image.fill(QColor(255, 0, 255));
     QPainter painter(&image);
     images.Draw(painter, 0, 0, index);

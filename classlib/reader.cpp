@@ -8,6 +8,7 @@
 #include "classlib/textencoding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace classlib {
@@ -22,10 +23,12 @@ QString InvalidValue() {
     return QStringLiteral("Invalid property value");
 }
 
-// Integer properties that hold a position or a size: values beyond kMaxCoordinate are cut to it.
+// Properties that hold a position or a size (FireMonkey's Position.X and Y, Size, Margins and Padding
+// among them): values beyond kMaxCoordinate are cut to it.
 constexpr const char* kCoordinateProperties[] = {
-    "Left",   "Top",      "Width",    "Height",    "ClientWidth", "ClientHeight", "Right",
-    "Bottom", "MinWidth", "MaxWidth", "MinHeight", "MaxHeight",   "DesignSize",
+    "Left",         "Top",       "Width",      "Height",   "ClientWidth",
+    "ClientHeight", "Right",     "Bottom",     "MinWidth", "MaxWidth",
+    "MinHeight",    "MaxHeight", "DesignSize", "X",        "Y",
 };
 
 bool IsCoordinate(const QString& name) {
@@ -43,8 +46,9 @@ struct PropertyError {
 
 class ComponentReader {
 public:
-    ComponentReader(QByteArrayView stream, TComponent* root, qsizetype& itemOffset, QStringList& notices,
-                    std::vector<TSkippedItem>* skipped, QStringList& standIns, TComponentFactory factory)
+    ComponentReader(QByteArrayView stream, TComponent* root, qsizetype& itemOffset,
+                    std::vector<TSkippedItem>& notices, std::vector<TSkippedItem>* skipped,
+                    QStringList& standIns, TComponentFactory factory)
         : in_(std::string_view(stream.data(), static_cast<std::size_t>(stream.size()))), root_(root),
           itemOffset_(itemOffset), notices_(notices), skipped_(skipped), standIns_(standIns),
           factory_(factory) {}
@@ -86,9 +90,10 @@ private:
         itemOffset_ = in_.Offset();
         const Header h = ReadHeader();
         if (parent && !(h.flags & streaming::ffInherited) && created_ == kMaxComponents) {
-            notices_.append(QStringLiteral("The form has more than %1 components, the limit: the first %1 "
-                                           "are created")
-                                .arg(kMaxComponents));
+            notices_.push_back({QStringLiteral("The form has more than %1 components, the limit: the first "
+                                               "%1 are created")
+                                    .arg(kMaxComponents),
+                                itemOffset_});
             ++created_;
         }
         if (created_ > kMaxComponents) { // what lies beyond is read, not created
@@ -259,25 +264,37 @@ private:
         target->SetValue(prop, *fitted);
     }
 
-    // A position or size beyond the limit (DesignSize: each of its integers) is cut to the limit.
+    // A position or size beyond the limit (DesignSize: each of its integers) is cut to the limit; a
+    // floating-point one (FireMonkey's) too, and one that is no number becomes 0.
     void CutCoordinate(TValue& value, const QString& name) {
-        const auto cut = [&](TValue& v) {
-            if (v.type != TValue::Type::Integer ||
-                (v.integer >= -kMaxCoordinate && v.integer <= kMaxCoordinate))
-                return;
-            const qint64 limited = std::clamp<qint64>(v.integer, -kMaxCoordinate, kMaxCoordinate);
+        const auto notice = [&](const QString& was, const QString& used) {
             if (cutCoordinates_ < kCoordinateNotices)
-                notices_.append(
-                    QStringLiteral("%1 = %2 lies beyond %3, the limit for positions and sizes: %4 is used")
-                        .arg(name)
-                        .arg(v.integer)
-                        .arg(kMaxCoordinate)
-                        .arg(limited));
+                notices_.push_back(
+                    {QStringLiteral("%1 = %2 lies beyond %3, the limit for positions and sizes: %4 is used")
+                         .arg(name, was)
+                         .arg(kMaxCoordinate)
+                         .arg(used),
+                     itemOffset_});
             else if (cutCoordinates_ == kCoordinateNotices)
-                notices_.append(QStringLiteral("Further positions and sizes beyond %1 are cut to it as well")
-                                    .arg(kMaxCoordinate));
+                notices_.push_back(
+                    {QStringLiteral("Further positions and sizes beyond %1 are cut to it as well")
+                         .arg(kMaxCoordinate),
+                     -1});
             ++cutCoordinates_;
-            v.integer = limited;
+        };
+        const auto cut = [&](TValue& v) {
+            if (v.type == TValue::Type::Integer &&
+                (v.integer < -kMaxCoordinate || v.integer > kMaxCoordinate)) {
+                const qint64 limited = std::clamp<qint64>(v.integer, -kMaxCoordinate, kMaxCoordinate);
+                notice(QString::number(v.integer), QString::number(limited));
+                v.integer = limited;
+            } else if (v.type == TValue::Type::Float &&
+                       !(v.number >= -kMaxCoordinate && v.number <= kMaxCoordinate)) {
+                const double limited =
+                    std::isnan(v.number) ? 0 : std::clamp<double>(v.number, -kMaxCoordinate, kMaxCoordinate);
+                notice(QString::number(v.number, 'g', 15), QString::number(limited, 'g', 15));
+                v.number = limited;
+            }
         };
         cut(value);
         for (TValue& item : value.list)
@@ -291,11 +308,11 @@ private:
             return true;
         }
         if (items_ == kMaxListItems) {
-            notices_.append(
-                QStringLiteral("%1: the form has more than %2 items in its lists, the limit: the items "
-                               "beyond are left out")
-                    .arg(property_)
-                    .arg(kMaxListItems));
+            notices_.push_back({QStringLiteral("%1: the form has more than %2 items in its lists, the "
+                                               "limit: the items beyond are left out")
+                                    .arg(property_)
+                                    .arg(kMaxListItems),
+                                itemOffset_});
             ++items_;
         }
         return false;
@@ -505,7 +522,7 @@ private:
     BinaryReader in_;
     TComponent* root_;
     qsizetype& itemOffset_;
-    QStringList& notices_;
+    std::vector<TSkippedItem>& notices_;
     std::vector<TSkippedItem>* skipped_; // null: the first item that does not fit ends the reading
     QStringList& standIns_;
     static constexpr int kCoordinateNotices = 20; // a message each, then one for all the rest

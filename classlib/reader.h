@@ -15,7 +15,8 @@
 
 namespace classlib {
 
-// One thing a lenient reading left out: the reader's message for it, and where it begins in the stream.
+// One thing a lenient reading left out, or one a limit cut: the reader's message for it, and where it
+// begins in the stream (negative when it belongs to no single item).
 struct TSkippedItem {
     QString message;
     qsizetype offset = -1;
@@ -46,12 +47,12 @@ public:
     qsizetype ItemOffset() const { return itemOffset_; }
     // What the last reading cut at the limits of classlib/limits.h (components, list items,
     // positions and sizes), one message each, naming the limit and what was kept.
-    const QStringList& LimitNotices() const { return notices_; }
+    const std::vector<TSkippedItem>& LimitNotices() const { return notices_; }
 
 private:
     QByteArrayView stream_;
     qsizetype itemOffset_ = -1;
-    QStringList notices_;
+    std::vector<TSkippedItem> notices_;
     bool skip_ = false;
     QStringList standIns_;
     std::vector<TSkippedItem> skipped_;

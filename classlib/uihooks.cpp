@@ -80,8 +80,8 @@ void SetFormPictureHandler(TFormPictureHandler handler) {
     PictureHandler() = std::move(handler);
 }
 
-bool ShowFormPicture(TComponent* form, TComponent* holder) {
-    return PictureHandler() && PictureHandler()(form, holder);
+TFormPicture ShowFormPicture(TComponent* form, TComponent* holder) {
+    return PictureHandler() ? PictureHandler()(form, holder) : TFormPicture{};
 }
 
 void SetMainFormHandler(TMainFormHandler handler) {

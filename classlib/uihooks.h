@@ -17,9 +17,15 @@ using TBringToFrontHandler = std::function<void(TComponent* control)>;
 using TMainFormHandler = std::function<TComponent*()>;
 using TMarkPlaceholderHandler = std::function<void(TComponent* placeholder, const QString& className)>;
 using TRefreshHandler = std::function<void(TComponent* control)>;
-// Puts the look of form into holder: holder shows a picture of the form as drawn and takes its size;
-// false when the form cannot be drawn.
-using TFormPictureHandler = std::function<bool(TComponent* form, TComponent* holder)>;
+// What putting a form's look into a holder came to: whether it was shown, and when the form was larger
+// than a picture may be, what was drawn instead (the message of graphics/imagelimits.h).
+struct TFormPicture {
+    bool shown = false;
+    QString beyondLimits;
+};
+// Puts the look of form into holder: holder shows a picture of the form as drawn and takes its size
+// (a large form's top left part within the picture limits).
+using TFormPictureHandler = std::function<TFormPicture(TComponent* form, TComponent* holder)>;
 // Gives the controls the look of a form's target platform ("Windows", "Mac", "iPad", ...).
 using TPlatformLookHandler = std::function<void(const QString& platform)>;
 
@@ -43,9 +49,9 @@ TComponent* MainForm();
 // Says that placeholder stands for an object of class className that could not be created, so
 // that it is drawn as such (its caption stays what the text gave it).
 void MarkPlaceholder(TComponent* placeholder, const QString& className);
-// Shows the picture of form (a form a plug-in made, FMX) in holder, at the form's size; false when
-// the form cannot be drawn, and without a handler.
-bool ShowFormPicture(TComponent* form, TComponent* holder);
+// Shows the picture of form (a form a plug-in made, FMX) in holder, at the form's size; not shown
+// when the form cannot be drawn, and without a handler.
+TFormPicture ShowFormPicture(TComponent* form, TComponent* holder);
 // Makes the controls created and drawn from now on look as on platform, before a form of that
 // platform is read: they lay out in its style's frames. Without a handler nothing changes.
 void UsePlatformLook(const QString& platform);

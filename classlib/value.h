@@ -15,6 +15,13 @@ struct TValue;
 // One item of a collection value: its optional order value, then its properties.
 struct TCollectionItemValue {
     std::vector<std::pair<QString, TValue>> properties;
+    // Made where TValue is complete (below): clang would otherwise instantiate them here.
+    TCollectionItemValue();
+    TCollectionItemValue(const TCollectionItemValue&);
+    TCollectionItemValue(TCollectionItemValue&&) noexcept;
+    TCollectionItemValue& operator=(const TCollectionItemValue&);
+    TCollectionItemValue& operator=(TCollectionItemValue&&) noexcept;
+    ~TCollectionItemValue();
 };
 
 struct TValue {
@@ -46,5 +53,12 @@ struct TValue {
     // A short description for error messages: "integer", "string 'abc'", "identifier alTop".
     QString Describe() const;
 };
+
+inline TCollectionItemValue::TCollectionItemValue() = default;
+inline TCollectionItemValue::TCollectionItemValue(const TCollectionItemValue&) = default;
+inline TCollectionItemValue::TCollectionItemValue(TCollectionItemValue&&) noexcept = default;
+inline TCollectionItemValue& TCollectionItemValue::operator=(const TCollectionItemValue&) = default;
+inline TCollectionItemValue& TCollectionItemValue::operator=(TCollectionItemValue&&) noexcept = default;
+inline TCollectionItemValue::~TCollectionItemValue() = default;
 
 } // namespace classlib

@@ -12,6 +12,7 @@
 #include "engine/errorlines.h"
 #include "engine/formtext.h"
 #include "engine/formwalk.h"
+#include "engine/inheritance.h"
 #include "engine/tiles.h"
 
 #include <array>
@@ -233,9 +234,12 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     std::array<unsigned char, loupeplugin::kShortStringMax + 1> name{};
     loupeplugin::ToShortString(className, name.data(), loupeplugin::kShortStringMax);
     try {
-        TComponent* result = plugin->GetWinControlFromClass(
-            name.data(), &stream, dialect().plugInGetsContainer ? container : placeholder, error.data(),
-            loupeplugin::kShortStringMax);
+        TComponent* result = nullptr;
+        plugins::CallPlugIn(*plugin, u"making a control of class "_s + className, [&] {
+            result = plugin->GetWinControlFromClass(name.data(), &stream,
+                                                    dialect().plugInGetsContainer ? container : placeholder,
+                                                    error.data(), loupeplugin::kShortStringMax);
+        });
         if (result) {
             supplied_.append(ownName.toLower());
             dialect().fitSupplied(*this, {container, placeholder, result, RuntimeView, className});
@@ -313,8 +317,14 @@ void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     // size): the empty placeholder keeps the object's place.
     const bool hasArea =
         result->IntValue(u"ClientWidth"_s, 1) > 0 && result->IntValue(u"ClientHeight"_s, 1) > 0;
-    if (!classlib::ShowFormPicture(result.get(), placeholder) && hasArea)
+    const qintptr line = placeholder->Tag();
+    const classlib::TFormPicture picture = classlib::ShowFormPicture(result.get(), placeholder);
+    if (!picture.shown && hasArea)
         throw classlib::Exception(supplied.className + u": the form the plug-in returned cannot be drawn"_s);
+    // A form larger than a picture may be: its top left part, and the object and line it stands for.
+    if (!picture.beyondLimits.isEmpty() && line > 0 && line < view.slOrgDFM.Count())
+        view.slMissing.Add(ErrorLine(LineInFile(view, int(line) + 1) + u": "_s +
+                                     HeaderName(view.slOrgDFM[int(line)]) + u": "_s + picture.beyondLimits));
     // The picture stands where the object would, aligned as it is: a docked pane moves the others aside.
     if (const QString align = object->IdentValue(u"Align"_s);
         !align.isEmpty() && align != "None"_L1 && placeholder->ClassInfo()->FindProp(u"Align"_s))

@@ -40,6 +40,9 @@ struct FormLoad {
     // The project the form was read in ("App (Debug, Win32)") and its file; empty without one.
     QString project;
     QString projectFile;
+    // Every file the load read (engine/formtext.h), the named one among them, and the unit beside each
+    // form file: what a command never writes.
+    QStringList filesRead;
 };
 
 // Puts a created form where the viewer shows it (parents and shows it) before its placeholders

@@ -59,8 +59,8 @@ QString ExceptionText(const std::exception_ptr& error) {
 int LineAsRead(const classlib::TStringList& rewritten, int line) {
     if (rewritten.IsEmpty())
         return line;
-    if (line > rewritten.Count()) // the end of the text, as the parser counts it
-        return LineAsRead(rewritten, rewritten.Count()) + (line - rewritten.Count());
+    if (line > rewritten.Count()) // the end of the text, as the parser counts it: the last line
+        return LineAsRead(rewritten, rewritten.Count());
     int i = std::max(line - 1, 0);
     while (i > 0 && rewritten.Objects(i) == 0)
         --i;

@@ -24,7 +24,8 @@ QString ExceptionText(const std::exception_ptr& error);
 
 // The line of the text as read (from 1) that line `line` (from 1) of the rewritten text comes from.
 // A line the rewriting inserted counts as the nearest line above it that was read (a placeholder's
-// body as its header); a line past the end (the parser's end of text) as far past the last line read.
+// body as its header); a line past the end (the parser's end of text) as the last line read, which
+// a cut file ends in.
 int LineAsRead(const classlib::TStringList& rewritten, int line);
 
 // A parse error of the rewritten text, with the line of the text as read: "Line 4: ...".

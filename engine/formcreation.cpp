@@ -162,9 +162,11 @@ QByteArray FormTextToBinary(const classlib::TStringList& text,
         classlib::streaming::ObjectTextToBinary(classlib::StdView(JoinLines(text)), marks));
 }
 
-QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
-                                 TComponent*& formDyna, qsizetype* itemOffset,
-                                 std::vector<classlib::TSkippedItem>* skipped, QStringList* standIns) {
+std::vector<classlib::TSkippedItem> CreateFormFromStream(const QByteArray& stream, bool isFrame,
+                                                         const Dialect& dialect, TComponent*& formDyna,
+                                                         qsizetype* itemOffset,
+                                                         std::vector<classlib::TSkippedItem>* skipped,
+                                                         QStringList* standIns) {
     classlib::TReader reader(stream);
     reader.SetSkipUnreadable(skipped != nullptr);
     const auto done = [&] {
@@ -368,10 +370,11 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     };
     try {
         // A form cut at a limit still shows what fits; the missing list says what was cut.
-        for (const QString& notice :
+        for (const classlib::TSkippedItem& notice :
              CreateFormFromStream(stream, prepared.result.isFrame, dialect(), FormDyna, &itemOffset,
                                   Lenient ? &skipped : nullptr, &standIns))
-            slMissing.Add(ErrorLine(notice));
+            slMissing.Add(
+                ErrorLine(LinesInFiles(*this, ReadErrorAsRead(notice.message, notice.offset, marks, names))));
     } catch (const classlib::Exception& e) {
         MarkMadePlaceholders(dialect(), slUnknownClassesOffset, FormDyna);
         listStandIns();

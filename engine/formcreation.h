@@ -3,6 +3,7 @@
 // created form receives. TDFMView::GetDynaForm runs the whole load.
 
 #include "classlib/component.h"
+#include "classlib/reader.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
@@ -11,10 +12,6 @@
 #include <QSize>
 #include <optional>
 #include <vector>
-
-namespace classlib {
-struct TSkippedItem;
-}
 
 namespace engine {
 
@@ -27,13 +24,13 @@ QByteArray FormTextToBinary(const classlib::TStringList& text,
 // Reads the stream into a new form stored in formDyna at once; a frame root is read into a frame
 // inside that form. A read error raises classlib::Exception with formDyna holding what was read;
 // itemOffset, when given, then tells where in the stream the item the error belongs to begins.
-// Returns what the reading cut at the limits of classlib/limits.h, one message each.
-// With skipped given, the reading is lenient (classlib::TReader::SetSkipUnreadable) and receives
-// what it left out; standIns, when given, receives the action classes read as plain actions.
-QStringList CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
-                                 classlib::TComponent*& formDyna, qsizetype* itemOffset = nullptr,
-                                 std::vector<classlib::TSkippedItem>* skipped = nullptr,
-                                 QStringList* standIns = nullptr);
+// Returns what the reading cut at the limits of classlib/limits.h, one message each with the stream
+// offset of its item. With skipped given, the reading is lenient (classlib::TReader::SetSkipUnreadable) and
+// receives what it left out; standIns, when given, receives the action classes read as plain actions.
+std::vector<classlib::TSkippedItem>
+CreateFormFromStream(const QByteArray& stream, bool isFrame, const Dialect& dialect,
+                     classlib::TComponent*& formDyna, qsizetype* itemOffset = nullptr,
+                     std::vector<classlib::TSkippedItem>* skipped = nullptr, QStringList* standIns = nullptr);
 
 // The settings the rewriting takes out of the text because the reader of the platform would trip
 // over them (" ShowCaption = ", " DrawingStyle = "), put onto the created components as the text

@@ -2,12 +2,21 @@
 // its placeholders offered to the plug-ins, and every error of the way as a "Fehler: " line.
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
+#include "engine/formtext.h"
 #include "engine/inheritance.h"
+#include "engine/project.h"
+#include "engine/sourceunit.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace engine {
 
+using namespace Qt::Literals::StringLiterals;
+
 FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const PlaceForm& place) {
     FormLoad load;
+    TakeFilesRead();
     try {
         load.created = GetDynaForm(Filename, RunTimeView);
     } catch (...) {
@@ -42,6 +51,19 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
     for (int i = 0; i < slFoundClasses.Count(); ++i)
         if (!load.supplied.contains(slFoundClasses[i], Qt::CaseInsensitive))
             load.supplied.append(slFoundClasses[i]);
+    load.filesRead = TakeFilesRead();
+    // The unit beside each form file read (Pascal or C++), the projects of its folder and the
+    // project the form was read in belong to it as the viewer shows them, read now or not.
+    if (!load.projectFile.isEmpty() && !load.filesRead.contains(load.projectFile))
+        load.filesRead.append(load.projectFile);
+    for (const QString& file : QStringList(load.filesRead)) {
+        const SourceUnit unit = UnitOfForm(file);
+        QStringList own{unit.source, unit.header};
+        own += ProjectFilesAround(QFileInfo(file).absolutePath(), 0);
+        for (const QString& path : own)
+            if (!path.isEmpty() && QFileInfo::exists(path) && !load.filesRead.contains(path))
+                load.filesRead.append(path);
+    }
     return load;
 }
 

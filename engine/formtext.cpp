@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <utility>
 
 namespace engine {
 
@@ -26,13 +27,29 @@ qsizetype LineBreaks(QStringView text) {
     return breaks;
 }
 
+QStringList& FilesRead() {
+    static QStringList files; // loads run on the user-interface thread only
+    return files;
+}
+
 } // namespace
+
+void NoteFileRead(const QString& fileName) {
+    if (!FilesRead().contains(fileName))
+        FilesRead().append(fileName);
+}
+
+QStringList TakeFilesRead() {
+    return std::exchange(FilesRead(), {});
+}
 
 void ReadFormText(const QString& fileName, TStringList& text) {
     if (const auto member = ProgramFormOf(fileName)) { // a form inside a program: its bare stream
+        NoteFileRead(member->program);
         DecodeFormText(ReadProgramFormStream(*member), fileName, text);
         return;
     }
+    NoteFileRead(fileName);
     const classlib::FormFile file(QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString());
     if (classlib::streaming::ContainerOf(file.Bytes()) != classlib::streaming::ResourceContainer::None)
         throw classlib::EReadError(QStringLiteral("%1 is a program or resource file; its forms are "

@@ -25,6 +25,11 @@ void DecodeFormText(std::string_view bytes, const QString& fileName, TStringList
 // classlib::EFOpenError past the line limit as ReadFormText does.
 void SetFormText(const QString& fileName, const QString& decoded, TStringList& text);
 
+// Every file the load's readers opened (form files, units, project files), each once, in the order
+// read: a command that writes a file must never write one of them. A load starts the record anew.
+void NoteFileRead(const QString& fileName);
+QStringList TakeFilesRead();
+
 // Blanks (code 32) at the start of line; a tab ends the run.  "    Left = 8" -> 4, "\tx" -> 0.
 using support::LeadingBlanks;
 

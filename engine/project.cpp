@@ -1,5 +1,7 @@
 #include "engine/project.h"
 
+#include "engine/formtext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,7 @@ constexpr int kProjectLevelsUp = 3;
 constexpr QChar kUndefined = QChar(0x01);
 
 QByteArray ReadBytes(const QString& path, QString* problem) {
+    NoteFileRead(path);
     QFile file(path);
     if (file.size() > kMaxProjectBytes) {
         *problem = QFileInfo(path).fileName() + u": zu groß"_s;

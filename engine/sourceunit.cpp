@@ -1,6 +1,7 @@
 #include "engine/sourceunit.h"
 
 #include "engine/cppsource.h"
+#include "engine/formtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,6 +151,7 @@ const LanguageRules& RulesOf(UnitLanguage language) {
 } // namespace
 
 QString ReadUnitText(const QString& path) {
+    NoteFileRead(path);
     QFile file(path);
     if (file.size() > kMaxUnitBytes || !file.open(QIODevice::ReadOnly))
         return {};

@@ -1,8 +1,14 @@
 #include "plugins/pluginlist.h"
 
 #include "classlib/textencoding.h"
+#include "plugins/crashguard.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
 
 namespace plugins {
 
@@ -54,7 +60,51 @@ QString DecodeClassList(const QByteArray& bytes) {
     return classlib::DecodeAnsi(bytes);
 }
 
+TCrashHandling& Handling() {
+    static TCrashHandling handling;
+    return handling;
+}
+
+// Ends the program after a crash inside plugin: named on standard error and to the user, remembered
+// for the next start, then the signal's own end (a core file where the system keeps them).
+[[noreturn]] void EndAfterCrash(const TDFMPlugin& plugin, const QString& doing, int signal,
+                                const QString& signalText) {
+    const TCrashHandling& handling = Handling();
+    const QString message = (handling.program.isEmpty() ? QString() : handling.program + u": "_s) +
+                            u"the plug-in "_s + plugin.ModuleName + u" crashed while "_s + doing + u" ("_s +
+                            signalText + u"); the program ends. The next start skips "_s + plugin.ModuleName +
+                            u" until its file changes."_s;
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (handling.remember && plugin.DLLHandle)
+        handling.remember(plugin.ModuleName, FileStamp(plugin.DLLHandle->fileName()));
+    if (handling.show)
+        handling.show(message);
+    std::signal(signal, SIG_DFL);
+    ::raise(signal);
+    ::_exit(128 + signal);
+}
+
 } // namespace
+
+void SetCrashHandling(TCrashHandling handling) {
+    Handling() = std::move(handling);
+}
+
+void CallPlugIn(const TDFMPlugin& plugin, const QString& doing, const std::function<void()>& call) {
+    RunGuarded(call, [&](int signal, const QString& signalText) {
+        EndAfterCrash(plugin, doing, signal, signalText);
+    });
+}
+
+QString FileStamp(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {};
+    return u"%1:%2:%3"_s.arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(file.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch());
+}
 
 bool MatchesPlugInMask(const QString& fileName, const QString& prefix) {
     return fileName.size() >= prefix.size() + kLibrarySuffix.size() &&
@@ -85,9 +135,24 @@ void TPlugInList::Load(const QString& folder, const QString& prefix) {
     for (const QString& name : names) {
         if (!MatchesPlugInMask(name, prefix))
             continue;
+        const QString path = dir.absoluteFilePath(name);
+        const TCrashHandling& handling = Handling();
+        if (const QString stamp = handling.remembered ? handling.remembered(name) : QString();
+            !stamp.isEmpty()) {
+            if (stamp == FileStamp(path)) {
+                Skip(name,
+                     u"it ended the program in an earlier run; it is tried again once its file changes"_s);
+                continue;
+            }
+            handling.remember(name, QString()); // a new file: tried anew
+        }
+        if (const QString failure = ProbeInChild(path); !failure.isEmpty()) {
+            Skip(name, failure);
+            continue;
+        }
         auto record = std::make_unique<TDFMPlugin>();
         record->ModuleName = name;
-        record->DLLHandle = std::make_unique<QLibrary>(dir.absoluteFilePath(name));
+        record->DLLHandle = std::make_unique<QLibrary>(path);
         if (!record->DLLHandle->load()) {
             Skip(name,
                  u"it cannot be loaded ("_s + LoadFailure(record->DLLHandle->errorString(), name) + u')');
@@ -113,7 +178,9 @@ QString TPlugInList::ReadClasses(TDFMPlugin& record) {
     // The plug-in's code runs here: whatever it raises stays on this side, and the library is
     // treated as one that lists no class.
     try {
-        const std::unique_ptr<classlib::TMemoryStream> stream(record.GetControlClassSupportList());
+        std::unique_ptr<classlib::TMemoryStream> stream;
+        CallPlugIn(record, u"listing its classes"_s,
+                   [&] { stream.reset(record.GetControlClassSupportList()); });
         if (!stream)
             return u"GetControlClassSupportList returned no class list"_s;
         stream->SetPosition(0);

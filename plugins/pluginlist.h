@@ -8,6 +8,7 @@
 #include <QLibrary>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,29 @@ struct TDFMPlugin {
     std::unique_ptr<QLibrary> DLLHandle;
 };
 
+// How a crash inside a plug-in reaches the user and the next start; a program sets it before it
+// loads its plug-ins. Without it, a crash is named on standard error only and not remembered.
+struct TCrashHandling {
+    QString program; // the program's name, which begins its messages
+    // The stamp remembered for a library that ended the program (empty: none), and remembering one
+    // (an empty stamp forgets it).
+    std::function<QString(const QString& moduleName)> remembered;
+    std::function<void(const QString& moduleName, const QString& stamp)> remember;
+    // Shows the message to the user (a message box where there is a window), before the program ends.
+    std::function<void(const QString& message)> show;
+};
+void SetCrashHandling(TCrashHandling handling);
+
+// Runs call, a call into plugin's code, under a guard: when it crashes (a fatal signal inside it),
+// the library and what it was doing ("making a control of class TFoo") are named on standard error
+// and through the handling's show, the library is remembered so that the next start skips it until
+// its file changes, and the program ends by that signal. Exceptions pass through.
+void CallPlugIn(const TDFMPlugin& plugin, const QString& doing, const std::function<void()>& call);
+
+// What a library file is now (size, time of its last change, inode): a remembered stamp that
+// differs is a changed file.
+QString FileStamp(const QString& path);
+
 class TPlugInList {
 public:
     TPlugInList() = default;
@@ -34,10 +58,12 @@ public:
     TPlugInList& operator=(const TPlugInList&) = delete;
 
     // Loads every file of folder (no subfolders) whose name is prefix + anything + the platform's
-    // library suffix, letter case ignored, in name order, and asks each for its classes. A file that
-    // does not load is dropped; a library that lacks an export or fails to list its classes (its
-    // export raises an error or returns nothing) is kept but never asked for a class. Either way
-    // Skipped() names it, with the reason.
+    // library suffix, letter case ignored, in name order, and asks each for its classes. Each is
+    // first tried in a child process (loaded, its classes listed): one that ends the child, or does
+    // not answer in time, is not loaded here; nor is one that ended the program in an earlier run
+    // and has not changed since. A file that does not load is dropped; a library that lacks an
+    // export or fails to list its classes (its export raises an error or returns nothing) is kept
+    // but never asked for a class. Either way Skipped() names it, with the reason.
     void Load(const QString& folder, const QString& prefix);
     // Unloads the libraries; objects they made must be gone by then.
     void Unload();

@@ -7,6 +7,8 @@
 
 namespace support::platform {
 
+// The running program file; empty when it is unknown.
+std::string ProgramFile();
 // The folder of the running program file, with a trailing separator; "./" when it is unknown.
 std::string ProgramFileFolder();
 

@@ -8,13 +8,15 @@
 
 namespace support::platform {
 
-std::string ProgramFileFolder() {
+std::string ProgramFile() {
     char path[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return "./";
-    const std::string file(path, static_cast<std::size_t>(length));
-    return file.substr(0, file.rfind('/') + 1);
+    return length <= 0 ? std::string() : std::string(path, static_cast<std::size_t>(length));
+}
+
+std::string ProgramFileFolder() {
+    const std::string file = ProgramFile();
+    return file.empty() ? "./" : file.substr(0, file.rfind('/') + 1);
 }
 
 void* OpenLibrary(const std::string& path, bool global, std::string& error) {

@@ -1,12 +1,18 @@
 #include "support/settings.h"
 
+#include "support/platform.h"
 #include "support/texthelpers.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
+#include <map>
 
 // The INI reader's templates are compiled here, in their one user.
 #define SI_IMPLEMENTATION
@@ -41,10 +47,18 @@ QString VclSettingsPath(const QString& programFile, const QString& appDataFolder
            WithIniExtension(program.fileName());
 }
 
-void InitSettings() {
-    const QString program = QCoreApplication::applicationFilePath();
+void InitSettingsPath() {
+    // Also before the application object exists: plug-ins, loaded first, are remembered here.
+    const QString program = QCoreApplication::instance()
+                                ? QCoreApplication::applicationFilePath()
+                                : QFile::decodeName(QByteArray::fromStdString(platform::ProgramFile()));
     StoredPath() = VclSettingsPath(program, AppDataFolder(), DriveKindOf(QFileInfo(program).path()));
     QDir().mkpath(QFileInfo(StoredPath()).path());
+    SettingsProblem(StoredPath()); // reads the file, once
+}
+
+void InitSettings() {
+    InitSettingsPath();
     // Dates on the shown forms read as on a German desktop: "." and ":" and German month names.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
@@ -53,26 +67,145 @@ const QString& SettingsFilePath() {
     return StoredPath();
 }
 
+namespace {
+
+// A settings file is a few KB: one far larger is no settings file of ours and is not read, so that
+// it costs the start no time and memory.
+constexpr qint64 kMaxSettingsBytes = 256 * 1024;
+
+// One settings file as read once: its keys, and whether the file may be written over.
+struct SettingsState {
+    CSimpleIniA ini{true};
+    QDateTime readTime; // the file's time of change when it was read; invalid when there was none
+    qint64 readSize = -1;
+    QString problem; // why it was not read: it stays as it is until a write must replace it
+};
+
+std::map<QString, SettingsState>& States() {
+    static std::map<QString, SettingsState> states; // user-interface thread only
+    return states;
+}
+
+// Reads the file into state, or notes why not: not a regular file (a folder, a pipe, a device), too
+// large, or not an INI text (NUL bytes, no UTF-8).
+void ReadInto(const QString& path, SettingsState& state) {
+    state.ini.Reset();
+    state.problem.clear();
+    const QFileInfo file(path);
+    state.readTime = file.exists() ? file.lastModified() : QDateTime();
+    state.readSize = file.exists() ? file.size() : -1;
+    if (!file.exists() && !file.isSymLink())
+        return;
+    if (!file.isFile()) {
+        state.problem = u"sie ist keine gewöhnliche Datei"_s;
+        return;
+    }
+    if (file.size() > kMaxSettingsBytes) {
+        state.problem = u"sie ist größer als %1 KB"_s.arg(kMaxSettingsBytes / 1024);
+        return;
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        state.problem = u"sie kann nicht gelesen werden ("_s + in.errorString() + u')';
+        return;
+    }
+    const QByteArray bytes = in.read(kMaxSettingsBytes + 1);
+    if (bytes.size() > kMaxSettingsBytes) {
+        state.problem = u"sie ist größer als %1 KB"_s.arg(kMaxSettingsBytes / 1024);
+        return;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless); // a cut sequence at the end too
+    const QString decoded = utf8(bytes);                  // only to find out whether it is UTF-8
+    Q_UNUSED(decoded);
+    if (bytes.contains('\0') || utf8.hasError() ||
+        state.ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0) {
+        state.ini.Reset();
+        state.problem = u"sie ist keine INI-Datei in UTF-8"_s;
+    }
+}
+
+SettingsState& StateOf(const QString& path) {
+    auto [at, fresh] = States().try_emplace(path);
+    if (fresh)
+        ReadInto(path, at->second);
+    return at->second;
+}
+
+// A free name beside path for the file kept as it was: "<name>.bak", else "<name>.bak2", ...
+QString BackupName(const QString& path) {
+    QString name = path + u".bak"_s;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = path + u".bak"_s + QString::number(n);
+    return name;
+}
+
+} // namespace
+
 QString ReadSetting(const QString& path, const QString& section, const QString& key,
                     const QString& fallback) {
     if (section.isEmpty() || key.isEmpty())
         return {};
-    CSimpleIniA ini(true);
-    if (ini.LoadFile(QFile::encodeName(path).constData()) < 0)
-        return fallback;
-    const char* value = ini.GetValue(Utf8(section).constData(), Utf8(key).constData(), nullptr);
+    const char* value = StateOf(path).ini.GetValue(Utf8(section).constData(), Utf8(key).constData(), nullptr);
     return value ? QString::fromUtf8(value) : fallback;
 }
 
+void ReloadSettings(const QString& path) {
+    States().erase(path);
+}
+
+QString SettingsProblem(const QString& path) {
+    const SettingsState& state = StateOf(path);
+    if (state.problem.isEmpty())
+        return {};
+    return u"Die Einstellungsdatei "_s + path + u" wurde nicht gelesen: "_s + state.problem +
+           u". Das Programm startet mit den Vorgaben; die Datei bleibt, wie sie ist, und wird vor dem "
+           u"ersten Speichern in "_s +
+           BackupName(path) + u" umbenannt."_s;
+}
+
+bool WriteSettings(const QString& path, const QString& section,
+                   const std::vector<std::pair<QString, QString>>& values) {
+    SettingsState& state = StateOf(path);
+    const QFileInfo file(path);
+    // Another copy of the program wrote the file since it was read: its keys are kept.
+    if (state.problem.isEmpty() &&
+        (file.exists() ? file.lastModified() != state.readTime || file.size() != state.readSize
+                       : state.readSize >= 0))
+        ReadInto(path, state);
+    const QByteArray sectionName = Utf8(section);
+    const bool changes = std::any_of(values.begin(), values.end(), [&](const auto& entry) {
+        const char* now = state.ini.GetValue(sectionName.constData(), Utf8(entry.first).constData(), nullptr);
+        return !now || QString::fromUtf8(now) != entry.second;
+    });
+    if (!changes)
+        return true;
+    if (!state.problem.isEmpty()) {
+        // The file that was not read is kept under another name; the new one starts from the defaults.
+        if ((file.exists() || file.isSymLink()) && !QFile::rename(path, BackupName(path)))
+            return false;
+        state.ini.Reset();
+        state.problem.clear();
+    }
+    std::string data;
+    for (const auto& [key, value] : values)
+        if (state.ini.SetValue(sectionName.constData(), Utf8(key).constData(), Utf8(value).constData()) < 0)
+            return false;
+    if (state.ini.Save(data, false) < 0)
+        return false;
+    // Whole or not at all: a program ended while it writes leaves the file as it was.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(data.data(), qint64(data.size())) != qint64(data.size()) || !out.commit())
+        return false;
+    const QFileInfo written(path);
+    state.readTime = written.lastModified();
+    state.readSize = written.size();
+    return true;
+}
+
 bool WriteSetting(const QString& path, const QString& section, const QString& key, const QString& value) {
-    CSimpleIniA ini(true);
-    const QByteArray file = QFile::encodeName(path);
-    // A missing file starts empty; one that exists but cannot be read must not be overwritten.
-    if (QFileInfo::exists(path) && ini.LoadFile(file.constData()) < 0)
-        return false;
-    if (ini.SetValue(Utf8(section).constData(), Utf8(key).constData(), Utf8(value).constData()) < 0)
-        return false;
-    return ini.SaveFile(file.constData(), false) >= 0;
+    return WriteSettings(path, section, {{key, value}});
 }
 
 QString WriteFailureMessage(const QString& path) {

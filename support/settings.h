@@ -1,10 +1,14 @@
 #pragma once
-// The settings file of vclloupe: one INI file, its path fixed once at start, opened anew for every
-// read and write so that nothing of it is cached between accesses.
+// The settings file of the programs: one INI file, its path fixed once at start, read once (the first
+// access), written once per change. A file that is not a regular one, is larger than a settings file
+// can be or cannot be parsed is not read: the program runs on the defaults, and the first write
+// renames the file to a backup beside it before it writes a new one.
 
 #include "support/systemqueries.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace support {
 
@@ -14,7 +18,9 @@ namespace support {
 QString VclSettingsPath(const QString& programFile, const QString& appDataFolder, DriveKind driveKind);
 
 // Computes the path for this program, creates its folder (failures show at the first write) and
-// makes German month names and "." / ":" separators the format of dates and times.
+// reads the file.
+void InitSettingsPath();
+// InitSettingsPath, and German month names and "." / ":" separators as the format of dates and times.
 void InitSettings();
 // The path InitSettings computed.
 const QString& SettingsFilePath();
@@ -22,8 +28,17 @@ const QString& SettingsFilePath();
 // The value of key in section, or fallback when the file, section or key is missing; empty when
 // section or key is empty.
 QString ReadSetting(const QString& path, const QString& section, const QString& key, const QString& fallback);
-// Writes the value, creating the file; false when the file cannot be written.
+// Writes the values of section's keys, creating the file, in one write and only when one of them
+// changes; keys another copy of the program wrote since are kept. False when the file cannot be
+// written.
+bool WriteSettings(const QString& path, const QString& section,
+                   const std::vector<std::pair<QString, QString>>& values);
 bool WriteSetting(const QString& path, const QString& section, const QString& key, const QString& value);
+// Forgets what was read of path: the next access reads the file anew (a reader that replaced it).
+void ReloadSettings(const QString& path);
+// The German message for a settings file that was not read (why, the defaults, the backup's
+// name); empty when it was read or does not exist.
+QString SettingsProblem(const QString& path);
 
 // The German message shown when the settings file cannot be written.
 QString WriteFailureMessage(const QString& path);

@@ -33,18 +33,20 @@ classlib::TPersistent* Sub(const TFmxControl* c, const QString& name) {
     return c->ClassInfo()->FindProp(name) ? const_cast<TFmxControl*>(c)->SubObject(name) : nullptr;
 }
 
-QMarginsF BoundsOf(const classlib::TPersistent* p) {
-    if (!p)
-        return {};
-    return QMarginsF(NumberOf(p, u"Left"_s), NumberOf(p, u"Top"_s), NumberOf(p, u"Right"_s),
-                     NumberOf(p, u"Bottom"_s));
-}
-
 // Coordinates a widget can take; form text may hold anything.
 constexpr double kMaxExtent = 32767;
 
 double Cut(double v, double lo = -kMaxExtent) {
     return std::isfinite(v) ? std::clamp(v, lo, kMaxExtent) : 0;
+}
+
+// Margins and Padding, each side within what a widget can take, so that the rectangles they make
+// stay far inside the integer range when rounded.
+QMarginsF BoundsOf(const classlib::TPersistent* p) {
+    if (!p)
+        return {};
+    return QMarginsF(Cut(NumberOf(p, u"Left"_s)), Cut(NumberOf(p, u"Top"_s)), Cut(NumberOf(p, u"Right"_s)),
+                     Cut(NumberOf(p, u"Bottom"_s)));
 }
 
 // The sizes a class has when its text names none, as FireMonkey's constructors give them.
@@ -433,15 +435,16 @@ void TFmxControl::UpdateGeometry() {
                 covered |= QRectF(c->Widget()->geometry()).translated(-origin_);
     const QPointF place = (Parent() ? Parent()->ChildOrigin() : QPointF()) + bounds_.topLeft();
     const QPointF topLeft = place + covered.topLeft(), bottomRight = place + covered.bottomRight();
-    const int left = int(std::lround(topLeft.x())), top = int(std::lround(topLeft.y()));
+    // A hostile scale or rotation may carry the covered box anywhere: it is cut to what a widget takes.
+    const auto whole = [](double v) { return int(std::lround(Cut(v))); };
+    const int left = whole(topLeft.x()), top = whole(topLeft.y());
     const QPointF origin = place - QPointF(left, top);
     const bool moved = origin != origin_;
     origin_ = origin;
     // The layout follows the control's bounds, not its widget's size: the resize this makes is no
     // reason to lay out the children again.
     placing_ = true;
-    widget->setGeometry(left, top, int(std::lround(bottomRight.x())) - left,
-                        int(std::lround(bottomRight.y())) - top);
+    widget->setGeometry(left, top, whole(bottomRight.x()) - left, whole(bottomRight.y()) - top);
     placing_ = false;
     if (moved && ClientWidget() == widget)
         for (TFmxControl* c : Controls())

@@ -26,9 +26,14 @@ TComponent* Referenced(const TComponent& c, const QString& prop) {
     return name.isEmpty() || !c.Owner() ? nullptr : c.Owner()->FindComponent(name);
 }
 
+// Whole pixels; the layout's rectangles stay within a few times a widget's extent, but a NaN or an
+// infinity of a hostile value must not reach the conversion.
 QRect Rounded(const QRectF& r) {
-    const int left = int(std::lround(r.left())), top = int(std::lround(r.top()));
-    return QRect(left, top, int(std::lround(r.right())) - left, int(std::lround(r.bottom())) - top);
+    const auto whole = [](double v) {
+        return std::isfinite(v) ? int(std::lround(std::clamp(v, -1e8, 1e8))) : 0;
+    };
+    const int left = whole(r.left()), top = whole(r.top());
+    return QRect(left, top, whole(r.right()) - left, whole(r.bottom()) - top);
 }
 
 } // namespace

@@ -343,7 +343,7 @@ void TScrollBox::AlignControls() {
     TControl::AlignControls();
     if (!content_)
         return;
-    QSize extent;
+    QSize extent(0, 0); // an empty box: no minimum (QSize() is -1 x -1, which Qt refuses with a warning)
     for (const TControl* c : Controls())
         if (c->Visible() && c->Align() == TAlign::alNone)
             extent = extent.expandedTo(QSize(c->BoundsRect().right() + 1, c->BoundsRect().bottom() + 1));

@@ -63,7 +63,8 @@ TEST_F(LoadErrors, MessagesInTheInstalledLanguage) {
         {u"object Form1: TForm1\n  object Button1: TButton\n    Colour = 3\n  end\nend\n"_s,
          u"Fehler: Zeile 3: Fehler beim Lesen von Button1.Colour: Eigenschaft Colour existiert nicht"_s,
          u"Fehler: Line 3: Error reading Button1.Colour: Property Colour does not exist"_s},
-        {u"object Form1: TForm1\n  Left = 1\n"_s, u"Zeile 3: 'end' erwartet"_s, u"Line 3: 'end' expected"_s},
+        // A file cut short: the error names its last line.
+        {u"object Form1: TForm1\n  Left = 1\n"_s, u"Zeile 2: 'end' erwartet"_s, u"Line 2: 'end' expected"_s},
     };
     for (const char* language : {"de", "en"}) {
         ASSERT_TRUE(support::InstallTranslations(QString::fromLatin1(language)));
@@ -108,7 +109,7 @@ TEST_F(LoadErrors, MessagesNameTheLineAndTheObjectsOfTheFile) {
         {"an object left open, in the designtime look whose tiles lengthen the text",
          u"object Form1: TForm1\n  Caption = 'x'\n  object Timer1: TTimer\n    Left = 8\n    Top = 8\n  end\n"
          "  object Panel1: TPanel\n    object Button1: TButton\n    end\nend\n"_s,
-         false, u"Line 11: 'end' expected"_s},
+         false, u"Line 10: 'end' expected"_s},
         {"a tile's position that is no whole number, named by its component's line",
          u"object Form1: TForm1\n  OnCreate = FormCreate\n  Caption = 'x'\n  object Timer1: TTimer\n"
          "    Left = 1.5\n    Top = 8\n  end\nend\n"_s,

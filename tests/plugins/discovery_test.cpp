@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -190,16 +191,23 @@ public:
     QString Path(const QString& name) const { return folder_.Path(name); }
 
     struct Run {
-        int exitCode = -1;
+        int exitCode = -1;    // -1 when it did not end by itself
+        bool crashed = false; // it ended by a signal
         QString out, err;
     };
+    // Runs a program of the folder; its settings live in the folder too (config/quillbyte/).
     Run Start(const QStringList& arguments, const QString& program = u"vclloupe"_s) const {
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_CONFIG_HOME"_s, folder_.Path(u"config"_s));
+        process.setProcessEnvironment(environment);
         process.start(folder_.Path(program), arguments);
         Run run;
-        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        if (!process.waitForFinished(30000))
             return run;
-        run.exitCode = process.exitCode();
+        run.crashed = process.exitStatus() != QProcess::NormalExit;
+        if (!run.crashed)
+            run.exitCode = process.exitCode();
         run.out = QString::fromUtf8(process.readAllStandardOutput());
         run.err = QString::fromUtf8(process.readAllStandardError());
         return run;
@@ -233,6 +241,59 @@ TEST(PlugInDiscovery, ProgramStartsNormallyBesideBrokenPlugIns) {
     }
     EXPECT_EQ(folder.Start({QStringLiteral("--check"), form}).out.count(u"OK      "_s + form), 1);
     EXPECT_TRUE(QFileInfo(folder.Path(QStringLiteral("Form1.png"))).size() > 0);
+}
+
+// A library that crashes while it lists its classes is tried in a child process and skipped; one
+// that crashes when asked for a control (a segmentation fault, an abort) ends the program naming
+// itself and the class, and the next start skips it, until its file changes.
+TEST(PlugInDiscovery, CrashingPlugInsAreNamedAndSkippedUntilTheirFileChanges) {
+    const QByteArray supply = ReadFile(LOUPE_CRASHINGSUPPLY_LIBRARY);
+    for (const char* crashingClass : {"TCrashOnCall", "TAbortOnCall"}) {
+        for (const char* command : {"--check", "--render"}) {
+            SCOPED_TRACE(std::string(crashingClass) + " " + command);
+            ProgramFolder folder({{u"VCLCrashList.so"_s, ReadFile(LOUPE_CRASHINGLIST_LIBRARY)},
+                                  {u"VCLCrashSupply.so"_s, supply},
+                                  {u"VCLSampleGauges.so"_s, ReadFile(LOUPE_SAMPLE_PLUGIN)}});
+            const QString form = folder.Write(u"Form1.dfm"_s, "object Form1: TForm1\r\n  Width = 300\r\n"
+                                                              "  Height = 200\r\n  object C1: " +
+                                                                  QByteArray(crashingClass) +
+                                                                  "\r\n  end\r\n  object G1: TSampleGauge\r\n"
+                                                                  "  end\r\nend\r\n");
+            const QString image = folder.Path(u"Form1.png"_s);
+            const QStringList arguments = command == std::string("--check")
+                                              ? QStringList{u"--check"_s, form}
+                                              : QStringList{u"--render"_s, form, u"-o"_s, image};
+            const QString listSkipped =
+                u"vclloupe: VCLCrashList.so: plug-in skipped: it ended the process that tried it ("_s;
+            const QString crashed = u"vclloupe: the plug-in VCLCrashSupply.so crashed while making a control "
+                                    u"of class "_s +
+                                    QLatin1StringView(crashingClass) + u" (signal "_s;
+            const QString skippedNow = u"vclloupe: VCLCrashSupply.so: plug-in skipped: it ended the program "
+                                       u"in an earlier run; it is tried again once its file changes"_s;
+
+            const auto first = folder.Start(arguments);
+            EXPECT_TRUE(first.crashed) << first.err.toStdString();
+            EXPECT_EQ(first.err.count(listSkipped), 1) << first.err.toStdString();
+            EXPECT_EQ(first.err.count(crashed), 1) << first.err.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(image));
+
+            const auto next = folder.Start(arguments); // skipped, the rest as before
+            EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+            EXPECT_EQ(next.err.count(skippedNow), 1) << next.err.toStdString();
+            EXPECT_FALSE(next.err.contains(crashed)) << next.err.toStdString();
+            if (arguments[0] == u"--check"_s) {
+                EXPECT_EQ(next.out.section(u'\n', 0, 0), u"MISSING "_s + form + u": "_s +
+                                                             QLatin1StringView(crashingClass) +
+                                                             u" (supplied by plug-ins: TSampleGauge)"_s);
+            }
+            QFile::remove(image);
+
+            folder.Write(u"VCLCrashSupply.so"_s, supply + QByteArray(1, '\0')); // a new build of it
+            const auto changed = folder.Start(arguments);
+            EXPECT_TRUE(changed.crashed) << changed.err.toStdString();
+            EXPECT_EQ(changed.err.count(crashed), 1) << changed.err.toStdString();
+        }
+    }
 }
 
 // --check and --render load a form as the window does: the plug-ins beside the program supply their

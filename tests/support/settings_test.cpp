@@ -4,12 +4,16 @@
 #include "support/systemqueries.h"
 #include "support/winpos.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace support;
 using namespace Qt::Literals::StringLiterals;
@@ -38,20 +42,116 @@ TEST(SettingsPath, InitCreatesTheFolderInTheConfigurationFolder) {
     EXPECT_TRUE(QFileInfo(config.path() + u"/quillbyte"_s).isDir());
 }
 
-TEST(SettingsFile, ReadAndWriteOpenTheFileEachTime) {
+namespace {
+
+// The file's identity: a write replaces the file whole, so a new inode shows that it was written.
+ino_t Inode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+} // namespace
+
+TEST(SettingsFile, ReadOnceWrittenOncePerChange) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Viewer.INI"_s);
     EXPECT_EQ(ReadSetting(path, u"ImgDir"_s, u"Last"_s, u"/fallback"_s), u"/fallback"_s);
     ASSERT_TRUE(WriteSetting(path, u"ImgDir"_s, u"Last"_s, u"/home/ann/Bilder für Export"_s));
     EXPECT_EQ(ReadSetting(path, u"ImgDir"_s, u"Last"_s, {}), u"/home/ann/Bilder für Export"_s);
     EXPECT_EQ(ReadSetting(path, u"ImgDir"_s, QString(), u"x"_s), QString());
-    // Changed behind the reader's back: the next read sees it.
+    // The same value again is no change: the file is not written.
+    const ino_t written = Inode(path);
+    ASSERT_TRUE(WriteSetting(path, u"ImgDir"_s, u"Last"_s, u"/home/ann/Bilder für Export"_s));
+    EXPECT_EQ(Inode(path), written);
+    // Several keys of a section in one write.
+    ASSERT_TRUE(WriteSettings(path, u"Recent"_s, {{u"File1"_s, u"/a"_s}, {u"File2"_s, u"/b"_s}}));
+    EXPECT_EQ(ReadSetting(path, u"Recent"_s, u"File2"_s, {}), u"/b"_s);
+    // Another copy of the program writes the file: reads go on from what was read, the next write
+    // keeps what the other one wrote.
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[ImgDir]\nLast=/elsewhere\n");
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("[Other]\nKey=1\n");
     file.close();
-    EXPECT_EQ(ReadSetting(path, u"ImgDir"_s, u"Last"_s, {}), u"/elsewhere"_s);
+    EXPECT_EQ(ReadSetting(path, u"Other"_s, u"Key"_s, u"none"_s), u"none"_s);
+    ASSERT_TRUE(WriteSetting(path, u"ImgDir"_s, u"Last"_s, u"/elsewhere"_s));
+    EXPECT_EQ(ReadSetting(path, u"Other"_s, u"Key"_s, u"none"_s), u"1"_s);
+    EXPECT_EQ(ReadSetting(path, u"Recent"_s, u"File1"_s, {}), u"/a"_s);
     EXPECT_FALSE(WriteSetting(dir.filePath(u"missing/sub/Viewer.INI"_s), u"a"_s, u"b"_s, u"c"_s));
+    EXPECT_TRUE(SettingsProblem(path).isEmpty());
+}
+
+// A settings file that is none the program can read: it is not read (in no time, with no memory),
+// the program runs on the defaults and says so, and the file stays as it was until the first write
+// renames it to a backup beside the new one.
+TEST(SettingsFile, UnreadableFilesAreKeptAsBackupsAndTheDefaultsUsed) {
+    const struct {
+        const char* label;
+        std::function<void(const QString&)> make;
+        const char* reason;
+        bool regular; // what is kept is a file with the bytes made
+    } cases[] = {
+        {"a folder", [](const QString& path) { QDir().mkpath(path + u"/sub"_s); },
+         "sie ist keine gewöhnliche Datei", false},
+        {"a FIFO", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
+         "sie ist keine gewöhnliche Datei", false},
+        {"10 MB",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             const QByteArray line = "[Sec]\nKey=" + QByteArray(1000, 'x') + "\n";
+             for (int i = 0; i < 10 * 1024; ++i)
+                 file.write(line);
+         },
+         "sie ist größer als 256 KB", true},
+        {"1.2 GB, sparse",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.resize(1200LL << 20);
+         },
+         "sie ist größer als 256 KB", true},
+        {"binary",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray("[Main]\nKey=1\n\0\x01\x02", 16));
+         },
+         "sie ist keine INI-Datei in UTF-8", true},
+        {"no UTF-8",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("[Main]\nKey=M\xFC\xFCller\n");
+         },
+         "sie ist keine INI-Datei in UTF-8", true},
+        {"a UTF-8 sequence cut at the end",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(";\xF2");
+         },
+         "sie ist keine INI-Datei in UTF-8", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"Viewer.INI"_s);
+        c.make(path);
+        const QFileInfo before(path);
+        const QString problem = SettingsProblem(path);
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(c.reason))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(path + u".bak"_s)) << problem.toStdString();
+        EXPECT_EQ(ReadSetting(path, u"Main"_s, u"Key"_s, u"default"_s), u"default"_s);
+        EXPECT_EQ(QFileInfo(path).lastModified(), before.lastModified()); // as it was
+
+        ASSERT_TRUE(WriteSetting(path, u"Main"_s, u"Key"_s, u"2"_s));
+        const QFileInfo backup(path + u".bak"_s);
+        EXPECT_EQ(backup.isFile(), c.regular);
+        EXPECT_EQ(backup.size(), before.size());
+        EXPECT_TRUE(QFileInfo(path).isFile());
+        EXPECT_EQ(ReadSetting(path, u"Main"_s, u"Key"_s, {}), u"2"_s);
+        EXPECT_TRUE(SettingsProblem(path).isEmpty());
+    }
 }
 
 namespace {

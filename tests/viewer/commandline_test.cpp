@@ -38,6 +38,8 @@ TEST(CommandLine, Options) {
         {{"--to-binary", "a.dfm", "b.dfm"}, Command::ToBinary, "a.dfm", false},
         {{"--to-binary", "a.dfm"}, Command::ToBinary, "", true},
         {{"--to-binary", "a.dfm", "b.dfm", "c.dfm"}, Command::ToBinary, "a.dfm", true},
+        {{"--to-text", "a.dfm", "b.dfm"}, Command::ToText, "a.dfm", false},
+        {{"--to-text", "a.dfm"}, Command::ToText, "", true},
         {{"--help"}, Command::Help, "", false},
         {{"--version"}, Command::Version, "", false},
         {{"--bogus"}, Command::Window, "", true},

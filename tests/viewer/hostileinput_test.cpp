@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <atomic>
 #include <cerrno>
@@ -73,9 +74,9 @@ long ResidentKiB(pid_t pid) {
     return 0;
 }
 
-// Runs the program with args; its output goes to a file in the test's folder.
-Outcome RunProgram(const std::vector<std::string>& args, const QString& outputFile) {
-    const std::string program = LOUPE_VCLLOUPE_PATH;
+// Runs the program (vclloupe unless named) with args; its output goes to a file in the test's folder.
+Outcome RunProgram(const std::vector<std::string>& args, const QString& outputFile,
+                   const std::string& program = LOUPE_VCLLOUPE_PATH) {
     const std::string output = outputFile.toStdString();
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args)
@@ -194,7 +195,7 @@ std::vector<Input> Inputs() {
                                               return form.mid(form.indexOf("TPF0")); }),
          "--check", 0, "MISSING "},
         {"truncated text", File("cut.dfm", [] { return HelloText().left(700); }),
-         "--check", 1, "Line 36: '=' expected"}, // the end of the text, past its last line
+         "--check", 1, "Line 35: '=' expected"}, // the end of the text: its last line, which it cuts
         {"truncated binary", File("cutbin.dfm", [] { return ToBinary(HelloText()).left(300); }),
          "--check", 1, "runs past the end of the stream at offset 297"},
         {"flipped value type", File("flipped.dfm", [] { return BinaryWithValue("\x63\x00\x00"); }),
@@ -205,7 +206,7 @@ std::vector<Input> Inputs() {
         {"unbalanced quote", File("quote.dfm", [] { return ButtonWith("    Caption = 'Hello\n"); }),
          "--check", 1, "Line 4: Unterminated string"},
         {"missing end", File("noend.dfm", [] { return HelloText().replace("\nend", "\n"); }),
-         "--check", 1, "Line 106: 'end' expected"},
+         "--check", 1, "Line 105: 'end' expected"},
         {"extra ends", File("ends.dfm", [] { return ButtonWith("  end\n  end\n"); }),
          "--check", 0, "OK"},
         {"1 MB line of text", File("longline.dfm", [] { return ButtonWith("    " + QByteArray(1 << 20, 'x') + "\n"); }),
@@ -360,6 +361,126 @@ TEST_F(HostileInputs, RenderOfAHugeFormShowsWhatFits) {
         EXPECT_NE(outcome.output.find(path.toStdString()), std::string::npos) << outcome.output;
         EXPECT_NE(outcome.output.find(c.said), std::string::npos) << outcome.output;
         EXPECT_EQ(QImageReader(image).size(), c.image);
+    }
+}
+
+// Values at the integer limits, in both dialects, through a check and a render: each ends in bounded
+// time and memory with a message that names the object, its line and the limit, never the name the
+// loading gives the form inside.
+TEST_F(HostileInputs, ValuesAtTheIntegerLimitsAreCutWithObjectAndLine) {
+    const std::string vcl = LOUPE_VCLLOUPE_PATH, fmx = LOUPE_FMXLOUPE_PATH;
+    const QByteArray fmxHead = "object Form1: TForm1\n  Left = 0\n  Top = 0\n  ClientHeight = 480\n"
+                               "  ClientWidth = 640\n";
+    const QByteArray huge = "2147483647.000000000000000000", low = "-2147483648.000000000000000000";
+    const struct {
+        const char* label;
+        const std::string& program;
+        const char* file;
+        QByteArray text;
+        std::string said;
+    } cases[] = {
+        {"VCL form size", vcl, "size.dfm", FormWith("  Width = 2147483647\n  Height = -2147483648\n"),
+         "Line 2: Form1.Width = 2147483647 lies beyond 1000000, the limit for positions and sizes: 1000000 "
+         "is used"},
+        {"VCL child position", vcl, "pos.dfm",
+         ButtonWith("    Left = -2147483648\n    Top = 2147483647\n    Width = 2147483647\n"),
+         "Line 5: B.Top = 2147483647 lies beyond 1000000"},
+        {"VCL margins and constraints", vcl, "margins.dfm",
+         ButtonWith("    AlignWithMargins = True\n    Align = alClient\n    Margins.Left = 2147483647\n"
+                    "    Constraints.MinWidth = 2147483647\n"),
+         "Line 6: B.Margins.Left = 2147483647 lies beyond 1000000"},
+        {"FMX supplied control's size", fmx, "size.fmx",
+         fmxHead + "  object RoundRect1: TRoundRect\n    Size.Width = " + huge +
+             "\n    Size.Height = " + huge + "\n  end\nend\n",
+         "Line 6: RoundRect1: its picture is 32767 x 32767 pixels, beyond the limit of 16384 pixels a side"},
+        {"FMX supplied control inside the limit", fmx, "inside.fmx",
+         fmxHead + "  object Viewport3D1: TViewport3D\n    Size.Width = 999999\n    Size.Height = 999999\n"
+                   "  end\nend\n",
+         "Line 6: Viewport3D1: its picture is 32767 x 32767 pixels"},
+        {"FMX padding and margins", fmx, "padding.fmx",
+         fmxHead + "  object ScrollBox1: TScrollBox\n    Padding.Left = " + low +
+             "\n    Padding.Top = " + huge +
+             "\n    Size.Width = 200\n    Size.Height = 200\n    object Button1: TButton\n"
+             "      Align = Client\n      Margins.Right = " +
+             low + "\n    end\n  end\nend\n",
+         "Line 7: ScrollBox1.Padding.Left = -2147483648 lies beyond 1000000"},
+        {"FMX positions", fmx, "position.fmx",
+         fmxHead + "  object Button1: TButton\n    Position.X = " + huge + "\n    Position.Y = " + low +
+             "\n    Size.Width = " + huge + "\n  end\nend\n",
+         "Line 7: Button1.Position.X = 2147483647 lies beyond 1000000"},
+        {"FMX scale", fmx, "scale.fmx",
+         fmxHead + "  object Button1: TButton\n    Scale.X = 1E300\n    Scale.Y = -1E300\n"
+                   "    Size.Width = 50000\n  end\nend\n",
+         "Line 7: Button1.Scale.X = 1e+300 lies beyond 1000000"},
+    };
+    for (const auto& c : cases) {
+        for (const char* command : {"--check", "--render"}) {
+            SCOPED_TRACE(std::string(c.label) + " " + command);
+            TempFiles files;
+            const QString path = files.Write(QString::fromLatin1(c.file), c.text);
+            std::vector<std::string> args{command, path.toStdString()};
+            if (command == std::string("--render"))
+                args.insert(args.end(), {"-o", files.Path(QStringLiteral("out.png")).toStdString()});
+            const Outcome outcome = RunProgram(args, files.Path(QStringLiteral("output.txt")), c.program);
+            ASSERT_TRUE(outcome.ended)
+                << (outcome.overMemory ? "took more memory than allowed" : "did not end in time");
+            EXPECT_EQ(outcome.signal, 0) << outcome.output;
+            EXPECT_NE(outcome.output.find(c.said), std::string::npos) << c.said << "\n" << outcome.output;
+            EXPECT_EQ(outcome.output.find("frmDynaForm"), std::string::npos) << outcome.output;
+            EXPECT_EQ(outcome.output.find("runtime error"), std::string::npos) << outcome.output; // UBSan
+        }
+    }
+}
+
+// The settings file the program reads at start is no settings file: a folder, a huge file, binary
+// bytes. The program starts on the defaults at once and says so; the file stays as it was.
+TEST_F(HostileInputs, SettingsFilesThatAreNoneAreLeftAsTheyAreAndTheDefaultsUsed) {
+    const struct {
+        const char* label;
+        std::function<void(const QString&)> make;
+        const char* said;
+    } cases[] = {
+        {"a folder", [](const QString& path) { QDir().mkpath(path); }, "sie ist keine gewöhnliche Datei"},
+        {"97 MB",
+         [](const QString& path) {
+             QFile file(path);
+             if (file.open(QIODevice::WriteOnly))
+                 file.resize(97LL << 20);
+         },
+         "sie ist größer als 256 KB"},
+        {"binary",
+         [](const QString& path) {
+             QFile file(path);
+             if (file.open(QIODevice::WriteOnly))
+                 file.write(QByteArray(4096, '\0'));
+         },
+         "sie ist keine INI-Datei in UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFiles files;
+        const QString config = files.Path(QStringLiteral("config"));
+        const QString settings = config + QStringLiteral("/quillbyte/") +
+                                 QFileInfo(QStringLiteral(LOUPE_VCLLOUPE_PATH)).fileName() +
+                                 QStringLiteral(".INI");
+        QDir().mkpath(QFileInfo(settings).path());
+        c.make(settings);
+        const QFileInfo before(settings);
+        const QString form = files.Write(QStringLiteral("Form1.dfm"), HelloText());
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        const Outcome outcome =
+            RunProgram({"--check", form.toStdString()}, files.Path(QStringLiteral("output.txt")));
+        qputenv("XDG_CONFIG_HOME", saved);
+        ASSERT_TRUE(outcome.ended) << (outcome.overMemory ? "took more memory than allowed"
+                                                          : "did not end in time");
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_NE(outcome.output.find("Die Einstellungsdatei " + settings.toStdString() +
+                                      " wurde nicht gelesen: " + c.said),
+                  std::string::npos)
+            << outcome.output;
+        EXPECT_EQ(QFileInfo(settings).lastModified(), before.lastModified());
+        EXPECT_EQ(QFileInfo(settings).size(), before.size());
     }
 }
 

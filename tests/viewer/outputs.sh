@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# What the commands that write a file (`--to-binary IN OUT`, `--render FILE -o OUT`) do with OUT:
-# never the input, however it is named; a regular OUT replaced whole or not at all, with no
+# What the commands that write a file (`--to-binary IN OUT`, `--to-text IN OUT`, `--render FILE -o
+# OUT`) do with OUT: never the input, however it is named, nor a file of the form the load read
+# (ancestors, frames, views, units, projects); a regular OUT replaced whole or not at all, with no
 # temporary file left after a failed or an interrupted write; a pipe or a device written into, never
 # replaced. Every system path is tried only once the same case has passed with a FIFO of our own.
 set -u
-vcl=$(realpath "$1") examples=$(realpath "$2")
+vcl=$(realpath "$1") examples=$(realpath "$2") fmx=$(realpath "$3") fmxexamples=$(realpath "$4")
 tmp=$(mktemp -d)
 trap 'exec 3>&- 2>/dev/null; rm -rf "$tmp"' EXIT
 failed=0
@@ -12,20 +13,22 @@ fail() { echo "FAIL $*"; failed=$((failed + 1)); }
 form="$examples/Gallery.dfm"
 cd "$tmp" || exit 1
 
-# The two commands, writing form $1 to $2.
+# The three commands, writing form $1 to $2.
 to_binary() { "$vcl" --to-binary "$1" "$2" --lang en; }
+to_text() { "$vcl" --to-text "$1" "$2" --lang en; }
 render() { "$vcl" --render "$1" -o "$2" --lang en; }
 # Whether file $1 is the command $2's output (the binary form's resource header, or a PNG).
 is_output() {
     case $2 in
     to_binary) [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' ')" = ff0a00 ] ;;
+    to_text) [ "$(head -c 7 "$1")" = "object " ] ;;
     render) [ "$(head -c 4 "$1" | tail -c 3)" = PNG ] ;;
     esac
 }
 # Files other than those named, in the working folder: temporary files left behind.
 others() { ls -A | grep -vxF -f <(printf '%s\n' "$@"); }
 
-for command in to_binary render; do
+for command in to_binary to_text render; do
     # OUT that is IN, in every spelling: refused, both paths named, the form untouched.
     for spelling in same dot absolute symlink hardlink; do
         cp "$form" in.dfm
@@ -99,6 +102,14 @@ for command in to_binary render; do
     rm -f stdout.out piped.out
 done
 
+# --to-text of a binary form: the text it holds, as Delphi writes it (CR LF), which reads as the binary
+# form reads; a text form comes out so too.
+"$vcl" --to-binary "$form" bin.dfm && "$vcl" --to-text bin.dfm text.dfm || fail "--to-text: exit $?"
+cmp -s <("$vcl" --text bin.dfm) <("$vcl" --text text.dfm) || fail "--to-text does not read as its binary form"
+[ "$(head -n 1 text.dfm | od -An -c | tr -d ' \n' | tail -c 4)" = '\r\n' ] || fail "--to-text: no CR LF"
+"$vcl" --to-text "$form" text2.dfm && cmp -s text.dfm text2.dfm || fail "--to-text of the text form differs"
+rm -f bin.dfm text.dfm text2.dfm
+
 # An interrupted write: IN is a FIFO held open with part of a form, so the program waits inside its
 # reading, its output's temporary file already made; each signal removes it.
 mkfifo in.fifo
@@ -127,6 +138,76 @@ for command in to_binary render; do
     done
 done
 set +m
+
+# --render onto a file of the form other than the named one: refused, naming it, every file as it
+# was, no temporary file left. Each case: program, folder, form, OUT (a name of the folder, or a link
+# made to one as "link:TARGET", a hard link as "hard:TARGET").
+mkdir inherit && cat >inherit/Base.dfm <<'EOF2'
+object Form1: TForm1
+  Caption = 'Base'
+  ClientWidth = 200
+  ClientHeight = 100
+  object Button1: TButton
+    Left = 8
+    Top = 8
+  end
+end
+EOF2
+printf 'unit Base;\ninterface\ntype\n  TForm1 = class(TForm)\n  end;\nimplementation\nend.\n' >inherit/Base.pas
+printf 'inherited Form2: TForm2\n  Caption = %sChild%s\nend\n' "'" "'" >inherit/Child.dfm
+printf 'unit Child;\ninterface\nuses Base;\ntype\n  TForm2 = class(TForm1)\n  end;\nimplementation\nend.\n' >inherit/Child.pas
+mkdir cppunit && printf 'object Form1: TForm1\n  Caption = %sCpp%s\nend\n' "'" "'" >cppunit/Unit1.dfm
+printf '#include "Unit1.h"\n' >cppunit/Unit1.cpp
+printf 'class TForm1 : public TForm {\n};\n' >cppunit/Unit1.h
+cp -r "$examples/Project" vclproject
+cp -r "$fmxexamples/Project" fmxproject
+while read -r program folder input out; do
+    what="--render $folder/$input -o $out"
+    ( cd "$folder" && case $out in
+      link:*) ln -s "${out#link:}" out.link ;;
+      hard:*) ln "${out#hard:}" out.hard ;;
+      esac )
+    case $out in link:*) out=out.link ;; hard:*) out=out.hard ;; esac
+    before=$(cd "$folder" && ls -A && cat -- * | md5sum)
+    (cd "$folder" && "${!program}" --render "$input" -o "$out") 2>err
+    rc=$?
+    [ $rc -eq 1 ] && grep -qF "Cannot write file \"$out\": it is \"" err && grep -qF 'which belongs to the form read' err ||
+        fail "$what: exit $rc, $(cat err)"
+    [ "$before" = "$(cd "$folder" && ls -A && cat -- * | md5sum)" ] || fail "$what: a file changed or was left"
+    rm -f "$folder/out.link" "$folder/out.hard" err
+done <<'EOF2'
+vcl inherit Child.dfm Base.dfm
+vcl inherit Child.dfm Base.pas
+vcl inherit Child.dfm Child.pas
+vcl inherit Child.dfm link:Base.dfm
+vcl inherit Child.dfm hard:Base.dfm
+vcl cppunit Unit1.dfm Unit1.cpp
+vcl cppunit Unit1.dfm Unit1.h
+vcl vclproject MainForm.dfm MainForm.pas
+vcl vclproject MainForm.dfm FrameAddress.dfm
+vcl vclproject MainForm.dfm FrameAddress.pas
+vcl vclproject MainForm.dfm link:FrameAddress.dfm
+fmx fmxproject MainForm.Macintosh.fmx MainForm.fmx
+fmx fmxproject MainForm.Macintosh.fmx hard:MainForm.fmx
+fmx fmxproject MainForm.Macintosh.fmx MainForm.pas
+fmx fmxproject MainForm.Macintosh.fmx FmxNotes.dpr
+EOF2
+
+# --diff -o onto a file that the load of either version read: refused the same way (exit 2).
+while read -r folder old new out; do
+    what="--diff $old $new -o $out"
+    before=$(cd "$folder" && ls -A && cat -- * | md5sum)
+    (cd "$folder" && "$vcl" --diff "$old" "$new" -o "$out") >/dev/null 2>err
+    rc=$?
+    [ $rc -eq 2 ] && grep -qF "Cannot write file \"$out\": it is \"" err && grep -qF 'which belongs to the form read' err ||
+        fail "$what: exit $rc, $(cat err)"
+    [ "$before" = "$(cd "$folder" && ls -A && cat -- * | md5sum)" ] || fail "$what: a file changed or was left"
+    rm -f err
+done <<'EOF2'
+inherit Base.dfm Child.dfm Child.pas
+inherit Child.dfm Base.dfm Base.pas
+vclproject MainForm.dfm MainForm.dfm FrameAddress.dfm
+EOF2
 
 echo "$failed failures"
 [ $failed -eq 0 ]

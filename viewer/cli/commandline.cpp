@@ -53,6 +53,9 @@ constexpr std::array kOptions = {
     OptionRow{"--to-binary"_L1, Command::ToBinary, 2, false,
               QT_TRANSLATE_NOOP(
                   "Usage", "--to-binary IN OUT     write form IN as a binary form file OUT (never over IN)")},
+    OptionRow{"--to-text"_L1, Command::ToText, 2, false,
+              QT_TRANSLATE_NOOP("Usage",
+                                "--to-text IN OUT       write form IN as a text form file OUT (never over IN)")},
     OptionRow{
         "--check"_L1, Command::Check, kOneOrMore, true,
         QT_TRANSLATE_NOOP(

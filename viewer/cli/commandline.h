@@ -14,6 +14,7 @@ enum class Command {
     Rewritten, // --rewritten [--designtime] FILE: the text the reader receives
     Report,    // --report FILE: the missing classes with their plug-ins, and the event index
     ToBinary,  // --to-binary IN OUT: write IN as a binary form file OUT
+    ToText,    // --to-text IN OUT: write IN as a text form file OUT
     Check,     // --check [--designtime] [--lenient] FILE|DIR...: load forms headless, report each
     Render, // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME] [--frame]: the
             // form as an image
@@ -28,7 +29,7 @@ struct CommandLine {
     Command command = Command::Window;
     QString file;              // the form or source file; empty when none was given
     QStringList files;         // every file operand (--check takes several, --diff OLD and NEW)
-    QString output;            // the file a command writes (--to-binary OUT, --render -o OUT)
+    QString output;            // the file a command writes (--to-binary OUT, --to-text OUT, --render -o OUT)
     int width = 0, height = 0; // --size WxH: the size the form is shown in; 0 keeps the form's own
     int thumbnail = 0;         // --thumbnail SIZE: the image's larger side at most SIZE pixels
     bool needsWidgets = false; // the command creates forms or asks the plug-ins

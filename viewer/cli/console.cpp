@@ -108,7 +108,8 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
     }
     // A program of the other class library is the other program's to show.
     for (const QString& file : commandLine.files)
-        if (const QString other = engine::OtherFrameworkMessage(file, QString(dialect.programName)); !other.isEmpty()) {
+        if (const QString other = engine::OtherFrameworkMessage(file, QString(dialect.programName));
+            !other.isEmpty()) {
             err << program << ": " << other << '\n';
             return 1;
         }
@@ -220,6 +221,10 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
         case Command::ToBinary:
             WriteBinaryFormFile(commandLine.file.toLocal8Bit().toStdString(),
                                 commandLine.output.toLocal8Bit().toStdString());
+            return 0;
+        case Command::ToText:
+            WriteTextFormFile(commandLine.file.toLocal8Bit().toStdString(),
+                              commandLine.output.toLocal8Bit().toStdString());
             return 0;
         case Command::Diff:
             return RunFormDiff(commandLine, dialect, out, err);

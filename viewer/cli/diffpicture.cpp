@@ -1,7 +1,7 @@
 #include "viewer/cli/diffpicture.h"
 
 #include "classlib/errors.h"
-#include "classlib/limits.h"
+#include "classlib/graphics/imagelimits.h"
 #include "classlib/modal.h"
 #include "classlib/widgets/widgetcontrol.h"
 #include "engine/clicktarget.h"
@@ -20,6 +20,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace viewer {
 
@@ -44,15 +46,6 @@ constexpr int kTitleHeight = 22;
 constexpr int kLegendHeight = 24;
 constexpr int kFrameWidth = 3;
 const QColor kBackground(0xf4, 0xf4, 0xf4);
-
-// The part of a form's widget a picture takes: its top left, within the image limits.
-QSize WithinLimits(QSize size) {
-    int width = std::clamp(size.width(), 1, classlib::kMaxImageSide);
-    int height = std::clamp(size.height(), 1, classlib::kMaxImageSide);
-    if (qint64(width) * height > classlib::kMaxImagePixels)
-        height = int(classlib::kMaxImagePixels / width);
-    return {width, height};
-}
 
 void DrawFrames(QImage& image, const std::vector<DiffFrame>& frames, bool dashed = false) {
     QPainter painter(&image);
@@ -94,9 +87,15 @@ FramedVersion RenderVersion(const ComparedVersion& version, const engine::FormDi
         throw classlib::EReadError(version.name + u": the form cannot be shown"_s);
     QApplication::processEvents();
     FramedVersion framed;
-    framed.image = widget->grab(QRect(QPoint(0, 0), WithinLimits(widget->size()))).toImage();
+    const QSize fits = graphics::SizeWithinLimits(widget->size(), graphics::kFormImageLimits);
+    if (fits != widget->size())
+        err << dialect.programName << ": " << version.name << ": "
+            << graphics::BeyondLimitsMessage(u"the form"_s, widget->size(), fits, graphics::kFormImageLimits)
+            << '\n';
+    framed.image = widget->grab(QRect(QPoint(0, 0), fits)).toImage();
     framed.image.convertTo(QImage::Format_RGB32);
     framed.frames = ControlFrames(form.get(), widget, diff, old);
+    framed.filesRead = load.filesRead;
     QApplication::sendPostedEvents();
     return framed;
 }
@@ -315,6 +314,11 @@ int WriteFormDiff(const CommandLine& commandLine, const engine::Dialect& dialect
                 ? DiffPage(pictures, diff, before.name, after.name)
                 : Png(commandLine.overlay ? Overlay(pictures, before.name, after.name)
                                           : SideBySide(pictures, before.name, after.name));
+        std::vector<std::string> read;
+        for (const FramedVersion* version : {&pictures.before, &pictures.after})
+            for (const QString& file : version->filesRead)
+                read.push_back(file.toLocal8Bit().toStdString());
+        output.RefuseFilesRead(read);
         output.Write(std::string_view(bytes.constData(), size_t(bytes.size())));
         output.Commit();
         return diff.Equal() ? 0 : 1;

@@ -49,6 +49,7 @@ std::vector<DiffFrame> ControlFrames(classlib::TComponent* form, QWidget* formWi
 struct FramedVersion {
     QImage image;
     std::vector<DiffFrame> frames;
+    QStringList filesRead; // every file its load read (engine::FormLoad), never to be written
 };
 
 struct DiffPictures {

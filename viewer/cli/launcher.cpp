@@ -43,11 +43,14 @@ int RunLauncher(int argc, char** argv, const char* programName, const char* cons
             args.push_back(argv[i]);
     }
     const bool toBinary = args.size() == 4 && std::strcmp(args[1], "--to-binary") == 0;
+    const bool toText = args.size() == 4 && std::strcmp(args[1], "--to-text") == 0;
     const bool text = args.size() == 3 && std::strcmp(args[1], "--text") == 0;
-    if (toBinary || text) {
+    if (toBinary || toText || text) {
         try {
             if (toBinary)
                 WriteBinaryFormFile(args[2], args[3]);
+            else if (toText)
+                WriteTextFormFile(args[2], args[3]);
             else if (!PrintBinaryFormText(args[2], stdout))
                 return RunLibrary(argc, argv, nullptr, programName, consoleLibrary, kConsoleLibraryEntry,
                                   false);

@@ -29,6 +29,11 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
+    // Refuses OUT when it is one of the files read (the same device and inode, through links): a
+    // command whose input led it to read further files (ancestors, frames, units, views, projects)
+    // names them before it writes.
+    void RefuseFilesRead(const std::vector<std::string>& read) const;
+
     void Write(std::string_view bytes);
     // Overwrites bytes written before, from offset on (a size field known only at the end).
     void WriteAt(std::int64_t offset, std::string_view bytes);

@@ -216,6 +216,15 @@ OutputFile::OutputFile(const std::vector<std::string>& inputs, const std::string
     ::fchmod(fd_, ModeFor(target_));
 }
 
+void OutputFile::RefuseFilesRead(const std::vector<std::string>& read) const {
+    if (stream_)
+        return; // written through, never replaced: a pipe or a device the load read is the input
+    for (const std::string& file : read)
+        if (SameFile(file, target_))
+            throw classlib::EFOpenError("Cannot write file \"" + name_ + "\": it is \"" + file +
+                                        "\", which belongs to the form read.");
+}
+
 OutputFile::~OutputFile() {
     Release();
 }

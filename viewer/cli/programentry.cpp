@@ -4,6 +4,7 @@
 #include "engine/knownclasses.h"
 #include "plugins/pluginlist.h"
 #include "support/screenscale.h"
+#include "support/settings.h"
 #include "support/texthelpers.h"
 #include "support/translation.h"
 #include "support/x11display.h"
@@ -11,6 +12,7 @@
 #include "viewer/cli/formcommands.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 
 namespace viewer {
@@ -45,6 +47,8 @@ void FollowScreenScale() {
     if (const double scale = dpi > 0 ? support::ScaleOfDotsPerInch(dpi) : 1.0; scale > 1.0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 }
+// Libraries that ended the program, with the stamp of their file then.
+const QString kCrashedPlugInsSection = u"CrashedPlugIns"_s;
 
 } // namespace
 
@@ -62,9 +66,30 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
                      qPrintable(programName));
         return 1;
     }
-    // Plug-ins come from the program's own folder only, never from the current one or a form's.
-    if (program.plugInPrefix)
+    // Plug-ins come from the program's own folder only, never from the current one or a form's. One
+    // that crashed the program is remembered in the settings, and named in a box where a window is.
+    if (program.plugInPrefix) {
+        support::InitSettingsPath();
+        const bool window = commandLine.command == Command::Window;
+        if (const QString problem = support::SettingsProblem(support::SettingsFilePath());
+            !window && !problem.isEmpty()) // the window shows it in a box
+            std::fprintf(stderr, "%s: %s\n", qPrintable(programName), problem.toLocal8Bit().constData());
+        plugins::SetCrashHandling({
+            programName,
+            [](const QString& library) {
+                return support::ReadSetting(support::SettingsFilePath(), kCrashedPlugInsSection, library,
+                                            QString());
+            },
+            [](const QString& library, const QString& stamp) {
+                support::WriteSetting(support::SettingsFilePath(), kCrashedPlugInsSection, library, stamp);
+            },
+            [window, programName](const QString& message) {
+                if (window && qobject_cast<QApplication*>(QCoreApplication::instance()))
+                    QMessageBox::critical(nullptr, programName, message);
+            },
+        });
         plugins::ProgramPlugIns().Load(support::ProgramFolder(), QString::fromLatin1(program.plugInPrefix));
+    }
     int result = 0;
     {
         QApplication app(argc, argv);

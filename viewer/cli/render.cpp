@@ -1,6 +1,6 @@
 #include "viewer/cli/render.h"
 
-#include "classlib/limits.h"
+#include "classlib/graphics/imagelimits.h"
 #include "classlib/modal.h"
 #include "classlib/value.h"
 #include "engine/dfmview.h"
@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace viewer {
 
@@ -67,20 +69,6 @@ QImage WithColorTable(const QImage& image) {
     return indexed;
 }
 
-// The part of a form's widget an image takes: its top left, within the image limits.
-QSize ImageSizeWithinLimits(QSize size) {
-    int width = std::clamp(size.width(), 1, classlib::kMaxImageSide);
-    int height = std::clamp(size.height(), 1, classlib::kMaxImageSide);
-    // Too many pixels in all: a wide form keeps its width, a tall one its height.
-    if (qint64(width) * height > classlib::kMaxImagePixels) {
-        if (width >= height)
-            height = int(classlib::kMaxImagePixels / width);
-        else
-            width = int(classlib::kMaxImagePixels / height);
-    }
-    return {width, height};
-}
-
 } // namespace
 
 QImage FitThumbnail(const QImage& image, int size) {
@@ -107,7 +95,7 @@ QWidget* ShowFormOffscreen(classlib::TComponent* form, int width, int height,
     } else if (widget->width() < 1 || widget->height() < 1) {
         widget->resize(std::max(widget->width(), 1), std::max(widget->height(), 1)); // an image needs a pixel
     }
-    const QSize fits = ImageSizeWithinLimits(widget->size());
+    const QSize fits = graphics::SizeWithinLimits(widget->size(), graphics::kFormImageLimits);
     if (fits != widget->size()) {
         frame = std::make_unique<QWidget>();
         frame->resize(fits);
@@ -122,7 +110,7 @@ QWidget* ShowFormOffscreen(classlib::TComponent* form, int width, int height,
 }
 
 QSize FormImageSize(QSize whole) {
-    return ImageSizeWithinLimits(whole);
+    return graphics::SizeWithinLimits(whole, graphics::kFormImageLimits);
 }
 
 bool EncodePng(const QImage& image, QByteArray& png, QString& error) {
@@ -179,11 +167,8 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     const QSize whole = widget->size();
     const QSize fits = FormImageSize(whole);
     if (fits != whole)
-        err << program << ": " << commandLine.file << ": the form is " << whole.width() << " x "
-            << whole.height() << " pixels, beyond the limit of " << classlib::kMaxImageSide
-            << " pixels a side and " << classlib::kMaxImagePixels
-            << " pixels in all: the image shows its top left " << fits.width() << " x " << fits.height()
-            << '\n';
+        err << program << ": " << commandLine.file << ": "
+            << graphics::BeyondLimitsMessage(u"the form"_s, whole, fits, graphics::kFormImageLimits) << '\n';
     const QPixmap image = widget->grab(QRect(QPoint(0, 0), fits));
     if (image.isNull()) {
         err << program << ": " << commandLine.output << ": cannot make the image: no memory for "
@@ -201,6 +186,10 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
         err << program << ": " << commandLine.output << ": cannot make the image: " << pngError << '\n';
         return 1;
     }
+    std::vector<std::string> read;
+    for (const QString& file : load.filesRead)
+        read.push_back(file.toLocal8Bit().toStdString());
+    output.RefuseFilesRead(read);
     output.Write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     output.Commit();
     // Leniently, what was left out is listed above and the image shows the rest; a thumbnail

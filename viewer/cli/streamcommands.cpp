@@ -56,4 +56,17 @@ void WriteBinaryFormFile(const std::string& in, const std::string& out) {
     output.Commit();
 }
 
+void WriteTextFormFile(const std::string& in, const std::string& out) {
+    OutputFile output(in, out);
+    const classlib::FormFile input(in);
+    std::string_view binary = input.Bytes();
+    std::string converted;
+    if (!classlib::IsBinaryForm(binary)) { // a text form through the binary form: its text as written
+        converted = classlib::TextFileToResourceForm(binary);
+        binary = converted;
+    }
+    classlib::ResourceFormToText(binary, [&](std::string_view piece) { output.Write(piece); });
+    output.Commit();
+}
+
 } // namespace viewer

@@ -1,6 +1,6 @@
 #pragma once
 // The console commands that need the form streams only, so the program file runs them without Qt:
-// `--to-binary IN OUT`, and `--text FILE` for a binary form.
+// `--to-binary IN OUT`, `--to-text IN OUT`, and `--text FILE` for a binary form.
 
 #include <cstdio>
 #include <string>
@@ -12,6 +12,9 @@ namespace viewer {
 // device written into, never replaced). Raises classlib::EFOpenError when a file cannot be read or
 // written, EParserError or EReadError for a malformed form.
 void WriteBinaryFormFile(const std::string& in, const std::string& out);
+// Form IN (binary, or text in any encoding) written as a text form file OUT as Delphi writes one
+// (ASCII, characters beyond it as #nnn, CR LF line ends), OUT written as above.
+void WriteTextFormFile(const std::string& in, const std::string& out);
 
 // When file is a readable binary form: prints its text as the engine reads it (one line each, LF
 // line ends) and returns true; raises EReadError for a malformed one (nothing printed). Returns false

@@ -49,12 +49,10 @@ bool AddRecentFile(const QString& settingsPath, const QString& path) {
     QStringList files = StoredList(settingsPath);
     files.removeAll(file);
     files.prepend(file);
-    bool written = true;
+    std::vector<std::pair<QString, QString>> keys;
     for (int i = 0; i < kRecentFilesMax; ++i)
-        written = support::WriteSetting(settingsPath, RecentSection(), Key(i),
-                                        i < files.size() ? files[i] : QString()) &&
-                  written;
-    return written;
+        keys.emplace_back(Key(i), i < files.size() ? files[i] : QString());
+    return support::WriteSettings(settingsPath, RecentSection(), keys);
 }
 
 QStringList RecentFileNames(const QStringList& files) {

@@ -428,6 +428,8 @@ int RunViewerWindow(const QString& file, const WindowTraits& traits,
                     const std::function<std::unique_ptr<QWidget>(const QString&)>& create, bool choose) {
     support::InitSettings();
     support::InstallTranslations(support::LanguageSetting(support::SettingsFilePath()));
+    if (const QString problem = support::SettingsProblem(support::SettingsFilePath()); !problem.isEmpty())
+        support::ShowMessage(problem);
     QString shown = file;
     if (file.isEmpty() && !choose) {
         support::ShowMessage(TraitsText(traits.noFileMessage));

@@ -334,3 +334,33 @@ TEST(VclLayout, AScaledFormIsScaledToTheScreensResolutionOnce) {
     }
     vcl::TCustomForm::SetScreenPixelsPerInch(vcl::TCustomForm::kScreenPixelsPerInch);
 }
+
+namespace {
+
+QStringList gQtWarnings;
+
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg)
+        gQtWarnings.append(message);
+}
+
+} // namespace
+
+// Layouts of real forms ask Qt for nothing it refuses: an empty scroll box gives its content no
+// minimum size of -1 x -1.
+TEST(VclLayout, EmptyScrollBoxesLeaveQtNothingToRefuse) {
+    gQtWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+    {
+        const auto form =
+            ReadVclForm(QStringLiteral("object Form1: TForm\n ClientWidth = 200\n ClientHeight = 100\n"
+                                       " object S: TScrollBox\n Width = 100\n Height = 80\n end\n"
+                                       "end\n"));
+        form->Widget()->setAttribute(Qt::WA_DontShowOnScreen);
+        form->Widget()->show();
+        form->Widget()->resize(260, 130);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(gQtWarnings.filter(QStringLiteral("Negative sizes")).isEmpty())
+        << gQtWarnings.join(u'\n').toStdString();
+}
