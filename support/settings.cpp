@@ -41,9 +41,13 @@ QString VclSettingsPath(const QString& programFile, const QString& appDataFolder
            WithIniExtension(program.fileName());
 }
 
-void InitSettings() {
+QString ProgramSettingsPath() {
     const QString program = QCoreApplication::applicationFilePath();
-    StoredPath() = VclSettingsPath(program, AppDataFolder(), DriveKindOf(QFileInfo(program).path()));
+    return VclSettingsPath(program, AppDataFolder(), DriveKindOf(QFileInfo(program).path()));
+}
+
+void InitSettings() {
+    StoredPath() = ProgramSettingsPath();
     QDir().mkpath(QFileInfo(StoredPath()).path());
     // Dates on the shown forms read as on a German desktop: "." and ":" and German month names.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

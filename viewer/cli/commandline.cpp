@@ -24,6 +24,7 @@ constexpr int kOneOrMore = -1;
 // The looks of the VCL controls: Windows 10's themed ones, Windows 11's, and the classic bevels.
 const QStringList kLooks = {u"Windows10"_s, u"Windows11"_s, u"Classic"_s};
 constexpr int kMaxThumbnail = 4096;
+constexpr int kMaxJobs = 1024;
 
 constexpr std::array kOptions = {
     OptionRow{"--text"_L1, Command::Text, 1, false,
@@ -39,11 +40,14 @@ constexpr std::array kOptions = {
               "--to-binary IN OUT     write form IN as a binary form file OUT (never over IN)"_L1},
     OptionRow{
         "--check"_L1, Command::Check, kOneOrMore, true,
-        "--check [--designtime] [--lenient] FILE|DIR...\n"
+        "--check [--designtime] [--lenient] [-j N] FILE|DIR...\n"
         "                         load each form (folders: every form inside, recursively) as the viewer\n"
         "                         does, without a window; one line per form, then a summary; --lenient:\n"
-        "                         leave out what cannot be read (SKIPPED lists it) and load the rest"_L1,
+        "                         leave out what cannot be read (SKIPPED lists it) and load the rest;\n"
+        "                         -j N: in N processes at once (else the settings' [Befehle] Prozesse=,\n"
+        "                         else one per core); a form that crashes its process is FAILED"_L1,
         true},
+    OptionRow{"--check-worker"_L1, Command::CheckWorker, 0, true, {}, true},
     OptionRow{"--render"_L1, Command::Render, 1, false,
               "--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME]\n"
               "                         render the form as the viewer shows it (runtime look, or\n"
@@ -153,14 +157,26 @@ CommandLine ParseCommandLine(const QStringList& given) {
         result.designtime = true;
         ++next;
     }
-    // --check reads leniently on request, before or after the look.
-    for (int round = 0; round < 2 && option->command == Command::Check && next < args.size(); ++round) {
+    // --check reads leniently on request and takes its number of processes, before or after the look.
+    const bool check = option->command == Command::Check || option->command == Command::CheckWorker;
+    for (int round = 0; round < 3 && check && next < args.size(); ++round) {
         if (args[next] == u"--lenient"_s && !result.lenient) {
             result.lenient = true;
             ++next;
         } else if (args[next] == u"--designtime"_s && !result.designtime) {
             result.designtime = true;
             ++next;
+        } else if (args[next].startsWith(u"-j"_s) && option->command == Command::Check && !result.jobs) {
+            // "-j N" or "-jN", as make takes it.
+            const QString number = args[next].size() > 2 ? args[next].mid(2) : args.value(next + 1);
+            next += args[next].size() > 2 ? 1 : 2;
+            bool ok = false;
+            result.jobs = number.toInt(&ok);
+            if (!ok || result.jobs < 1 || result.jobs > kMaxJobs) {
+                result.error = u"-j needs a number of processes from 1 to "_s + QString::number(kMaxJobs) +
+                               u", not "_s + (number.isEmpty() ? u"nothing"_s : number);
+                return result;
+            }
         }
     }
     const qsizetype wanted =
@@ -178,6 +194,10 @@ CommandLine ParseCommandLine(const QStringList& given) {
         result.output = args[next + 1];
     if (args.size() - next > wanted)
         result.error = u"unexpected argument "_s + args[next + wanted];
+    // The flags of --check go before its files ("./-x.dfm" names a file of that name).
+    for (const QString& file : std::as_const(result.files))
+        if (check && file.startsWith(u'-') && file.size() > 1 && result.error.isEmpty())
+            result.error = u"unexpected argument "_s + file;
     if (option->command == Command::Thumbnail) {
         // SIZE FILE OUT, as a thumbnailer entry names them.
         bool ok = false;
@@ -206,7 +226,8 @@ QString Usage(const QString& program) {
         u"FILE (a form file, a unit .pas, a project .dpr, an include file .inc or an INI file) is shown in\n"_s +
         u"the viewer window.\n\n"_s + u"Options:\n"_s;
     for (const OptionRow& row : kOptions)
-        text += u"  "_s + row.help + u'\n';
+        if (!row.help.isEmpty())
+            text += u"  "_s + row.help + u'\n';
     text += u"  --inherit, --no-inherit\n"_s
             u"                         with any command that reads a form: merge the form files of its\n"_s
             u"                         ancestors and frames first, as Delphi does (the default), or read\n"_s

@@ -18,6 +18,9 @@ enum class Command {
     Render, // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME]: the form as an
             // image
     Thumbnail, // --thumbnail SIZE FILE OUT.png: the shown form within SIZE x SIZE, for file managers
+    // --check-worker [--designtime] [--lenient]: checks the forms whose paths --check sends it, each
+    // ended by a NUL byte on standard input; not in the usage.
+    CheckWorker,
 };
 
 struct CommandLine {
@@ -30,6 +33,7 @@ struct CommandLine {
     bool needsWidgets = false; // the command creates forms or asks the plug-ins
     bool designtime = false;   // --designtime: the designtime look instead of the runtime look
     bool lenient = false;      // --lenient: leave out what cannot be read, list it, show the rest
+    int jobs = 0;              // --check -j N: the worker processes; 0: the setting's, else one per core
     QString look;              // --look NAME: the look of the VCL controls; empty: the setting's
     // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and
     // frames from their form files first, as Delphi does, or read the form as it stands.

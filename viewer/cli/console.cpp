@@ -5,12 +5,15 @@
 #include "engine/errorlines.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
+#include "viewer/cli/checkworkers.h"
 #include "viewer/cli/launcher.h"
 #include "viewer/cli/streamcommands.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
 
 namespace viewer {
 
@@ -97,6 +100,23 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
 int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& dialect, const NextStage& next) {
     if (IsConsoleCommand(commandLine))
         return RunConsoleCommand(commandLine, dialect);
+    // Many forms are checked by worker processes, each of which loads the window library; this one
+    // only hands out the forms and prints the lines.
+    if (commandLine.command == Command::Check) {
+        const QList<FormToCheck> forms = FormsToCheck(commandLine.files, dialect);
+        if (forms.size() > 1)
+            return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream& err) {
+                int argc = 1;
+                QByteArray name = QByteArray(dialect.programName.data(), dialect.programName.size());
+                char* argv[] = {name.data(), nullptr};
+                std::optional<QCoreApplication> app;
+                if (!QCoreApplication::instance())
+                    app.emplace(argc, argv);
+                const FormCheckSummary summary = CheckFormsInWorkers(commandLine, forms, out, err);
+                PrintCheckSummary(summary, commandLine.lenient, out);
+                return summary.failed > 0 ? 1 : 0;
+            });
+    }
     return next(commandLine);
 }
 
@@ -138,6 +158,7 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
                                 commandLine.output.toLocal8Bit().toStdString());
             return 0;
         case Command::Check:
+        case Command::CheckWorker:
         case Command::Render:
         case Command::Thumbnail:
         case Command::Window:

@@ -1,10 +1,12 @@
 #include "viewer/cli/formcheck.h"
 
 #include "engine/dfmview.h"
+#include "support/platform.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
-#include <QFileInfo>
+#include <QFile>
+#include <iostream>
+#include <string>
 
 namespace viewer {
 
@@ -12,26 +14,14 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// The form files below a folder, in a stable order.
-QStringList FormFilesIn(const QString& folder, const engine::Dialect& dialect) {
-    QStringList files;
-    QDirIterator it(folder, {u"*"_s + dialect.formExtension}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
-    files.sort();
-    return files;
-}
-
-enum class Outcome { Clean, Missing, Failed, Skipped, Inherited };
-
 // "OK      Unit1.dfm", "MISSING Unit1.dfm: TJvEdit, TAdvGrid", "FAILED  Unit1.dfm: Fehler: ...";
 // classes the plug-ins supplied follow as " (supplied by plug-ins: TSampleGauge)".
 // With --lenient: "SKIPPED Unit1.dfm: Fehler: Line 9: Error reading Edit1.Foo: ..." for a form
 // loaded without what it could not read.
 // "INHERIT Unit2.dfm: Vererbung: TForm1 (Vorfahr von TForm2) nicht gefunden, gesucht: ...; placeholders:
 // TButton" for a form loaded with an inherited or frame part as a placeholder.
-Outcome CheckForm(const QString& file, bool designtime, bool lenient, bool inherit,
-                  const engine::Dialect& dialect, QTextStream& out) {
+CheckOutcome CheckForm(const QString& file, bool designtime, bool lenient, bool inherit,
+                       const engine::Dialect& dialect, QTextStream& out) {
     engine::TDFMView view(dialect);
     view.Lenient = lenient;
     view.Inherit = inherit;
@@ -50,14 +40,14 @@ Outcome CheckForm(const QString& file, bool designtime, bool lenient, bool inher
     const bool onlySkipped = load.created && errors.size() == load.skipped.size();
     if (!errors.isEmpty() && !onlySkipped) {
         out << "FAILED  " << file << ": " << errors.join(u"; "_s) << supplied << '\n';
-        return Outcome::Failed;
+        return CheckOutcome::Failed;
     }
     if (!errors.isEmpty()) {
         out << "SKIPPED " << file << ": " << errors.join(u"; "_s);
         if (!load.missing.isEmpty())
             out << "; missing: " << load.missing.join(u", "_s);
         out << supplied << '\n';
-        return Outcome::Skipped;
+        return CheckOutcome::Skipped;
     }
     if (!load.inheritedPlaceholders.isEmpty() || !load.unresolved.isEmpty()) {
         out << "INHERIT " << file << ": ";
@@ -67,14 +57,14 @@ Outcome CheckForm(const QString& file, bool designtime, bool lenient, bool inher
         if (!load.missing.isEmpty())
             out << "; missing: " << load.missing.join(u", "_s);
         out << supplied << '\n';
-        return Outcome::Inherited;
+        return CheckOutcome::Inherited;
     }
     if (!load.missing.isEmpty()) {
         out << "MISSING " << file << ": " << load.missing.join(u", "_s) << supplied << '\n';
-        return Outcome::Missing;
+        return CheckOutcome::Missing;
     }
     out << "OK      " << file << supplied << '\n';
-    return Outcome::Clean;
+    return CheckOutcome::Clean;
 }
 
 } // namespace
@@ -82,39 +72,37 @@ Outcome CheckForm(const QString& file, bool designtime, bool lenient, bool inher
 FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const engine::Dialect& dialect,
                             QTextStream& out, QTextStream& progress, bool lenient, bool inherit) {
     FormCheckSummary summary;
-    for (const QString& path : paths) {
-        const bool folder = QFileInfo(path).isDir();
-        const QStringList files = folder ? FormFilesIn(path, dialect) : QStringList{path};
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            if (folder)
-                progress << '[' << (i + 1) << '/' << files.size() << "] " << files[i] << '\n' << Qt::flush;
-            switch (CheckForm(files[i], designtime, lenient, inherit, dialect, out)) {
-            case Outcome::Clean:
-                ++summary.clean;
-                break;
-            case Outcome::Missing:
-                ++summary.missing;
-                break;
-            case Outcome::Failed:
-                ++summary.failed;
-                break;
-            case Outcome::Skipped:
-                ++summary.skipped;
-                break;
-            case Outcome::Inherited:
-                ++summary.inherited;
-                break;
-            }
-            ++summary.forms;
-            out.flush();
-        }
+    for (const FormToCheck& form : FormsToCheck(paths, dialect)) {
+        if (const QString line = ProgressLine(form); !line.isEmpty())
+            progress << line << '\n' << Qt::flush;
+        summary.Count(CheckForm(form.file, designtime, lenient, inherit, dialect, out));
+        out.flush();
     }
-    out << summary.forms << " forms, " << summary.clean << " loaded cleanly, " << summary.missing
-        << " with missing classes, " << summary.inherited << " with inherited parts as placeholders, ";
-    if (lenient)
-        out << summary.skipped << " with items left out, ";
-    out << summary.failed << " failed\n";
+    PrintCheckSummary(summary, lenient, out);
     return summary;
+}
+
+int RunCheckWorker(const CommandLine& commandLine, const engine::Dialect& dialect, const QStringList& notes) {
+    // The records go where standard output went; what else prints (plug-ins) reaches standard error.
+    const int records = support::platform::TakeStandardOutput();
+    const auto send = [records](char kind, const QString& text) {
+        const QByteArray record = WorkerRecord(kind, text);
+        return support::platform::WriteAll(records, record.constData(), size_t(record.size()));
+    };
+    for (const QString& note : notes)
+        send(kNoteRecord, note);
+    std::string path;
+    while (std::getline(std::cin, path, '\0')) {
+        QString line;
+        QTextStream out(&line);
+        const CheckOutcome outcome =
+            CheckForm(QFile::decodeName(QByteArray::fromStdString(path)), commandLine.designtime,
+                      commandLine.lenient, commandLine.inherit, dialect, out);
+        out.flush();
+        if (!send(char('0' + int(outcome)), line))
+            return 1; // the one who asked is gone
+    }
+    return 0;
 }
 
 } // namespace viewer
