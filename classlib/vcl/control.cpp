@@ -438,6 +438,14 @@ void TControl::ApplyLook(QWidget* w) const {
     w->setToolTip(ShowHint() ? hint : QString());
 }
 
+namespace {
+
+void AlignLater(TComponent* control) {
+    static_cast<TControl*>(control)->AlignControls();
+}
+
+} // namespace
+
 void TControl::UpdateWidget() {
     EnsureWidget();
     QWidget* widget = Widget();
@@ -449,15 +457,15 @@ void TControl::UpdateWidget() {
         bounds_ = WidgetRect(Left(), Top(), qint64(Width()) - nonClient.width(),
                              qint64(Height()) - nonClient.height());
         widget->setGeometry(bounds_);
-        AlignControls();
+        // A form whose settings change one by one in a batch places its controls once, at its end.
+        if (!classlib::TLoadedBatch::DeferRoot(this, AlignLater))
+            AlignControls();
         return;
     }
     widget->setVisible(Visible());
     // While the parent loads it lays out all its children once it is loaded; while the form's
     // components complete one by one, once after the last one.
-    if (!parent->IsLoading() && !classlib::TLoadedBatch::Defer(parent, [](TComponent* p) {
-            static_cast<TControl*>(p)->AlignControls();
-        }))
+    if (!parent->IsLoading() && !classlib::TLoadedBatch::Defer(parent, AlignLater))
         parent->RealignChild(this);
 }
 
