@@ -243,7 +243,8 @@ QRect TControl::AnchoredRect(const TControl* child) const {
     int w = size.width(), h = size.height();
     const qint64 x = shift(a.left, a.right, child->Left(), w, designed.width(), now.width());
     const qint64 y = shift(a.top, a.bottom, child->Top(), h, designed.height(), now.height());
-    const QSize constrained = child->ApplyConstraints(QSize(w, h));
+    // Constrained again only when the anchors stretched it: constraining a second time changes nothing.
+    const QSize constrained = QSize(w, h) == size ? size : child->ApplyConstraints(QSize(w, h));
     return WidgetRect(x, y, constrained.width(), constrained.height());
 }
 
