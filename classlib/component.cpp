@@ -102,7 +102,7 @@ thread_local TLoadedBatch* currentBatch = nullptr;
 
 } // namespace
 
-TLoadedBatch::TLoadedBatch() : outer_(currentBatch) {
+TLoadedBatch::TLoadedBatch(bool roots) : outer_(currentBatch), roots_(roots) {
     currentBatch = this;
 }
 
@@ -127,6 +127,10 @@ void TLoadedBatch::Run() {
     for (const Entry& entry : queue)
         if (!entry.alive.expired())
             entry.work(entry.component);
+}
+
+bool TLoadedBatch::DeferRoot(TComponent* root, void (*work)(TComponent*)) {
+    return currentBatch && currentBatch->roots_ && Defer(root, work);
 }
 
 bool TLoadedBatch::Defer(TComponent* component, void (*work)(TComponent*)) {

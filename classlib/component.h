@@ -68,7 +68,9 @@ private:
 // while a batch is open, once per component, and runs in the order queued when the batch ends.
 class TLoadedBatch {
 public:
-    TLoadedBatch();
+    // roots: a root's own placing of its children waits for the end too, for the settings of a
+    // loaded form changed one by one (each would place every control again).
+    explicit TLoadedBatch(bool roots = false);
     ~TLoadedBatch(); // runs what is still queued; a failure there is dropped
     TLoadedBatch(const TLoadedBatch&) = delete;
     TLoadedBatch& operator=(const TLoadedBatch&) = delete;
@@ -78,6 +80,8 @@ public:
     // Inside a batch: queues work(component) unless work for component is queued already, and
     // returns true. Outside any batch: returns false, and the caller does the work itself.
     static bool Defer(TComponent* component, void (*work)(TComponent*));
+    // The same for the work of a root, inside a batch made with roots only.
+    static bool DeferRoot(TComponent* root, void (*work)(TComponent*));
 
 private:
     struct Entry {
@@ -88,6 +92,7 @@ private:
     std::vector<Entry> queue_;
     QHash<const TComponent*, bool> queued_;
     TLoadedBatch* outer_;
+    bool roots_;
 };
 
 } // namespace classlib

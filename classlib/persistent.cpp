@@ -9,8 +9,17 @@ namespace classlib {
 
 namespace {
 
+// The first letters are compared before the whole names in either case: names of one length mostly
+// differ there already ("Left", "Font").
 bool SameName(const QString& a, const QString& b) {
-    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+    if (a.size() != b.size())
+        return false;
+    if (a.isEmpty())
+        return true;
+    const char16_t x = a.front().unicode(), y = b.front().unicode();
+    if (x != y && (x | 0x20) != (y | 0x20))
+        return false;
+    return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -388,10 +388,15 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     listSkipped();
     if (!skipped.empty())
         nameFireMonkey(true);
-    ApplySettingsAsRead(FormDyna, slOrgDFM);
-    if (!prepared.result.isFrame)
-        SizeUnsizedRoot(FormDyna, slOrgDFM);
-    FinishForm(FormDyna, prepared.result, Filename, dialect());
+    {
+        // The form's settings change one by one; its controls are placed once, after the last.
+        classlib::TLoadedBatch batch(true);
+        ApplySettingsAsRead(FormDyna, slOrgDFM);
+        if (!prepared.result.isFrame)
+            SizeUnsizedRoot(FormDyna, slOrgDFM);
+        FinishForm(FormDyna, prepared.result, Filename, dialect());
+        batch.Run();
+    }
     // Every component reports its clicks; image-list tiles also their double clicks.
     SetEventHandlerForAllObjects(FormDyna);
     SetFakeEventHandlerForObjects(FormDyna, u"TImageList"_s, u"OnDblClick"_s);

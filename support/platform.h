@@ -3,6 +3,7 @@
 // platform has its own file (platform_posix.cpp). Nothing here needs Qt, so the program file, which
 // starts without it, uses it too.
 
+#include <cstddef>
 #include <string>
 
 namespace support::platform {
@@ -23,5 +24,14 @@ void KeepLargeBuffersOnHeap();
 
 // Whether path names a regular file (following links), a file that can be read twice.
 bool IsRegularFile(const std::string& path);
+
+// A descriptor of the standard output as it is now; standard output itself then goes to standard
+// error, so that nothing else the process prints (a plug-in, the class library) mixes into what is
+// written to the descriptor. -1 when it cannot be had.
+int TakeStandardOutput();
+// "Aborted", the system's name of a signal.
+std::string SignalName(int signal);
+// Writes size bytes of data to the descriptor whole; false when it is closed or fails.
+bool WriteAll(int descriptor, const char* data, std::size_t size);
 
 } // namespace support::platform

@@ -1,6 +1,8 @@
 #include "support/platform.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <dlfcn.h>
 #include <malloc.h>
 #include <sys/stat.h>
@@ -42,6 +44,31 @@ void KeepLargeBuffersOnHeap() {
 bool IsRegularFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int TakeStandardOutput() {
+    const int taken = ::dup(STDOUT_FILENO);
+    if (taken >= 0)
+        ::dup2(STDERR_FILENO, STDOUT_FILENO);
+    return taken;
+}
+
+std::string SignalName(int signal) {
+    const char* name = ::strsignal(signal);
+    return name ? name : "signal " + std::to_string(signal);
+}
+
+bool WriteAll(int descriptor, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
 }
 
 } // namespace support::platform

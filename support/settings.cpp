@@ -47,12 +47,16 @@ QString VclSettingsPath(const QString& programFile, const QString& appDataFolder
            WithIniExtension(program.fileName());
 }
 
-void InitSettingsPath() {
+QString ProgramSettingsPath() {
     // Also before the application object exists: plug-ins, loaded first, are remembered here.
     const QString program = QCoreApplication::instance()
                                 ? QCoreApplication::applicationFilePath()
                                 : QFile::decodeName(QByteArray::fromStdString(platform::ProgramFile()));
-    StoredPath() = VclSettingsPath(program, AppDataFolder(), DriveKindOf(QFileInfo(program).path()));
+    return VclSettingsPath(program, AppDataFolder(), DriveKindOf(QFileInfo(program).path()));
+}
+
+void InitSettingsPath() {
+    StoredPath() = ProgramSettingsPath();
     QDir().mkpath(QFileInfo(StoredPath()).path());
     SettingsProblem(StoredPath()); // reads the file, once
 }

@@ -17,6 +17,8 @@ namespace support {
 // An empty appDataFolder gives the relative path "quillbyte/<name>.INI".
 QString VclSettingsPath(const QString& programFile, const QString& appDataFolder, DriveKind driveKind);
 
+// That path for this program, without creating anything (a command that only reads its settings).
+QString ProgramSettingsPath();
 // Computes the path for this program, creates its folder (failures show at the first write) and
 // reads the file.
 void InitSettingsPath();

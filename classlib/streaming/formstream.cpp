@@ -65,27 +65,33 @@ bool IsBinaryForm(std::string_view fileBytes) {
            (head[0] == 0 && head[1] == 0 && head[2] == 0 && head[3] == 0);
 }
 
-std::string ResourceFormToText(std::string_view fileBytes) {
+std::string ResourceFormToText(std::string_view fileBytes, LineEnds ends) {
     // Binary values double as hex and short values grow into whole lines: the text is held to the
     // limit of a form's size, so a small hostile stream cannot expand without end.
     std::string text;
-    ResourceFormToText(fileBytes, [&](std::string_view piece) {
-        if (static_cast<std::int64_t>(text.size() + piece.size()) > kMaxFormBytes)
-            throw EReadError("The form's text is larger than " + std::to_string(kMaxFormMegabytes) +
-                             " MB, the limit for a form");
-        text += piece;
-    });
+    // Room for the text as large forms need it (no copy on growth), in large pages.
+    text.reserve(std::min<std::size_t>(fileBytes.size() * 3, std::size_t(kMaxFormBytes)));
+    PreferLargePages(text);
+    ResourceFormToText(
+        fileBytes,
+        [&](std::string_view piece) {
+            if (static_cast<std::int64_t>(text.size() + piece.size()) > kMaxFormBytes)
+                throw EReadError("The form's text is larger than " + std::to_string(kMaxFormMegabytes) +
+                                 " MB, the limit for a form");
+            text += piece;
+        },
+        ends);
     return text;
 }
 
-void ResourceFormToText(std::string_view fileBytes, const TextSink& sink) {
+void ResourceFormToText(std::string_view fileBytes, const TextSink& sink, LineEnds ends) {
     if (fileBytes.empty())
         throw EReadError("The file is empty");
     // A bare stream, as Free Pascal writes a form and as a program holds one as its resource.
     if (fileBytes.substr(0, 4) == std::string_view(kFilerSignature, 4))
-        return ObjectBinaryToText(fileBytes, 0, sink);
+        return ObjectBinaryToText(fileBytes, 0, sink, ends);
     const ResourceHeader header = ReadResHeader(fileBytes);
-    ObjectBinaryToText(StreamOf(fileBytes, header), header.headerSize, sink);
+    ObjectBinaryToText(StreamOf(fileBytes, header), header.headerSize, sink, ends);
 }
 
 std::string TextFileToResourceForm(std::string_view fileBytes) {

@@ -23,9 +23,12 @@ bool IsBinaryForm(std::string_view fileBytes);
 // A binary form file (resource header, then the "TPF0" stream; or the bare stream) as form text with
 // CR LF line ends, in UTF-8 (ASCII for all but Unicode identifiers). Raises EReadError when the file
 // is empty, the header or the stream is malformed, or the text would be larger than kMaxFormBytes.
-std::string ResourceFormToText(std::string_view fileBytes);
+// ends: LF alone instead, as a console prints text.
+std::string ResourceFormToText(std::string_view fileBytes,
+                               streaming::LineEnds ends = streaming::LineEnds::CrLf);
 // The same handed to sink in pieces, for writing a large form to a file.
-void ResourceFormToText(std::string_view fileBytes, const streaming::TextSink& sink);
+void ResourceFormToText(std::string_view fileBytes, const streaming::TextSink& sink,
+                        streaming::LineEnds ends = streaming::LineEnds::CrLf);
 
 // The bytes of a text form file (UTF-8 with or without byte-order mark, UTF-16 or ANSI) as a binary
 // form file whose resource is named after the root class, upper-cased (TFORM1), as Delphi names it.

@@ -38,7 +38,7 @@ void FormTextWriter::AppendGeneralFloat(long double value) {
 }
 
 void FormTextWriter::NewLine(int level) {
-    Append("\r\n");
+    EndLine();
     Indent(level);
 }
 
@@ -93,8 +93,24 @@ void FormTextWriter::WriteAnsiString(std::string_view text, int level) {
     WriteString(characters, level);
 }
 
+namespace {
+
+// The two hex digits of each byte value, looked up at once.
+struct HexPairs {
+    char digits[256][2];
+    constexpr HexPairs() : digits() {
+        constexpr char kHex[] = "0123456789ABCDEF";
+        for (int b = 0; b < 256; ++b) {
+            digits[b][0] = kHex[b >> 4];
+            digits[b][1] = kHex[b & 15];
+        }
+    }
+};
+constexpr HexPairs kHexPairs;
+
+} // namespace
+
 void FormTextWriter::WriteBinary(std::string_view bytes, int level) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     Append('{');
     const auto size = static_cast<std::ptrdiff_t>(bytes.size());
     const bool rows = size >= kBinaryRow; // shorter data stays on the property's line
@@ -103,11 +119,9 @@ void FormTextWriter::WriteBinary(std::string_view bytes, int level) {
             NewLine(level + 1);
         const std::ptrdiff_t count = std::min(size - at, kBinaryRow);
         char* hex = Room(2 * count);
-        for (std::ptrdiff_t i = at; i < at + count; ++i) {
-            const auto b = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-            *hex++ = kHex[b >> 4];
-            *hex++ = kHex[b & 15];
-        }
+        const auto* from = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+        for (std::ptrdiff_t i = 0; i < count; ++i, hex += 2)
+            std::memcpy(hex, kHexPairs.digits[from[i]], 2);
     }
     Append('}');
 }

@@ -22,9 +22,15 @@ namespace classlib::streaming {
 
 using TextSink = OutputSink;
 
+// The line ends of the text: CR LF as Delphi writes them, or LF alone for printing on a console.
+enum class LineEnds { CrLf, Lf };
+
 class FormTextWriter : public OutputBuffer {
 public:
-    using OutputBuffer::OutputBuffer;
+    explicit FormTextWriter(std::string& out, LineEnds ends = LineEnds::CrLf)
+        : OutputBuffer(out), lineEnd_(ends == LineEnds::Lf ? "\n" : "\r\n") {}
+    FormTextWriter(std::string& buffer, OutputSink sink, LineEnds ends = LineEnds::CrLf)
+        : OutputBuffer(buffer, std::move(sink)), lineEnd_(ends == LineEnds::Lf ? "\n" : "\r\n") {}
     FormTextWriter(const FormTextWriter&) = delete;
     FormTextWriter& operator=(const FormTextWriter&) = delete;
 
@@ -37,6 +43,7 @@ public:
     void AppendNumber(std::int64_t value); // decimal, without a temporary string
     void AppendFixedFloat(long double value);
     void AppendGeneralFloat(long double value);
+    void EndLine() { Append(lineEnd_); }
     // Ends the current line and indents the next one to level.
     void NewLine(int level);
     void Indent(int level) { std::memset(Room(2 * level), ' ', static_cast<std::size_t>(2 * level)); }
@@ -48,6 +55,8 @@ public:
     void WriteBinary(std::string_view bytes, int level);
 
 private:
+    std::string_view lineEnd_;
+
     template <class Char> void WriteChars(const Char* chars, std::ptrdiff_t count, int level);
     template <class Char> void WriteChunk(const Char* chars, std::ptrdiff_t count);
 };

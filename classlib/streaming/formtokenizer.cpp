@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -260,7 +259,10 @@ std::ptrdiff_t FormTokenizer::BinarySize() const {
     for (; last - p >= 8; p += 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        digits += std::popcount((word | ((word & kLow) + 0x5F5F5F5F5F5F5F5Fu)) & kHigh);
+        // One bit per byte: summed into the top byte by a multiplication (std::popcount is a
+        // library call on the baseline processor).
+        const std::uint64_t above = ((word | ((word & kLow) + 0x5F5F5F5F5F5F5F5Fu)) & kHigh) >> 7;
+        digits += static_cast<std::ptrdiff_t>((above * 0x0101010101010101u) >> 56);
     }
     for (; p != last; ++p)
         digits += static_cast<unsigned char>(*p) > ' ';

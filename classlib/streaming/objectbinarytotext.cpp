@@ -16,8 +16,8 @@ public:
     BinaryToText(std::string_view stream, std::ptrdiff_t baseOffset, std::string& out)
         : in_(stream, baseOffset), text_(out) {}
     BinaryToText(std::string_view stream, std::ptrdiff_t baseOffset, std::string& buffer,
-                 const TextSink& sink)
-        : in_(stream, baseOffset), text_(buffer, sink) {}
+                 const TextSink& sink, LineEnds ends)
+        : in_(stream, baseOffset), text_(buffer, sink, ends) {}
 
     void Run() {
         const std::ptrdiff_t start = in_.Offset();
@@ -60,7 +60,7 @@ private:
             text_.AppendNumber(position);
             text_.Append(']');
         }
-        text_.Append("\r\n");
+        text_.EndLine();
     }
 
     void ConvertObject(int level) {
@@ -73,7 +73,8 @@ private:
             ConvertObject(level + 1);
         in_.ReadByte();
         text_.Indent(level);
-        text_.Append("end\r\n");
+        text_.Append("end");
+        text_.EndLine();
     }
 
     void ConvertProperty(int level) {
@@ -81,7 +82,7 @@ private:
         text_.Append(in_.ReadShortString());
         text_.Append(" = ");
         ConvertValue(level);
-        text_.Append("\r\n");
+        text_.EndLine();
     }
 
     bool EndOfList() const { return in_.PeekByte() == 0; }
@@ -219,7 +220,7 @@ private:
             }
             if (static_cast<ValueType>(in_.ReadByte()) != ValueType::List)
                 in_.FailAt(in_.Offset() - 1, "collection item expected");
-            text_.Append("\r\n");
+            text_.EndLine();
             while (!EndOfList())
                 ConvertProperty(level + 2);
             in_.ReadByte();
@@ -245,9 +246,10 @@ std::string ObjectBinaryToText(std::string_view stream, std::ptrdiff_t baseOffse
     return out;
 }
 
-void ObjectBinaryToText(std::string_view stream, std::ptrdiff_t baseOffset, const TextSink& sink) {
+void ObjectBinaryToText(std::string_view stream, std::ptrdiff_t baseOffset, const TextSink& sink,
+                        LineEnds ends) {
     std::string buffer(256 * 1024, '\0');
-    BinaryToText(stream, baseOffset, buffer, sink).Run();
+    BinaryToText(stream, baseOffset, buffer, sink, ends).Run();
 }
 
 } // namespace classlib::streaming

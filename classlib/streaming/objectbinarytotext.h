@@ -13,7 +13,8 @@ namespace classlib::streaming {
 // Raises EReadError (with the offset) on a malformed stream.
 std::string ObjectBinaryToText(std::string_view stream, std::ptrdiff_t baseOffset = 0);
 // The same, handing the text to sink in pieces of about 256 KB: a large form is written to a file
-// without being held whole in memory.
-void ObjectBinaryToText(std::string_view stream, std::ptrdiff_t baseOffset, const TextSink& sink);
+// without being held whole in memory; ends: the line ends written.
+void ObjectBinaryToText(std::string_view stream, std::ptrdiff_t baseOffset, const TextSink& sink,
+                        LineEnds ends = LineEnds::CrLf);
 
 } // namespace classlib::streaming

@@ -1,8 +1,19 @@
 #include "classlib/streaming/outputbuffer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <sys/mman.h>
 
 namespace classlib::streaming {
+
+void PreferLargePages(std::string& buffer) {
+    constexpr std::uintptr_t kLargePage = 2 << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(buffer.data());
+    const std::uintptr_t from = (start + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t to = (start + buffer.capacity()) & ~(kLargePage - 1);
+    if (to > from) // a hint: where the system has no large pages, nothing changes
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
 
 void OutputBuffer::Grow(std::ptrdiff_t count) {
     if (sink_) // pass the piece on and reuse the buffer, whose pages are already in memory

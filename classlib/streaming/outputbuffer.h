@@ -10,6 +10,10 @@
 
 namespace classlib::streaming {
 
+// Asks the system to back the capacity of buffer with large pages where it offers them: a large
+// output then faults in a few steps instead of one per page, which costs more than writing it.
+void PreferLargePages(std::string& buffer);
+
 // Receives output in pieces, in order, when it is not collected in one string.
 using OutputSink = std::function<void(std::string_view)>;
 

@@ -165,9 +165,11 @@ QMenu* TControl::CreatePopupMenu() {
 // ---- layout --------------------------------------------------------------------------------------
 
 TAlign TControl::Align() const {
-    const QString ident = IdentValue(QStringLiteral("Align"));
+    const TValue* v = Value(QStringLiteral("Align"));
+    if (!v || v->type != TValue::Type::Ident)
+        return TAlign::alNone;
     for (size_t i = 0; i < std::size(kAlignNames); ++i)
-        if (ident.compare(QLatin1String(kAlignNames[i]), Qt::CaseInsensitive) == 0)
+        if (v->text.compare(QLatin1String(kAlignNames[i]), Qt::CaseInsensitive) == 0)
             return TAlign(i);
     return TAlign::alNone;
 }
@@ -176,7 +178,9 @@ TAnchors TControl::Anchors() const {
     const TValue* v = Value(QStringLiteral("Anchors"));
     if (!v || v->type != TValue::Type::Set)
         return {};
-    const auto has = [&](const char* kind) { return v->set.contains(Str(kind), Qt::CaseInsensitive); };
+    const auto has = [&](const char* kind) {
+        return v->set.contains(QLatin1StringView(kind), Qt::CaseInsensitive);
+    };
     return {has("akLeft"), has("akTop"), has("akRight"), has("akBottom")};
 }
 
@@ -191,17 +195,19 @@ QMargins TControl::Padding() const {
 }
 
 QSize TControl::ApplyConstraints(QSize size) const {
-    const classlib::TPersistent* c = Sub(this, "Constraints");
+    // Names as literals: this runs for every control each time its parent places it.
+    const classlib::TPersistent* c = SubObjectForReading(QStringLiteral("Constraints"));
     if (!c)
         return size;
-    const auto limit = [&](int v, const char* minName, const char* maxName) {
-        const int lo = int(c->IntValue(Str(minName)));
-        const int hi = int(c->IntValue(Str(maxName)));
+    const auto limit = [&](int v, const QString& minName, const QString& maxName) {
+        const int lo = int(c->IntValue(minName));
+        const int hi = int(c->IntValue(maxName));
         if (hi > 0)
             v = std::min(v, hi);
         return std::max(v, lo);
     };
-    return {limit(size.width(), "MinWidth", "MaxWidth"), limit(size.height(), "MinHeight", "MaxHeight")};
+    return {limit(size.width(), QStringLiteral("MinWidth"), QStringLiteral("MaxWidth")),
+            limit(size.height(), QStringLiteral("MinHeight"), QStringLiteral("MaxHeight"))};
 }
 
 QSize TControl::DesignClientSize() const {
@@ -238,7 +244,8 @@ QRect TControl::AnchoredRect(const TControl* child) const {
     int w = size.width(), h = size.height();
     const qint64 x = shift(a.left, a.right, child->Left(), w, designed.width(), now.width());
     const qint64 y = shift(a.top, a.bottom, child->Top(), h, designed.height(), now.height());
-    const QSize constrained = child->ApplyConstraints(QSize(w, h));
+    // Constrained again only when the anchors stretched it: constraining a second time changes nothing.
+    const QSize constrained = QSize(w, h) == size ? size : child->ApplyConstraints(QSize(w, h));
     return WidgetRect(x, y, constrained.width(), constrained.height());
 }
 
@@ -443,9 +450,19 @@ void TControl::ApplyLook(QWidget* w) const {
     w->setAutoFillBackground(PaintsBackground());
     SetFlatBorder(w, !Ctl3D());
     // The short part of a hint shows as the tooltip; the part after "|" is for status bars.
-    const QString hint = StrValue(QStringLiteral("Hint")).section(QLatin1Char('|'), 0, 0);
-    w->setToolTip(ShowHint() ? hint : QString());
+    const QString hint =
+        ShowHint() ? StrValue(QStringLiteral("Hint")).section(QLatin1Char('|'), 0, 0) : QString();
+    if (hint != w->toolTip()) // each change sends the widget an event
+        w->setToolTip(hint);
 }
+
+namespace {
+
+void AlignLater(TComponent* control) {
+    static_cast<TControl*>(control)->AlignControls();
+}
+
+} // namespace
 
 void TControl::UpdateWidget() {
     EnsureWidget();
@@ -458,15 +475,15 @@ void TControl::UpdateWidget() {
         bounds_ = WidgetRect(Left(), Top(), qint64(Width()) - nonClient.width(),
                              qint64(Height()) - nonClient.height());
         widget->setGeometry(bounds_);
-        AlignControls();
+        // A form whose settings change one by one in a batch places its controls once, at its end.
+        if (!classlib::TLoadedBatch::DeferRoot(this, AlignLater))
+            AlignControls();
         return;
     }
     widget->setVisible(Visible());
     // While the parent loads it lays out all its children once it is loaded; while the form's
     // components complete one by one, once after the last one.
-    if (!parent->IsLoading() && !classlib::TLoadedBatch::Defer(parent, [](TComponent* p) {
-            static_cast<TControl*>(p)->AlignControls();
-        }))
+    if (!parent->IsLoading() && !classlib::TLoadedBatch::Defer(parent, AlignLater))
         parent->RealignChild(this);
 }
 

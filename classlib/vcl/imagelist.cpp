@@ -5,6 +5,7 @@
 #include "classlib/vcl/controlkinds.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace vcl {
 
@@ -37,11 +38,25 @@ int TImageList::Count() const {
 }
 
 QImage TImageList::Image(int index) const {
-    return index >= 0 && index < Count() ? images_[size_t(index)] : QImage();
+    if (index < 0 || index >= Count())
+        return QImage();
+    if (make_ && !made_[size_t(index)]) {
+        made_[size_t(index)] = true;
+        images_[size_t(index)] = make_(index);
+    }
+    return images_[size_t(index)];
 }
 
 void TImageList::SetImages(std::vector<QImage> images) {
     images_ = std::move(images);
+    make_ = nullptr;
+    decoded_ = true;
+}
+
+void TImageList::SetImageMaker(int count, std::function<QImage(int index)> make) {
+    images_.assign(size_t(std::max(count, 0)), QImage());
+    made_.assign(images_.size(), false);
+    make_ = std::move(make);
     decoded_ = true;
 }
 

@@ -6,6 +6,7 @@
 #include "classlib/component.h"
 
 #include <QImage>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -28,6 +29,9 @@ public:
     // Draws image index with its top-left corner at (x, y); a disabled image is drawn greyed.
     void Draw(QPainter& painter, int x, int y, int index, bool enabled = true) const;
     void SetImages(std::vector<QImage> images);
+    // count images, each made by make(index) the first time it is asked for: a list whose images
+    // are files of another component (an image collection's PNG files) decodes those drawn only.
+    void SetImageMaker(int count, std::function<QImage(int index)> make);
 
     // After the reading, references to the list may ask for its images.
     void ResolveReferences() override { read_ = true; }
@@ -47,6 +51,8 @@ private:
     mutable int height_ = 0;
     mutable bool greysAsGrayscale_ = false;
     mutable QString loadError_;
+    std::function<QImage(int)> make_; // with SetImageMaker: makes the images not made yet
+    mutable std::vector<bool> made_;
 };
 
 } // namespace vcl

@@ -110,12 +110,12 @@ const TValue* ItemValue(const classlib::TCollectionItemValue& item, const QStrin
     return nullptr;
 }
 
-// The collection's images by name, each the first of its source images.
-QHash<QString, QImage> CollectionImages(const TComponent& collection) {
-    QHash<QString, QImage> images;
+// The collection's image files by name, each the first of its source images, not decoded.
+QHash<QString, QByteArray> CollectionFiles(const TComponent& collection) {
+    QHash<QString, QByteArray> files;
     const TValue* items = collection.Value(u"Images"_s);
     if (!items || items->type != TValue::Type::Collection)
-        return images;
+        return files;
     for (const auto& item : items->items) {
         const TValue* name = ItemValue(item, u"Name"_s);
         const TValue* sources = ItemValue(item, u"SourceImages"_s);
@@ -124,15 +124,16 @@ QHash<QString, QImage> CollectionImages(const TComponent& collection) {
         for (const auto& source : sources->items)
             if (const TValue* data = ItemValue(source, u"Image.Data"_s);
                 data && data->type == TValue::Type::Binary) {
-                images.insert(name->text.toLower(), graphics::DecodeImageFile(data->binary));
+                files.insert(name->text.toLower(), data->binary);
                 break;
             }
     }
-    return images;
+    return files;
 }
 
 // Gives every virtual image list of the form the images its items name in its collection, sized
-// as the list's; run when either is supplied, so the order they are read in does not matter.
+// as the list's; run when either is supplied, so the order they are read in does not matter. Each
+// image is decoded when first drawn: a form shows a few of a large collection's images.
 void FillVirtualImageLists(TComponent* form) {
     if (!form)
         return;
@@ -145,19 +146,22 @@ void FillVirtualImageLists(TComponent* form) {
         const TValue* items = list->Value(u"Images"_s);
         if (!collection || !items || items->type != TValue::Type::Collection)
             continue;
-        const QHash<QString, QImage> images = CollectionImages(*collection);
+        const QHash<QString, QByteArray> files = CollectionFiles(*collection);
         const QSize size(int(list->IntValue(u"Width"_s, 16)), int(list->IntValue(u"Height"_s, 16)));
-        std::vector<QImage> listed;
+        std::vector<QByteArray> listed; // shares the bytes with the collection's value
         for (const auto& item : items->items) {
             const TValue* name = ItemValue(item, u"CollectionName"_s);
-            QImage image = name ? images.value(name->text.toLower()) : QImage();
+            listed.push_back(name ? files.value(name->text.toLower()) : QByteArray());
+        }
+        const int count = int(listed.size());
+        list->SetImageMaker(count, [listed = std::move(listed), size](int index) {
+            QImage image =
+                listed[size_t(index)].isEmpty() ? QImage() : graphics::DecodeImageFile(listed[size_t(index)]);
             if (image.isNull())
                 image = QImage(size, QImage::Format_ARGB32_Premultiplied), image.fill(Qt::transparent);
-            listed.push_back(image.size() == size
-                                 ? image
-                                 : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        }
-        list->SetImages(std::move(listed));
+            return image.size() == size ? image
+                                        : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        });
     }
 }
 

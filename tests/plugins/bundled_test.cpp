@@ -4,6 +4,7 @@
 #include "classlib/classes.h"
 #include "classlib/schema.h"
 #include "classlib/vcl/control.h"
+#include "classlib/vcl/imagelist.h"
 #include "engine/dfmview.h"
 #include "tests/plugins/bundledfolder.h"
 #include "tests/testsupport/formfixture.h"
@@ -137,6 +138,31 @@ TEST_F(Bundled, VirtualImageListShowsItsCollectionsImageInAToolButtonInEitherOrd
         // hidden at run time: the placeholders of the non-visual components do not cover the form
         EXPECT_FALSE(ShownAt("ImageCollection12"));
     }
+}
+
+// Every entry of a virtual image list is there for the image list viewer and its export, whether
+// drawn or not: the collection's image at the list's size, an entry the collection lacks clear.
+TEST_F(Bundled, VirtualImageListHasEachEntryAtItsSize) {
+    Load(QStringLiteral("  object ImageCollection1: TImageCollection\n    Images = <\n      item\n"
+                        "        Name = 'Red'\n        SourceImages = <\n          item\n"
+                        "            Image.Data = {%1}\n          end>\n      end>\n  end\n"
+                        "  object VirtualImageList1: TVirtualImageList\n    Images = <\n      item\n"
+                        "        CollectionName = 'Gone'\n      end\n      item\n"
+                        "        CollectionName = 'Red'\n      end>\n"
+                        "    ImageCollection = ImageCollection1\n    Width = 24\n    Height = 24\n  end\n")
+             .arg(RedPngHex()));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const vcl::TImageList* list = nullptr;
+    for (int i = 0; i < view.FormDyna->ComponentCount() && !list; ++i)
+        if (view.FormDyna->Components(i)->ClassName() == QLatin1String("TVirtualImageList"))
+            list = dynamic_cast<vcl::TImageList*>(view.FormDyna->Components(i));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(list->Image(i).size(), QSize(24, 24)) << i;
+    EXPECT_EQ(list->Image(0).pixelColor(12, 12).alpha(), 0);
+    EXPECT_EQ(list->Image(1).pixelColor(12, 12), QColor(Qt::red));
+    EXPECT_TRUE(list->Image(2).isNull());
 }
 
 TEST_F(Bundled, StandInKeepsChildrenVisibilityAndAnchors) {

@@ -271,6 +271,44 @@ TEST(CommandLine, LenientForCheckAndRender) {
         Usage(QStringLiteral("vclloupe")).contains(QStringLiteral("--check [--designtime] [--lenient]")));
 }
 
+// -j N goes with --check, before the files, among its other flags, as "-j N" or "-jN"; the worker
+// command takes the look and --lenient but no files, and is not in the usage.
+TEST(CommandLine, ProcessesOfCheck) {
+    const struct {
+        std::initializer_list<const char*> args;
+        Command command;
+        int jobs;
+        qsizetype files;
+        bool error;
+    } cases[] = {
+        {{"--check", "-j", "4", "a.dfm", "b.dfm"}, Command::Check, 4, 2, false},
+        {{"--check", "-j12", "--lenient", "a.dfm"}, Command::Check, 12, 1, false},
+        {{"--check", "--designtime", "--lenient", "-j", "1", "dir"}, Command::Check, 1, 1, false},
+        {{"--check", "a.dfm"}, Command::Check, 0, 1, false},
+        {{"--check", "-j", "0", "a.dfm"}, Command::Check, 0, 0, true},
+        {{"--check", "-j", "many", "a.dfm"}, Command::Check, 0, 0, true},
+        {{"--check", "-j", "2000", "a.dfm"}, Command::Check, 0, 0, true},
+        {{"--check", "-j"}, Command::Check, 0, 0, true},
+        {{"--check", "a.dfm", "-j", "2"}, Command::Check, 0, 1, true},
+        {{"--check-worker", "--designtime", "--lenient"}, Command::CheckWorker, 0, 0, false},
+        {{"--check-worker", "a.dfm"}, Command::CheckWorker, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        const std::string label = Args(c.args).join(QLatin1Char(0x20)).toStdString();
+        EXPECT_EQ(cl.command, c.command) << label;
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << label << ": " << cl.error.toStdString();
+        if (!c.error) {
+            EXPECT_EQ(cl.jobs, c.jobs) << label;
+            EXPECT_EQ(cl.files.size(), c.files) << label;
+            EXPECT_TRUE(cl.needsWidgets) << label;
+        }
+    }
+    const QString usage = Usage(QStringLiteral("vclloupe"));
+    EXPECT_TRUE(usage.contains(QStringLiteral("--check [--designtime] [--lenient] [-j N] FILE|DIR...")));
+    EXPECT_FALSE(usage.contains(QStringLiteral("--check-worker")));
+}
+
 // --inherit and --no-inherit go with every console command, wherever they stand; on by default.
 TEST(CommandLine, InheritanceFlags) {
     const struct {

@@ -28,6 +28,7 @@ constexpr int kOneOrMore = -1;
 const QStringList kLooks = {u"Windows10"_s, u"Windows11"_s, u"Classic"_s};
 constexpr int kMaxThumbnail = 4096;
 const QString kLanguageNames = u"de, en"_s;
+constexpr int kMaxJobs = 1024;
 
 constexpr std::array kOptions = {
     OptionRow{"--choose"_L1, Command::Window, 0, false,
@@ -60,12 +61,14 @@ constexpr std::array kOptions = {
         "--check"_L1, Command::Check, kOneOrMore, true,
         QT_TRANSLATE_NOOP(
             "Usage",
-            "--check [--designtime] [--lenient] FILE|DIR...\n"
-            "                         load each form (folders: every form inside, recursively) as the "
-            "viewer\n"
+            "--check [--designtime] [--lenient] [-j N] FILE|DIR...\n"
+            "                         load each form (folders: every form inside, recursively) as the viewer\n"
             "                         does, without a window; one line per form, then a summary; --lenient:\n"
-            "                         leave out what cannot be read (SKIPPED lists it) and load the rest"),
+            "                         leave out what cannot be read (SKIPPED lists it) and load the rest;\n"
+            "                         -j N: in N processes at once (else the settings' [Befehle] Prozesse=,\n"
+            "                         else one per core); a form that crashes its process is FAILED"),
         true},
+    OptionRow{"--check-worker"_L1, Command::CheckWorker, 0, true, nullptr, true},
     OptionRow{
         "--render"_L1, Command::Render, 1, false,
         QT_TRANSLATE_NOOP(
@@ -279,14 +282,26 @@ CommandLine ParseCommandLine(const QStringList& given) {
         result.designtime = true;
         ++next;
     }
-    // --check reads leniently on request, before or after the look.
-    for (int round = 0; round < 2 && option->command == Command::Check && next < args.size(); ++round) {
+    // --check reads leniently on request and takes its number of processes, before or after the look.
+    const bool check = option->command == Command::Check || option->command == Command::CheckWorker;
+    for (int round = 0; round < 3 && check && next < args.size(); ++round) {
         if (args[next] == u"--lenient"_s && !result.lenient) {
             result.lenient = true;
             ++next;
         } else if (args[next] == u"--designtime"_s && !result.designtime) {
             result.designtime = true;
             ++next;
+        } else if (args[next].startsWith(u"-j"_s) && option->command == Command::Check && !result.jobs) {
+            // "-j N" or "-jN", as make takes it.
+            const QString number = args[next].size() > 2 ? args[next].mid(2) : args.value(next + 1);
+            next += args[next].size() > 2 ? 1 : 2;
+            bool ok = false;
+            result.jobs = number.toInt(&ok);
+            if (!ok || result.jobs < 1 || result.jobs > kMaxJobs) {
+                result.error = u"-j needs a number of processes from 1 to "_s + QString::number(kMaxJobs) +
+                               u", not "_s + (number.isEmpty() ? u"nothing"_s : number);
+                return result;
+            }
         }
     }
     const qsizetype wanted =
@@ -304,6 +319,10 @@ CommandLine ParseCommandLine(const QStringList& given) {
         result.output = args[next + 1];
     if (args.size() - next > wanted)
         result.error = u"unexpected argument "_s + args[next + wanted];
+    // The flags of --check go before its files ("./-x.dfm" names a file of that name).
+    for (const QString& file : std::as_const(result.files))
+        if (check && file.startsWith(u'-') && file.size() > 1 && result.error.isEmpty())
+            result.error = u"unexpected argument "_s + file;
     if (option->command == Command::Thumbnail) {
         // SIZE FILE OUT, as a thumbnailer entry names them.
         bool ok = false;
@@ -339,7 +358,8 @@ QString Usage(const QString& program) {
                                 "Options:\n")
                        .arg(program);
     for (const OptionRow& row : kOptions)
-        text += u"  "_s + QCoreApplication::translate("Usage", row.help) + u'\n';
+        if (row.help) // a worker's option is none of the user's
+            text += u"  "_s + QCoreApplication::translate("Usage", row.help) + u'\n';
     text += u"  "_s +
             QCoreApplication::translate(
                 "Usage",

@@ -23,6 +23,9 @@ enum class Command {
     List,      // --list PROGRAM: the forms a compiled program or resource file carries
     Serve,     // --serve: the preview service for editors, JSON-RPC on stdin and stdout
     Lint,      // --lint [--target V] [--format F] FILE|DIR|PROJECT...: check forms against units and more
+    // --check-worker [--designtime] [--lenient]: checks the forms whose paths --check sends it, each
+    // ended by a NUL byte on standard input; not in the usage.
+    CheckWorker,
 };
 
 struct CommandLine {
@@ -35,6 +38,7 @@ struct CommandLine {
     bool needsWidgets = false; // the command creates forms or asks the plug-ins
     bool designtime = false;   // --designtime: the designtime look instead of the runtime look
     bool lenient = false;      // --lenient: leave out what cannot be read, list it, show the rest
+    int jobs = 0;              // --check -j N: the worker processes; 0: the setting's, else one per core
     QString look;              // --look NAME: the look of the VCL controls; empty: the setting's
     bool frame = false;        // --frame (--render): the form drawn as its window, title bar and border
     bool overlay = false;      // --diff --overlay: one picture, the new version over the old one

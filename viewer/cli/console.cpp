@@ -8,6 +8,7 @@
 #include "engine/programforms.h"
 #include "engine/sourceunit.h"
 #include "support/translation.h"
+#include "viewer/cli/checkworkers.h"
 #include "viewer/cli/formdiffcommand.h"
 #include "viewer/cli/launcher.h"
 #include "viewer/cli/streamcommands.h"
@@ -124,8 +125,27 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
 }
 
 int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& dialect, const NextStage& next) {
-    if (!IsConsoleCommand(commandLine))
+    if (!IsConsoleCommand(commandLine)) {
+        // Many forms are checked by worker processes, each of which loads the window library; this
+        // one only hands out the forms and prints the lines.
+        if (commandLine.command == Command::Check) {
+            const QList<FormToCheck> forms = FormsToCheck(commandLine.files, dialect);
+            if (forms.size() > 1)
+                return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream& err) {
+                    int argc = 1;
+                    QByteArray name = QByteArray(dialect.programName.data(), dialect.programName.size());
+                    char* argv[] = {name.data(), nullptr};
+                    std::optional<QCoreApplication> app;
+                    if (!QCoreApplication::instance())
+                        app.emplace(argc, argv);
+                    support::InstallTranslations(ConsoleLanguage(commandLine));
+                    const FormCheckSummary summary = CheckFormsInWorkers(commandLine, forms, out, err);
+                    PrintCheckSummary(summary, commandLine.lenient, out);
+                    return summary.failed > 0 ? 1 : 0;
+                });
+        }
         return next(commandLine);
+    }
     // The translations need an application object; the window stage makes its own.
     std::optional<QCoreApplication> app;
     static int argc = 1;
@@ -233,6 +253,7 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
                 out << line << '\n';
             return 0;
         case Command::Check:
+        case Command::CheckWorker:
         case Command::Render:
         case Command::Thumbnail:
         case Command::Serve:

@@ -1,29 +1,18 @@
 #include "viewer/cli/formcheck.h"
 
 #include "engine/dfmview.h"
+#include "support/platform.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QHash>
+#include <QFile>
+#include <iostream>
+#include <string>
 
 namespace viewer {
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-// The form files below a folder, in a stable order.
-QStringList FormFilesIn(const QString& folder, const engine::Dialect& dialect) {
-    QStringList files;
-    QDirIterator it(folder, {u"*"_s + dialect.formExtension}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
-    files.sort();
-    return files;
-}
-
-enum class Outcome { Clean, Missing, Failed, Skipped, Inherited };
 
 // "OK      Unit1.dfm", "MISSING Unit1.dfm: TJvEdit, TAdvGrid", "FAILED  Unit1.dfm: Fehler: ...";
 // classes the plug-ins supplied follow as " (supplied by plug-ins: TSampleGauge)".
@@ -33,8 +22,8 @@ enum class Outcome { Clean, Missing, Failed, Skipped, Inherited };
 // TButton" for a form loaded with an inherited or frame part as a placeholder.
 // A reference to another form's object that stays open follows as "; Verweis: DM.actX nicht
 // gefunden". The project the form was read in goes to project ("App (Debug, Win32)", its file).
-Outcome CheckForm(const QString& file, bool designtime, bool lenient, bool inherit,
-                  const engine::Dialect& dialect, QTextStream& out, QString& project) {
+CheckOutcome CheckForm(const QString& file, bool designtime, bool lenient, bool inherit,
+                       const engine::Dialect& dialect, QTextStream& out, QString& project) {
     engine::TDFMView view(dialect);
     view.Lenient = lenient;
     view.Inherit = inherit;
@@ -57,14 +46,14 @@ Outcome CheckForm(const QString& file, bool designtime, bool lenient, bool inher
     const bool onlySkipped = load.created && errors.size() == load.skipped.size();
     if (!errors.isEmpty() && !onlySkipped) {
         out << "FAILED  " << file << ": " << errors.join(u"; "_s) << supplied << '\n';
-        return Outcome::Failed;
+        return CheckOutcome::Failed;
     }
     if (!errors.isEmpty()) {
         out << "SKIPPED " << file << ": " << errors.join(u"; "_s);
         if (!load.missing.isEmpty())
             out << "; missing: " << load.missing.join(u", "_s);
         out << supplied << '\n';
-        return Outcome::Skipped;
+        return CheckOutcome::Skipped;
     }
     if (!load.inheritedPlaceholders.isEmpty() || !load.unresolved.isEmpty()) {
         out << "INHERIT " << file << ": ";
@@ -74,14 +63,14 @@ Outcome CheckForm(const QString& file, bool designtime, bool lenient, bool inher
         if (!load.missing.isEmpty())
             out << "; missing: " << load.missing.join(u", "_s);
         out << supplied << '\n';
-        return Outcome::Inherited;
+        return CheckOutcome::Inherited;
     }
     if (!load.missing.isEmpty()) {
         out << "MISSING " << file << ": " << load.missing.join(u", "_s) << supplied << '\n';
-        return Outcome::Missing;
+        return CheckOutcome::Missing;
     }
     out << "OK      " << file << supplied << '\n';
-    return Outcome::Clean;
+    return CheckOutcome::Clean;
 }
 
 } // namespace
@@ -89,62 +78,42 @@ Outcome CheckForm(const QString& file, bool designtime, bool lenient, bool inher
 FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const engine::Dialect& dialect,
                             QTextStream& out, QTextStream& progress, bool lenient, bool inherit) {
     FormCheckSummary summary;
-    for (const QString& path : paths) {
-        const bool folder = QFileInfo(path).isDir();
-        const QStringList files = folder ? FormFilesIn(path, dialect) : QStringList{path};
-        // The lines of each project the forms were read in, in the order the projects come first;
-        // a project's lines follow its "PROJECT" line, the forms of none come last.
-        QStringList projects;
-        QHash<QString, QString> lines;
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            if (folder)
-                progress << '[' << (i + 1) << '/' << files.size() << "] " << files[i] << '\n' << Qt::flush;
-            QString line, project;
-            QTextStream lineOut(&line);
-            const Outcome outcome =
-                CheckForm(files[i], designtime, lenient, inherit, dialect, lineOut, project);
-            lineOut.flush();
-            if (!projects.contains(project))
-                projects.append(project);
-            lines[project] += line;
-            switch (outcome) {
-            case Outcome::Clean:
-                ++summary.clean;
-                break;
-            case Outcome::Missing:
-                ++summary.missing;
-                break;
-            case Outcome::Failed:
-                ++summary.failed;
-                break;
-            case Outcome::Skipped:
-                ++summary.skipped;
-                break;
-            case Outcome::Inherited:
-                ++summary.inherited;
-                break;
-            }
-            ++summary.forms;
-        }
-        if (projects.contains(QString())) { // the forms of no project last
-            projects.removeAll(QString());
-            projects.append(QString());
-        }
-        for (const QString& project : projects) {
-            if (!project.isEmpty())
-                out << "PROJECT " << project << '\n';
-            else if (projects.size() > 1)
-                out << "PROJECT (none)\n";
-            out << lines.value(project);
-        }
-        out.flush();
+    std::vector<CheckedLine> lines;
+    for (const FormToCheck& form : FormsToCheck(paths, dialect)) {
+        if (const QString line = ProgressLine(form); !line.isEmpty())
+            progress << line << '\n' << Qt::flush;
+        CheckedLine checked;
+        QTextStream lineOut(&checked.line);
+        summary.Count(CheckForm(form.file, designtime, lenient, inherit, dialect, lineOut, checked.project));
+        lineOut.flush();
+        lines.push_back(std::move(checked));
     }
-    out << summary.forms << " forms, " << summary.clean << " loaded cleanly, " << summary.missing
-        << " with missing classes, " << summary.inherited << " with inherited parts as placeholders, ";
-    if (lenient)
-        out << summary.skipped << " with items left out, ";
-    out << summary.failed << " failed\n";
+    PrintByProject(lines, out);
+    PrintCheckSummary(summary, lenient, out);
     return summary;
+}
+
+int RunCheckWorker(const CommandLine& commandLine, const engine::Dialect& dialect, const QStringList& notes) {
+    // The records go where standard output went; what else prints (plug-ins) reaches standard error.
+    const int records = support::platform::TakeStandardOutput();
+    const auto send = [records](char kind, const QString& text) {
+        const QByteArray record = WorkerRecord(kind, text);
+        return support::platform::WriteAll(records, record.constData(), size_t(record.size()));
+    };
+    for (const QString& note : notes)
+        send(kNoteRecord, note);
+    std::string path;
+    while (std::getline(std::cin, path, '\0')) {
+        QString line, project;
+        QTextStream out(&line);
+        const CheckOutcome outcome =
+            CheckForm(QFile::decodeName(QByteArray::fromStdString(path)), commandLine.designtime,
+                      commandLine.lenient, commandLine.inherit, dialect, out, project);
+        out.flush();
+        if (!send(kProjectRecord, project) || !send(char('0' + int(outcome)), line))
+            return 1; // the one who asked is gone
+    }
+    return 0;
 }
 
 } // namespace viewer

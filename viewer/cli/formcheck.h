@@ -3,18 +3,12 @@
 // classes, or its errors. Folders are searched recursively for the dialect's form files.
 
 #include "engine/dialect.h"
+#include "viewer/cli/checkworkers.h"
 
 #include <QStringList>
 #include <QTextStream>
 
 namespace viewer {
-
-struct FormCheckSummary {
-    int forms = 0, clean = 0, missing = 0, failed = 0;
-    int skipped = 0; // lenient: loaded with items left out ("SKIPPED" lines)
-    // Loaded, but an inherited or frame part stays a placeholder ("INHERIT" lines): never clean.
-    int inherited = 0;
-};
 
 // lenient: each form is read leniently (engine::TDFMView::Lenient); a form whose only errors name
 // what was left out is reported "SKIPPED" with them, not "FAILED". inherit: the forms' ancestors and
@@ -26,5 +20,9 @@ struct FormCheckSummary {
 FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const engine::Dialect& dialect,
                             QTextStream& out, QTextStream& progress, bool lenient = false,
                             bool inherit = false);
+
+// A worker of --check (checkworkers.h), in this process: answers each path its standard input
+// brings with the form's line, on what was standard output; notes go first, as records too.
+int RunCheckWorker(const CommandLine& commandLine, const engine::Dialect& dialect, const QStringList& notes);
 
 } // namespace viewer

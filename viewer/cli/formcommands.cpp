@@ -9,11 +9,18 @@
 
 namespace viewer {
 
+using namespace Qt::Literals::StringLiterals;
+
 int RunFormCommand(const CommandLine& commandLine, const engine::Dialect& dialect) {
     return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream& err) {
         // Once per run, before any form: a library beside the program that supplies nothing.
+        QStringList notes;
         for (const QString& skipped : plugins::ProgramPlugIns().Skipped())
-            err << dialect.programName << ": " << skipped << '\n';
+            notes.append(dialect.programName + u": "_s + skipped);
+        if (commandLine.command == Command::CheckWorker)
+            return RunCheckWorker(commandLine, dialect, notes);
+        for (const QString& note : notes)
+            err << note << '\n';
         err.flush();
         switch (commandLine.command) {
         case Command::Check:

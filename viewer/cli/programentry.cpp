@@ -71,6 +71,9 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
     if (program.plugInPrefix) {
         support::InitSettingsPath();
         const bool window = commandLine.command == Command::Window;
+        // A worker of --check leaves the crash to the one who asked, who reports that form FAILED;
+        // what it would record would change how the other forms of the same run load.
+        const bool worker = commandLine.command == Command::CheckWorker;
         if (const QString problem = support::SettingsProblem(support::SettingsFilePath());
             !window && !problem.isEmpty()) // the window shows it in a box
             std::fprintf(stderr, "%s: %s\n", qPrintable(programName), problem.toLocal8Bit().constData());
@@ -80,8 +83,9 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
                 return support::ReadSetting(support::SettingsFilePath(), kCrashedPlugInsSection, library,
                                             QString());
             },
-            [](const QString& library, const QString& stamp) {
-                support::WriteSetting(support::SettingsFilePath(), kCrashedPlugInsSection, library, stamp);
+            [worker](const QString& library, const QString& stamp) {
+                if (!worker)
+                    support::WriteSetting(support::SettingsFilePath(), kCrashedPlugInsSection, library, stamp);
             },
             [window, programName](const QString& message) {
                 if (window && qobject_cast<QApplication*>(QCoreApplication::instance()))

@@ -6,7 +6,6 @@
 #include "support/platform.h"
 #include "viewer/cli/outputfile.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -24,16 +23,10 @@ bool PrintBinaryFormText(const std::string& file, std::FILE* out) {
     }
     if (!classlib::IsBinaryForm(input->Bytes()))
         return false;
-    // A dry run first, so that an error prints nothing, without holding the whole text of a large
-    // form: converting twice costs less than the memory.
-    classlib::ResourceFormToText(input->Bytes(), [](std::string_view) {});
-    // The converter ends every line with CR LF and escapes any other control character.
-    std::string lines;
-    classlib::ResourceFormToText(input->Bytes(), [&](std::string_view piece) {
-        lines.resize(piece.size());
-        const auto end = std::remove_copy(piece.begin(), piece.end(), lines.begin(), '\r');
-        std::fwrite(lines.data(), 1, static_cast<std::size_t>(end - lines.begin()), out);
-    });
+    // One pass into memory, then one write: a malformed form prints nothing. The text as the engine
+    // reads it, one line each with LF line ends.
+    const std::string text = classlib::ResourceFormToText(input->Bytes(), classlib::streaming::LineEnds::Lf);
+    std::fwrite(text.data(), 1, text.size(), out);
     return true;
 }
 
