@@ -59,6 +59,16 @@ constexpr std::array kOptions = {
         "                         the form as --render --lenient shows it, scaled down to fit SIZE x SIZE\n"
         "                         pixels (a file manager's thumbnail)"_L1,
         true},
+    OptionRow{
+        "--gallery"_L1, Command::Gallery, kOneOrMore, false,
+        "--gallery PROJECT|DIR... -o OUTDIR [--force] [--jobs N] [--look NAME]\n"
+        "                         the forms of projects (.dpr, .dproj, .cbproj, .groupproj, ...) or\n"
+        "                         folders as a web site in OUTDIR (index.html): thumbnails, a page per\n"
+        "                         form with its pictures, objects, events and unit; a second run renders\n"
+        "                         only the forms that changed; N worker processes (default: one per\n"
+        "                         core); --force: OUTDIR may lie inside a project's folder"_L1,
+        true, true},
+    OptionRow{"--gallery-worker"_L1, Command::GalleryWorker, 0, false, {}, true, true},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
 };
@@ -92,6 +102,13 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
             result.lenient = true;
         } else if (arg == u"--frame"_s && result.command == Command::Render) {
             result.frame = true;
+        } else if (arg == u"--force"_s && result.command == Command::Gallery) {
+            result.force = true;
+        } else if (arg == u"--jobs"_s && hasValue && result.command == Command::Gallery) {
+            bool ok = false;
+            result.jobs = args[++i].toInt(&ok);
+            if (!ok || result.jobs < 1 || result.jobs > 1024)
+                result.error = u"--jobs needs a number of processes from 1 to 1024, not "_s + args[i];
         } else if (arg == u"-o"_s && hasValue) {
             result.output = args[++i];
         } else if (arg == u"--look"_s && hasValue) {
@@ -106,11 +123,13 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
         } else if (result.file.isEmpty()) {
             result.file = arg;
             result.files = {arg};
+        } else if (result.command == Command::Gallery) {
+            result.files.append(arg); // several projects and folders
         } else {
             result.error = u"unexpected argument "_s + arg;
         }
     }
-    if (result.error.isEmpty() && result.file.isEmpty())
+    if (result.error.isEmpty() && result.file.isEmpty() && result.command != Command::GalleryWorker)
         result.error = args.front() + u" needs a file"_s;
     else if (result.error.isEmpty() && result.output.isEmpty())
         result.error = args.front() + u" needs -o OUT"_s;
@@ -210,7 +229,8 @@ QString Usage(const QString& program) {
         u"file .inc or an INI file) is shown in the viewer window. The options that read a form, given a\n"_s +
         u"unit, read the form beside it.\n\n"_s + u"Options:\n"_s;
     for (const OptionRow& row : kOptions)
-        text += u"  "_s + row.help + u'\n';
+        if (!row.help.isEmpty()) // the gallery's worker is no command of the user's
+            text += u"  "_s + row.help + u'\n';
     text += u"  --inherit, --no-inherit\n"_s
             u"                         with any command that reads a form: merge the form files of its\n"_s
             u"                         ancestors and frames first, as Delphi does (the default), or read\n"_s

@@ -17,7 +17,9 @@ enum class Command {
     Check,     // --check [--designtime] [--lenient] FILE|DIR...: load forms headless, report each
     Render, // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME] [--frame]: the
             // form as an image
-    Thumbnail, // --thumbnail SIZE FILE OUT.png: the shown form within SIZE x SIZE, for file managers
+    Thumbnail,     // --thumbnail SIZE FILE OUT.png: the shown form within SIZE x SIZE, for file managers
+    Gallery,       // --gallery PROJECT|DIR... -o OUTDIR [--force] [--jobs N]: the forms as a static web site
+    GalleryWorker, // --gallery-worker -o OUTDIR: renders the forms named on stdin for --gallery
 };
 
 struct CommandLine {
@@ -35,7 +37,9 @@ struct CommandLine {
     // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and
     // frames from their form files first, as Delphi does, or read the form as it stands.
     bool inherit = true;
-    QString error; // set when the arguments make no sense; the usage follows it
+    bool force = false; // --force (--gallery): write into an output folder inside a project's folder
+    int jobs = 0;       // --jobs N (--gallery): worker processes at a time; 0: one per core
+    QString error;      // set when the arguments make no sense; the usage follows it
 };
 
 // args without the program path.

@@ -173,6 +173,8 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
         case Command::Check:
         case Command::Render:
         case Command::Thumbnail:
+        case Command::Gallery:
+        case Command::GalleryWorker:
         case Command::Window:
             break; // they create forms: the window library runs them
         }

@@ -22,6 +22,8 @@ struct WindowProgram {
     void (*installLibrary)();
     // Null for a program without a window yet: a bare FILE prints its form text instead.
     WindowRunner runWindow;
+    // --gallery and its workers (viewer/gallery/gallery.h); null: the program has no gallery.
+    int (*runGallery)(const CommandLine& commandLine, const engine::Dialect& dialect) = nullptr;
 };
 
 // The window stage, with the command line the console stage parsed.

@@ -82,6 +82,14 @@ QSize ImageSizeWithinLimits(QSize size) {
 
 } // namespace
 
+QByteArray EncodePng(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    return writer.write(WithColorTable(image)) ? png : QByteArray();
+}
+
 QImage FitThumbnail(const QImage& image, int size) {
     if (image.width() <= size && image.height() <= size)
         return image; // a small form is not blown up

@@ -16,6 +16,10 @@ namespace viewer {
 // was created.
 int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& err);
 
+// image as PNG bytes, with a colour table when it has at most 256 colours (smaller, much faster);
+// empty when it cannot be encoded.
+QByteArray EncodePng(const QImage& image);
+
 // image scaled down, smoothly, to fit size x size; an image that fits already stays as it is.
 QImage FitThumbnail(const QImage& image, int size);
 
