@@ -29,7 +29,7 @@ h2{font-size:17px;margin:18px 0 4px}h3{font-size:14px;margin:10px 0 4px;color:#5
 .cards{display:flex;flex-wrap:wrap;gap:10px}
 .card{display:block;width:260px;background:#fff;border:1px solid #ccc;border-radius:4px;padding:8px;color:inherit;text-decoration:none}
 .card:hover{border-color:#0067c0}
-.card .thumb{height:180px;display:flex;align-items:center;justify-content:center;background:#e8e8e8}
+.card .thumb{height:180px;box-sizing:border-box;display:flex;align-items:center;justify-content:center;background:#e8e8e8}
 .card img{max-width:240px;max-height:180px}
 .card .caption{font-weight:bold;margin-top:4px;overflow:hidden;text-overflow:ellipsis;white-space:nowrap}
 .meta,.counts{font-size:12px;color:#555}.counts .bad{color:#b00020}
