@@ -146,6 +146,7 @@ struct Worker {
     QString current;     // started, not yet done
     QElapsedTimer since; // since the worker last said something
     QByteArray pending;  // output not yet a whole line
+    QByteArray said;     // the end of what it wrote to stderr
 };
 
 class Scheduler {
@@ -186,7 +187,11 @@ public:
                     ++it;
                 }
             }
-            if (terminal || done_ == total_ || timer_.elapsed() - lastLine_ > 10'000)
+            // On a terminal the line is redrawn when a form is done, and each second for the time;
+            // into a file or pipe, a line every ten seconds and the last.
+            const qint64 every = terminal ? 1'000 : 10'000;
+            if ((terminal && done_ != shown_) || (!terminal && done_ == total_ && shown_ != total_) ||
+                timer_.elapsed() - lastLine_ > every)
                 ShowProgress(progress, terminal);
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             QThread::msleep(5);
@@ -204,7 +209,6 @@ private:
         QStringList args{u"--gallery-worker"_s, u"-o"_s, outDir_};
         if (!commandLine_.inherit)
             args.append(u"--no-inherit"_s);
-        worker->process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         worker->process->start(QCoreApplication::applicationFilePath(), args);
         QByteArray input;
         for (const QString& name : batch)
@@ -218,6 +222,8 @@ private:
 
     void Read(Worker& worker) {
         worker.pending += worker.process->readAllStandardOutput();
+        // What the worker says besides is the widgets' chatter, unless it ends on a form.
+        worker.said = (worker.said + worker.process->readAllStandardError()).right(2000);
         qsizetype end;
         while ((end = worker.pending.indexOf('\n')) >= 0) {
             const QString line = QString::fromUtf8(worker.pending.left(end));
@@ -257,6 +263,9 @@ private:
             else
                 why = u"the worker process ended with exit code "_s + QString::number(p.exitCode()) +
                       u" on this form"_s;
+            const QStringList said = QString::fromUtf8(worker.said).split(u'\n', Qt::SkipEmptyParts);
+            if (!said.isEmpty())
+                why += u": "_s + said.last().trimmed();
             const Form& form = forms_.at(culprit);
             const QJsonObject record{
                 {u"file"_s, form.file}, {u"program"_s, program_}, {u"errors"_s, QJsonArray{why}}};
@@ -271,6 +280,7 @@ private:
 
     void ShowProgress(QTextStream& progress, bool terminal) {
         lastLine_ = timer_.elapsed();
+        shown_ = done_;
         const qint64 elapsed = timer_.elapsed();
         QString line = u"["_s + QString::number(done_) + u'/' + QString::number(total_) + u"] "_s +
                        Duration(elapsed) + u" elapsed"_s;
@@ -291,6 +301,7 @@ private:
     std::vector<std::unique_ptr<Worker>> workers_;
     QStringList failed_;
     int done_ = 0, total_ = 0;
+    int shown_ = -1; // done_ when the progress line was last shown
     QElapsedTimer timer_;
     qint64 lastLine_ = -1'000'000;
 };
