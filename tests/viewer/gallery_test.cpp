@@ -97,6 +97,10 @@ const char kMainDfm[] = R"(inherited FormMain: TFormMain
     TabOrder = 1
     OnClick = ButtonOKClick
   end
+  object Timer1: TTimer
+    Left = 240
+    Top = 120
+  end
   object PanelTop: TPanel
     Left = 8
     Top = 8
@@ -239,6 +243,12 @@ TEST_F(GalleryTest, BuildsTheSiteWithMapsAndLinksAndWritesNothingElse) {
         ASSERT_TRUE(m.hasMatch()) << e.tip;
         EXPECT_EQ(m.captured(1).toStdString(), e.coords) << e.tip;
     }
+    // A non-visual component has an area in the designtime picture only: its tile.
+    const qsizetype designtime = page.indexOf(u"<map name=\"map-dt\">"_s);
+    ASSERT_GT(designtime, 0);
+    EXPECT_GT(page.indexOf(u"title=\"Timer1: TTimer\""_s), designtime);
+    EXPECT_LT(page.indexOf(u"title=\"ButtonOK: TButton\""_s), designtime);
+    EXPECT_GT(page.indexOf(u"title=\"ButtonOK: TButton\""_s, designtime), designtime);
     // The inner control's area comes before its parent's: a map takes the first under the pointer.
     EXPECT_LT(page.indexOf(u"EditName: TEdit"_s), page.indexOf(u"PanelTop: TPanel"_s));
     EXPECT_TRUE(page.contains(u"TFooGauge"_s)) << "the missing class is listed";
@@ -404,6 +414,35 @@ window.addEventListener('load', function () {
 });
 </script>
 )"_s;
+    const auto dumpWith = [&](const QString& page, const QString& copyName, const QString& script) {
+        QFile copy(out_ + u'/' + copyName);
+        EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(ReadText(out_ + u'/' + page).replace(u"</body>"_s, script + u"</body>"_s).toUtf8());
+        copy.close();
+        return Browser(
+            {u"--virtual-time-budget=10000"_s, u"--dump-dom"_s, u"file://"_s + out_ + u'/' + copyName});
+    };
+    // On the form page: the pointer over an area names its control, a click shows its properties.
+    const Result form = dumpWith(mainPage, u"forms/check.html"_s, uR"(<script>
+window.addEventListener('load', function () {
+  var area = document.querySelector('area[title="ButtonOK: TButton"]');
+  area.dispatchEvent(new MouseEvent('mouseenter'));
+  var tip = document.getElementById('tip');
+  location.hash = area.getAttribute('href');
+  var shown = document.querySelector(area.getAttribute('href'));
+  var out = document.createElement('pre');
+  out.id = 'result';
+  out.textContent = 'tip ' + tip.textContent + ' ' + getComputedStyle(tip).display + ' details ' +
+      getComputedStyle(shown).display + ' ' + shown.querySelector('h2').textContent;
+  document.body.appendChild(out);
+});
+</script>
+)"_s);
+    const QRegularExpressionMatch formResult =
+        QRegularExpression(u"<pre id=\"result\">([^<]*)</pre>"_s).match(form.out);
+    ASSERT_TRUE(formResult.hasMatch()) << form.err.toStdString();
+    EXPECT_EQ(formResult.captured(1).toStdString(),
+              "tip ButtonOK: TButton block details block ButtonOK: TButton");
     {
         QFile copy(out_ + u"/check.html"_s);
         ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
