@@ -252,6 +252,8 @@ TEST_F(GalleryTest, BuildsTheSiteWithMapsAndLinksAndWritesNothingElse) {
     // The inner control's area comes before its parent's: a map takes the first under the pointer.
     EXPECT_LT(page.indexOf(u"EditName: TEdit"_s), page.indexOf(u"PanelTop: TPanel"_s));
     EXPECT_TRUE(page.contains(u"TFooGauge"_s)) << "the missing class is listed";
+    EXPECT_TRUE(index.contains(u"1 geerbter Teil"_s)) << "ButtonHelp, which the ancestor gives";
+    EXPECT_TRUE(page.contains(u"aus Base.dfm"_s));
     EXPECT_TRUE(page.contains(u"href=\""_s + QFileInfo(basePage).fileName() + u'"')) << "the ancestor linked";
     EXPECT_TRUE(page.contains(u"OnClick = ButtonOKClick</a>"_s));
     EXPECT_TRUE(ReadText(out_ + u'/' + brokenPage).contains(u"Fehler"_s))

@@ -69,9 +69,14 @@ void AddProject(Inputs& inputs, const QString& file, const engine::Dialect& dial
     for (const QString& member : project.memberProjects)
         if (depth < 8)
             AddProject(inputs, member, dialect, depth + 1);
-    for (const engine::ProjectUnit& unit : project.units)
+    for (const engine::ProjectUnit& unit : project.units) {
+        // A unit outside the project's folder belongs to the project as well: never written into.
+        for (const QString& part : {unit.source, unit.formFile})
+            if (!part.isEmpty() && !inputs.roots.contains(Clean(QFileInfo(part).path())))
+                inputs.roots.append(Clean(QFileInfo(part).path()));
         if (!unit.formFile.isEmpty() && unit.formFile.endsWith(dialect.formExtension, Qt::CaseInsensitive))
             AddForm(inputs, unit.formFile, project.Title(), root);
+    }
 }
 
 Inputs FindForms(const QStringList& paths, const engine::Dialect& dialect) {

@@ -150,7 +150,9 @@ struct Entry {
         const QJsonArray rt = record[u"rtSize"_s].toArray();
         return rt.isEmpty() ? record[u"dtSize"_s].toArray() : rt;
     }
-    int Inherited() const {
+    // The objects its ancestors and frames gave, and those of them that stay placeholders.
+    int Inherited() const { return record[u"inheritedParts"_s].toInt(); }
+    int Placeholders() const {
         return int(record[u"inherited"_s].toArray().size() + record[u"unresolved"_s].toArray().size());
     }
     bool Failed() const { return !record[u"thumbnail"_s].toBool(); }
@@ -214,6 +216,10 @@ QString IndexPage(const std::vector<Entry>& entries) {
                         (missing ? u" class=\"bad\""_s : QString()) + u'>' +
                         Plural(missing, u"fehlende Klasse"_s, u"fehlende Klassen"_s) + u"</span> · "_s +
                         Plural(inherited, u"geerbter Teil"_s, u"geerbte Teile"_s) +
+                        (entry->Placeholders()
+                             ? u" <span class=\"bad\">("_s + QString::number(entry->Placeholders()) +
+                                   u" als Platzhalter)</span>"_s
+                             : QString()) +
                         // The project check's findings, once it reports them per form.
                         (findings.isEmpty()
                              ? QString()
@@ -322,9 +328,11 @@ QString FormPage(const Entry& entry, const QSet<QString>& names) {
     for (int i = 0; i < objects.size(); ++i) {
         const QJsonObject object = objects[i].toObject();
         const QString label = object[u"name"_s].toString() + u": "_s + object[u"class"_s].toString();
+        const QString from = object[u"from"_s].toString();
         body += u"<section class=\"object\" id=\"o"_s + QString::number(i) + u"\"><h2>"_s + E(label) +
                 u"</h2><p class=\"meta\">"_s + E(object[u"keyword"_s].toString()) + u", Zeile "_s +
-                QString::number(object[u"line"_s].toInt()) + u"</p><table>"_s;
+                QString::number(object[u"line"_s].toInt()) +
+                (from.isEmpty() ? QString() : u", aus "_s + E(QFileInfo(from).fileName())) + u"</p><table>"_s;
         for (const QJsonValue& property : object[u"properties"_s].toArray())
             body += u"<tr><td>"_s + E(property[0].toString()) + u"</td><td>"_s + E(property[1].toString()) +
                     u"</td></tr>"_s;

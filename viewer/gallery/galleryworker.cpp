@@ -187,6 +187,7 @@ QJsonObject RenderOne(const QString& file, bool inherit, const engine::Dialect& 
     const std::vector<engine::OutlineObject> outline = engine::BuildFormOutline(text);
     HandlerFinder handlers(view);
     QJsonArray objects;
+    int inheritedParts = 0;
     for (const engine::OutlineObject& object : outline) {
         QJsonObject item{{u"name"_s, object.name},       {u"class"_s, object.className},
                          {u"keyword"_s, object.keyword}, {u"parent"_s, object.parent},
@@ -231,9 +232,18 @@ QJsonObject RenderOne(const QString& file, bool inherit, const engine::Dialect& 
             result[u"formName"_s] = item[u"name"_s];
             result[u"formClass"_s] = item[u"class"_s];
         }
+        // An object an ancestor or a frame gave: the file its header line came from.
+        if (object.firstLine < int(view.LineOrigins.size())) {
+            const int source = view.LineOrigins[std::size_t(object.firstLine)].source;
+            if (source > 0 && source < int(view.FormSources.size())) {
+                item[u"from"_s] = view.FormSources[std::size_t(source)].file;
+                ++inheritedParts;
+            }
+        }
         objects.append(item);
     }
     result[u"objects"_s] = objects;
+    result[u"inheritedParts"_s] = inheritedParts;
     result[u"controls"_s] = std::max<int>(0, int(outline.size()) - 1);
 
     const auto picture = [&](const Look& look, const QString& kind) {
