@@ -46,7 +46,6 @@ h2{font-size:17px;margin:18px 0 4px}h3{font-size:14px;margin:10px 0 4px;color:#5
 table{border-collapse:collapse}td{border-bottom:1px solid #eee;padding:1px 8px 1px 0;vertical-align:top;font-family:monospace}
 .notes li{font-family:monospace}.error{color:#b00020}
 .unit{background:#fff;font:13px/1.35 monospace;white-space:pre;counter-reset:line;padding:8px 0}
-.unit .line{display:block;padding-left:5em;text-indent:-5em}
 .unit .line::before{counter-increment:line;content:counter(line);display:inline-block;width:4em;margin-right:1em;text-align:right;color:#999}
 .unit .line:target{background:#fff3a0}
 .kw{color:#00008b;font-weight:bold}.cm{color:#007000;font-style:italic}.st{color:#a31515}.nu{color:#098658}.pp{color:#7a3e9d}
