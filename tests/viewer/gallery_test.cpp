@@ -350,6 +350,31 @@ TEST_F(GalleryTest, NeverWritesIntoTheProjectNorThroughALink) {
     EXPECT_FALSE(QFileInfo(out_ + u"/index.html"_s).isSymLink());
 }
 
+TEST_F(GalleryTest, BothProgramsShareTheFolderEachRenderingItsOwn) {
+    const QString fmxloupe = qEnvironmentVariable("LOUPE_BIN_DIR") + u"/bin/fmxloupe"_s;
+    if (!QFileInfo(fmxloupe).isExecutable())
+        GTEST_SKIP() << "no fmxloupe";
+    project_.Write(u"Notes.fmx"_s,
+                   "object FormNotes: TFormNotes\n  Caption = 'Notes'\n  ClientHeight = 120\n"
+                   "  ClientWidth = 200\n  object Button1: TButton\n    Position.X = 8.000000000000000000\n"
+                   "    Position.Y = 8.000000000000000000\n    Text = 'Save'\n  end\nend\n");
+    ASSERT_EQ(Gallery({project_.Path(QString()), u"-o"_s, out_}).exitCode, 0);
+    QProcess fmx;
+    fmx.start(fmxloupe, {u"--gallery"_s, project_.Path(QString()), u"-o"_s, out_});
+    ASSERT_TRUE(fmx.waitForFinished(120'000));
+    EXPECT_TRUE(QString::fromUtf8(fmx.readAllStandardOutput()).contains(u"1 form, 1 to render"_s));
+    const QString index = ReadText(out_ + u"/index.html"_s);
+    for (const QString& stem : {u"Main"_s, u"Base"_s, u"Notes"_s}) {
+        const QString page = PageOf(index, stem);
+        ASSERT_FALSE(page.isEmpty()) << stem.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(out_ + u'/' + page)) << page.toStdString();
+    }
+    // vclloupe again: its own forms are unchanged, fmxloupe's stay in the index.
+    const Result again = Gallery({project_.Path(QString()), u"-o"_s, out_});
+    EXPECT_TRUE(again.out.contains(u"0 to render"_s)) << again.out.toStdString();
+    EXPECT_FALSE(PageOf(ReadText(out_ + u"/index.html"_s), u"Notes"_s).isEmpty());
+}
+
 // Headless Chromium on the site: screenshots of the index and of a form page, and a script run in
 // a copy of the index that reports whether every thumbnail loaded and what the filter leaves.
 QString Chromium() {

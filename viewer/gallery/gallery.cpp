@@ -381,7 +381,9 @@ int BuildGallery(const CommandLine& commandLine, const engine::Dialect& dialect,
         if (!same)
             changed.append(form.name);
     }
-    out << program << ": " << inputs.forms.size() << " forms, " << changed.size() << " to render, "
+    const QString formCount =
+        QString::number(inputs.forms.size()) + (inputs.forms.size() == 1 ? u" form"_s : u" forms"_s);
+    out << program << ": " << formCount << ", " << changed.size() << " to render, "
         << (inputs.forms.size() - changed.size()) << " unchanged\n"
         << Qt::flush;
     QElapsedTimer timer;
@@ -409,8 +411,8 @@ int BuildGallery(const CommandLine& commandLine, const engine::Dialect& dialect,
     manifest[u"forms"_s] = entries;
     folder.Write(manifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented));
     WriteGallerySite(target, program);
-    out << program << ": gallery of " << inputs.forms.size() << " forms in " << Duration(timer.elapsed())
-        << ": " << changed.size() << " rendered, " << (inputs.forms.size() - changed.size()) << " unchanged, "
+    out << program << ": gallery of " << formCount << " in " << Duration(timer.elapsed()) << ": "
+        << changed.size() << " rendered, " << (inputs.forms.size() - changed.size()) << " unchanged, "
         << withErrors << " with errors, " << failed.size() << " that ended their worker; " << target
         << "/index.html\n";
     return failed.isEmpty() ? 0 : 1;
