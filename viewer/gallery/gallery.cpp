@@ -336,6 +336,8 @@ int BuildGallery(const CommandLine& commandLine, const engine::Dialect& dialect,
     }
     for (const QString& root : inputs.roots) {
         const QString canonical = QFileInfo(root).canonicalFilePath();
+        if (canonical.isEmpty())
+            continue; // a folder that is gone holds nothing to protect
         // The gallery's own folders are written whatever --force says: a project there is refused.
         if (Inside(canonical, target) && (canonical == target || Inside(canonical, target + u"/forms"_s) ||
                                           Inside(canonical, target + u"/units"_s))) {

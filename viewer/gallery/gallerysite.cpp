@@ -321,6 +321,9 @@ QString FormPage(const Entry& entry, const QSet<QString>& names) {
     body += List(u"Geerbte Teile als Platzhalter"_s,
                  StringsOf(r[u"inherited"_s]) + StringsOf(r[u"unresolved"_s]));
     body += List(u"Befunde"_s, StringsOf(r[u"findings"_s]));
+    // The form diff's page of this form against another version, once the diff writes one beside it.
+    if (const QString changes = r[u"changes"_s].toString(); !changes.isEmpty())
+        body += u"<p><a href=\""_s + E(changes) + u"\">Änderungen</a></p>\n"_s;
     body += u"</div>\n<div>\n"_s;
     // Each object's properties and events, shown when its area or its line in the list is chosen.
     QString tree = u"<h2>Struktur</h2><ul class=\"tree\">"_s;

@@ -167,7 +167,8 @@ QJsonObject RenderOne(const QString& file, bool inherit, const engine::Dialect& 
     result[u"supplied"_s] = Strings(load.supplied);
     result[u"inherited"_s] = Strings(load.inheritedPlaceholders);
     result[u"unresolved"_s] = Strings(load.unresolved);
-    // The project check's findings of the form go here once it reports them per form.
+    // The project check's findings of the form go here once it reports them per form ("findings", a
+    // list of lines), and the form diff's page of it ("changes", a link from the form's page).
     result[u"findings"_s] = QJsonArray();
     result[u"rootClass"_s] = view.RootClass;
     result[u"project"_s] = view.ProjectTitle;
