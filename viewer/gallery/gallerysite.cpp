@@ -26,6 +26,8 @@ header{position:sticky;top:0;background:#fff;border-bottom:1px solid #ccc;paddin
 header h1{font-size:18px;margin:0 12px 0 0}
 main{padding:8px 16px}
 h2{font-size:17px;margin:18px 0 4px}h3{font-size:14px;margin:10px 0 4px;color:#555;font-weight:normal}
+.group{display:flex;flex-wrap:wrap;gap:0 16px;align-items:flex-start}.group>h2{flex-basis:100%}
+.folder h3{width:0;min-width:100%;overflow:hidden;text-overflow:ellipsis;white-space:nowrap}
 .cards{display:flex;flex-wrap:wrap;gap:10px}
 .card{display:block;width:260px;background:#fff;border:1px solid #ccc;border-radius:4px;padding:8px;color:inherit;text-decoration:none}
 .card:hover{border-color:#0067c0}
@@ -183,8 +185,8 @@ QString IndexPage(const std::vector<Entry>& entries) {
     for (const auto& [group, folders] : groups) {
         body += u"<section class=\"group\"><h2>"_s + E(group) + u"</h2>\n"_s;
         for (const auto& [folder, forms] : folders) {
-            body += u"<section class=\"folder\"><h3>"_s + E(folder.isEmpty() ? u"."_s : folder) +
-                    u"</h3><div class=\"cards\">\n"_s;
+            body += u"<section class=\"folder\"><h3 title=\""_s + E(folder) + u"\">"_s +
+                    E(folder.isEmpty() ? u"."_s : folder) + u"</h3><div class=\"cards\">\n"_s;
             for (const Entry* entry : forms) {
                 const QJsonArray size = entry->Size();
                 const int controls = entry->record[u"controls"_s].toInt();
@@ -288,7 +290,12 @@ QString FormPage(const Entry& entry, const QSet<QString>& names) {
     const QString title = entry.Caption() + u" – "_s + entry.Class();
     QString body = u"<header><h1>"_s + E(title) +
                    u"</h1><a href=\"../index.html\">Alle Formulare</a></header>\n<main>\n"_s;
-    body += u"<div><p class=\"meta\">"_s + E(entry.File()) + u" · "_s + SizeText(entry.Size());
+    // The form as its project names it, not where this machine keeps it: the site is handed on.
+    const QString folder = entry.manifest[u"folder"_s].toString();
+    const QString shownFile = entry.manifest[u"group"_s].toString() + u": "_s +
+                              (folder.isEmpty() ? QString() : folder + u'/') +
+                              QFileInfo(entry.File()).fileName();
+    body += u"<div><p class=\"meta\">"_s + E(shownFile) + u" · "_s + SizeText(entry.Size());
     const QString unit = r[u"unit"_s].toString();
     if (!unit.isEmpty())
         body += u" · Unit: "_s + UnitLink(unit, 0, QFileInfo(unit).fileName());
