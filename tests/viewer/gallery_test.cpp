@@ -321,6 +321,9 @@ TEST_F(GalleryTest, SecondRunRendersOnlyWhatChanged) {
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(c.expected)))
             << (c.touch ? c.touch : "nothing") << ": " << run.out.toStdString();
     }
+    // Another look of the controls makes every picture anew.
+    const Result classic = Gallery({Dpr(), u"-o"_s, out_, u"--look"_s, u"Classic"_s});
+    EXPECT_TRUE(classic.out.contains(u"4 forms, 4 to render, 0 unchanged"_s)) << classic.out.toStdString();
 }
 
 TEST_F(GalleryTest, NeverWritesIntoTheProjectNorThroughALink) {

@@ -214,6 +214,8 @@ private:
         QStringList args{u"--gallery-worker"_s, u"-o"_s, outDir_};
         if (!commandLine_.inherit)
             args.append(u"--no-inherit"_s);
+        if (!commandLine_.look.isEmpty())
+            args += {u"--look"_s, commandLine_.look};
         worker->process->start(QCoreApplication::applicationFilePath(), args);
         QByteArray input;
         for (const QString& name : batch)
@@ -377,7 +379,8 @@ int BuildGallery(const CommandLine& commandLine, const engine::Dialect& dialect,
         const QJsonArray stamps = old[u"stamps"_s].toArray();
         const bool same = old[u"program"_s].toString() == program &&
                           old[u"version"_s].toString() == QStringLiteral(LOUPE_VERSION) &&
-                          old[u"inherit"_s].toBool() == commandLine.inherit && !stamps.isEmpty() &&
+                          old[u"inherit"_s].toBool() == commandLine.inherit &&
+                          old[u"look"_s].toString() == commandLine.look && !stamps.isEmpty() &&
                           Stamps(StampedFiles(stamps)) == stamps &&
                           folder.Exists(u"forms/"_s + form.name + u".json"_s);
         if (!same)
@@ -402,7 +405,8 @@ int BuildGallery(const CommandLine& commandLine, const engine::Dialect& dialect,
                           {u"group"_s, form.group},
                           {u"folder"_s, form.folder},
                           {u"version"_s, QStringLiteral(LOUPE_VERSION)},
-                          {u"inherit"_s, commandLine.inherit}};
+                          {u"inherit"_s, commandLine.inherit},
+                          {u"look"_s, commandLine.look}};
         // A form whose worker ended on it is rendered again next time.
         if (!failed.contains(form.name))
             entry[u"stamps"_s] = changed.contains(form.name)
