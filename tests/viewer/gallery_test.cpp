@@ -324,6 +324,13 @@ TEST_F(GalleryTest, SecondRunRendersOnlyWhatChanged) {
     // Another look of the controls makes every picture anew.
     const Result classic = Gallery({Dpr(), u"-o"_s, out_, u"--look"_s, u"Classic"_s});
     EXPECT_TRUE(classic.out.contains(u"4 forms, 4 to render, 0 unchanged"_s)) << classic.out.toStdString();
+    // A form that left the project leaves the gallery with its files.
+    ASSERT_TRUE(QFile::remove(project_.Path(u"About.pas"_s)));
+    const Result fewer = Gallery({Dpr(), u"-o"_s, out_, u"--look"_s, u"Classic"_s});
+    EXPECT_TRUE(fewer.out.contains(u"3 forms, 0 to render, 3 unchanged"_s)) << fewer.out.toStdString();
+    EXPECT_TRUE(QDir(out_ + u"/forms"_s).entryList({u"*About*"_s}).isEmpty());
+    EXPECT_FALSE(QDir(out_ + u"/forms"_s).entryList({u"*Main*"_s}).isEmpty());
+    EXPECT_FALSE(ReadText(out_ + u"/index.html"_s).contains(u"About.dfm"_s));
 }
 
 TEST_F(GalleryTest, NeverWritesIntoTheProjectNorThroughALink) {
@@ -339,8 +346,22 @@ TEST_F(GalleryTest, NeverWritesIntoTheProjectNorThroughALink) {
     EXPECT_EQ(Gallery({Dpr(), u"-o"_s, inside, u"--force"_s}).exitCode, 0);
     EXPECT_TRUE(QFileInfo::exists(inside + u"/index.html"_s));
 
-    // A link planted where the index goes is replaced, and what it pointed to stays.
+    // A folder of other files is no gallery: refused unless forced.
     QDir().mkpath(out_);
+    {
+        QFile own(out_ + u"/notes.txt"_s);
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("mine");
+    }
+    const Result foreign = Gallery({Dpr(), u"-o"_s, out_});
+    EXPECT_EQ(foreign.exitCode, 2);
+    EXPECT_TRUE(foreign.err.contains(u"no gallery"_s)) << foreign.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out_ + u"/index.html"_s));
+    QFile::remove(out_ + u"/notes.txt"_s);
+
+    // A link planted where the index goes is replaced, and what it pointed to stays.
+    ASSERT_EQ(Gallery({Dpr(), u"-o"_s, out_}).exitCode, 0);
+    QFile::remove(out_ + u"/index.html"_s);
     const QString victim = output_.path() + u"/victim.txt"_s;
     {
         QFile f(victim);

@@ -13,11 +13,13 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <deque>
 #include <memory>
@@ -313,6 +315,20 @@ private:
     qint64 lastLine_ = -1'000'000;
 };
 
+// The files of forms that left the gallery: only names the gallery gives its forms' files.
+void RemoveStaleFiles(const QString& outDir, const QJsonObject& entries) {
+    static const QRegularExpression kOwn(
+        u"^([A-Za-z0-9_]+-[0-9a-f]{8})\\.(rt\\.png|dt\\.png|thumb\\.png|json|html)$"_s);
+    const QDir forms(outDir + u"/forms"_s);
+    if (QFileInfo(forms.path()).isSymLink())
+        return;
+    for (const QString& name : forms.entryList(QDir::Files | QDir::System)) {
+        const QRegularExpressionMatch m = kOwn.match(name);
+        if (m.hasMatch() && !entries.contains(m.captured(1)))
+            QFile::remove(forms.filePath(name));
+    }
+}
+
 bool Inside(const QString& path, const QString& folder) {
     return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
 }
@@ -358,12 +374,19 @@ int BuildGallery(const CommandLine& commandLine, const engine::Dialect& dialect,
         err << program << ": " << commandLine.output << ": not a folder\n";
         return 2;
     }
+    // A folder of the user's own is not filled with the gallery's files by mistake.
+    const QString manifestName = QString::fromLatin1(kGalleryManifest);
+    if (QFileInfo(target).isDir() && !QFileInfo::exists(target + u'/' + manifestName) && !commandLine.force &&
+        !QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        err << program << ": " << commandLine.output
+            << ": the folder holds files and no gallery (--force writes the gallery there all the same)\n";
+        return 2;
+    }
     if (!QDir().mkpath(target)) {
         err << program << ": " << commandLine.output << ": cannot create the folder\n";
         return 1;
     }
     const GalleryFolder folder(target);
-    const QString manifestName = QString::fromLatin1(kGalleryManifest);
     QJsonObject manifest = QJsonDocument::fromJson(folder.Read(manifestName)).object();
     QJsonObject entries = manifest[u"forms"_s].toObject();
     // This program's forms that this run does not name leave the gallery; the other program's stay.
@@ -416,6 +439,7 @@ int BuildGallery(const CommandLine& commandLine, const engine::Dialect& dialect,
     }
     manifest[u"forms"_s] = entries;
     folder.Write(manifestName, QJsonDocument(manifest).toJson(QJsonDocument::Indented));
+    RemoveStaleFiles(target, entries);
     WriteGallerySite(target, program);
     out << program << ": gallery of " << formCount << " in " << Duration(timer.elapsed()) << ": "
         << changed.size() << " rendered, " << (inputs.forms.size() - changed.size()) << " unchanged, "
