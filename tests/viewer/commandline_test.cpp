@@ -175,6 +175,7 @@ TEST(CommandLine, GalleryTakesProjectsAndFoldersWithItsFlags) {
         {{"--gallery", "-o", "site"}, {}, "", false, 0, true},
         {{"--gallery", "P.dpr", "-o", "site", "--jobs", "0"}, {}, "", false, 0, true},
         {{"--gallery", "P.dpr", "-o", "site", "--jobs"}, {}, "", false, 0, true},
+        {{"--gallery", "P.dpr", "-o", "site", "--timeout", "0"}, {}, "", false, 0, true},
         {{"--render", "a.dfm", "-o", "a.png", "--force"}, {}, "", false, 0, true}, // the gallery's own
     };
     for (const auto& c : cases) {
@@ -190,6 +191,8 @@ TEST(CommandLine, GalleryTakesProjectsAndFoldersWithItsFlags) {
         EXPECT_EQ(cl.force, c.force) << where;
         EXPECT_EQ(cl.jobs, c.jobs) << where;
     }
+    EXPECT_EQ(ParseCommandLine(Args({"--gallery", "P.dpr", "-o", "site", "--timeout", "30"})).timeout, 30);
+    EXPECT_EQ(ParseCommandLine(Args({"--gallery", "P.dpr", "-o", "site"})).timeout, 120);
     // The worker takes no file and is no command of the user's.
     const CommandLine worker = ParseCommandLine(Args({"--gallery-worker", "-o", "site"}));
     EXPECT_TRUE(worker.error.isEmpty()) << worker.error.toStdString();

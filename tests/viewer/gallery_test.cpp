@@ -399,6 +399,32 @@ TEST_F(GalleryTest, BothProgramsShareTheFolderEachRenderingItsOwn) {
     EXPECT_FALSE(PageOf(ReadText(out_ + u"/index.html"_s), u"Notes"_s).isEmpty());
 }
 
+// A form that keeps its worker too long (here a form of 30,000 buttons against a timeout of one
+// second) ends that worker: its page names why, and the rest of the batch goes on in a new one.
+TEST_F(GalleryTest, AFormThatKeepsItsWorkerTooLongGetsAPageNamingItAndTheRestGoOn) {
+    QByteArray big = "object FormBig: TFormBig\n  ClientHeight = 400\n  ClientWidth = 600\n";
+    for (int i = 0; i < 30000; ++i)
+        big += "  object B" + QByteArray::number(i) +
+               ": TButton\n    Left = " + QByteArray::number(i % 50 * 10) +
+               "\n    Top = " + QByteArray::number(i / 50 % 40 * 10) +
+               "\n    Width = 10\n    Height = 10\n  end\n";
+    project_.Write(u"Big.dfm"_s, big + "end\n");
+    const QStringList args{project_.Path(QString()), u"-o"_s, out_, u"--jobs"_s, u"1"_s,
+                           u"--timeout"_s,           u"1"_s};
+    const Result run = Gallery(args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains(u"5 forms, 5 to render"_s)) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(u"1 that ended their worker"_s)) << run.out.toStdString();
+    const QString index = ReadText(out_ + u"/index.html"_s);
+    EXPECT_TRUE(ReadText(out_ + u'/' + PageOf(index, u"Big"_s)).contains(u"took longer than 1 s"_s));
+    // The forms after it in the batch were rendered all the same.
+    for (const QString& stem : {u"Broken"_s, u"Main"_s, u"About"_s})
+        EXPECT_TRUE(QFileInfo::exists(out_ + u'/' + PageOf(index, stem))) << stem.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(out_ + u'/' + PageOf(index, u"Main"_s).chopped(5) + u".rt.png"_s));
+    // Next time the form that ended its worker is tried again, and only it.
+    EXPECT_TRUE(Gallery(args).out.contains(u"5 forms, 1 to render, 4 unchanged"_s));
+}
+
 // Headless Chromium on the site: screenshots of the index and of a form page, and a script run in
 // a copy of the index that reports whether every thumbnail loaded and what the filter leaves.
 QString Chromium() {

@@ -61,12 +61,14 @@ constexpr std::array kOptions = {
         true},
     OptionRow{
         "--gallery"_L1, Command::Gallery, kOneOrMore, false,
-        "--gallery PROJECT|DIR... -o OUTDIR [--force] [--jobs N] [--look NAME]\n"
+        "--gallery PROJECT|DIR... -o OUTDIR [--force] [--jobs N] [--timeout S] [--look NAME]\n"
         "                         the forms of projects (.dpr, .dproj, .cbproj, .groupproj, ...) or\n"
         "                         folders as a web site in OUTDIR (index.html): thumbnails, a page per\n"
         "                         form with its pictures, objects, events and unit; a second run renders\n"
         "                         only the forms that changed; N worker processes (default: one per\n"
-        "                         core); --force: OUTDIR may lie inside a project's folder"_L1,
+        "                         core; a form that takes longer than S seconds, default 120, ends its\n"
+        "                         worker and its page says so); --force: OUTDIR may lie inside a\n"
+        "                         project's folder"_L1,
         true, true},
     OptionRow{"--gallery-worker"_L1, Command::GalleryWorker, 0, false, {}, true, true},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
@@ -109,6 +111,11 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
             result.jobs = args[++i].toInt(&ok);
             if (!ok || result.jobs < 1 || result.jobs > 1024)
                 result.error = u"--jobs needs a number of processes from 1 to 1024, not "_s + args[i];
+        } else if (arg == u"--timeout"_s && hasValue && result.command == Command::Gallery) {
+            bool ok = false;
+            result.timeout = args[++i].toInt(&ok);
+            if (!ok || result.timeout < 1 || result.timeout > 86400)
+                result.error = u"--timeout needs seconds from 1 to 86400, not "_s + args[i];
         } else if (arg == u"-o"_s && hasValue) {
             result.output = args[++i];
         } else if (arg == u"--look"_s && hasValue) {

@@ -39,6 +39,7 @@ struct CommandLine {
     bool inherit = true;
     bool force = false; // --force (--gallery): write into an output folder inside a project's folder
     int jobs = 0;       // --jobs N (--gallery): worker processes at a time; 0: one per core
+    int timeout = 120;  // --timeout SECONDS (--gallery): a form that takes longer ends its worker
     QString error;      // set when the arguments make no sense; the usage follows it
 };
 

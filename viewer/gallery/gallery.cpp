@@ -31,9 +31,6 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// A form that keeps its worker longer than this is taken for hanging: the worker is ended.
-constexpr qint64 kFormTimeoutMs = 120'000;
-
 struct Form {
     QString file;   // absolute
     QString group;  // the project's title, or the folder given
@@ -182,7 +179,7 @@ public:
                 Read(*worker);
             for (auto it = workers_.begin(); it != workers_.end();) {
                 Worker& worker = **it;
-                if (worker.since.elapsed() > kFormTimeoutMs) {
+                if (worker.since.elapsed() > TimeoutMs()) {
                     worker.process->kill();
                     worker.process->waitForFinished(2000);
                 }
@@ -209,6 +206,9 @@ public:
     }
 
 private:
+    // A worker silent for longer than this is taken for hanging on its form and ended.
+    qint64 TimeoutMs() const { return qint64(commandLine_.timeout) * 1000; }
+
     void Start(const QStringList& batch) {
         auto worker = std::make_unique<Worker>();
         worker->batch = batch;
@@ -262,8 +262,8 @@ private:
         if (!culprit.isEmpty()) {
             const QProcess& p = *worker.process;
             QString why;
-            if (worker.since.isValid() && worker.since.elapsed() > kFormTimeoutMs)
-                why = u"the form took longer than "_s + Duration(kFormTimeoutMs) +
+            if (worker.since.isValid() && worker.since.elapsed() > TimeoutMs())
+                why = u"the form took longer than "_s + Duration(TimeoutMs()) +
                       u" to render; its worker was ended"_s;
             else if (p.error() == QProcess::FailedToStart)
                 why = u"the worker process could not start: "_s + p.errorString();
