@@ -9,7 +9,7 @@
 #   WINDOW_RUNNER     the function that runs the viewer window, and its header; a program without
 #                     one yet prints a bare FILE's form text instead of showing it
 #   LIBRARIES         the libraries of the window stage (the window with its form host, or the
-#                     class library alone)
+#                     class library alone); the preview service (--serve) comes with every program
 #   DESKTOP_ENTRY, MIME_TYPE  the menu entry and the file type that cmake --install installs
 #   THUMBNAILER       the file managers' thumbnailer entry (the program's --thumbnail), installed
 #   ICON              the program's icon (scalable), installed under the program's name
@@ -46,7 +46,7 @@ function(loupe_add_program name)
 
   add_library(${front} MODULE ${generated}/windowlibrary.cpp)
   loupe_setup_target(${front})
-  target_link_libraries(${front} PRIVATE ${P_LIBRARIES} loupe_gallery)
+  target_link_libraries(${front} PRIVATE ${P_LIBRARIES} loupe_previewservice loupe_gallery)
 
   add_library(${console} MODULE ${generated}/consolelibrary.cpp)
   loupe_setup_target(${console})

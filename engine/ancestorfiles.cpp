@@ -3,6 +3,7 @@
 #include "engine/fmxviews.h"
 #include "engine/formmerge.h"
 #include "engine/formtext.h"
+#include "engine/programforms.h"
 #include "engine/rewrite.h"
 #include "engine/sourceunit.h"
 
@@ -24,6 +25,8 @@ constexpr int kMaxFolders = 64;
 constexpr int kMaxFormsPerFolder = 400;
 // How many levels of ancestors the search by objects follows.
 constexpr int kMaxLevels = 16;
+// How deep the search for the ancestors of candidates nests (each asks about its own candidates).
+constexpr int kMaxNesting = 64;
 
 QString Folded(const QString& path) {
     return QDir::cleanPath(path.toLower());
@@ -67,7 +70,7 @@ AncestorFiles::AncestorFiles(const QString& formExtension, QStringList extraFold
         project_ = FindProject(openedFile);
 }
 
-const QStringList& AncestorFiles::FoldersOfProject(const QString& projectFile) {
+QStringList AncestorFiles::FoldersOfProject(const QString& projectFile) {
     auto it = projectFolders_.find(projectFile);
     if (it == projectFolders_.end())
         it = projectFolders_.insert(projectFile, ReadProject(projectFile).Folders());
@@ -75,6 +78,10 @@ const QStringList& AncestorFiles::FoldersOfProject(const QString& projectFile) {
 }
 
 QStringList AncestorFiles::Folders(const QString& fromFile) {
+    // They depend on the file's folder alone.
+    auto cached = folders_.find(FolderOf(fromFile));
+    if (cached != folders_.end())
+        return *cached;
     QStringList folders{FolderOf(fromFile)};
     const auto add = [&](const QString& folder) {
         const QString clean = QDir::cleanPath(folder.trimmed());
@@ -104,7 +111,7 @@ QStringList AncestorFiles::Folders(const QString& fromFile) {
         add(folder);
     while (folders.size() > kMaxFolders)
         folders.removeLast();
-    return folders;
+    return *folders_.insert(FolderOf(fromFile), folders);
 }
 
 QString AncestorFiles::UnitFile(const QString& unitName, const QStringList& folders) {
@@ -166,6 +173,8 @@ QString AncestorFiles::RootClassOf(const QString& file) {
 }
 
 QStringList AncestorFiles::FormFilesIn(const QString& folder) {
+    if (auto cached = formFiles_.find(folder); cached != formFiles_.end())
+        return *cached;
     QStringList forms;
     QDir dir(folder);
     for (const QString& extension : {formExtension_, OtherExtension(formExtension_)}) {
@@ -180,7 +189,7 @@ QStringList AncestorFiles::FormFilesIn(const QString& folder) {
                 forms.append(dir.filePath(name));
         }
     }
-    return forms;
+    return *formFiles_.insert(folder, forms);
 }
 
 std::vector<AncestorFiles::UsedUnit> AncestorFiles::UnitsUsedBy(const QString& fromFile,
@@ -220,6 +229,14 @@ std::vector<AncestorFiles::UsedUnit> AncestorFiles::UnitsUsedBy(const QString& f
 PartFile AncestorFiles::ByClass(const QString& fromFile, const QString& className) {
     PartFile part;
     part.className = className;
+    // A form inside a program finds its frames and ancestors among the program's forms, as the
+    // program itself does at run time.
+    if (const auto member = ProgramFormOf(fromFile)) {
+        part.file = ProgramFormOfClass(member->program, className);
+        if (part.file.isEmpty())
+            part.sought = className + u" in "_s + QDir::toNativeSeparators(member->program);
+        return part;
+    }
     const QStringList folders = Folders(fromFile);
     // The units the form's unit uses, where the unit of an ancestor or frame is named.
     for (const UsedUnit& used : UnitsUsedBy(fromFile, folders)) {
@@ -270,6 +287,25 @@ QString AncestorFiles::SoughtText(const QString& fromFile, const QString& what) 
            OtherExtension(formExtension_) + u" in "_s + folders.join(u", "_s);
 }
 
+QString AncestorFiles::FormNamed(const QString& fromFile, const QString& formName) {
+    if (project_)
+        if (const ProjectUnit* unit = project_->UnitOfForm(formName); unit && !unit->formFile.isEmpty())
+            return unit->formFile;
+    for (const QString& folder : Folders(fromFile))
+        for (const QString& form : FormFilesIn(folder)) {
+            const classlib::TStringList* text = Text(form);
+            if (!text || text->IsEmpty() || Folded(form) == Folded(fromFile))
+                continue;
+            const QString root = (*text)[0];
+            const qsizetype blank = root.indexOf(u' ');
+            const qsizetype colon = root.indexOf(u':');
+            if (blank > 0 && colon > blank &&
+                root.mid(blank + 1, colon - blank - 1).trimmed().compare(formName, Qt::CaseInsensitive) == 0)
+                return form;
+        }
+    return {};
+}
+
 PartFile AncestorFiles::Frame(const QString& fromFile, const QString& frameClass) {
     return ByClass(fromFile, frameClass);
 }
@@ -291,6 +327,11 @@ PartFile AncestorFiles::AncestorOfFile(const QString& file) {
     const QString key = Folded(file);
     if (auto it = ancestorOf_.find(key); it != ancestorOf_.end())
         return *it;
+    // Each level may ask for the ancestors of its candidates: the questions nest no deeper than a
+    // chain of ancestors goes, whatever the folders hold.
+    if (nesting_ >= kMaxNesting)
+        return {};
+    ++nesting_;
     ancestorOf_.insert(key, PartFile{}); // a cycle ends here
     PartFile part;
     if (const classlib::TStringList* text = Text(file);
@@ -299,14 +340,25 @@ PartFile AncestorFiles::AncestorOfFile(const QString& file) {
         part = Ancestor(file, RootClassText(*text), DeclaredNames(lines, true), DeclaredNames(lines, false));
     }
     ancestorOf_.insert(key, part);
+    --nesting_;
     return part;
+}
+
+const QHash<QString, QString>& AncestorFiles::OwnDeclared(const QString& file) {
+    auto it = ownDeclared_.find(file);
+    if (it == ownDeclared_.end()) {
+        const classlib::TStringList* text = Text(file);
+        it = ownDeclared_.insert(file,
+                                 text ? DeclaredClasses(ToLines(*text), false) : QHash<QString, QString>{});
+    }
+    return *it;
 }
 
 QHash<QString, QString> AncestorFiles::DeclaredWithAncestors(const QString& file, int depth) {
     const classlib::TStringList* text = Text(file);
     if (!text || text->IsEmpty())
         return {};
-    QHash<QString, QString> declared = DeclaredClasses(ToLines(*text), false);
+    QHash<QString, QString> declared = OwnDeclared(file);
     if (depth < kMaxLevels && (*text)[0].startsWith("inherited "_L1))
         if (const PartFile ancestor = AncestorOfFile(file); !ancestor.file.isEmpty()) {
             const QHash<QString, QString> inherited = DeclaredWithAncestors(ancestor.file, depth + 1);
@@ -327,6 +379,15 @@ bool AncestorFiles::DescendsFrom(const QString& file, const QString& base) {
     return false;
 }
 
+QStringList AncestorFiles::CandidateForms(const QString& descendantFile) {
+    if (const auto member = ProgramFormOf(descendantFile))
+        return ProgramFormPaths(member->program);
+    QStringList forms;
+    for (const QString& folder : Folders(descendantFile))
+        forms += FormFilesIn(folder);
+    return forms;
+}
+
 PartFile AncestorFiles::ByObjects(const QString& descendantFile, const QString& className,
                                   const QStringList& namesChanged, const QStringList& namesAll) {
     // No unit names the ancestor: a form (no frame for a form with a caption) that declares, itself
@@ -341,36 +402,35 @@ PartFile AncestorFiles::ByObjects(const QString& descendantFile, const QString& 
     if (!namesChanged.isEmpty() && descendant) {
         const QHash<QString, QString> changed = DeclaredClasses(ToLines(*descendant), true);
         const bool captioned = RootHasCaption(*descendant); // a frame is no ancestor of a form with a caption
-        for (const QString& folder : Folders(descendantFile))
-            for (const QString& form : FormFilesIn(folder)) {
-                const classlib::TStringList* text = Text(form);
-                if (Folded(form) == Folded(descendantFile) || !text || text->IsEmpty() ||
-                    (captioned && IsFrameText(*text)))
-                    continue;
-                const bool inheritedRoot = (*text)[0].startsWith("inherited "_L1);
-                if (!inheritedRoot && !(*text)[0].startsWith("object "_L1))
-                    continue;
-                if (inheritedRoot && DescendsFrom(form, descendantFile))
-                    continue; // a descendant of the form is none of its ancestors
-                const QHash<QString, QString> declared =
-                    inheritedRoot ? DeclaredWithAncestors(form, 0) : DeclaredClasses(ToLines(*text), false);
-                bool fits = true;
-                for (auto it = changed.begin(); fits && it != changed.end(); ++it)
-                    fits = declared.value(it.key()).compare(it.value(), Qt::CaseInsensitive) == 0;
-                qsizetype shared = 0;
-                for (const QString& name : namesAll) {
-                    const bool declaredThere = declared.contains(name.toLower());
-                    if (declaredThere && !changed.contains(name.toLower()))
-                        fits = false; // the descendant adds it: no ancestor holds it
-                    shared += declaredThere ? 1 : 0;
-                }
-                if (!fits || shared < bestCount)
-                    continue;
-                if (shared > bestCount)
-                    best.clear();
-                bestCount = shared;
-                best.push_back(PartFile{form, RootClassText(*text), {}});
+        for (const QString& form : CandidateForms(descendantFile)) {
+            const classlib::TStringList* text = Text(form);
+            if (Folded(form) == Folded(descendantFile) || !text || text->IsEmpty() ||
+                (captioned && IsFrameText(*text)))
+                continue;
+            const bool inheritedRoot = (*text)[0].startsWith("inherited "_L1);
+            if (!inheritedRoot && !(*text)[0].startsWith("object "_L1))
+                continue;
+            if (inheritedRoot && DescendsFrom(form, descendantFile))
+                continue; // a descendant of the form is none of its ancestors
+            const QHash<QString, QString> declared =
+                inheritedRoot ? DeclaredWithAncestors(form, 0) : OwnDeclared(form);
+            bool fits = true;
+            for (auto it = changed.begin(); fits && it != changed.end(); ++it)
+                fits = declared.value(it.key()).compare(it.value(), Qt::CaseInsensitive) == 0;
+            qsizetype shared = 0;
+            for (const QString& name : namesAll) {
+                const bool declaredThere = declared.contains(name.toLower());
+                if (declaredThere && !changed.contains(name.toLower()))
+                    fits = false; // the descendant adds it: no ancestor holds it
+                shared += declaredThere ? 1 : 0;
             }
+            if (!fits || shared < bestCount)
+                continue;
+            if (shared > bestCount)
+                best.clear();
+            bestCount = shared;
+            best.push_back(PartFile{form, RootClassText(*text), {}});
+        }
     }
     const auto contains = [&](const QString& file, const QString& base) {
         const QHash<QString, QString> all = DeclaredWithAncestors(file, 0);

@@ -45,10 +45,16 @@ public:
     // The form file of the frame class frameClass, placed by an "inline" object of fromFile.
     PartFile Frame(const QString& fromFile, const QString& frameClass);
 
+    // The form or data module file whose root is named formName ("MainForm", "DM"), for a reference
+    // from fromFile: the opened project's unit of that form, else a form file of the folders whose
+    // root has that name; empty when there is none.
+    QString FormNamed(const QString& fromFile, const QString& formName);
+
     // The form text of file as the engine reads it (cached); null when it cannot be read.
     const classlib::TStringList* Text(const QString& file);
 
 private:
+    // Cached, as FormFilesIn; by value, as the caches grow while a caller walks the list.
     QStringList Folders(const QString& fromFile);
     // The unit file of unitName as the opened project finds it: its units by name, then the folders.
     QString UnitFile(const QString& unitName, const QStringList& folders);
@@ -69,6 +75,9 @@ private:
     QString RootClassOf(const QString& file);
     QStringList FormFilesIn(const QString& folder);
     QString SoughtText(const QString& fromFile, const QString& what);
+    // The form files an ancestor recognised by its objects may be: those of the folders, or for a
+    // form inside a program the program's other forms.
+    QStringList CandidateForms(const QString& descendantFile);
     // The ancestor recognised by its objects, for a form whose unit does not name it.
     PartFile ByObjects(const QString& descendantFile, const QString& className,
                        const QStringList& namesChanged, const QStringList& namesAll);
@@ -78,14 +87,20 @@ private:
     bool DescendsFrom(const QString& file, const QString& base);
     // The objects a form file declares, with those of its ancestors: folded name -> class.
     QHash<QString, QString> DeclaredWithAncestors(const QString& file, int depth);
-    const QStringList& FoldersOfProject(const QString& projectFile);
+    // The objects the form file itself declares (cached).
+    const QHash<QString, QString>& OwnDeclared(const QString& file);
+    QStringList FoldersOfProject(const QString& projectFile);
 
     QString formExtension_;
     QStringList extraFolders_;
     std::optional<Project> project_;
     QHash<QString, QStringList> projectFolders_;
     QHash<QString, PartFile> ancestorOf_;
+    QHash<QString, QHash<QString, QString>> ownDeclared_;
+    int nesting_ = 0; // AncestorOfFile asked inside itself
     QHash<QString, QStringList> folderEntries_;
+    QHash<QString, QStringList> folders_;
+    QHash<QString, QStringList> formFiles_;
     QHash<QString, QString> unitTexts_;
     QHash<QString, std::shared_ptr<classlib::TStringList>> texts_; // null: unreadable
 };

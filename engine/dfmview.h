@@ -34,6 +34,12 @@ struct FormLoad {
     QStringList unresolved;
     // The classes of "inherited" and "inline" objects shown as placeholders: the form is not whole.
     QStringList inheritedPlaceholders;
+    // The missing list's lines for references to other forms' objects that stay open; not among
+    // missing either.
+    QStringList openReferences;
+    // The project the form was read in ("App (Debug, Win32)") and its file; empty without one.
+    QString project;
+    QString projectFile;
 };
 
 // Puts a created form where the viewer shows it (parents and shows it) before its placeholders

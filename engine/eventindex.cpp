@@ -1,6 +1,7 @@
 #include "engine/eventindex.h"
 
 #include "engine/formtext.h"
+#include "engine/references.h"
 #include "engine/textsearch.h"
 
 #include <algorithm>
@@ -84,6 +85,8 @@ void GetEventHandlers(FormLists& lists, const classlib::TStringList& SL) {
         const QString& line = SL[i];
         if (IsObjectLine(line))
             objectName = ObjectLineName(line);
+        else if (const QString imported = ImportedObjectName(line); !imported.isEmpty())
+            objectName = imported; // another form's object a reference names
         if (IsEventLine(line))
             lists.slEventHandlers.Add(objectName + u':' + line.trimmed());
     }

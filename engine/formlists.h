@@ -6,8 +6,10 @@
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -43,11 +45,15 @@ struct FormLists {
     // ancestors and frames first and merges them, as Delphi does; then the missing list names each
     // one not found. Off: the text is read as it stands, and the lists are those of the text alone.
     bool Inherit = false;
+    // Set: the bytes of the form file, read elsewhere (a version a repository keeps), which a load
+    // reads instead of the file; the file's name still says where its ancestors are looked for.
+    std::optional<QByteArray> FormBytes;
     // Folders the user adds to those searched for an ancestor's or frame's form file.
     QStringList AncestorFolders;
     // The project the last load read the form in ("Project1 (Debug, Win32)", project.h); empty when
     // no project file around the form names its unit, or inheritance is off.
     QString ProjectTitle;
+    QString ProjectFile; // that project's file
     // The form files the text of the last load came from: the file loaded first, then each
     // ancestor and frame merged into it, with the class each one's root declares.
     struct FormSource {
@@ -65,9 +71,17 @@ struct FormLists {
     // The ancestors and frames of the last load whose form file was not found (or that would
     // include themselves), as the missing list names them: "Vererbung: TForm1 ... nicht gefunden ...".
     QStringList UnresolvedParts;
+    // The references to objects of other forms the last load read from their files
+    // ("MainForm.actX", references.h), and the missing list's lines of those it did not find.
+    QStringList ResolvedReferences;
+    QStringList OpenReferences;
     // The classes of the "inherited" and "inline" objects the rewriting turned into placeholders,
     // whether inheritance is on or off: such a form is not shown whole.
     QStringList PlaceholderParts;
+    // The text of a form file as an editor holds it, unsaved: the loads read EditedText in place of
+    // the file EditedFile (the same file however its path is written). Empty: every file from disk.
+    QString EditedFile;
+    QString EditedText;
 
 private:
     const Dialect* dialect_;

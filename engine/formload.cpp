@@ -30,8 +30,11 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
     for (int i = 0; i < slMissing.Count(); ++i)
         (IsErrorLine(slMissing[i])            ? load.errors
          : IsUnresolvedPartLine(slMissing[i]) ? load.unresolved
+         : IsOpenReferenceLine(slMissing[i])  ? load.openReferences
                                               : load.missing)
             .append(slMissing[i]);
+    load.project = ProjectTitle;
+    load.projectFile = ProjectFile;
     load.inheritedPlaceholders = PlaceholderParts;
     for (const QString& item : SkippedItems)
         if (load.errors.contains(item, Qt::CaseInsensitive))

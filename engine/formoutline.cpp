@@ -2,6 +2,7 @@
 
 #include "engine/formtext.h"
 #include "engine/valuelines.h"
+#include "support/texthelpers.h"
 
 #include <array>
 
@@ -58,6 +59,16 @@ template <typename Lines> std::vector<OutlineObject> Build(const Lines& lines, i
                 open.push_back(int(outline.size()));
                 outline.push_back(std::move(object));
             }
+            ++i;
+            continue;
+        }
+        if (QStringView(line).trimmed().startsWith("Object "_L1)) {
+            // What the engine added (another form's objects a reference names) is none of the
+            // form's: passed over whole.
+            const int depth = support::LeadingBlanks(line);
+            for (++i;
+                 i < count && !(support::LeadingBlanks(lines[i]) == depth && lines[i].trimmed() == u"end"_s);)
+                ++i;
             ++i;
             continue;
         }

@@ -4,7 +4,9 @@
 #include "classlib/limits.h"
 #include "classlib/streaming/formfile.h"
 #include "classlib/streaming/formstream.h"
+#include "classlib/streaming/programresources.h"
 #include "classlib/textencoding.h"
+#include "engine/programforms.h"
 #include "engine/valuelines.h"
 #include "support/texthelpers.h"
 
@@ -27,12 +29,27 @@ qsizetype LineBreaks(QStringView text) {
 } // namespace
 
 void ReadFormText(const QString& fileName, TStringList& text) {
+    if (const auto member = ProgramFormOf(fileName)) { // a form inside a program: its bare stream
+        DecodeFormText(ReadProgramFormStream(*member), fileName, text);
+        return;
+    }
     const classlib::FormFile file(QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString());
-    const std::string_view bytes = file.Bytes();
+    if (classlib::streaming::ContainerOf(file.Bytes()) != classlib::streaming::ResourceContainer::None)
+        throw classlib::EReadError(QStringLiteral("%1 is a program or resource file; its forms are "
+                                                  "named %1:NAME (--list names them)")
+                                       .arg(QDir::toNativeSeparators(fileName)));
+    DecodeFormText(file.Bytes(), fileName, text);
+}
+
+void DecodeFormText(std::string_view bytes, const QString& fileName, TStringList& text) {
     const QString decoded =
         classlib::IsBinaryForm(bytes)
             ? QString::fromStdString(classlib::ResourceFormToText(bytes))
             : classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+    SetFormText(fileName, decoded, text);
+}
+
+void SetFormText(const QString& fileName, const QString& decoded, TStringList& text) {
     if (LineBreaks(decoded) > classlib::kMaxFormLines)
         throw classlib::EFOpenError(
             QStringLiteral("Cannot read file \"%1\". It has more than %2 lines, the limit "

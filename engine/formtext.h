@@ -8,6 +8,7 @@
 #include "support/texthelpers.h"
 
 #include <QString>
+#include <string_view>
 
 namespace engine {
 
@@ -17,6 +18,12 @@ using classlib::TStringList;
 // Raises classlib::EFOpenError when the file cannot be read or exceeds the size or line limits of
 // classlib/limits.h, and classlib::EReadError when a binary form is malformed.
 void ReadFormText(const QString& fileName, TStringList& text);
+// The same for the bytes of a form file read elsewhere (a version from a repository); fileName
+// names it in messages.
+void DecodeFormText(std::string_view bytes, const QString& fileName, TStringList& text);
+// Fills text with decoded, the text of the form file fileName as an editor holds it; raises
+// classlib::EFOpenError past the line limit as ReadFormText does.
+void SetFormText(const QString& fileName, const QString& decoded, TStringList& text);
 
 // Blanks (code 32) at the start of line; a tab ends the run.  "    Left = 8" -> 4, "\tx" -> 0.
 using support::LeadingBlanks;

@@ -4,6 +4,8 @@
 #include "engine/formlists.h"
 #include "engine/formmerge.h"
 #include "engine/formtext.h"
+#include "engine/knownclasses.h"
+#include "engine/references.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -45,44 +47,83 @@ bool IsUnresolvedPartLine(const QString& entry) {
     return entry.startsWith(kUnresolvedPartPrefix);
 }
 
+bool IsOpenReferenceLine(const QString& entry) {
+    return entry.startsWith(kOpenReferencePrefix);
+}
+
 void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TStringList& text) {
     lists.FormSources = {{fileName, text.IsEmpty() ? QString() : RootClassText(text)}};
     lists.LineOrigins.clear();
     lists.UnresolvedParts.clear();
     lists.ProjectTitle.clear();
+    lists.ProjectFile.clear();
+    lists.ResolvedReferences.clear();
+    lists.OpenReferences.clear();
     if (!lists.Inherit) {
         lists.PlaceholderParts = RemainingInheritedParts(ToLines(text));
         return;
     }
     AncestorFiles finder(QString(lists.dialect().formExtension), lists.AncestorFolders, fileName);
-    if (finder.OpenedProject())
+    if (finder.OpenedProject()) {
         lists.ProjectTitle = finder.OpenedProject()->Title();
+        lists.ProjectFile = finder.OpenedProject()->file;
+    }
     const Lines read = WithOrigins(text, 0);
-    if (!HasInheritedParts(read)) {
+    const bool inherits = HasInheritedParts(read);
+    std::vector<UnresolvedPart> unresolved;
+    QHash<QString, QString> sought;
+    Lines merged = read;
+    if (inherits) {
+        const PartLookup lookup = [&](const PartQuery& query) -> std::optional<FoundPart> {
+            const int from = SourceOf(query.origin);
+            if (from < 0 || size_t(from) >= lists.FormSources.size())
+                return std::nullopt;
+            const QString& fromFile = lists.FormSources[size_t(from)].file;
+            const PartFile part =
+                query.kind == PartKind::Ancestor
+                    ? finder.Ancestor(fromFile, query.className, query.namesChanged, query.namesAll)
+                    : finder.Frame(fromFile, query.className);
+            const classlib::TStringList* found = part.file.isEmpty() ? nullptr : finder.Text(part.file);
+            if (!found || found->IsEmpty()) {
+                sought.insert(QueryKey(query.kind, query.className, from), part.sought);
+                return std::nullopt;
+            }
+            const int source = int(lists.FormSources.size());
+            lists.FormSources.push_back({part.file, RootClassText(*found)});
+            return FoundPart{WithOrigins(*found, source), RootClassText(*found)};
+        };
+        merged = MergeInheritance(read, lookup, unresolved);
+    }
+
+    // References to other forms' objects, read from their files.
+    const OtherFormLookup otherForm = [&](const QString& formName,
+                                          qintptr origin) -> std::optional<FoundPart> {
+        const int from = SourceOf(origin);
+        if (from < 0 || size_t(from) >= lists.FormSources.size())
+            return std::nullopt;
+        const QString file = finder.FormNamed(lists.FormSources[size_t(from)].file, formName);
+        const classlib::TStringList* found = file.isEmpty() ? nullptr : finder.Text(file);
+        if (!found || found->IsEmpty())
+            return std::nullopt;
+        const int source = int(lists.FormSources.size());
+        lists.FormSources.push_back({file, RootClassText(*found)});
+        return FoundPart{WithOrigins(*found, source), RootClassText(*found)};
+    };
+    RegisterKnownClasses(lists.dialect());
+    KnownClassTest known(lists.dialect());
+    const ReferenceResult references =
+        ImportReferences(merged, otherForm, [&](const QString& className) { return known(className); });
+    lists.ResolvedReferences = references.resolved;
+    for (const QString& open : references.open) {
+        const QString line = kOpenReferencePrefix + open;
+        lists.OpenReferences.append(line);
+        lists.slMissing.Add(line);
+    }
+    if (!inherits && references.resolved.isEmpty()) {
+        lists.FormSources.resize(1);
         lists.PlaceholderParts.clear();
         return;
     }
-    QHash<QString, QString> sought;
-    const PartLookup lookup = [&](const PartQuery& query) -> std::optional<FoundPart> {
-        const int from = SourceOf(query.origin);
-        if (from < 0 || size_t(from) >= lists.FormSources.size())
-            return std::nullopt;
-        const QString& fromFile = lists.FormSources[size_t(from)].file;
-        const PartFile part =
-            query.kind == PartKind::Ancestor
-                ? finder.Ancestor(fromFile, query.className, query.namesChanged, query.namesAll)
-                : finder.Frame(fromFile, query.className);
-        const classlib::TStringList* found = part.file.isEmpty() ? nullptr : finder.Text(part.file);
-        if (!found || found->IsEmpty()) {
-            sought.insert(QueryKey(query.kind, query.className, from), part.sought);
-            return std::nullopt;
-        }
-        const int source = int(lists.FormSources.size());
-        lists.FormSources.push_back({part.file, RootClassText(*found)});
-        return FoundPart{WithOrigins(*found, source), RootClassText(*found)};
-    };
-    std::vector<UnresolvedPart> unresolved;
-    Lines merged = MergeInheritance(read, lookup, unresolved);
 
     for (const UnresolvedPart& part : unresolved) {
         QString line;

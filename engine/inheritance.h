@@ -16,10 +16,13 @@ struct FormLists;
 // The missing list's line for an ancestor or frame whose form file was not found.
 inline constexpr QLatin1StringView kUnresolvedPartPrefix{"Vererbung: "};
 bool IsUnresolvedPartLine(const QString& entry);
+// The missing list's line for a reference to another form's object that stays open (references.h).
+bool IsOpenReferenceLine(const QString& entry);
 
-// Fills FormSources (the loaded file first) and PlaceholderParts; with lists.Inherit set, merges the
-// ancestors and frames into text, records LineOrigins and UnresolvedParts and adds each of these to
-// slMissing. Off, text stays exactly as read.
+// Fills FormSources (the loaded file first) and PlaceholderParts; with lists.Inherit set, reads the
+// form in its project's context (ProjectTitle): merges the ancestors and frames into text, imports
+// the objects of other forms it refers to (references.h), records LineOrigins, UnresolvedParts and
+// the references, and adds what stays open to slMissing. Off, text stays exactly as read.
 void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TStringList& text);
 
 // The form files whose units may hold the handler of an events popup item ("OnClick =

@@ -6,24 +6,45 @@
 #include "engine/formtext.h"
 #include "engine/inheritance.h"
 
+#include <QFileInfo>
+
 namespace engine {
 
-void ReadDialectFormText(FormLists& lists, const QString& fileName, classlib::TStringList& text) {
-    if (!lists.dialect().mergesPlatformViews) {
+namespace {
+
+// The file's text, or the editor's when it is the file an editor holds.
+void ReadOwnText(const FormLists& lists, const QString& fileName, classlib::TStringList& text) {
+    if (!lists.EditedFile.isEmpty() &&
+        QFileInfo(lists.EditedFile).absoluteFilePath() == QFileInfo(fileName).absoluteFilePath())
+        SetFormText(fileName, lists.EditedText, text);
+    else
         ReadFormText(fileName, text);
+}
+
+} // namespace
+
+void ReadDialectFormText(FormLists& lists, const QString& fileName, classlib::TStringList& text) {
+    if (lists.FormBytes) { // one version of the file, without its platform views
+        DecodeFormText(std::string_view(lists.FormBytes->constData(), size_t(lists.FormBytes->size())),
+                       fileName, text);
+        ResolveInheritance(lists, fileName, text);
+        return;
+    }
+    if (!lists.dialect().mergesPlatformViews) {
+        ReadOwnText(lists, fileName, text);
         ResolveInheritance(lists, fileName, text);
         return;
     }
     const PlatformChoice choice = SelectPlatform(fileName);
     lists.APlatform = choice.platform;
     classlib::UsePlatformLook(choice.platform); // the form's controls are made in their platform's look
-    ReadFormText(choice.masterName, text);
+    ReadOwnText(lists, choice.masterName, text);
     // The master's ancestors first: the view changes the objects of the whole form.
     ResolveInheritance(lists, choice.masterName, text);
     if (choice.viewName.isEmpty())
         return;
     classlib::TStringList viewText;
-    ReadFormText(choice.viewName, viewText);
+    ReadOwnText(lists, choice.viewName, viewText);
     Lines master = ToLines(text);
     MergeView(master, ToLines(viewText));
     MergeViewRootSize(master, ToLines(viewText));

@@ -139,17 +139,14 @@ void ReadPascalProject(Project& project, const QString& text) {
         ClauseAfter(code, project.kind == ProjectKind::Package ? u"contains"_s : u"uses"_s);
     // "Unit1 in 'sub\Unit1.pas' {Form1}", "DM in 'DM.pas' {DataModule1: TDataModule}", "Forms".
     static const QRegularExpression entry(
-        u"(?:\\{\\$[^}]*\\}\\s*)*([A-Za-z_][\\w.]*)(?:\\s+in\\s+'([^']*)'(?:\\s*\\{\\s*([A-Za-z_]\\w*)"
+        u"([A-Za-z_][\\w.]*)(?:\\s+in\\s+'([^']*)'(?:\\s*\\{\\s*([A-Za-z_]\\w*)"
         "(?:\\s*:\\s*([A-Za-z_]\\w*))?\\s*\\})?)?"_s,
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression braces(u"\\{[^}]*\\}"_s);
     for (const QString& raw : clause.split(u',')) {
         QString part = raw.trimmed();
-        // A comment before the entry is none of it; the form's comment comes after the path.
-        while (part.startsWith(u'{') && part.indexOf(u'}') > 0 &&
-               !part.contains(u"in '"_s, Qt::CaseInsensitive))
-            part = part.mid(part.indexOf(u'}') + 1).trimmed();
-        while (part.startsWith(u'{') && part.indexOf(u'}') > 0 && part.indexOf(u'}') < part.indexOf(u'\''))
+        // A comment or directive before the entry is none of it; the form's comment comes after the path.
+        while (part.startsWith(u'{') && part.indexOf(u'}') > 0)
             part = part.mid(part.indexOf(u'}') + 1).trimmed();
         const QRegularExpressionMatch m = entry.match(part);
         // A unit without a path is one of a library's ("Forms"), as the Project Manager lists it not.
@@ -219,17 +216,25 @@ private:
         return value;
     }
     bool Not() {
-        Blanks();
-        if (pos_ < text_.size() && text_[pos_] == u'!' &&
-            (pos_ + 1 >= text_.size() || text_[pos_ + 1] != u'=')) {
+        bool negated = false;
+        for (Blanks(); pos_ < text_.size() && text_[pos_] == u'!' &&
+                       (pos_ + 1 >= text_.size() || text_[pos_ + 1] != u'=');
+             Blanks()) {
             ++pos_;
-            return !Not();
+            negated = !negated;
         }
-        return Comparison();
+        return Comparison() != negated;
     }
     bool Comparison() {
         if (Take("("_L1)) {
+            // A condition nested deeper than any project writes one is none.
+            if (++nesting_ > kMaxNesting) {
+                ok_ = false;
+                pos_ = text_.size();
+                return false;
+            }
             const bool value = Or();
+            --nesting_;
             ok_ = ok_ && Take(")"_L1);
             return value;
         }
@@ -278,6 +283,8 @@ private:
     QDir base_;
     qsizetype pos_ = 0;
     bool ok_ = true;
+    int nesting_ = 0;
+    static constexpr int kMaxNesting = 64;
 };
 
 struct Item {

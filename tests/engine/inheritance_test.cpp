@@ -445,6 +445,32 @@ TEST_F(InheritanceFiles, AFrameInsideAFrameIsFoundThroughTheSearchPath) {
     EXPECT_EQ(view.ProjectTitle, u"App (Debug, Win32)"_s);
 }
 
+// A C++Builder project: the unit's header names the ancestor class and includes its header, which
+// lies in a folder of the project's include path.
+TEST_F(InheritanceFiles, ACppBuilderFormFindsItsAncestorThroughTheIncludePath) {
+    Write(u"shared/BaseDlg.h"_s, u"class TBaseDlg : public TForm\n{\n};\n"_s);
+    Write(u"shared/BaseDlg.cpp"_s, u"#include \"BaseDlg.h\"\n"_s);
+    Write(u"shared/BaseDlg.dfm"_s, u"object BaseDlg: TBaseDlg\n  Caption = 'Base'\n  object bnOK: TButton\n"
+                                   "  end\nend\n"_s);
+    // Another base form with the same button: the objects alone would not tell which one it is.
+    Write(u"shared/OtherDlg.dfm"_s, u"object OtherDlg: TOtherDlg\n  object bnOK: TButton\n  end\nend\n"_s);
+    Write(u"app/Child.h"_s, u"#include \"BaseDlg.h\"\nclass TChildDlg : public TBaseDlg\n{\n};\n"_s);
+    Write(u"app/Child.cpp"_s, u"#include \"Child.h\"\n"_s);
+    Write(u"app/Child.dfm"_s, u"inherited ChildDlg: TChildDlg\n  inherited bnOK: TButton\n    Left = 7\n"
+                              "  end\nend\n"_s);
+    Write(
+        u"app/App.cbproj"_s,
+        u"<Project><PropertyGroup><IncludePath>..\\shared;$(IncludePath)</IncludePath></PropertyGroup>"
+        "<ItemGroup><CppCompile Include=\"Child.cpp\"><Form>ChildDlg</Form><DependentOn>Child.h</DependentOn>"
+        "</CppCompile></ItemGroup></Project>"_s);
+    TDFMView view(VclDialect());
+    EXPECT_EQ(Read(view, u"app/Child.dfm"_s), u"inherited ChildDlg: TChildDlg\n  Caption = 'Base'\n"
+                                              "  object bnOK: TButton\n    Left = 7\n  end\nend\n"_s);
+    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
+    ASSERT_EQ(view.FormSources.size(), 2u);
+    EXPECT_EQ(view.FormSources[1].file, Path(u"shared/BaseDlg.dfm"_s));
+}
+
 TEST_F(InheritanceFiles, OffTheTextAndTheListsStayAsRead) {
     WriteBase(u"."_s);
     Write(u"Child.pas"_s, u"unit Child;\ninterface\ntype\n  TFormChild = class(TFormBase)\n  end;\nend.\n"_s);
@@ -469,6 +495,13 @@ TEST(AncestorFiles, UnitDeclarationsUsesClausesAndProjects) {
     EXPECT_EQ(UsedUnits(UnitLanguage::Pascal,
                         u"uses Forms, {Old,} Base in 'x\\Base.pas';\nimplementation\nuses A;"_s),
               (QStringList{u"Forms"_s, u"Base"_s, u"A"_s}));
+    // A C++Builder header: the class and the headers of the units it uses.
+    EXPECT_EQ(AncestorClassIn(UnitLanguage::Cpp, u"class PACKAGE TForm2 : public TForm1\n{"_s, u"TForm2"_s),
+              u"TForm1"_s);
+    EXPECT_TRUE(DeclaresClass(UnitLanguage::Cpp, u"class TFrame1 : public TFrame {"_s, u"TFrame1"_s));
+    EXPECT_EQ(UsedUnits(UnitLanguage::Cpp,
+                        u"#include <vcl.h>\n#include \"base/Base.h\"\n  #include \"Other.hpp\"\n"_s),
+              (QStringList{u"base/Base.h"_s, u"Other.hpp"_s}));
 }
 
 } // namespace
@@ -479,6 +512,7 @@ TEST(AncestorFiles, UnitDeclarationsUsesClausesAndProjects) {
 #include "tests/testsupport/corpus.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 #include <iostream>
 
@@ -610,6 +644,43 @@ TEST(InheritanceCorpus, FormsWithTheirAncestorsPresentMergeWhole) {
               << " read at least one ancestor or frame from its form file, " << gainedAll
               << " of them every one; " << present << " have their ancestor and frames in the corpus, "
               << whole << " of these merged without a placeholder\n";
+}
+
+} // namespace
+
+namespace {
+
+// The references to other forms' objects over the corpus: how many forms name one, how many of
+// those read at least one (and every one) from the other form's file; printed, for the record.
+// Each resolved reference names a copy the text holds.
+TEST(InheritanceCorpus, ReferencesToOtherFormsAreReadFromTheirFiles) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    static const QRegularExpression dotted(u"^\\s+[A-Za-z_][\\w.]* = [A-Za-z_]\\w*\\.[A-Za-z_]\\w*\\s*$"_s,
+                                           QRegularExpression::MultilineOption);
+    int naming = 0, some = 0, all = 0;
+    for (const testsupport::CorpusFile& f : testsupport::CorpusFiles()) {
+        if (f.kind == u"fmx-view"_s || testsupport::IsDamaged(f))
+            continue;
+        classlib::TStringList text;
+        try {
+            ReadFormText(f.path, text);
+        } catch (const classlib::Exception&) {
+            continue;
+        }
+        if (!dotted.match(text.Text()).hasMatch())
+            continue;
+        ++naming;
+        TDFMView view(f.path.endsWith(u".fmx"_s, Qt::CaseInsensitive) ? FmxDialect() : VclDialect());
+        view.Inherit = true;
+        ASSERT_NO_THROW(PrepareFormText(view, f.path, RewriteOptions{})) << f.name.toStdString();
+        for (const QString& reference : view.ResolvedReferences)
+            EXPECT_TRUE(view.slOrgDFM.Text().contains(u"  Object "_s + reference.section(u'.', 0, 0) + u'_'))
+                << f.name.toStdString() << ": " << reference.toStdString();
+        some += view.ResolvedReferences.isEmpty() ? 0 : 1;
+        all += !view.ResolvedReferences.isEmpty() && view.OpenReferences.isEmpty() ? 1 : 0;
+    }
+    std::cout << naming << " forms name objects of other forms; " << some
+              << " read at least one of them from the other form's file, " << all << " every one\n";
 }
 
 } // namespace

@@ -77,11 +77,13 @@ const char16_t kDproj[] = uR"xml(<Project xmlns="http://schemas.microsoft.com/de
 
 TEST_F(ProjectFiles, DprojTakesTheDefaultConfigurationsGroupsAndItsUnitsWithTheirForms) {
     Write(u"App.dproj"_s, QString::fromUtf16(kDproj));
-    Write(u"App.dpr"_s, u"program App;\nuses\n  Forms,\n  Main in 'src\\Main.pas' {MainForm},\n"
-                        "  Data in 'src\\Data.pas' {DM: TDataModule},\n  Extra in 'more\\Extra.pas';\n"
-                        "{$R *.res}\nbegin\n  Application.Initialize;\n"
-                        "  Application.CreateForm(TDM, DM);\n  // Application.CreateForm(TOld, Old);\n"
-                        "  Application.CreateForm(TMainForm, MainForm);\n  Application.Run;\nend.\n"_s);
+    Write(
+        u"App.dpr"_s,
+        u"program App;\nuses\n  Forms,\n  Main in 'src\\Main.pas' {MainForm},\n"
+        "  Data in 'src\\Data.pas' {DM: TDataModule},\n  {$IFDEF DEBUG}Extra in 'more\\Extra.pas'{$ENDIF};\n"
+        "{$R *.res}\nbegin\n  Application.Initialize;\n"
+        "  Application.CreateForm(TDM, DM);\n  // Application.CreateForm(TOld, Old);\n"
+        "  Application.CreateForm(TMainForm, MainForm);\n  Application.Run;\nend.\n"_s);
     Write(u"src/Main.pas"_s, u"unit Main;"_s);
     Write(u"src/Main.dfm"_s, u"object MainForm: TMainForm\nend\n"_s);
     Write(u"src/Data.pas"_s, u"unit Data;"_s);
@@ -188,6 +190,12 @@ TEST_F(ProjectFiles, BrokenProjectFilesSayWhatFailedAndGiveWhatWasRead) {
         << bad.problems[0].toStdString();
     ASSERT_EQ(bad.units.size(), 1u);
     EXPECT_EQ(bad.units[0].formName, u"A"_s);
+    // A condition nested beyond reason is false, and the reader stays on its feet.
+    Write(u"Deep.dproj"_s, u"<Project><PropertyGroup Condition=\""_s + QString(100000, u'(') +
+                               u"'a'=='a'\"><DCC_UnitSearchPath>deep</DCC_UnitSearchPath></PropertyGroup>"
+                               "<PropertyGroup Condition=\"!!('$(X)'=='')\"><DCC_UnitSearchPath>flat"
+                               "</DCC_UnitSearchPath></PropertyGroup></Project>"_s);
+    EXPECT_EQ(ReadProject(Path(u"Deep.dproj"_s)).searchPath, QStringList{Path(u"flat"_s)});
     const Project none = ReadProject(Path(u"Missing.dpr"_s));
     EXPECT_EQ(none.problems, QStringList{u"Missing.dpr: nicht lesbar"_s});
     EXPECT_TRUE(none.units.empty());

@@ -1,5 +1,6 @@
 #include "tests/testsupport/tempfiles.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@ namespace testsupport {
 
 QString TempFiles::Write(const QString& name, const QByteArray& bytes) {
     const QString path = dir_.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath()); // "sub/Unit1.dfm" makes its folder
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write test file %s", qPrintable(path));

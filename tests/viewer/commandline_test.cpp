@@ -203,8 +203,8 @@ TEST(CommandLine, GalleryTakesProjectsAndFoldersWithItsFlags) {
 TEST(CommandLine, UsageListsEveryOption) {
     const QString usage = Usage(QStringLiteral("vclloupe"));
     for (const char* option :
-         {"--text FILE", "--to-binary IN OUT", "--render FILE -o OUT.png", "--thumbnail SIZE FILE OUT.png",
-          "--gallery PROJECT|DIR... -o OUTDIR", "--help", "--version"})
+         {"--text FILE", "--to-binary IN OUT", "--render FILE -o OUT.png", "--diff OLD NEW",
+          "--thumbnail SIZE FILE OUT.png", "--gallery PROJECT|DIR... -o OUTDIR", "--help", "--version"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(option))) << option;
 }
 
@@ -326,4 +326,43 @@ TEST(CommandLine, FormCommandsGivenAUnitReadTheFormBesideIt) {
     CommandLine window = ParseCommandLine({path("Basics.cpp")});
     FormsOfUnits(window, engine::VclDialect());
     EXPECT_EQ(window.file, path("Basics.cpp"));
+}
+
+// --diff OLD NEW: the text diff needs no widgets; -o (and --overlay) makes pictures, which do.
+TEST(CommandLine, DiffTakesTwoVersionsAndAnOptionalPicture) {
+    const struct {
+        std::initializer_list<const char*> args;
+        std::initializer_list<const char*> files;
+        const char* output;
+        bool overlay, widgets, error;
+    } cases[] = {
+        {{"--diff", "a.dfm", "HEAD~1:b.dfm"}, {"a.dfm", "HEAD~1:b.dfm"}, "", false, false, false},
+        {{"--diff", "-o", "d.png", "a.dfm", "b.dfm", "--overlay"},
+         {"a.dfm", "b.dfm"},
+         "d.png",
+         true,
+         true,
+         false},
+        {{"--diff", "a.dfm", "b.dfm", "-o", "d.html", "--designtime"},
+         {"a.dfm", "b.dfm"},
+         "d.html",
+         false,
+         true,
+         false},
+        {{"--diff", "a.dfm"}, {"a.dfm"}, "", false, false, true},
+        {{"--diff", "a.dfm", "b.dfm", "c.dfm"}, {"a.dfm", "b.dfm"}, "", false, false, true},
+        {{"--diff", "a.dfm", "b.dfm", "--size", "10x10x"}, {"a.dfm", "b.dfm"}, "", false, false, true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        const QString where = Args(c.args).join(QLatin1Char(' '));
+        EXPECT_EQ(cl.command, Command::Diff) << where.toStdString();
+        EXPECT_EQ(cl.files, Args(c.files)) << where.toStdString();
+        EXPECT_EQ(cl.output, QString::fromUtf8(c.output)) << where.toStdString();
+        EXPECT_EQ(cl.overlay, c.overlay) << where.toStdString();
+        EXPECT_EQ(cl.needsWidgets, c.widgets) << where.toStdString();
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << where.toStdString() << ' ' << cl.error.toStdString();
+    }
+    // --overlay belongs to --diff.
+    EXPECT_FALSE(ParseCommandLine(Args({"--render", "a.dfm", "-o", "a.png", "--overlay"})).error.isEmpty());
 }

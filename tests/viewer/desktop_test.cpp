@@ -10,6 +10,7 @@
 #include "viewer/window/desktoptools.h"
 #include "viewer/window/findbar.h"
 #include "viewer/window/formzoom.h"
+#include "viewer/window/projectpane.h"
 #include "viewer/window/recentfiles.h"
 #include "viewer/window/structurepane.h"
 
@@ -161,6 +162,51 @@ TEST_F(DesktopTest, OpenByDialogAndByDropGoesThroughTheFirstLoadAndFillsTheRecen
     EXPECT_EQ(w->pnFileName->text(), u"FrameAddress.dfm"_s);
     EXPECT_EQ(RecentMenu(*w).front(), Project(u"FrameAddress.dfm"_s));
     EXPECT_EQ(RecentMenu(*w).size(), 3);
+}
+
+// A form of a project: the header names the project, the project pane lists its units with their
+// forms, and a double click opens one; a project file opened shows in the source view with the
+// pane open.
+TEST_F(DesktopTest, TheProjectIsNamedAndItsPaneListsAndOpensTheUnits) {
+    QFile dpr(Project(u"Orders.dpr"_s));
+    ASSERT_TRUE(dpr.open(QIODevice::WriteOnly));
+    dpr.write("program Orders;\nuses\n  Forms,\n  MainForm in 'MainForm.pas' {FormMain},\n"
+              "  FrameAddress in 'FrameAddress.pas' {FrameAddress: TFrame};\nbegin\n"
+              "  Application.CreateForm(TFormMain, FormMain);\nend.\n");
+    dpr.close();
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    TDesktopTools& tools = *w->Desktop();
+    EXPECT_TRUE(tools.lbProject->isVisible());
+    EXPECT_EQ(tools.lbProject->text(), u"Projekt: Orders"_s);
+    ASSERT_TRUE(tools.bnProject->isEnabled());
+    EXPECT_FALSE(tools.pnProject->isVisible());
+    tools.bnProject->click();
+    ASSERT_TRUE(tools.pnProject->isVisible());
+    QTreeWidget* tree = tools.pnProject->tvProject;
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->text(0), u"MainForm: FormMain *"_s);
+    EXPECT_EQ(root->child(1)->text(0), u"FrameAddress: FrameAddress (TFrame)"_s);
+    emit tree->itemDoubleClicked(root->child(1), 0);
+    EXPECT_EQ(w->pnFileName->text(), u"FrameAddress.dfm"_s);
+    EXPECT_NE(TF_VCLWindowDisplay::FindFormComponent(w->DFMView.FormDyna, u"EditStreet"_s), nullptr);
+
+    tools.bnProject->click(); // closed, then opened again by the project file itself
+    ASSERT_FALSE(tools.pnProject->isVisible());
+    ASSERT_TRUE(tools.Open(Project(u"Orders.dpr"_s)));
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_EQ(w->pnFileName->text(), u"Orders.dpr"_s);
+    EXPECT_TRUE(w->AdvMemo1->text().contains(u"program Orders;"_s));
+    EXPECT_TRUE(tools.pnProject->isVisible());
+    EXPECT_EQ(tools.lbProject->text(), u"Projekt: Orders"_s);
+
+    // A form of no project: the header names none, and the pane goes.
+    ASSERT_TRUE(QFile::remove(Project(u"Orders.dpr"_s)));
+    ASSERT_TRUE(tools.Open(Project(u"MainForm.dfm"_s)));
+    EXPECT_FALSE(tools.lbProject->isVisible());
+    EXPECT_FALSE(tools.pnProject->isVisible());
 }
 
 TEST_F(DesktopTest, RecentFilesKeepTheLatestFirstUpToTheLimitAndRefuseWhatTheWindowCannotShow) {

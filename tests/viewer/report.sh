@@ -2,7 +2,7 @@
 # `--report FILE` names, for each missing class, the plug-in beside the program that supplies it, in
 # both programs alike: fmxloupe with the sample plug-in FMXSampleShapes.so, vclloupe with its bundled
 # plug-ins VCLStandard.so and VCLStandIns.so; a class no plug-in lists says so, and without the
-# plug-ins every class says so.
+# plug-ins every class says so. A form of a project names it first.
 # Arguments: fmxloupe, its console and window libraries, FMXSampleShapes.so, then the same of vclloupe
 # with VCLStandard.so and VCLStandIns.so.
 set -u
@@ -63,6 +63,14 @@ expect "$tmp/fmx/$(basename "$1")" "$tmp/Shapes.h" "Unit: Shapes.cpp, Shapes.h (
     "  TCircle  (plug-in FMXSampleShapes.so)"
 expect "$tmp/vcl/$(basename "$5")" "$tmp/Panels.pas" "Unit: Panels.pas (Pascal)" \
     "  TStackPanel  (plug-in VCLStandard.so)"
+
+# Read in its project, the form's report names the project first.
+mkdir -p "$tmp/proj"
+form proj/Panels.dfm 'object Form1: TForm1\n  object Odd1: TMadeUpThing\n  end\nend'
+printf 'program Tools;\nuses\n  Panels in '"'"'Panels.pas'"'"' {Form1};\nbegin\nend.\n' >"$tmp/proj/Tools.dpr"
+printf 'unit Panels;\nend.\n' >"$tmp/proj/Panels.pas"
+expect "$tmp/vcl/$(basename "$5")" "$tmp/proj/Panels.dfm" "Project: Tools: $tmp/proj/Tools.dpr" \
+    "  TMadeUpThing  (no plug-in)"
 
 [ $failed -eq 0 ] && echo "report: all passed"
 exit $((failed > 0))

@@ -441,6 +441,25 @@ end.
 
 } // namespace
 
+// The example project's order history: its buttons take the data module's actions, and the
+// action's OnExecute leads into the data module's unit.
+TEST_F(VclWindowTest, AnActionOfTheDataModuleGivesItsCaptionAndLeadsToItsUnit) {
+    auto w = Open(Project(u"OrderHistory.dfm"_s));
+    auto* button = qobject_cast<QPushButton*>(WidgetOf(Find(*w, u"ButtonPrint"_s)));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), u"&Drucken"_s);
+    ClickOn(*w, Find(*w, u"ButtonPrint"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    QList<QAction*> items = w->PopEvents->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[2]->text(), u"DataOrders_actPrint:OnExecute = actPrintExecute"_s);
+    QTest::mouseClick(w->PopEvents, Qt::LeftButton, {}, w->PopEvents->actionGeometry(items[2]).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
+    EXPECT_EQ(w->pnFileName->text(), u"OrderData.pas"_s);
+    EXPECT_EQ(w->ActiveLine(),
+              LineOf(Project(u"OrderData.pas"_s), u"procedure TDataOrders.actPrintExecute"_s));
+}
+
 TEST_F(VclWindowTest, ControlsLinkedToAnActionOfferItsOnExecute) {
     for (const auto& [name, text] :
          {std::pair{"Actions.dfm", kActionsForm}, std::pair{"Actions.pas", kActionsUnit}}) {

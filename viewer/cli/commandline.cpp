@@ -71,6 +71,24 @@ constexpr std::array kOptions = {
         "                         project's folder"_L1,
         true, true},
     OptionRow{"--gallery-worker"_L1, Command::GalleryWorker, 0, false, {}, true, true},
+    OptionRow{"--diff"_L1, Command::Diff, 2, false,
+              "--diff OLD NEW [-o OUT.png|OUT.html] [--overlay] [--designtime] [--look NAME]\n"
+              "                         compare two versions of a form as forms: objects added, removed,\n"
+              "                         moved, renamed, properties changed (not the text's layout); OLD\n"
+              "                         and NEW are files or REV:path (read with git show); exit 0 when\n"
+              "                         the same, 1 when different, 2 on errors; -o: both pictures side by\n"
+              "                         side (--overlay: one) with the changed controls framed, or an HTML\n"
+              "                         page with the pictures and the text diff"_L1,
+              false, true},
+    OptionRow{"--list"_L1, Command::List, 1, false,
+              "--list PROGRAM         print the forms a program (.exe, .dll, .bpl) or resource file (.res)\n"
+              "                         carries: resource name, root object and class, size; the other\n"
+              "                         commands read one as PROGRAM:NAME (or FILE --form NAME)"_L1},
+    OptionRow{
+        "--serve"_L1, Command::Serve, 0, false,
+        "--serve                the preview service for editors: JSON-RPC 2.0 on standard input and\n"
+        "                         output (Content-Length framing), without a window, until input ends"_L1,
+        true},
     OptionRow{"--help"_L1, Command::Help, 0, false, "--help                 print this help"_L1},
     OptionRow{"--version"_L1, Command::Version, 0, false, "--version              print the version"_L1},
 };
@@ -116,6 +134,8 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
             result.timeout = args[++i].toInt(&ok);
             if (!ok || result.timeout < 1 || result.timeout > 86400)
                 result.error = u"--timeout needs seconds from 1 to 86400, not "_s + args[i];
+        } else if (arg == u"--overlay"_s && result.command == Command::Diff) {
+            result.overlay = true;
         } else if (arg == u"-o"_s && hasValue) {
             result.output = args[++i];
         } else if (arg == u"--look"_s && hasValue) {
@@ -132,9 +152,18 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
             result.files = {arg};
         } else if (result.command == Command::Gallery) {
             result.files.append(arg); // several projects and folders
+        } else if (result.command == Command::Diff && result.files.size() == 1) {
+            result.files.append(arg);
         } else {
             result.error = u"unexpected argument "_s + arg;
         }
+    }
+    if (result.command == Command::Diff) {
+        // The text diff needs Qt Core only; the pictures create both forms.
+        if (result.error.isEmpty() && result.files.size() != 2)
+            result.error = args.front() + u" needs two files"_s;
+        result.needsWidgets = !result.output.isEmpty();
+        return;
     }
     if (result.error.isEmpty() && result.file.isEmpty() && result.command != Command::GalleryWorker)
         result.error = args.front() + u" needs a file"_s;
@@ -148,9 +177,12 @@ CommandLine ParseCommandLine(const QStringList& given) {
     CommandLine result;
     // Inheritance is a flag of every console command, wherever it stands; the last one counts.
     QStringList args;
-    for (const QString& arg : given) {
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString& arg = given[i];
         if (arg == u"--inherit"_s || arg == u"--no-inherit"_s)
             result.inherit = arg == u"--inherit"_s;
+        else if (arg == u"--form"_s && i + 1 < given.size())
+            result.form = given[++i];
         else
             args.append(arg);
     }
@@ -222,6 +254,10 @@ CommandLine ParseCommandLine(const QStringList& given) {
     return result;
 }
 
+const QStringList& ControlLooks() {
+    return kLooks;
+}
+
 CommandLine ParseArguments(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
@@ -238,10 +274,13 @@ QString Usage(const QString& program) {
     for (const OptionRow& row : kOptions)
         if (!row.help.isEmpty()) // the gallery's worker is no command of the user's
             text += u"  "_s + row.help + u'\n';
-    text += u"  --inherit, --no-inherit\n"_s
-            u"                         with any command that reads a form: merge the form files of its\n"_s
-            u"                         ancestors and frames first, as Delphi does (the default), or read\n"_s
-            u"                         the form as it stands (inherited parts become placeholders)\n"_s;
+    text +=
+        u"  --inherit, --no-inherit\n"_s
+        u"                         with any command that reads a form: merge the form files of its\n"_s
+        u"                         ancestors and frames first, as Delphi does (the default), or read\n"_s
+        u"                         the form as it stands (inherited parts become placeholders)\n"_s
+        u"  --form NAME            with any command that reads a form, given a program or resource file:\n"_s
+        u"                         its form NAME (resource name or root class), as PROGRAM:NAME names it\n"_s;
     return text;
 }
 

@@ -18,6 +18,9 @@ enum class Command {
     Render, // --render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME] [--frame]: the
             // form as an image
     Thumbnail,     // --thumbnail SIZE FILE OUT.png: the shown form within SIZE x SIZE, for file managers
+    Diff,          // --diff OLD NEW [-o OUT.png|OUT.html] [--overlay]: two versions of a form compared
+    List,          // --list PROGRAM: the forms a compiled program or resource file carries
+    Serve,         // --serve: the preview service for editors, JSON-RPC on stdin and stdout
     Gallery,       // --gallery PROJECT|DIR... -o OUTDIR [--force] [--jobs N]: the forms as a static web site
     GalleryWorker, // --gallery-worker -o OUTDIR: renders the forms named on stdin for --gallery
 };
@@ -25,7 +28,7 @@ enum class Command {
 struct CommandLine {
     Command command = Command::Window;
     QString file;              // the form or source file; empty when none was given
-    QStringList files;         // every file operand (--check takes several)
+    QStringList files;         // every file operand (--check takes several, --diff OLD and NEW)
     QString output;            // the file a command writes (--to-binary OUT, --render -o OUT)
     int width = 0, height = 0; // --size WxH: the size the form is shown in; 0 keeps the form's own
     int thumbnail = 0;         // --thumbnail SIZE: the image's larger side at most SIZE pixels
@@ -34,9 +37,12 @@ struct CommandLine {
     bool lenient = false;      // --lenient: leave out what cannot be read, list it, show the rest
     QString look;              // --look NAME: the look of the VCL controls; empty: the setting's
     bool frame = false;        // --frame (--render): the form drawn as its window, title bar and border
+    bool overlay = false;      // --diff --overlay: one picture, the new version over the old one
     // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and
     // frames from their form files first, as Delphi does, or read the form as it stands.
     bool inherit = true;
+    // --form NAME: the form NAME of the program or resource file the command is given (FILE:NAME).
+    QString form;
     bool force = false; // --force (--gallery): write into an output folder inside a project's folder
     int jobs = 0;       // --jobs N (--gallery): worker processes at a time; 0: one per core
     int timeout = 120;  // --timeout SECONDS (--gallery): a form that takes longer ends its worker
@@ -48,6 +54,10 @@ CommandLine ParseCommandLine(const QStringList& args);
 // The program's own arguments, as the system hands them to main; parsed once, by the first stage of
 // the start that has Qt (launcher.h), and handed on parsed.
 CommandLine ParseArguments(int argc, char** argv);
+
+// The looks of the VCL controls --look and the preview service take: "Windows10" (the default),
+// "Windows11", "Classic".
+const QStringList& ControlLooks();
 
 // The usage text of program (its name, "vclloupe" or "fmxloupe").
 QString Usage(const QString& program);

@@ -5,7 +5,9 @@
 #include "engine/errorlines.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
+#include "engine/programforms.h"
 #include "engine/sourceunit.h"
+#include "viewer/cli/formdiffcommand.h"
 #include "viewer/cli/launcher.h"
 #include "viewer/cli/streamcommands.h"
 
@@ -45,12 +47,15 @@ int PrintRewrittenText(const QString& file, bool designtime, bool inherit, const
 
 } // namespace
 
-// A form whose inherited or frame parts stay placeholders says so first: it is not shown whole.
+// The project the form was read in comes first; then a form whose inherited or frame parts stay
+// placeholders says so: it is not shown whole.
 int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialect, QTextStream& out,
                 const PlugInOf& plugInOf) {
     engine::TDFMView view(dialect);
     view.Inherit = inherit;
     engine::PrepareFormText(view, file, engine::RewriteOptions{});
+    if (!view.ProjectTitle.isEmpty())
+        out << "Project: " << view.ProjectTitle << ": " << view.ProjectFile << '\n';
     if (!view.PlaceholderParts.isEmpty()) {
         out << "Inherited parts shown as placeholders:\n";
         for (const QString& part : view.PlaceholderParts)
@@ -98,6 +103,13 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
         err << program << ": " << commandLine.error << "\n\n" << Usage(program);
         return 2;
     }
+    // A program of the other class library is the other program's to show.
+    for (const QString& file : commandLine.files)
+        if (const QString other = engine::OtherFrameworkMessage(file, QString(dialect.programName));
+            !other.isEmpty()) {
+            err << program << ": " << other << '\n';
+            return 1;
+        }
     try {
         return body(out, err);
     } catch (const classlib::Exception&) {
@@ -132,6 +144,28 @@ void FormsOfUnits(CommandLine& commandLine, const engine::Dialect& dialect) {
         file = formOf(file);
 }
 
+void FormsOfPrograms(CommandLine& commandLine) {
+    if (commandLine.command == Command::List || commandLine.command == Command::Window)
+        return;
+    if (!commandLine.form.isEmpty()) {
+        commandLine.file += u':' + commandLine.form;
+        for (QString& file : commandLine.files)
+            file += u':' + commandLine.form;
+        return;
+    }
+    if (commandLine.command != Command::Check)
+        return;
+    // --check of a program checks every form it carries.
+    QStringList files;
+    for (const QString& file : commandLine.files) {
+        // A damaged program (no forms listed) stays itself: its check says what is wrong with it.
+        const QStringList forms =
+            engine::IsProgramFile(file) ? engine::ProgramFormPaths(file) : QStringList{};
+        files += forms.isEmpty() ? QStringList{file} : forms;
+    }
+    commandLine.files = files;
+}
+
 void WithoutWindow(CommandLine& commandLine) {
     if (commandLine.command == Command::Window && commandLine.error.isEmpty())
         commandLine.command = commandLine.file.isEmpty() ? Command::Help : Command::Text;
@@ -143,6 +177,7 @@ int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, con
     if (!hasWindow)
         WithoutWindow(parsed);
     FormsOfUnits(parsed, dialect);
+    FormsOfPrograms(parsed);
     return RunConsoleStage(parsed, dialect, [&](const CommandLine& commandLine) {
         // Global, as if linked: plug-ins loaded later share its symbols and type information.
         return RunLibrary(argc, argv, &commandLine, qPrintable(dialect.programName), windowLibrary,
@@ -151,7 +186,7 @@ int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, con
 }
 
 int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dialect) {
-    return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream&) {
+    return RunGuarded(commandLine, dialect, [&](QTextStream& out, QTextStream& err) {
         switch (commandLine.command) {
         case Command::Help:
             out << Usage(dialect.programName);
@@ -170,11 +205,18 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
             WriteBinaryFormFile(commandLine.file.toLocal8Bit().toStdString(),
                                 commandLine.output.toLocal8Bit().toStdString());
             return 0;
+        case Command::Diff:
+            return RunFormDiff(commandLine, dialect, out, err);
+        case Command::List:
+            for (const QString& line : engine::ProgramFormList(commandLine.file))
+                out << line << '\n';
+            return 0;
         case Command::Check:
         case Command::Render:
         case Command::Thumbnail:
         case Command::Gallery:
         case Command::GalleryWorker:
+        case Command::Serve:
         case Command::Window:
             break; // they create forms: the window library runs them
         }

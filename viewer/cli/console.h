@@ -28,6 +28,9 @@ void WithoutWindow(CommandLine& commandLine);
 // beside it (Unit1.dfm; the other dialect's extension second); without one, the one of the
 // dialect's extension, which the read then reports missing. The window shows the unit itself.
 void FormsOfUnits(CommandLine& commandLine, const engine::Dialect& dialect);
+// A program's forms for the commands that read forms: FILE --form NAME reads FILE:NAME, and --check of
+// a program or resource file checks each form it carries.
+void FormsOfPrograms(CommandLine& commandLine);
 
 // "Missing classes:" with one class per line, each followed by the plug-in library that supplies it
 // ("  TCircle  (plug-in FMXSampleShapes.so)") or "(no plug-in)", then "Event handlers:" with the

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 
 namespace viewer {
 
@@ -30,8 +31,10 @@ enum class Outcome { Clean, Missing, Failed, Skipped, Inherited };
 // loaded without what it could not read.
 // "INHERIT Unit2.dfm: Vererbung: TForm1 (Vorfahr von TForm2) nicht gefunden, gesucht: ...; placeholders:
 // TButton" for a form loaded with an inherited or frame part as a placeholder.
+// A reference to another form's object that stays open follows as "; Verweis: DM.actX nicht
+// gefunden". The project the form was read in goes to project ("App (Debug, Win32)", its file).
 Outcome CheckForm(const QString& file, bool designtime, bool lenient, bool inherit,
-                  const engine::Dialect& dialect, QTextStream& out) {
+                  const engine::Dialect& dialect, QTextStream& out, QString& project) {
     engine::TDFMView view(dialect);
     view.Lenient = lenient;
     view.Inherit = inherit;
@@ -44,9 +47,13 @@ Outcome CheckForm(const QString& file, bool designtime, bool lenient, bool inher
     QStringList errors = load.errors;
     if (!load.failure.isEmpty())
         errors.prepend(load.failure);
-    const QString supplied = load.supplied.isEmpty()
-                                 ? QString()
-                                 : u" (supplied by plug-ins: "_s + load.supplied.join(u", "_s) + u')';
+    if (!load.project.isEmpty())
+        project = load.project + u": "_s + load.projectFile;
+    QString supplied = load.supplied.isEmpty()
+                           ? QString()
+                           : u" (supplied by plug-ins: "_s + load.supplied.join(u", "_s) + u')';
+    if (!load.openReferences.isEmpty())
+        supplied += u"; "_s + load.openReferences.join(u"; "_s);
     const bool onlySkipped = load.created && errors.size() == load.skipped.size();
     if (!errors.isEmpty() && !onlySkipped) {
         out << "FAILED  " << file << ": " << errors.join(u"; "_s) << supplied << '\n';
@@ -85,10 +92,22 @@ FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const eng
     for (const QString& path : paths) {
         const bool folder = QFileInfo(path).isDir();
         const QStringList files = folder ? FormFilesIn(path, dialect) : QStringList{path};
+        // The lines of each project the forms were read in, in the order the projects come first;
+        // a project's lines follow its "PROJECT" line, the forms of none come last.
+        QStringList projects;
+        QHash<QString, QString> lines;
         for (qsizetype i = 0; i < files.size(); ++i) {
             if (folder)
                 progress << '[' << (i + 1) << '/' << files.size() << "] " << files[i] << '\n' << Qt::flush;
-            switch (CheckForm(files[i], designtime, lenient, inherit, dialect, out)) {
+            QString line, project;
+            QTextStream lineOut(&line);
+            const Outcome outcome =
+                CheckForm(files[i], designtime, lenient, inherit, dialect, lineOut, project);
+            lineOut.flush();
+            if (!projects.contains(project))
+                projects.append(project);
+            lines[project] += line;
+            switch (outcome) {
             case Outcome::Clean:
                 ++summary.clean;
                 break;
@@ -106,8 +125,19 @@ FormCheckSummary CheckForms(const QStringList& paths, bool designtime, const eng
                 break;
             }
             ++summary.forms;
-            out.flush();
         }
+        if (projects.contains(QString())) { // the forms of no project last
+            projects.removeAll(QString());
+            projects.append(QString());
+        }
+        for (const QString& project : projects) {
+            if (!project.isEmpty())
+                out << "PROJECT " << project << '\n';
+            else if (projects.size() > 1)
+                out << "PROJECT (none)\n";
+            out << lines.value(project);
+        }
+        out.flush();
     }
     out << summary.forms << " forms, " << summary.clean << " loaded cleanly, " << summary.missing
         << " with missing classes, " << summary.inherited << " with inherited parts as placeholders, ";

@@ -2,6 +2,7 @@
 
 #include "plugins/pluginlist.h"
 #include "viewer/cli/console.h"
+#include "viewer/cli/diffpicture.h"
 #include "viewer/cli/formcheck.h"
 #include "viewer/cli/render.h"
 
@@ -23,6 +24,8 @@ int RunFormCommand(const CommandLine& commandLine, const engine::Dialect& dialec
         case Command::Render:
         case Command::Thumbnail:
             return RenderForm(commandLine, dialect, err);
+        case Command::Diff:
+            return WriteFormDiff(commandLine, dialect, out, err);
         case Command::Report:
             return PrintReport(commandLine.file, commandLine.inherit, dialect, out, [](const QString& name) {
                 const plugins::TDFMPlugin* plugIn = plugins::ProgramPlugIns().ForClass(name);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace viewer {
 
@@ -22,6 +23,8 @@ namespace viewer {
 class OutputFile {
 public:
     OutputFile(const std::string& in, const std::string& out);
+    // A command with several input files (--diff OLD NEW): OUT is none of them.
+    OutputFile(const std::vector<std::string>& inputs, const std::string& out);
     ~OutputFile(); // without Commit: the temporary file goes, OUT stays as it was
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;

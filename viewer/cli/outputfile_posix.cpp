@@ -186,10 +186,14 @@ mode_t ModeFor(const std::string& target) {
 
 } // namespace
 
-OutputFile::OutputFile(const std::string& in, const std::string& out) : name_(out) {
-    if (SameFile(in, out))
-        throw classlib::EFOpenError("Cannot write file \"" + out + "\": it is the input file \"" + in +
-                                    "\".");
+OutputFile::OutputFile(const std::string& in, const std::string& out)
+    : OutputFile(std::vector<std::string>{in}, out) {}
+
+OutputFile::OutputFile(const std::vector<std::string>& inputs, const std::string& out) : name_(out) {
+    for (const std::string& in : inputs)
+        if (SameFile(in, out))
+            throw classlib::EFOpenError("Cannot write file \"" + out + "\": it is the input file \"" + in +
+                                        "\".");
     const Target target = Resolve(out);
     target_ = target.path;
     stream_ = target.stream;

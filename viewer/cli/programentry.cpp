@@ -59,6 +59,8 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
             commandLine.command == Command::Gallery || commandLine.command == Command::GalleryWorker;
         if (commandLine.command == Command::Window)
             result = program.runWindow(commandLine.file);
+        else if (commandLine.command == Command::Serve && program.runService)
+            result = program.runService(program.dialect);
         else if (gallery && program.runGallery)
             result = program.runGallery(commandLine, program.dialect);
         else

@@ -13,6 +13,9 @@ namespace viewer {
 // it; the result is the exit code.
 using WindowRunner = int (*)(const QString& file);
 
+// Runs the preview service for editors (--serve) until its input ends; the result is the exit code.
+using ServiceRunner = int (*)(const engine::Dialect& dialect);
+
 // What the window stage of a program needs of its table (loupe_add_program).
 struct WindowProgram {
     const engine::Dialect& dialect;
@@ -22,6 +25,8 @@ struct WindowProgram {
     void (*installLibrary)();
     // Null for a program without a window yet: a bare FILE prints its form text instead.
     WindowRunner runWindow;
+    // Null for a program without the preview service.
+    ServiceRunner runService = nullptr;
     // --gallery and its workers (viewer/gallery/gallery.h); null: the program has no gallery.
     int (*runGallery)(const CommandLine& commandLine, const engine::Dialect& dialect) = nullptr;
 };

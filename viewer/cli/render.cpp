@@ -4,6 +4,7 @@
 #include "classlib/modal.h"
 #include "classlib/value.h"
 #include "engine/dfmview.h"
+#include "engine/programforms.h"
 #include "viewer/cli/outputfile.h"
 #include "viewer/cli/windowframe.h"
 
@@ -82,24 +83,65 @@ QSize ImageSizeWithinLimits(QSize size) {
 
 } // namespace
 
-QByteArray EncodePng(const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    return writer.write(WithColorTable(image)) ? png : QByteArray();
-}
-
 QImage FitThumbnail(const QImage& image, int size) {
     if (image.width() <= size && image.height() <= size)
         return image; // a small form is not blown up
     return image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+QWidget* ShowFormOffscreen(classlib::TComponent* form, int width, int height,
+                           std::unique_ptr<QWidget>& frame) {
+    auto* modal = dynamic_cast<classlib::IModalForm*>(form);
+    QWidget* widget = modal ? modal->FormWidget() : nullptr;
+    if (!widget)
+        return nullptr;
+    if (width > 0) {
+        // Through the form's own size, so that a later relayout keeps it and anchored controls
+        // follow. The form's size differs from what it shows by its window frame (not drawn)
+        // and its menu bar (drawn, outside the client area, as in VCL): the image takes in
+        // what is shown, so the size grows or shrinks by that difference.
+        const int extraWidth = int(form->IntValue(u"Width"_s)) - widget->width();
+        const int extraHeight = int(form->IntValue(u"Height"_s)) - widget->height();
+        form->SetValue(u"Width"_s, classlib::TValue::Int(std::max(width + extraWidth, 0)));
+        form->SetValue(u"Height"_s, classlib::TValue::Int(std::max(height + extraHeight, 0)));
+    } else if (widget->width() < 1 || widget->height() < 1) {
+        widget->resize(std::max(widget->width(), 1), std::max(widget->height(), 1)); // an image needs a pixel
+    }
+    const QSize fits = ImageSizeWithinLimits(widget->size());
+    if (fits != widget->size()) {
+        frame = std::make_unique<QWidget>();
+        frame->resize(fits);
+        widget->setParent(frame.get());
+        widget->move(0, 0);
+        frame->setAttribute(Qt::WA_DontShowOnScreen);
+        frame->show();
+    }
+    widget->setAttribute(Qt::WA_DontShowOnScreen); // never a window on a real display
+    widget->show();
+    return widget;
+}
+
+QSize FormImageSize(QSize whole) {
+    return ImageSizeWithinLimits(whole);
+}
+
+bool EncodePng(const QImage& image, QByteArray& png, QString& error) {
+    png.clear();
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (writer.write(WithColorTable(image)))
+        return true;
+    error = writer.errorString();
+    return false;
+}
+
 int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, QTextStream& err) {
     const QString program = dialect.programName;
     // Before the form is loaded: an output that may not or cannot be written is reported at once.
-    OutputFile output(commandLine.file.toLocal8Bit().toStdString(),
+    // A form inside a program is read from the program: that is the file never to write.
+    const auto member = engine::ProgramFormOf(commandLine.file);
+    OutputFile output((member ? member->program : commandLine.file).toLocal8Bit().toStdString(),
                       commandLine.output.toLocal8Bit().toStdString());
     engine::TDFMView view(dialect);
     view.Lenient = commandLine.lenient;
@@ -111,36 +153,7 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     // Shown as the window shows it, before the plug-ins fill its placeholders.
     const engine::FormLoad load =
         view.LoadForm(commandLine.file, !commandLine.designtime, [&](classlib::TComponent* form) {
-            auto* modal = dynamic_cast<classlib::IModalForm*>(form);
-            widget = modal ? modal->FormWidget() : nullptr;
-            if (!widget)
-                return;
-            if (commandLine.width > 0) {
-                // Through the form's own size, so that a later relayout keeps it and anchored controls
-                // follow. The form's size differs from what it shows by its window frame (not drawn)
-                // and its menu bar (drawn, outside the client area, as in VCL): the image takes in
-                // what is shown, so the size grows or shrinks by that difference.
-                const int extraWidth = int(form->IntValue(u"Width"_s)) - widget->width();
-                const int extraHeight = int(form->IntValue(u"Height"_s)) - widget->height();
-                form->SetValue(u"Width"_s,
-                               classlib::TValue::Int(std::max(commandLine.width + extraWidth, 0)));
-                form->SetValue(u"Height"_s,
-                               classlib::TValue::Int(std::max(commandLine.height + extraHeight, 0)));
-            } else if (widget->width() < 1 || widget->height() < 1) {
-                widget->resize(std::max(widget->width(), 1),
-                               std::max(widget->height(), 1)); // an image needs a pixel
-            }
-            const QSize fits = ImageSizeWithinLimits(widget->size());
-            if (fits != widget->size()) {
-                frame = std::make_unique<QWidget>();
-                frame->resize(fits);
-                widget->setParent(frame.get());
-                widget->move(0, 0);
-                frame->setAttribute(Qt::WA_DontShowOnScreen);
-                frame->show();
-            }
-            widget->setAttribute(Qt::WA_DontShowOnScreen); // never a window on a real display
-            widget->show();
+            widget = ShowFormOffscreen(form, commandLine.width, commandLine.height, frame);
         });
     const std::unique_ptr<classlib::TComponent> form(view.FormDyna);
     view.FormDyna = nullptr;
@@ -164,7 +177,7 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     if (widget->width() < 1 || widget->height() < 1)
         widget->resize(std::max(widget->width(), 1), std::max(widget->height(), 1));
     const QSize whole = widget->size();
-    const QSize fits = ImageSizeWithinLimits(whole);
+    const QSize fits = FormImageSize(whole);
     if (fits != whole)
         err << program << ": " << commandLine.file << ": the form is " << whole.width() << " x "
             << whole.height() << " pixels, beyond the limit of " << classlib::kMaxImageSide
@@ -183,12 +196,9 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     if (commandLine.thumbnail > 0)
         picture = FitThumbnail(picture, commandLine.thumbnail);
     QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(WithColorTable(picture))) {
-        err << program << ": " << commandLine.output << ": cannot make the image: " << writer.errorString()
-            << '\n';
+    QString pngError;
+    if (!EncodePng(picture, png, pngError)) {
+        err << program << ": " << commandLine.output << ": cannot make the image: " << pngError << '\n';
         return 1;
     }
     output.Write(std::string_view(png.constData(), static_cast<std::size_t>(png.size())));

@@ -1,5 +1,6 @@
 #include "viewer/gallery/galleryworker.h"
 
+#include "classlib/errors.h"
 #include "classlib/modal.h"
 #include "classlib/widgets/widgetcontrol.h"
 #include "engine/clicktarget.h"
@@ -247,18 +248,25 @@ QJsonObject RenderOne(const QString& file, bool inherit, const engine::Dialect& 
     result[u"inheritedParts"_s] = inheritedParts;
     result[u"controls"_s] = std::max<int>(0, int(outline.size()) - 1);
 
+    const auto png = [](const QImage& image) {
+        QByteArray bytes;
+        QString error;
+        if (!EncodePng(image, bytes, error))
+            throw classlib::EFOpenError("Cannot make the image: " + error.toStdString());
+        return bytes;
+    };
     const auto picture = [&](const Look& look, const QString& kind) {
         if (look.image.isNull())
             return;
-        out.Write(u"forms/"_s + name + kind, EncodePng(look.image), file);
+        out.Write(u"forms/"_s + name + kind, png(look.image), file);
         result[kind.mid(1, 2) + u"Size"_s] = QJsonArray{look.image.width(), look.image.height()};
     };
     picture(run, u".rt.png"_s);
     picture(design, u".dt.png"_s);
     const Look& thumb = run.image.isNull() ? design : run;
     if (!thumb.image.isNull())
-        out.Write(u"forms/"_s + name + u".thumb.png"_s,
-                  EncodePng(FitThumbnail(thumb.image, kGalleryThumbnail)), file);
+        out.Write(u"forms/"_s + name + u".thumb.png"_s, png(FitThumbnail(thumb.image, kGalleryThumbnail)),
+                  file);
     result[u"thumbnail"_s] = !thumb.image.isNull();
     return result;
 }

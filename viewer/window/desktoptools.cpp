@@ -1,9 +1,11 @@
 #include "viewer/window/desktoptools.h"
 
 #include "viewer/window/appicon.h"
+#include "viewer/window/tools/comparetool.h"
 #include "viewer/window/tools/findtool.h"
 #include "viewer/window/tools/keyboardtool.h"
 #include "viewer/window/tools/opentool.h"
+#include "viewer/window/tools/projecttool.h"
 #include "viewer/window/tools/structuretool.h"
 #include "viewer/window/tools/toolsite.h"
 #include "viewer/window/tools/zoomtool.h"
@@ -37,10 +39,13 @@ TStructureTool& NewStructure(TToolSite& site) {
 TDesktopTools::TDesktopTools(TToolSite& site)
     : QObject(&site), Opening(*new TOpenTool(site)), Structure(NewStructure(site)),
       Zooming(*new TZoomTool(site, *Structure.bnStructure)), Finding(*new TFindTool(site)),
-      Keyboard(*new TKeyboardTool(site, *Zooming.FormZoom)), bnOpen(Opening.bnOpen),
-      PopupRecent(Opening.PopupRecent), bnStructure(Structure.bnStructure), bnAbout(Keyboard.bnAbout),
-      lbZoom(Zooming.lbZoom), pnFind(Finding.pnFind), pnStructure(Structure.pnStructure),
-      spForm(Structure.spForm), FormZoom(Zooming.FormZoom) {
+      Keyboard(*new TKeyboardTool(site, *Zooming.FormZoom)), Project(*new TProjectTool(site)),
+      Comparing(*new TCompareTool(site, *Zooming.FormZoom)),
+      bnOpen(Opening.bnOpen), PopupRecent(Opening.PopupRecent), bnStructure(Structure.bnStructure),
+      bnAbout(Keyboard.bnAbout), lbZoom(Zooming.lbZoom), pnFind(Finding.pnFind),
+      pnStructure(Structure.pnStructure), spForm(Structure.spForm), FormZoom(Zooming.FormZoom),
+      lbProject(Project.lbProject), bnProject(Project.bnProject), pnProject(Project.pnProject),
+      spMain(Project.spMain) {
     setObjectName(u"DesktopTools"_s);
     Structure.SetZoom(FormZoom);
     connect(&Zooming, &TZoomTool::zoomed, &Structure, &TStructureTool::Reframe);

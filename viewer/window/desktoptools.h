@@ -1,6 +1,6 @@
 #pragma once
 // What makes the viewer window a desktop tool, beside what it shows by itself: the tools of
-// tools/ (opening and the recent files, find, structure, zoom, keyboard and about box), attached
+// tools/ (opening and the recent files, find, structure, zoom, keyboard and about box, project, comparing), attached
 // through the window's tool site, with the header's look; their controls and commands by name.
 
 #include <QObject>
@@ -14,11 +14,14 @@ class QWidget;
 
 namespace viewer {
 
+class TCompareTool;
 class TFindBar;
 class TFindTool;
 class TFormZoom;
 class TKeyboardTool;
 class TOpenTool;
+class TProjectPane;
+class TProjectTool;
 class TStructurePane;
 class TStructureTool;
 class TToolSite;
@@ -34,6 +37,8 @@ public:
     TZoomTool& Zooming;
     TFindTool& Finding;
     TKeyboardTool& Keyboard;
+    TProjectTool& Project;
+    TCompareTool& Comparing;
 
     // Controls, named as their objectName.
     QToolButton* const bnOpen;
@@ -45,6 +50,12 @@ public:
     TStructurePane* const pnStructure;
     QSplitter* const spForm;
     TFormZoom* const FormZoom;
+    // The project the shown file belongs to: named in the header, its units in the project pane
+    // beside the pages (shown with bnProject).
+    QLabel* const lbProject;
+    QToolButton* const bnProject;
+    TProjectPane* const pnProject;
+    QSplitter* const spMain;
 
     // Ctrl+O: the file dialog; the chosen file is opened.
     void OpenDialog();

@@ -5,6 +5,7 @@
 #include "classlib/textencoding.h"
 #include "engine/fmxviews.h"
 #include "engine/inheritance.h"
+#include "engine/programforms.h"
 #include "engine/sourceunit.h"
 #include "viewer/window/filekinds.h"
 #include "viewer/window/proclist.h"
@@ -27,7 +28,7 @@ struct KindRow {
 };
 constexpr KindRow kKinds[] = {
     {u".pas;.cpp;.h;.hpp", TFileKind::Unit}, // a C++Builder unit's .cpp and its header too
-    {u".dpr;.cbproj", TFileKind::Project},
+    {u".dpr;.dpk;.dproj;.cbproj;.groupproj", TFileKind::Project},
     {u".ini;.inc", TFileKind::Source},
 };
 
@@ -62,7 +63,7 @@ QString Existing(const QString& path) {
 } // namespace
 
 TFileKind KindOfFile(const QString& path, const QString& formExtension) {
-    if (IsFormPath(path, formExtension))
+    if (IsFormPath(path, formExtension) || engine::ProgramFormOf(path)) // a form inside a program too
         return TFileKind::Form;
     for (const KindRow& row : kKinds)
         if (ExtensionIn(path, row.extensions.toString()))
@@ -94,7 +95,12 @@ void TViewerSession::Open(const QString& path) {
         break;
     }
     unit_ = kind_ == TFileKind::Unit ? path : form_.isEmpty() ? QString() : Existing(UnitFor(form_));
-    project_ = kind_ == TFileKind::Project ? path : ProjectBeside(path);
+    // The project model's project of the file; a file no project names is shown with the project
+    // beside it, whose units the user may want to open.
+    project_ = kind_ == TFileKind::Project ? engine::ReadProject(path) : engine::FindProject(path);
+    projectFile_ = kind_ == TFileKind::Project ? path : project_ ? project_->file : ProjectBeside(path);
+    if (!project_ && !projectFile_.isEmpty())
+        project_ = engine::ReadProject(projectFile_);
     emit sourceChanged(path);
 }
 

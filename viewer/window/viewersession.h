@@ -5,11 +5,13 @@
 // shows what it reports, and a caller without a window (a preview, a comparison) can use it alone.
 
 #include "engine/dfmview.h"
+#include "engine/project.h"
 #include "engine/sourceunit.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace viewer {
 
@@ -19,7 +21,7 @@ enum class TLook { Runtime, Designtime };
 enum class TFileKind {
     Form,    // the program's form files (".dfm", ".fmx")
     Unit,    // ".pas"; a C++Builder unit's ".cpp", ".h", ".hpp"
-    Project, // ".dpr", ".cbproj"
+    Project, // ".dpr", ".dpk", ".dproj", ".cbproj", ".groupproj" (engine/project.h)
     Source,  // ".inc", ".ini": shown as text, without a form
     Other,   // not shown
 };
@@ -56,12 +58,15 @@ public:
 
     // The file opened, as given; its kind; the form file that belongs to it (itself, or the one
     // beside a unit; empty when none exists); the unit of that form (or the unit opened; empty when
-    // none exists); the project file opened, or the one beside the file.
+    // none exists); the project file opened, else the project that names the file's unit
+    // (engine::FindProject), else the project file beside the file; empty when there is none.
     const QString& ShownFile() const { return shown_; }
     TFileKind Kind() const { return kind_; }
     const QString& FormFile() const { return form_; }
     const QString& UnitFile() const { return unit_; }
-    const QString& ProjectFile() const { return project_; }
+    const QString& ProjectFile() const { return projectFile_; }
+    // That project as the project model reads it; null when there is none.
+    const engine::Project* Project() const { return project_ ? &*project_ : nullptr; }
     // The form file of the last load; empty before the first load of the shown file.
     const QString& LoadedForm() const { return loaded_; }
     // The look chosen (the RT/DT buttons); a Load in another look leaves it.
@@ -109,7 +114,8 @@ private:
     TFileKind kind_ = TFileKind::Other;
     QString form_;
     QString unit_;
-    QString project_;
+    QString projectFile_;
+    std::optional<engine::Project> project_;
     QString loaded_;
     bool runtime_ = true;
 };

@@ -3,6 +3,7 @@
 #include "classlib/uihooks.h"
 #include "engine/clicktarget.h"
 #include "engine/inheritance.h"
+#include "engine/programforms.h"
 #include "support/hostlink.h"
 #include "support/messages.h"
 #include "support/settings.h"
@@ -11,6 +12,7 @@
 #include "viewer/window/eventsmenu.h"
 #include "viewer/window/filekinds.h"
 #include "viewer/window/missingpane.h"
+#include "viewer/window/programchooser.h"
 #include "viewer/window/sourcepane.h"
 #include "viewer/window/tools/toolsite.h"
 
@@ -38,7 +40,9 @@ using namespace Qt::Literals::StringLiterals;
 
 const QString kPlacementName = u"Main"_s;
 const QString kSourcePage = u"PAS"_s;
-const QString kSourceExtensions = u".pas;.dpr;.cpp;.h;.hpp;.cbproj;.ini;.inc"_s; // shown in the source view
+// Shown in the source view: units (Pascal and C++), include and INI files, and the project files
+// (engine/project.h).
+const QString kSourceExtensions = u".pas;.dpr;.dpk;.cpp;.h;.hpp;.dproj;.cbproj;.groupproj;.ini;.inc"_s;
 // Visual form inheritance in the settings: on or off, and the folders searched besides the form's
 // and the project's for an ancestor's or frame's form file (separated by ";").
 const QString kInheritSection = u"Vererbung"_s;
@@ -76,6 +80,7 @@ public:
     QWidget& HeaderLooks() override { return *w_.pnDFMInfo; }
     QWidget& FormPage() override { return *w_.pageForm; }
     QScrollArea& FormArea() override { return *w_.pnDFMBack; }
+    QWidget& Pages() override { return *w_.nbDetails; }
     TSourcePane& SourcePane() override { return *w_.pagePAS; }
     TEventsMenu& EventsMenu() override { return *w_.PopEvents; }
     bool SourceShown() const override { return w_.nbDetails->currentWidget() == w_.pagePAS; }
@@ -351,7 +356,14 @@ void TViewerWindow::FirstLoad() {
     }
 }
 
-void TViewerWindow::OpenFile(const QString& path) {
+void TViewerWindow::OpenFile(const QString& given) {
+    // A program or resource file: one of its forms, picked from its list.
+    const ProgramChoice choice = ChooseProgramForm(this, given, traits_.program);
+    if (!choice.message.isEmpty())
+        ShowError(choice.message);
+    const QString& path = choice.form;
+    if (path.isEmpty())
+        return;
     if (const QString message = UnshownFileMessage(path, traits_); !message.isEmpty()) {
         ShowError(message);
         return;
@@ -391,7 +403,8 @@ QString UnshownFileMessage(const QString& file, const WindowTraits& traits) {
     const QString kinds = traits.shownKinds.toString();
     if (QFileInfo(file).isDir())
         return u"\""_s + file + u"\" ist ein Ordner. "_s + kinds;
-    if (!IsFormPath(file, traits.formExtension.toString()) && !ExtensionIn(file, kSourceExtensions))
+    if (!IsFormPath(file, traits.formExtension.toString()) && !ExtensionIn(file, kSourceExtensions) &&
+        !engine::ProgramFormOf(file))
         return u"\""_s + file + u"\" kann nicht angezeigt werden. "_s + kinds;
     return {};
 }
@@ -403,11 +416,17 @@ int RunViewerWindow(const QString& file, const WindowTraits& traits,
         support::ShowMessage(traits.noFileMessage.toString());
         return 0;
     }
-    if (const QString message = UnshownFileMessage(file, traits); !message.isEmpty()) {
+    const ProgramChoice choice = ChooseProgramForm(nullptr, file, traits.program);
+    if (choice.form.isEmpty()) {
+        if (!choice.message.isEmpty())
+            support::ShowMessage(choice.message);
+        return choice.message.isEmpty() ? 0 : 1;
+    }
+    if (const QString message = UnshownFileMessage(choice.form, traits); !message.isEmpty()) {
         support::ShowMessage(message);
         return 1;
     }
-    const std::unique_ptr<QWidget> window = create(file);
+    const std::unique_ptr<QWidget> window = create(choice.form);
     window->show();
     return QApplication::exec();
 }

@@ -64,9 +64,10 @@ void TOpenTool::OpenDialog() {
     dialog.setObjectName(u"OpenDialog"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({u"Formulare, Units und Projekte (*"_s + form +
-                               u" *.pas *.dpr *.cpp *.h *.hpp *.cbproj *.inc *.ini)"_s,
-                           u"Formulare (*"_s + form + u")"_s, u"Alle Dateien (*)"_s});
+    dialog.setNameFilters(
+        {u"Formulare, Units und Projekte (*"_s + form +
+             u" *.pas *.dpr *.dpk *.cpp *.h *.hpp *.dproj *.cbproj *.groupproj *.inc *.ini)"_s,
+         u"Formulare (*"_s + form + u")"_s, u"Alle Dateien (*)"_s});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     Open(dialog.selectedFiles().front());

@@ -1,8 +1,9 @@
 #pragma once
-// What the viewer window lends its tools (opening, find, structure, zoom, keyboard): the session,
-// the pieces of the window a tool adds to or reads (header row, form page and its area, source
-// pane, events menu) and the few things a tool asks it to do; signals when a form was loaded, the
-// page changed or an object of the form was clicked. The tools see no other widget of the window.
+// What the viewer window lends its tools (opening, find, structure, zoom, keyboard, project): the
+// session, the pieces of the window a tool adds to or reads (header row, form page and its area, the
+// pages, source pane, events menu) and the few things a tool asks it to do; signals when a form was
+// loaded, the page changed or an object of the form was clicked. The tools see no other widget of
+// the window.
 
 #include <QObject>
 #include <QString>
@@ -42,6 +43,8 @@ public:
     // The form page and the scroll area the form is embedded in.
     virtual QWidget& FormPage() = 0;
     virtual QScrollArea& FormArea() = 0;
+    // The pages (form and source), beside which a tool may put a pane of its own.
+    virtual QWidget& Pages() = 0;
     virtual TSourcePane& SourcePane() = 0;
     virtual TEventsMenu& EventsMenu() = 0;
     virtual bool SourceShown() const = 0;

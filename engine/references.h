@@ -1,0 +1,52 @@
+#pragma once
+// References to objects of other forms: "Action = MainForm.actImportSettings", "Images =
+// DM.ImageList1", "DataSource = DataModule1.DataSource1". Delphi resolves them because the other
+// form or data module exists when the form loads (created earlier at run time, open in the
+// designer). The viewer reads the referenced object from the other form's file, without creating
+// that form: its block (the top-level component that holds it: the action list of an action) is
+// copied under the form's root, renamed "MainForm_actImportSettings", with what it refers to inside
+// its own form (an action list's Images), without the objects inside it of a class the viewer
+// lacks (an action list's actions of a library); the value then names the copy. The copies' headers begin
+// with "Object", as everything the engine adds, so that no tile, placeholder or outline takes them
+// for objects of the form; their event assignments are indexed under the copy's name (a linked
+// action's OnExecute leads to the other form's unit) and removed as every other.
+
+#include "engine/formmerge.h"
+#include "engine/lines.h"
+
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+// The missing list's line for a reference that stays open: "Verweis: MainForm.actX nicht gefunden".
+inline constexpr QLatin1StringView kOpenReferencePrefix{"Verweis: "};
+
+// The form text of the form or data module whose root is named formName ("MainForm"), each line's
+// value saying where it came from; asked by the line (value origin) that holds the reference.
+using OtherFormLookup = std::function<std::optional<FoundPart>(const QString& formName, qintptr origin)>;
+// Whether the class can be created as written (a copied block of an unknown class would not read).
+using CreatableClass = std::function<bool(const QString& className)>;
+
+struct ReferenceResult {
+    QStringList resolved; // "MainForm.actX", each once, in text order
+    // The references that stay open, as the missing list says it after its prefix: "DM.actX nicht
+    // gefunden"; "DM.Images1: TSVGIconImageList unbekannt" for an object of a class the viewer lacks.
+    QStringList open;
+};
+
+// Resolves the references in text as said above. "Frame1.Button1", where Frame1 is an object of
+// the form (an embedded frame), names Button1 of the frame, which the merged text holds: the value
+// becomes "Button1".
+ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup, const CreatableClass& creatable);
+
+// The name an object of another form has in the form that refers to it: "MainForm_actX".
+QString ImportedName(const QString& formName, const QString& objectName);
+// The name of a copy's header line ("    Object MainForm_actX: TAction" -> "MainForm_actX"); empty
+// for any other line.
+QString ImportedObjectName(const QString& line);
+
+} // namespace engine
