@@ -4,6 +4,7 @@
 #include "support/settings.h"
 #include "support/texthelpers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -92,10 +93,11 @@ bool WriteNewBitmap(const QImage& image, const QString& folder, const QString& b
 }
 
 QString ExportSummary(const QString& folder, const QStringList& names) {
-    QString text = QString::number(names.size()) + u" Bilder wurden exportiert."_s;
+    QString text = QCoreApplication::translate("TF_ShowImgList", "%n Bilder wurden exportiert.", nullptr,
+                                               int(names.size()));
     if (!names.isEmpty())
-        text += u"\n\nVerzeichnis: "_s + (folder.isEmpty() ? QDir::currentPath() : folder) +
-                u"\nDateien: "_s + names.join(u", "_s);
+        text += u"\n\n"_s + QCoreApplication::translate("TF_ShowImgList", "Verzeichnis: %1\nDateien: %2")
+                                .arg(folder.isEmpty() ? QDir::currentPath() : folder, names.join(u", "_s));
     return text;
 }
 

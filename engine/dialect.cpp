@@ -230,7 +230,7 @@ constexpr std::array kFmxKnownClasses = std::to_array<KnownClassRow>({
 
 // Tried in this order; a main menu gets a tile in the VCL dialect only.
 constexpr std::array kVclTileRows = {
-    TileRow{"TPopupMenu"_L1, "PM"_L1, "clSilver"_L1, TileClick::Self},
+    TileRow{"TPopupMenu"_L1, "PM"_L1, "clSilver"_L1, TileClick::PopupMenu},
     TileRow{"TMainMenu"_L1, "MM"_L1, "clSilver"_L1, TileClick::MainMenu},
     TileRow{"TTimer"_L1, "TIM"_L1, "clGray"_L1, TileClick::Events},
     TileRow{"TImageList"_L1, "IL"_L1, "clSkyBlue"_L1, TileClick::ImageList},
@@ -239,7 +239,7 @@ constexpr std::array kVclTileRows = {
     TileRow{"TOpenTextFileDialog"_L1, "OD"_L1, "clYellow"_L1, TileClick::Self},
 };
 constexpr std::array kFmxTileRows = {
-    TileRow{"TPopupMenu"_L1, "PM"_L1, "clSilver"_L1, TileClick::Self},
+    TileRow{"TPopupMenu"_L1, "PM"_L1, "clSilver"_L1, TileClick::PopupMenu},
     TileRow{"TTimer"_L1, "TIM"_L1, "clGray"_L1, TileClick::Events},
     TileRow{"TImageList"_L1, "IL"_L1, "clSkyBlue"_L1, TileClick::ImageList},
     TileRow{"TSaveDialog"_L1, "SD"_L1, "clGreen"_L1, TileClick::Self},

@@ -28,6 +28,7 @@ enum class TileClick {
     Events,    // the component's event menu, or its info text when it has no handler
     ImageList, // the image-list viewer for the component
     MainMenu,  // the component's menu becomes the viewer's menu bar
+    PopupMenu, // the menu opens under the tile, as a right click opens it on a control at run time
 };
 
 // One kind of non-visual component that gets a tile in the designtime look.

@@ -1,6 +1,7 @@
 #include "engine/errorlines.h"
 
 #include "engine/formtext.h"
+#include "support/translation.h"
 
 #include <algorithm>
 
@@ -35,7 +36,8 @@ const QString kErrorPrefix = u"Fehler: "_s;
 } // namespace
 
 QString ErrorLine(const QString& message) {
-    return kErrorPrefix + message;
+    return kErrorPrefix +
+           support::TranslateMessage(message); // translated once: a translation matches no wording
 }
 
 bool IsErrorLine(const QString& entry) {
@@ -46,11 +48,11 @@ QString ExceptionText(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const classlib::Exception& e) {
-        return e.message();
+        return support::TranslateMessage(e.message());
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return support::TranslateMessage(QString::fromUtf8(e.what()));
     } catch (...) {
-        return u"unknown error"_s;
+        return support::TranslateMessage(u"unknown error"_s);
     }
 }
 

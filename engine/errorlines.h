@@ -14,12 +14,12 @@
 
 namespace engine {
 
-// An error of a load among the missing classes: "Fehler: " and the message.
+// An error of a load among the missing classes: "Fehler: " and the message in the language installed.
 QString ErrorLine(const QString& message);
 // Whether an entry of slMissing is such an error line rather than a class name.
 bool IsErrorLine(const QString& entry);
 // The message of an exception: a class library error's message, another error's what() (UTF-8),
-// "unknown error" for anything else.
+// "unknown error" for anything else; in the language installed (support/translation.h).
 QString ExceptionText(const std::exception_ptr& error);
 
 // The line of the text as read (from 1) that line `line` (from 1) of the rewritten text comes from.

@@ -3,6 +3,7 @@
 #include "classlib/vcl/actions.h"
 #include "classlib/vcl/commoncontrols/common.h"
 #include "classlib/vcl/controlkinds.h"
+#include "classlib/vcl/fonts.h"
 #include "classlib/vcl/menus.h"
 #include "classlib/vcl/windowslook.h"
 #include "classlib/widgets/formframe.h"
@@ -354,10 +355,18 @@ void TControl::ScaleBy(int multiplier, int divider) {
                 if (p->HasStoredValue(Str(member)))
                     p->SetValue(Str(member),
                                 TValue::Int(MulDiv(p->IntValue(Str(member)), multiplier, divider)));
-    if (classlib::TPersistent* font = Sub(this, "Font");
-        font && font->HasStoredValue(QStringLiteral("Height")))
-        font->SetValue(QStringLiteral("Height"),
-                       TValue::Int(MulDiv(font->IntValue(QStringLiteral("Height")), multiplier, divider)));
+    // As Delphi's ChangeScale: the font's Height, else its Size; a font the text leaves at its
+    // default (Tahoma's 11 pixels) as well where it is not the parent's.
+    if (classlib::TPersistent* font = Sub(this, "Font")) {
+        const QString stored = font->HasStoredValue(QStringLiteral("Height")) ? QStringLiteral("Height")
+                               : font->HasStoredValue(QStringLiteral("Size")) ? QStringLiteral("Size")
+                                                                              : QString();
+        if (!stored.isEmpty())
+            font->SetValue(stored, TValue::Int(MulDiv(font->IntValue(stored), multiplier, divider)));
+        else if (!Parent() || !BoolValue(QStringLiteral("ParentFont"), true))
+            font->SetValue(QStringLiteral("Height"),
+                           TValue::Int(MulDiv(kDefaultFontHeight, multiplier, divider)));
+    }
     for (TControl* child : Controls())
         child->ScaleBy(multiplier, divider);
 }
@@ -513,6 +522,21 @@ void TCustomForm::SetValue(const TPropInfo& prop, const TValue& value) {
     TControl::SetValue(prop, value);
 }
 
+namespace {
+int& ScreenPpi() {
+    static int ppi = TCustomForm::kScreenPixelsPerInch;
+    return ppi;
+}
+} // namespace
+
+int TCustomForm::ScreenPixelsPerInch() {
+    return ScreenPpi();
+}
+
+void TCustomForm::SetScreenPixelsPerInch(int ppi) {
+    ScreenPpi() = std::clamp(ppi, kMinPixelsPerInch, kMaxPixelsPerInch);
+}
+
 void TCustomForm::Loaded() {
     // A frame's constructor gives it 320 by 240; a text that inherits its size names none.
     if (ClassInfo()->InheritsFrom(QStringLiteral("TCustomFrame"))) {
@@ -529,15 +553,15 @@ void TCustomForm::Loaded() {
     if (HasStoredValue(QStringLiteral("ClientHeight")))
         client.setHeight(int(IntValue(QStringLiteral("ClientHeight"))));
     // A form designed at another resolution is scaled to the screen's, as a Scaled form is in VCL:
-    // its client area scales, the frame around it stays.
+    // its client area scales, the frame around it stays. Once: the form then states the screen's
+    // resolution, and a frame placed in it is scaled with it, to the form's own resolution.
     const int designed = int(IntValue(QStringLiteral("PixelsPerInch")));
+    const int screen = ParentControl() ? kScreenPixelsPerInch : ScreenPixelsPerInch();
     if (HasStoredValue(QStringLiteral("PixelsPerInch")) && designed >= kMinPixelsPerInch &&
-        designed <= kMaxPixelsPerInch && designed != kScreenPixelsPerInch &&
-        BoolValue(QStringLiteral("Scaled"), true)) {
-        ScaleBy(kScreenPixelsPerInch, designed);
-        Store(QStringLiteral("PixelsPerInch"), TValue::Int(kScreenPixelsPerInch));
-        client = QSize(MulDiv(client.width(), kScreenPixelsPerInch, designed),
-                       MulDiv(client.height(), kScreenPixelsPerInch, designed));
+        designed <= kMaxPixelsPerInch && designed != screen && BoolValue(QStringLiteral("Scaled"), true)) {
+        ScaleBy(screen, designed);
+        Store(QStringLiteral("PixelsPerInch"), TValue::Int(screen));
+        client = QSize(MulDiv(client.width(), screen, designed), MulDiv(client.height(), screen, designed));
     }
     Store(QStringLiteral("Width"), TValue::Int(qint64(client.width()) + nonClient.width()));
     Store(QStringLiteral("Height"), TValue::Int(qint64(client.height()) + nonClient.height()));

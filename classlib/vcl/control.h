@@ -145,8 +145,14 @@ public:
     // The height the form's menu bar takes above the client area (0: no menu bar).
     void SetMenuBarHeight(int height);
 
-    // The resolution of the screen forms are scaled to.
+    // The resolution controls are placed in when no screen is asked (the console commands), and
+    // that of a frame inside a form, which the form scales with itself.
     static constexpr int kScreenPixelsPerInch = 96;
+    // The resolution of the screen a form (a root, not a frame placed in one) is scaled to, as Delphi
+    // scales a Scaled form by the screen's pixels per inch against its PixelsPerInch; set by the
+    // viewer window from its screen, kScreenPixelsPerInch until then.
+    static int ScreenPixelsPerInch();
+    static void SetScreenPixelsPerInch(int ppi);
     // Resolutions a form may be scaled from; other values are taken as damage and ignored.
     static constexpr int kMinPixelsPerInch = 24, kMaxPixelsPerInch = 1200;
     static constexpr int kFrameWidth = 320, kFrameHeight = 240;

@@ -14,7 +14,6 @@ namespace vcl {
 namespace {
 
 constexpr const char* kDefaultFontName = "Tahoma";
-constexpr int kDefaultFontHeight = -11;
 
 struct BitmapStrike {
     int em;   // character height in pixels (Font.Height negated)

@@ -19,6 +19,9 @@ void RegisterBundledFonts();
 // fonts, Arial, Courier New and Times New Roman from Liberation, others by Qt's nearest match.
 QString MapFontFamily(const QString& windowsName);
 
+// The Height of a TFont the text leaves at its defaults (Tahoma 8 at 96 dpi).
+inline constexpr int kDefaultFontHeight = -11;
+
 // Pixel size of the characters (em height) for a TFont's Height and Size at 96 dpi: a negative
 // Height is that size, a positive Height is the cell height (ascent plus descent), and Height 0
 // falls back to Size in points.

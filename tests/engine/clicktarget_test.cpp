@@ -119,7 +119,7 @@ TEST_F(ClickTargets, TilesAndPlaceholdersResolveByTheDialectTables) {
          {"Timer1 (TTimer)", "-", "OnTimer = Timer1Timer"}},
         {"Du_TImageList_", TileClick::ImageList, "ImageList1", "ImageList1 (TImageList)", {}},
         {"Du_TMainMenu_", TileClick::MainMenu, "MainMenu1", "MainMenu1 (TMainMenu)", {}},
-        {"Du_TPopupMenu_", TileClick::Self, "", "", {}},
+        {"Du_TPopupMenu_", TileClick::PopupMenu, "PopupMenu1", "PopupMenu1 (TPopupMenu)", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sender);

@@ -3,6 +3,7 @@
 #include "classlib/vcl/control.h"
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dfmview.h"
+#include "support/translation.h"
 #include "tests/testsupport/tempfiles.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,36 @@ QString InheritedPanels(int n) {
 }
 
 } // namespace
+
+// The reader's errors in the language installed: German by default, English on request, the file's
+// line and names kept.
+TEST_F(LoadErrors, MessagesInTheInstalledLanguage) {
+    const struct {
+        QString text;
+        QString de, en;
+    } cases[] = {
+        {u"object Form1: TForm1\n  Caption = 'unterminated\nend\n"_s,
+         u"Zeile 2: Nicht abgeschlossener String"_s, u"Line 2: Unterminated string"_s},
+        {u"object Form1: TForm1\n  Width = 'wide'\nend\n"_s,
+         u"Fehler: Zeile 2: Fehler beim Lesen von Form1.Width: Ungültiger Eigenschaftswert"_s,
+         u"Fehler: Line 2: Error reading Form1.Width: Invalid property value"_s},
+        {u"object Form1: TForm1\n  object Button1: TButton\n    Colour = 3\n  end\nend\n"_s,
+         u"Fehler: Zeile 3: Fehler beim Lesen von Button1.Colour: Eigenschaft Colour existiert nicht"_s,
+         u"Fehler: Line 3: Error reading Button1.Colour: Property Colour does not exist"_s},
+        {u"object Form1: TForm1\n  Left = 1\n"_s, u"Zeile 3: 'end' erwartet"_s, u"Line 3: 'end' expected"_s},
+    };
+    for (const char* language : {"de", "en"}) {
+        ASSERT_TRUE(support::InstallTranslations(QString::fromLatin1(language)));
+        for (const auto& c : cases)
+            EXPECT_EQ(Errors(c.text, true).value(0), *language == 'd' ? c.de : c.en)
+                << language << " " << c.text.toStdString();
+    }
+    // The stream's own errors too; without translations, the code's own words.
+    ASSERT_TRUE(support::InstallTranslations(u"de"_s));
+    EXPECT_EQ(Errors(u""_s, true).value(0), u"Die Datei ist leer"_s);
+    support::InstallTranslations({});
+    EXPECT_EQ(Errors(u""_s, true).value(0), u"The file is empty"_s);
+}
 
 TEST_F(LoadErrors, MessagesNameTheLineAndTheObjectsOfTheFile) {
     const struct {

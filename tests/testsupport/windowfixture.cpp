@@ -1,6 +1,7 @@
 #include "tests/testsupport/windowfixture.h"
 
 #include "support/settings.h"
+#include "support/translation.h"
 #include "tests/testsupport/corpus.h"
 #include "viewer/fmx/fmxwindow.h"
 #include "viewer/vcl/vclwindow.h"
@@ -54,6 +55,8 @@ void WindowFixture::SetUp() {
         ASSERT_TRUE(QFile::copy(source.filePath(name), project_.filePath(name)));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
     support::InitSettings();
+    // The texts as the code words them, whatever language a program's entry run before installed.
+    support::InstallTranslations({});
 }
 
 std::unique_ptr<QMainWindow> WindowFixture::OpenWindow(const QString& file,

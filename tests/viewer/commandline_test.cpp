@@ -54,6 +54,53 @@ TEST(CommandLine, Options) {
     }
 }
 
+// --choose: the menu entry's start, with the file it was handed or none.
+TEST(CommandLine, ChooseStartsTheWindowWithOrWithoutAFile) {
+    const struct {
+        std::initializer_list<const char*> args;
+        const char* file;
+        bool error;
+    } cases[] = {
+        {{"--choose"}, "", false},
+        {{"--choose", "/home/u/my forms/Unit1.dfm"}, "/home/u/my forms/Unit1.dfm", false},
+        {{"--choose", "a.dfm", "b.dfm"}, "a.dfm", false},
+        {{"--choose", "a.dfm", "--text"}, "a.dfm", true},
+        {{"--choose", "--text"}, "--text", true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        EXPECT_EQ(cl.command, Command::Window);
+        EXPECT_TRUE(cl.choose);
+        EXPECT_EQ(cl.file, QString::fromUtf8(c.file));
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << c.file;
+    }
+    EXPECT_FALSE(ParseCommandLine(Args({"a.dfm"})).choose);
+    EXPECT_FALSE(ParseCommandLine({}).choose);
+}
+
+// --lang, wherever it stands, with any command; only the languages there are translations into.
+TEST(CommandLine, LangChoosesTheLanguageOfAnyCommand) {
+    const struct {
+        std::initializer_list<const char*> args;
+        Command command;
+        const char* language;
+        bool error;
+    } cases[] = {
+        {{"--lang", "en", "--text", "a.dfm"}, Command::Text, "en", false},
+        {{"--check", "a.dfm", "--lang", "de"}, Command::Check, "de", false},
+        {{"a.dfm", "--lang", "en"}, Command::Window, "en", false},
+        {{"--text", "a.dfm"}, Command::Text, "", false},
+        {{"--lang", "fr", "--text", "a.dfm"}, Command::Window, "fr", true},
+        {{"--text", "a.dfm", "--lang"}, Command::Window, "", true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        EXPECT_EQ(cl.command, c.command) << c.language;
+        EXPECT_EQ(cl.language, QString::fromUtf8(c.language));
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << c.language;
+    }
+}
+
 TEST(CommandLine, ToBinaryTakesInputAndOutput) {
     const CommandLine cl = ParseCommandLine(Args({"--to-binary", "Unit1.dfm", "Unit1.bin.dfm"}));
     EXPECT_EQ(cl.file, QStringLiteral("Unit1.dfm"));
@@ -365,4 +412,39 @@ TEST(CommandLine, DiffTakesTwoVersionsAndAnOptionalPicture) {
     }
     // --overlay belongs to --diff.
     EXPECT_FALSE(ParseCommandLine(Args({"--render", "a.dfm", "-o", "a.png", "--overlay"})).error.isEmpty());
+}
+
+// --lint takes files, folders and projects, with --target and --format before or among them; a
+// target or format it does not know is an error that names what it takes.
+TEST(CommandLine, LintOptions) {
+    const struct {
+        std::initializer_list<const char*> args;
+        std::initializer_list<const char*> files;
+        const char* target;
+        const char* format;
+        const char* error; // a part of the error; "" for none
+    } cases[] = {
+        {{"--lint", "a.dfm", "forms", "Project1.dproj"}, {"a.dfm", "forms", "Project1.dproj"}, "", "", ""},
+        {{"--lint", "--target", "10.4", "a.dfm", "--format", "SARIF"}, {"a.dfm"}, "10.4", "sarif", ""},
+        {{"--lint", "--format", "json", "a.dfm", "b.dfm"}, {"a.dfm", "b.dfm"}, "", "json", ""},
+        {{"--lint", "--target", "9", "a.dfm"}, {"a.dfm"}, "9", "", "--target needs 10.4, 11, 12"},
+        {{"--lint", "--format", "xml", "a.dfm"}, {}, "", "xml", "--format needs text, json, sarif"},
+        {{"--lint", "--designtime", "a.dfm"}, {}, "", "", "unexpected argument --designtime"},
+        {{"--lint"}, {}, "", "", "--lint needs a file"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        const std::string label = Args(c.args).join(QLatin1Char(0x20)).toStdString();
+        EXPECT_EQ(cl.command, Command::Lint) << label;
+        EXPECT_TRUE(cl.needsWidgets) << label; // the schema comes with the class library
+        if (*c.error) {
+            EXPECT_TRUE(cl.error.contains(QString::fromUtf8(c.error)))
+                << label << ": " << cl.error.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(cl.error.isEmpty()) << label << ": " << cl.error.toStdString();
+        EXPECT_EQ(cl.files, Args(c.files)) << label;
+        EXPECT_EQ(cl.target, QString::fromUtf8(c.target)) << label;
+        EXPECT_EQ(cl.format, QString::fromUtf8(c.format)) << label;
+    }
 }

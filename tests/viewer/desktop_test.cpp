@@ -22,6 +22,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
@@ -240,6 +241,25 @@ TEST_F(DesktopTest, RecentFilesKeepTheLatestFirstUpToTheLimitAndRefuseWhatTheWin
     ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.messages.isEmpty(); }, kWaitMs));
     EXPECT_TRUE(watch.messages.front().contains(u"kann nicht angezeigt werden"_s));
     EXPECT_EQ(RecentMenu(*w).front(), dropped[4]);
+}
+
+// A file that could not be read is not remembered, and the file before it stays first.
+TEST_F(DesktopTest, AFileThatCannotBeReadNeverEntersTheRecentFiles) {
+    auto w = Open(Project(u"MainForm.dfm"_s));
+    ASSERT_EQ(RecentMenu(*w), QStringList{Project(u"MainForm.dfm"_s)});
+    const QString broken = Project(u"Broken.dfm"_s);
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is no form\n");
+    file.close();
+    for (const QString& failed : {broken, Project(u"Gone.dfm"_s)}) {
+        ModalWatch watch;
+        Drop(*w, {failed});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.messages.isEmpty(); }, kWaitMs))
+            << failed.toStdString();
+        EXPECT_EQ(RecentMenu(*w), QStringList{Project(u"MainForm.dfm"_s)}) << failed.toStdString();
+    }
+    EXPECT_EQ(ReadRecentFiles(support::SettingsFilePath()), QStringList{Project(u"MainForm.dfm"_s)});
 }
 
 TEST_F(DesktopTest, FindBarFindsForwardBackwardByWordAndCaseAndGoesToALine) {
@@ -544,6 +564,62 @@ TEST_F(DesktopTest, AboutBoxByButtonAndF1NamesTheVersionAndTheWindowHasItsIcon) 
             << text.toStdString();
         EXPECT_TRUE(text.contains(u"Lizenz"_s));
     }
+}
+
+// The recent files' menu names each file with as much of its folder as tells it from the others of
+// its name.
+TEST(RecentFiles, NamesShowTheFolderPartThatTellsThemApart) {
+    const struct {
+        QStringList files;
+        QStringList names;
+    } cases[] = {
+        {{u"/p/app/Unit1.dfm"_s}, {u"Unit1.dfm  (app)"_s}},
+        {{u"/p/app/Unit1.dfm"_s, u"/p/lib/Unit1.dfm"_s, u"/p/lib/Main.dfm"_s},
+         {u"Unit1.dfm  (app)"_s, u"Unit1.dfm  (lib)"_s, u"Main.dfm  (lib)"_s}},
+        {{u"/a/x/forms/Unit1.dfm"_s, u"/b/y/forms/Unit1.dfm"_s, u"/b/z/forms/Unit1.dfm"_s},
+         {u"Unit1.dfm  (x/forms)"_s, u"Unit1.dfm  (y/forms)"_s, u"Unit1.dfm  (z/forms)"_s}},
+        {{u"/a/forms/Unit1.dfm"_s, u"/b/a/forms/Unit1.dfm"_s},
+         {u"Unit1.dfm  (/a/forms)"_s, u"Unit1.dfm  (/b/a/forms)"_s}},
+        {{u"/Unit1.dfm"_s}, {u"Unit1.dfm"_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RecentFileNames(c.files), c.names) << c.files.join(u' ').toStdString();
+}
+
+// The form check's findings beside the missing classes: none for the example project; a handler
+// taken out of the unit is listed, and a double click shows its line of the form text.
+TEST_F(DesktopTest, FindingsOfTheFormCheckAreListedAndLeadToTheirLine) {
+    const QString form = Project(u"MainForm.dfm"_s);
+    {
+        auto clean = Open(form);
+        EXPECT_FALSE(clean->findChild<QListWidget*>(u"lbFindings"_s)->isVisible());
+        EXPECT_EQ(clean->findChild<QLabel*>(u"Panel2"_s)->text(), u" Unbekannte Klassen"_s);
+    }
+    const QString unit = Project(u"MainForm.pas"_s);
+    QFile file(unit);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    ASSERT_TRUE(text.contains("    procedure ButtonOKClick(Sender: TObject);\r\n"));
+    text.replace("    procedure ButtonOKClick(Sender: TObject);\r\n", "");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    auto w = Open(form);
+    QListWidget* findings = w->findChild<QListWidget*>(u"lbFindings"_s);
+    ASSERT_TRUE(findings->isVisible());
+    ASSERT_EQ(findings->count(), 1);
+    EXPECT_TRUE(findings->item(0)->text().startsWith(u"MainForm.dfm, Zeile 43: F104 ButtonOK: "_s))
+        << findings->item(0)->text().toStdString();
+    EXPECT_EQ(w->findChild<QLabel*>(u"Panel2"_s)->text(), u" Unbekannte Klassen  |  Befunde (1)"_s);
+    EXPECT_TRUE(w->lbMissing->isVisible()); // the missing class stays beside it
+    const QPoint at = findings->visualItemRect(findings->item(0)).center();
+    QTest::mouseClick(findings->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(findings->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(w->ActivePage(), u"PAS"_s);
+    EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
+    EXPECT_EQ(CaretLine(*w), LineOf(form, u"OnClick = ButtonOKClick"_s));
 }
 
 TEST(StructurePane, ValuesAreShownFoldedToWhatTheyHold) {

@@ -37,7 +37,7 @@ grep -q "Grüßen" new.dfm || fail "fixture: Hello.dfm has no Caption = '&Greet'
   grep -q "<area shape=\"rect\"" page.html || fail "page: exit $rc, $(cat err)"
 cp new.dfm kept.dfm
 "$vcl" --diff old.dfm new.dfm -o new.dfm >/dev/null 2>err; rc=$?
-[ $rc -eq 2 ] && cmp -s new.dfm kept.dfm && grep -q "input file" err || fail "over NEW: exit $rc, $(cat err)"
+[ $rc -eq 2 ] && cmp -s new.dfm kept.dfm && grep -q "Eingabedatei" err || fail "over NEW: exit $rc, $(cat err)"
 
 cp "$examples/fmx/Hello.fmx" old.fmx
 "$fmx" --diff old.fmx "$examples/fmx/Hello.fmx" >out 2>err; rc=$?

@@ -130,7 +130,7 @@ TEST_F(FmxClicksTest, AClickOnAShownObjectOpensItsEventsAndNamesIt) {
 }
 
 TEST_F(FmxClicksTest, ChoosingAMenuItemOpensItsEvents) {
-    enum class Menu { Popup, Main };
+    enum class Menu { Popup, Tile, Main };
     struct Case {
         bool designtime;
         Menu menu;
@@ -144,6 +144,9 @@ TEST_F(FmxClicksTest, ChoosingAMenuItemOpensItsEvents) {
          "OnClick = MenuItemCutClick"},
         // The popup menu's tile names it as its own popup menu.
         {true, Menu::Popup, "Du_TPopupMenu_", "Cut", "MenuItemCut (Klasse: TMenuItem)",
+         "OnClick = MenuItemCutClick"},
+        // A click on it opens the menu too, as a right click on a control at run time.
+        {true, Menu::Tile, "Du_TPopupMenu_", "Cut", "MenuItemCut (Klasse: TMenuItem)",
          "OnClick = MenuItemCutClick"},
         {false, Menu::Main, "Edit", "Copy", "MenuItemCopy (Klasse: TMenuItem)",
          "OnClick = MenuItemCopyClick"},
@@ -159,6 +162,10 @@ TEST_F(FmxClicksTest, ChoosingAMenuItemOpensItsEvents) {
         switch (c.menu) {
         case Menu::Popup:
             ClickAt(*w, CentreOf(*w, opened), Qt::RightButton);
+            break;
+        case Menu::Tile:
+            ClickAt(*w, CentreOf(*w, opened), Qt::LeftButton);
+            EXPECT_TRUE(w->Label1->text().startsWith(u"PopupMenu"_s)) << w->Label1->text().toStdString();
             break;
         case Menu::Main: {
             ASSERT_TRUE(w->menuBar()->isVisible());

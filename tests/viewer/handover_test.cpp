@@ -6,6 +6,7 @@
 #include "classlib/fmx/control.h"
 #include "support/hostlink.h"
 #include "support/screenscale.h"
+#include "support/x11display.h"
 #include "tests/testsupport/runtests.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/testsupport/xvfb.h"
@@ -19,10 +20,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 using namespace viewer;
 using namespace Qt::Literals::StringLiterals;
@@ -186,6 +189,64 @@ TEST_F(HandOverTest, ContentIsDrawnAtTheScaleOfTheScreensPixelsPerInch) {
     QGraphicsView* view = w->Desktop()->FormZoom->ZoomView();
     EXPECT_TRUE(view->isVisible());
     EXPECT_DOUBLE_EQ(view->transform().m22(), 1.5);
+}
+
+// The size of the top-level window of the X server whose title ends with titleEnd; invalid when none.
+QSize TopLevelSize(const QString& titleEnd) {
+    xcb_connection_t* c = support::X11Connection();
+    if (!c)
+        return {};
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    QSize found;
+    if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr)) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found.isValid(); ++i) {
+            xcb_get_property_reply_t* name = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                nullptr);
+            if (!name)
+                continue;
+            const QString title = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name)),
+                                                    xcb_get_property_value_length(name));
+            free(name);
+            if (!title.endsWith(titleEnd))
+                continue;
+            if (xcb_get_geometry_reply_t* g =
+                    xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr)) {
+                found = QSize(g->width, g->height);
+                free(g);
+            }
+        }
+        free(tree);
+    }
+    return found;
+}
+
+// The program itself at 144 pixels per inch: Qt draws its window at 1.5, the viewer's own widgets
+// with the form, and the form is not scaled again (the window is 1000 by 720 at 96).
+TEST(ProgramOnTheScreen, TheWindowFollowsTheScreensScale) {
+    if (!gXvfb->Running())
+        GTEST_SKIP() << "no X server: " << gXvfb->Failure();
+    QTemporaryDir config;
+    QFile unit(config.filePath(u"Setup.ini"_s));
+    ASSERT_TRUE(unit.open(QIODevice::WriteOnly));
+    unit.write("[Main]\nValue=1\n");
+    unit.close();
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_CONFIG_HOME"_s, config.path());
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    env.remove(u"QT_SCALE_FACTOR"_s);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(LOUPE_VCLLOUPE_PATH), {unit.fileName()});
+    ASSERT_TRUE(program.waitForStarted(15000));
+    QSize size;
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return (size = TopLevelSize(u"Setup.ini - vclloupe"_s)).isValid(); }, 15000));
+    EXPECT_EQ(size, QSize(1500, 1080));
+    program.terminate();
+    program.waitForFinished(5000);
 }
 
 } // namespace

@@ -80,6 +80,9 @@ Outcome RunProgram(const std::vector<std::string>& args, const QString& outputFi
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
+    // The messages as the code words them.
+    for (const char* a : {"--lang", "en"})
+        argv.push_back(const_cast<char*>(a));
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {

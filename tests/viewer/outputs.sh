@@ -13,8 +13,8 @@ form="$examples/Gallery.dfm"
 cd "$tmp" || exit 1
 
 # The two commands, writing form $1 to $2.
-to_binary() { "$vcl" --to-binary "$1" "$2"; }
-render() { "$vcl" --render "$1" -o "$2"; }
+to_binary() { "$vcl" --to-binary "$1" "$2" --lang en; }
+render() { "$vcl" --render "$1" -o "$2" --lang en; }
 # Whether file $1 is the command $2's output (the binary form's resource header, or a PNG).
 is_output() {
     case $2 in

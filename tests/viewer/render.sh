@@ -38,11 +38,11 @@ printf 'object Form1: TForm1\n  object Button1: TButton\n    Bogus = 1\n  end\ne
 "$vcl" --render "$tmp/bad.dfm" -o "$tmp/bad.png" 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "Fehler: " "$tmp/err" || fail "unreadable form: exit $rc, $(cat "$tmp/err")"
 # --lenient: what was left out on standard error, the rest in the image, exit code 0.
-"$vcl" --render "$tmp/bad.dfm" --lenient -o "$tmp/lenient.png" 2>"$tmp/err"; rc=$?
+"$vcl" --render "$tmp/bad.dfm" --lenient -o "$tmp/lenient.png" --lang en 2>"$tmp/err"; rc=$?
 [ $rc -eq 0 ] && grep -q "Fehler: Line 3: Error reading Button1.Bogus: Property Bogus does not exist" "$tmp/err" &&
   [ -s "$tmp/lenient.png" ] || fail "lenient: exit $rc, $(cat "$tmp/err")"
 
-"$vcl" --render "$examples/Hello.dfm" -o "$tmp/no/such/folder/x.png" 2>"$tmp/err"; rc=$?
+"$vcl" --render "$examples/Hello.dfm" -o "$tmp/no/such/folder/x.png" --lang en 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "Cannot write file" "$tmp/err" || fail "unwritable output: exit $rc, $(cat "$tmp/err")"
 
 "$vcl" --render "$examples/Hello.dfm" >/dev/null 2>&1; rc=$?

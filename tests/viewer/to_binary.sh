@@ -28,7 +28,7 @@ rm -f "$tmp/mode.dfm"
 cmp -s "$binary" "$tmp/copy.dfm" || fail "binary input does not come back byte for byte"
 
 cp "$tmp/out.dfm" "$tmp/same.dfm"
-"$vcl" --to-binary "$tmp/same.dfm" "$tmp/./same.dfm" 2>"$tmp/err"; rc=$?
+"$vcl" --to-binary "$tmp/same.dfm" "$tmp/./same.dfm" --lang en 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "it is the input file" "$tmp/err" || fail "OUT = IN: exit $rc, $(cat "$tmp/err")"
 cmp -s "$tmp/out.dfm" "$tmp/same.dfm" || fail "OUT = IN changed the file"
 
@@ -36,13 +36,13 @@ cmp -s "$tmp/out.dfm" "$tmp/same.dfm" || fail "OUT = IN changed the file"
 [ $rc -eq 2 ] || fail "missing OUT: exit $rc"
 
 printf 'object A: TA\n  Left = =\nend\n' >"$tmp/bad.dfm"
-"$vcl" --to-binary "$tmp/bad.dfm" "$tmp/bad.out" 2>"$tmp/err"; rc=$?
+"$vcl" --lang en --to-binary "$tmp/bad.dfm" "$tmp/bad.out" 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "Line 2: Invalid property value" "$tmp/err" && [ ! -e "$tmp/bad.out" ] || fail "malformed text: exit $rc, $(cat "$tmp/err")"
 
 cmp -s <("$vcl" --text "$binary" 2>&1) <("$fmx" --text "$binary" 2>&1 | sed 's/^fmxloupe: /vclloupe: /') ||
     fail "--text of $binary differs from the engine's reading"
 head -c 300 "$binary" >"$tmp/cut.dfm"
-"$vcl" --text "$tmp/cut.dfm" >"$tmp/cut.txt" 2>"$tmp/err"; rc=$?
+"$vcl" --text "$tmp/cut.dfm" --lang en >"$tmp/cut.txt" 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && [ ! -s "$tmp/cut.txt" ] && grep -q "^vclloupe: $tmp/cut.dfm: Invalid stream format" "$tmp/err" ||
     fail "truncated binary: exit $rc, $(cat "$tmp/err")"
 rm -f "$tmp/cut.dfm" "$tmp/cut.txt"
@@ -55,10 +55,14 @@ cmp -s <(cat "$binary" | "$vcl" --text /dev/stdin) <("$vcl" --text "$binary") ||
 rm -f "$tmp/piped.dfm"
 
 # Files that cannot be read or written: a message naming the file, exit 1, nothing left behind.
-"$vcl" --to-binary "$tmp/none.dfm" "$tmp/none.out" 2>"$tmp/err"; rc=$?
+"$vcl" --to-binary "$tmp/none.dfm" "$tmp/none.out" --lang en 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "Cannot open file \"$tmp/none.dfm\"" "$tmp/err" && [ ! -e "$tmp/none.out" ] ||
     fail "missing IN: exit $rc, $(cat "$tmp/err")"
-"$vcl" --to-binary "$text" "$tmp/nofolder/out.dfm" 2>"$tmp/err"; rc=$?
+# German unless asked otherwise, the system's reason too.
+"$vcl" --to-binary "$tmp/none.dfm" "$tmp/none.out" 2>"$tmp/err"; rc=$?
+[ $rc -eq 1 ] && grep -q "Die Datei \"$tmp/none.dfm\" kann nicht geöffnet werden. Datei oder Verzeichnis nicht gefunden" "$tmp/err" ||
+    fail "missing IN in German: exit $rc, $(cat "$tmp/err")"
+"$vcl" --lang en --to-binary "$text" "$tmp/nofolder/out.dfm" 2>"$tmp/err"; rc=$?
 [ $rc -eq 1 ] && grep -q "Cannot write file \"$tmp/nofolder/out.dfm\"" "$tmp/err" ||
     fail "OUT in a missing folder: exit $rc, $(cat "$tmp/err")"
 [ "$(ls "$tmp" | grep -v '^err$' | tr '\n' ' ')" = "bad.dfm copy.dfm out.dfm same.dfm " ] ||

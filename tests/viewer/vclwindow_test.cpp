@@ -6,16 +6,21 @@
 #include "plugins/pluginlist.h"
 #include "support/hostlink.h"
 #include "support/settings.h"
+#include "support/translation.h"
 #include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
 #include "viewer/vcl/vclwindow.h"
+#include "viewer/window/desktoptools.h"
+#include "viewer/window/recentfiles.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -536,6 +541,26 @@ TEST_F(VclWindowTest, TilesOfTimerMainMenuAndImageList) {
     ASSERT_FALSE(w->menuBar()->actions().isEmpty());
     EXPECT_EQ(w->menuBar()->actions().front()->text(), u"&File"_s);
 
+    // The popup menu opens under its tile, as a right click opens it at run time; its item chosen
+    // offers the item's handler.
+    classlib::TComponent* popupTile = FindPrefix(*w, u"Du_TPopupMenu_"_s);
+    ClickOn(*w, popupTile);
+    EXPECT_EQ(w->Label1->text(), u"PopupEdit (TPopupMenu)"_s);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QWidget* tile = WidgetOf(popupTile);
+    EXPECT_EQ(menu->geometry().topLeft(), tile->mapToGlobal(QPoint(0, tile->height())));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text(), u"Clear"_s);
+    menu->actions().front()->trigger();
+    menu->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    QStringList offered;
+    for (const QAction* action : w->PopEvents->actions())
+        offered.append(action->text());
+    EXPECT_TRUE(offered.contains(u"OnClick = PopupClearClick"_s)) << offered.join(u'|').toStdString();
+    w->PopEvents->close();
+
     // The image list opens its window; the selected images are exported.
     QTemporaryDir exportDir;
     int shown = -1;
@@ -653,6 +678,11 @@ TEST_F(VclWindowTest, StartWithTheUnitShowsSourceFirstAndDfmLoadsTheForm) {
     EXPECT_EQ(w->cbProcs->lineEdit()->text(), u"CLICK"_s);
     EXPECT_EQ(w->cbProcs->lineEdit()->cursorPosition(), 5);
     EXPECT_EQ(w->cbProcs->count(), 7);
+    // What the filter leaves is shown under the edit while typing, the keys staying in the edit.
+    QCompleter* shown = w->cbProcs->lineEdit()->completer();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->popup()->isVisible());
+    EXPECT_EQ(shown->completionModel()->rowCount(), 7);
     QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
     QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
     QTest::keyClicks(KeyTarget(), u"ck"_s);
@@ -668,6 +698,18 @@ TEST_F(VclWindowTest, StartWithTheUnitShowsSourceFirstAndDfmLoadsTheForm) {
     QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
     EXPECT_TRUE(w->cbProcs->lineEdit()->text().isEmpty());
     EXPECT_EQ(w->cbProcs->count(), all);
+    EXPECT_FALSE(shown->popup()->isVisible());
+
+    // An entry of the list shown while typing, chosen there, becomes the active line.
+    QTest::keyClicks(KeyTarget(), u"orderte"_s);
+    ASSERT_TRUE(shown->popup()->isVisible());
+    ASSERT_EQ(shown->completionModel()->rowCount(), 1);
+    QTest::keyClick(shown->popup(), Qt::Key_Down);
+    QTest::keyClick(shown->popup(), Qt::Key_Return);
+    EXPECT_EQ(w->ActiveLine(), LineOf(Project(u"MainForm.pas"_s), u"function TFormMain.OrderText"_s));
+    QTest::mouseClick(w->cbProcs->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(KeyTarget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
 
     // The list opened on what the filter left; the entry chosen there becomes the active line.
     QTest::keyClicks(KeyTarget(), u"buttonok"_s);
@@ -771,8 +813,95 @@ TEST_F(VclWindowTest, NoArgumentShowsTheMessageAndEndsWithZero) {
     ModalWatch watch;
     EXPECT_EQ(RunVclWindow(QString()), 0);
     EXPECT_EQ(watch.messages, QStringList{NoFileMessage()});
+    // The kinds vclloupe shows, and where a FireMonkey form is shown instead.
     EXPECT_EQ(NoFileMessage(),
-              u"Als Parameter wird eine Dateiname erwartet (\"Dateien mit Endung \".pas,.dfm,.fmx\")."_s);
+              u"Als Parameter wird ein Dateiname erwartet (Dateien mit Endung \".dfm,.pas,.dpr,.inc,.ini\"). "
+              u"FireMonkey-Formulare (.fmx) zeigt fmxloupe. Ohne Datei: vclloupe --choose"_s);
+    EXPECT_TRUE(UnshownFileMessage(Project(u"Unit1.fmx"_s)).contains(u"zeigt fmxloupe"_s));
+}
+
+// The language of the settings file: German by default, English with Sprache=en; plural forms
+// right in both.
+TEST_F(VclWindowTest, TheSettingsChooseTheLanguageAndPluralsAreRightInIt) {
+    const struct {
+        const char* language;
+        QString noFile;
+        QString one, two;
+        QString open, loadAnyway; // the window's own buttons
+    } cases[] = {
+        {"", NoFileMessage(), u"1 Bild wurde exportiert."_s, u"2 Bilder wurden exportiert."_s, u"Öffnen"_s,
+         u"Trotzdem laden"_s},
+        {"en",
+         u"A file name is expected as the parameter (files ending in \".dfm,.pas,.dpr,.inc,.ini\"). "
+         u"FireMonkey forms (.fmx) are shown by fmxloupe. Without a file: vclloupe --choose"_s,
+         u"1 image was exported."_s, u"2 images were exported."_s, u"Open"_s, u"Load anyway"_s},
+        {"de", NoFileMessage(), u"1 Bild wurde exportiert."_s, u"2 Bilder wurden exportiert."_s, u"Öffnen"_s,
+         u"Trotzdem laden"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(support::WriteSetting(support::SettingsFilePath(), u"Darstellung"_s, u"Sprache"_s,
+                                          QString::fromLatin1(c.language)));
+        ModalWatch watch;
+        EXPECT_EQ(RunVclWindow(QString()), 0);
+        EXPECT_EQ(watch.messages, QStringList{c.noFile});
+        EXPECT_EQ(auxwin::ExportSummary(u"/f"_s, {u"Image0.bmp"_s}).section(u'\n', 0, 0), c.one);
+        EXPECT_EQ(auxwin::ExportSummary(u"/f"_s, {u"Image0.bmp"_s, u"Image1.bmp"_s}).section(u'\n', 0, 0),
+                  c.two);
+        auto w = Open(Project(u"MainForm.dfm"_s));
+        EXPECT_EQ(w->Desktop()->bnOpen->text(), c.open);
+        EXPECT_EQ(w->bnLoadAnyway->text(), c.loadAnyway);
+    }
+    support::InstallTranslations({});
+}
+
+// The start from the menu (--choose): the window with nothing loaded, the open dialog on it and the
+// recent files behind its button; the file chosen is shown. Handed a file, it shows that file.
+TEST_F(VclWindowTest, ChooseStartsTheWindowWithTheOpenDialogAndTheRecentFiles) {
+    ASSERT_TRUE(AddRecentFile(support::SettingsFilePath(), Project(u"FrameAddress.dfm"_s)));
+    const auto mainWindow = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<TF_VCLWindowDisplay*>(top))
+                return w;
+        return static_cast<TF_VCLWindowDisplay*>(nullptr);
+    };
+    // The program ends when its window, once it shows a form, is closed.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (TF_VCLWindowDisplay* w = mainWindow();
+            w && w->DFMView.FormDyna && !QApplication::activeModalWidget())
+            w->close();
+    });
+    closer.start(20);
+
+    QStringList recent;
+    QString header;
+    int dialogs = 0;
+    ModalWatch watch([&](QDialog* dialog) {
+        ++dialogs;
+        TF_VCLWindowDisplay* w = mainWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(dialog->objectName(), u"OpenDialog"_s);
+        EXPECT_EQ(dialog->parentWidget(), w);
+        header = w->pnFileName->text();
+        for (const QAction* action : w->findChild<QMenu*>(u"PopupRecent"_s)->actions())
+            recent.append(action->data().toString());
+        QTimer::singleShot(0, dialog, [dialog, this] {
+            QTest::keyClicks(dialog->focusWidget(), Project(u"MainForm.dfm"_s));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+    });
+    EXPECT_EQ(RunVclWindow(QString(), true), 0);
+    EXPECT_TRUE(watch.messages.isEmpty()) << watch.messages.join(u'\n').toStdString();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(header.contains(u"Keine Datei"_s)) << header.toStdString();
+    EXPECT_EQ(recent, QStringList{Project(u"FrameAddress.dfm"_s)});
+    EXPECT_EQ(ReadRecentFiles(support::SettingsFilePath()).value(0), Project(u"MainForm.dfm"_s));
+
+    // Handed a file (the menu entry's %f): that file, no dialog.
+    EXPECT_EQ(RunVclWindow(Project(u"FrameAddress.dfm"_s), true), 0);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(ReadRecentFiles(support::SettingsFilePath()).value(0), Project(u"FrameAddress.dfm"_s));
 }
 
 TEST_F(VclWindowTest, PlacementStoredOnCloseAndRestoredAtTheNextStart) {

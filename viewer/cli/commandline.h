@@ -7,7 +7,7 @@
 namespace viewer {
 
 enum class Command {
-    Window,    // no option: show the file in the viewer window
+    Window,    // no option, or --choose [FILE]: show the file in the viewer window
     Help,      // --help
     Version,   // --version
     Text,      // --text FILE: the form text as the engine reads it
@@ -21,6 +21,7 @@ enum class Command {
     Diff,          // --diff OLD NEW [-o OUT.png|OUT.html] [--overlay]: two versions of a form compared
     List,          // --list PROGRAM: the forms a compiled program or resource file carries
     Serve,         // --serve: the preview service for editors, JSON-RPC on stdin and stdout
+    Lint,          // --lint [--target V] [--format F] FILE|DIR|PROJECT...: check forms against units and more
     Gallery,       // --gallery PROJECT|DIR... -o OUTDIR [--force] [--jobs N]: the forms as a static web site
     GalleryWorker, // --gallery-worker -o OUTDIR: renders the forms named on stdin for --gallery
 };
@@ -46,7 +47,14 @@ struct CommandLine {
     bool force = false; // --force (--gallery): write into an output folder inside a project's folder
     int jobs = 0;       // --jobs N (--gallery): worker processes at a time; 0: one per core
     int timeout = 120;  // --timeout SECONDS (--gallery): a form that takes longer ends its worker
-    QString error;      // set when the arguments make no sense; the usage follows it
+    // --lang de|en, with any command: the language of the console commands' messages; empty: the
+    // default (German). The window speaks the language of its settings.
+    QString language;
+    // --choose: the window starts without a file too, with the open dialog (the menu entry's start).
+    bool choose = false;
+    QString target; // --target 10.4|11|12 (--lint): the Delphi version the forms must load in
+    QString format; // --format text|json|sarif (--lint); empty: text
+    QString error;  // set when the arguments make no sense; the usage follows it
 };
 
 // args without the program path.

@@ -7,16 +7,19 @@
 #include "engine/pipeline.h"
 #include "engine/programforms.h"
 #include "engine/sourceunit.h"
+#include "support/translation.h"
 #include "viewer/cli/formdiffcommand.h"
 #include "viewer/cli/launcher.h"
 #include "viewer/cli/streamcommands.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 namespace viewer {
 
@@ -100,7 +103,7 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
     err.setEncoding(QStringConverter::Utf8);
     const QString program = dialect.programName;
     if (!commandLine.error.isEmpty()) {
-        err << program << ": " << commandLine.error << "\n\n" << Usage(program);
+        err << program << ": " << support::TranslateMessage(commandLine.error) << "\n\n" << Usage(program);
         return 2;
     }
     // A program of the other class library is the other program's to show.
@@ -121,14 +124,28 @@ int RunGuarded(const CommandLine& commandLine, const engine::Dialect& dialect, c
 }
 
 int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& dialect, const NextStage& next) {
-    if (IsConsoleCommand(commandLine))
-        return RunConsoleCommand(commandLine, dialect);
-    return next(commandLine);
+    if (!IsConsoleCommand(commandLine))
+        return next(commandLine);
+    // The translations need an application object; the window stage makes its own.
+    std::optional<QCoreApplication> app;
+    static int argc = 1;
+    static char name[] = "loupe";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
+    support::InstallTranslations(ConsoleLanguage(commandLine));
+    return RunConsoleCommand(commandLine, dialect);
+}
+
+QString ConsoleLanguage(const CommandLine& commandLine) {
+    return commandLine.language.isEmpty() ? QString::fromLatin1(support::kLanguages[0])
+                                          : commandLine.language;
 }
 
 void FormsOfUnits(CommandLine& commandLine, const engine::Dialect& dialect) {
     static constexpr std::array kFormCommands = {Command::Text,  Command::Rewritten, Command::Report,
-                                                 Command::Check, Command::Render,    Command::Thumbnail};
+                                                 Command::Check, Command::Render,    Command::Thumbnail,
+                                                 Command::Lint};
     if (std::find(kFormCommands.begin(), kFormCommands.end(), commandLine.command) == kFormCommands.end())
         return;
     const QString extension = dialect.formExtension;
@@ -217,6 +234,7 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
         case Command::Gallery:
         case Command::GalleryWorker:
         case Command::Serve:
+        case Command::Lint:
         case Command::Window:
             break; // they create forms: the window library runs them
         }

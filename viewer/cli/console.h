@@ -18,6 +18,8 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
 // next stage, which takes the command line as parsed here.
 using NextStage = std::function<int(const CommandLine& commandLine)>;
 int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& dialect, const NextStage& next);
+// The language of the console commands' messages: --lang, else German.
+QString ConsoleLanguage(const CommandLine& commandLine);
 // The console library's whole program: argv parsed, its console command, or the window library's
 // entry. A program without a window yet (hasWindow false) prints a bare FILE's form text instead.
 int RunConsoleLibrary(int argc, char** argv, const engine::Dialect& dialect, const char* windowLibrary,

@@ -4,6 +4,7 @@
 #include "viewer/cli/console.h"
 #include "viewer/cli/diffpicture.h"
 #include "viewer/cli/formcheck.h"
+#include "viewer/cli/lintcommand.h"
 #include "viewer/cli/render.h"
 
 namespace viewer {
@@ -21,6 +22,8 @@ int RunFormCommand(const CommandLine& commandLine, const engine::Dialect& dialec
                                .failed > 0
                        ? 1
                        : 0;
+        case Command::Lint:
+            return LintFiles(commandLine, dialect, out);
         case Command::Render:
         case Command::Thumbnail:
             return RenderForm(commandLine, dialect, err);

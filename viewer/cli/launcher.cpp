@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace viewer {
 
@@ -33,19 +34,28 @@ int RunLibrary(int argc, char** argv, const void* parsed, const char* programNam
 
 int RunLauncher(int argc, char** argv, const char* programName, const char* consoleLibrary) {
     support::platform::KeepLargeBuffersOnHeap();
-    const bool toBinary = argc == 4 && std::strcmp(argv[1], "--to-binary") == 0;
-    const bool text = argc == 3 && std::strcmp(argv[1], "--text") == 0;
+    // The language (--lang X, anywhere) is the console library's business.
+    std::vector<const char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc)
+            ++i;
+        else
+            args.push_back(argv[i]);
+    }
+    const bool toBinary = args.size() == 4 && std::strcmp(args[1], "--to-binary") == 0;
+    const bool text = args.size() == 3 && std::strcmp(args[1], "--text") == 0;
     if (toBinary || text) {
         try {
             if (toBinary)
-                WriteBinaryFormFile(argv[2], argv[3]);
-            else if (!PrintBinaryFormText(argv[2], stdout))
+                WriteBinaryFormFile(args[2], args[3]);
+            else if (!PrintBinaryFormText(args[2], stdout))
                 return RunLibrary(argc, argv, nullptr, programName, consoleLibrary, kConsoleLibraryEntry,
                                   false);
             return 0;
-        } catch (const classlib::Exception& e) { // worded as every console command words it
-            std::fprintf(stderr, "%s: %s: %s\n", programName, argv[2], e.what());
-            return 1;
+        } catch (const classlib::Exception&) {
+            // Nothing was written: the console library does it again and words the error in the
+            // user's language, as every console command words it.
+            return RunLibrary(argc, argv, nullptr, programName, consoleLibrary, kConsoleLibraryEntry, false);
         }
     }
     // Local: the window library, loaded from there, brings its own copy of what both link.

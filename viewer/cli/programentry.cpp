@@ -3,7 +3,10 @@
 #include "classlib/uihooks.h"
 #include "engine/knownclasses.h"
 #include "plugins/pluginlist.h"
+#include "support/screenscale.h"
 #include "support/texthelpers.h"
+#include "support/translation.h"
+#include "support/x11display.h"
 #include "viewer/cli/console.h"
 #include "viewer/cli/formcommands.h"
 
@@ -31,6 +34,18 @@ bool HasDisplay() {
     return false;
 }
 
+// The viewer's own widgets follow the screen: Qt draws the window at the scale of the resolution the
+// X server states, in the quarter steps of the FMX form (144 dpi: 1.5), unless the user set Qt's own
+// scale. The form hosts then scale their forms only by what Qt does not (never twice).
+void FollowScreenScale() {
+    for (const char* own : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
+        if (qEnvironmentVariableIsSet(own))
+            return;
+    const double dpi = support::X11DotsPerInchY();
+    if (const double scale = dpi > 0 ? support::ScaleOfDotsPerInch(dpi) : 1.0; scale > 1.0)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+}
+
 } // namespace
 
 int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const WindowProgram& program) {
@@ -38,6 +53,8 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
     // Commands that create forms need widgets, never a display: they run on the offscreen platform.
     if (commandLine.needsWidgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (commandLine.command == Command::Window && HasDisplay())
+        FollowScreenScale();
     if (commandLine.command == Command::Window && !HasDisplay()) {
         std::fprintf(stderr,
                      "%s: no display for the viewer window (neither DISPLAY nor WAYLAND_DISPLAY is set); "
@@ -51,6 +68,7 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
     int result = 0;
     {
         QApplication app(argc, argv);
+        support::InstallTranslations(ConsoleLanguage(commandLine));
         if (!commandLine.look.isEmpty())
             classlib::SetControlLook(commandLine.look);
         program.installLibrary(); // only what creates forms pays for reading the class schema
@@ -58,7 +76,7 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
         const bool gallery =
             commandLine.command == Command::Gallery || commandLine.command == Command::GalleryWorker;
         if (commandLine.command == Command::Window)
-            result = program.runWindow(commandLine.file);
+            result = program.runWindow(commandLine.file, commandLine.choose);
         else if (commandLine.command == Command::Serve && program.runService)
             result = program.runService(program.dialect);
         else if (gallery && program.runGallery)

@@ -10,8 +10,9 @@
 namespace viewer {
 
 // Opens the viewer window for the file of the command line (empty when none was given) and runs
-// it; the result is the exit code.
-using WindowRunner = int (*)(const QString& file);
+// it; the result is the exit code. choose (--choose, the menu entry's start): without a file the
+// window opens with nothing loaded and the open dialog on it, instead of the message.
+using WindowRunner = int (*)(const QString& file, bool choose);
 
 // Runs the preview service for editors (--serve) until its input ends; the result is the exit code.
 using ServiceRunner = int (*)(const engine::Dialect& dialect);

@@ -37,10 +37,12 @@ constexpr WindowTraits kFmxWindow{
     .formButtonHint = u"FMX zeigen",
     .formExtension = u".fmx",
     .firstLoadDelay = 500,
-    .noFileMessage =
-        u"Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".pas,*.dfm,.fmx,.dpr\").",
-    .shownKinds = u"Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .cpp, .h, .hpp, .cbproj, .inc "
-                  u"oder .ini erwartet.",
+    .noFileMessage = QT_TRANSLATE_NOOP(
+        "viewer",
+        "Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".fmx,.pas,.dpr,.inc,.ini\"). "
+        "Ohne Datei: fmxloupe --choose"),
+    .shownKinds = QT_TRANSLATE_NOOP("viewer", "Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .cpp, .h, "
+                                              ".hpp, .cbproj, .inc oder .ini erwartet."),
     .handOverInterval = 250,
     .iniHighlighting = false,
     .platformViews = true,
@@ -82,8 +84,8 @@ const WindowTraits& FmxWindowTraits() {
     return kFmxWindow;
 }
 
-int RunFmxWindow(const QString& file) {
-    return RunViewerWindow<TF_FMXWindowDisplay>(file, kFmxWindow);
+int RunFmxWindow(const QString& file, bool choose) {
+    return RunViewerWindow<TF_FMXWindowDisplay>(file, kFmxWindow, choose);
 }
 
 // ---- selection frame ----------------------------------------------------------------------------
@@ -333,6 +335,15 @@ void TF_FMXWindowDisplay::OpenImageList(classlib::TComponent*) {
 QWidget* TF_FMXWindowDisplay::ControlWidget(classlib::TComponent* component) {
     auto* control = dynamic_cast<fmx::TFmxControl*>(component);
     return control ? control->Widget() : nullptr;
+}
+
+QMenu* TF_FMXWindowDisplay::CreatePopupMenu(classlib::TComponent* control) {
+    // Through the base, where every control's menu is asked for; a control without one leaves the
+    // click to its parents, as a right click goes on to them.
+    for (auto* c = dynamic_cast<widgets::TWidgetControl*>(control); c; c = c->ParentControl())
+        if (QMenu* menu = c->CreatePopupMenu())
+            return menu;
+    return nullptr;
 }
 
 } // namespace viewer

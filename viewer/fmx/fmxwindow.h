@@ -95,6 +95,7 @@ private:
     bool FillMenuBar(classlib::TComponent* menu, QMenuBar* bar) override;
     void OpenImageList(classlib::TComponent* list) override;
     QWidget* ControlWidget(classlib::TComponent* component) override;
+    QMenu* CreatePopupMenu(classlib::TComponent* control) override;
 
     QWidget* content_; // the scroll area's widget: the frame rectangle and the selection frame
     double contentScale_ = 1;
@@ -103,6 +104,6 @@ private:
 const WindowTraits& FmxWindowTraits();
 
 // The program's window entry (RunViewerWindow with the FMX window).
-int RunFmxWindow(const QString& file);
+int RunFmxWindow(const QString& file, bool choose = false);
 
 } // namespace viewer

@@ -474,7 +474,9 @@ void TPreviewService::BuildHitMap() {
             hit.endLine = object.lastLine;
         }
         std::vector<engine::EventMenuItem> events = target.events;
-        if (own.startsWith(kTilePrefix) && target.component == component) // a tile that opens nothing
+        // A tile whose click opens nothing, or something else than the events menu (a popup
+        // menu's): the events the form assigns to the component it stands for.
+        if (own.startsWith(kTilePrefix) && events.empty())
             events = session_.DFMView.GetEventsForObject(hit.name, hit.className);
         hit.rect = QRect(widget == widget_ ? QPoint() : widget->mapTo(widget_, QPoint()), widget->size());
         for (const engine::EventMenuItem& item : events)

@@ -7,6 +7,7 @@
 #include "classlib/vcl/imagelist.h"
 #include "classlib/vcl/menus.h"
 #include "engine/dialect.h"
+#include "support/screenscale.h"
 #include "support/settings.h"
 
 #include <QFileInfo>
@@ -28,9 +29,13 @@ constexpr WindowTraits kVclWindow{
     .formButtonHint = u"DFM zeigen",
     .formExtension = u".dfm",
     .firstLoadDelay = 1000,
-    .noFileMessage = u"Als Parameter wird eine Dateiname erwartet (\"Dateien mit Endung \".pas,.dfm,.fmx\").",
-    .shownKinds = u"Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .cpp, .h, .hpp, .cbproj, .inc "
-                  u"oder .ini erwartet.",
+    .noFileMessage = QT_TRANSLATE_NOOP(
+        "viewer",
+        "Als Parameter wird ein Dateiname erwartet (Dateien mit Endung \".dfm,.pas,.dpr,.inc,.ini\"). "
+        "FireMonkey-Formulare (.fmx) zeigt fmxloupe. Ohne Datei: vclloupe --choose"),
+    .shownKinds = QT_TRANSLATE_NOOP("viewer", "Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .cpp, .h, "
+                                              ".hpp, .cbproj, .inc oder .ini erwartet. FireMonkey-Formulare (.fmx) "
+                                              "zeigt fmxloupe."),
     .handOverInterval = 0, // vclloupe takes no files from a host
     .iniHighlighting = true,
     .platformViews = false,
@@ -61,19 +66,25 @@ const WindowTraits& VclWindowTraits() {
 }
 
 QString NoFileMessage() {
-    return kVclWindow.noFileMessage.toString();
+    return TraitsText(kVclWindow.noFileMessage);
 }
 
 QString UnshownFileMessage(const QString& file) {
     return UnshownFileMessage(file, kVclWindow);
 }
 
-int RunVclWindow(const QString& file) {
-    return RunViewerWindow<TF_VCLWindowDisplay>(file, kVclWindow);
+int RunVclWindow(const QString& file, bool choose) {
+    return RunViewerWindow<TF_VCLWindowDisplay>(file, kVclWindow, choose);
 }
 
 TF_VCLWindowDisplay::TF_VCLWindowDisplay(const QString& file, QWidget* parent)
-    : TViewerWindow(file, kVclWindow, engine::VclDialect(), *this, parent), bnDFM(bnForm) {}
+    : TViewerWindow(file, kVclWindow, engine::VclDialect(), *this, parent), bnDFM(bnForm) {
+    // Forms are scaled to the screen's resolution in the quarter steps Windows offers, less what Qt
+    // draws larger by itself (its device pixel ratio): never twice.
+    vcl::TCustomForm::SetScreenPixelsPerInch(
+        qRound(vcl::TCustomForm::kScreenPixelsPerInch * support::RefreshScreenScaleFactor() /
+               support::ScreenPixelRatio()));
+}
 
 TF_VCLWindowDisplay::~TF_VCLWindowDisplay() {
     ReleaseForm(); // while this host can free it
@@ -115,6 +126,15 @@ void TF_VCLWindowDisplay::OpenImageList(classlib::TComponent* list) {
 QWidget* TF_VCLWindowDisplay::ControlWidget(classlib::TComponent* component) {
     auto* control = dynamic_cast<vcl::TControl*>(component);
     return control ? control->Widget() : nullptr;
+}
+
+QMenu* TF_VCLWindowDisplay::CreatePopupMenu(classlib::TComponent* control) {
+    // Through the base, where every control's menu is asked for; a control without one leaves the
+    // click to its parents, as a right click goes on to them.
+    for (auto* c = dynamic_cast<widgets::TWidgetControl*>(control); c; c = c->ParentControl())
+        if (QMenu* menu = c->CreatePopupMenu())
+            return menu;
+    return nullptr;
 }
 
 } // namespace viewer

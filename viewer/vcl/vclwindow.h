@@ -23,12 +23,13 @@ private:
     bool FillMenuBar(classlib::TComponent* menu, QMenuBar* bar) override;
     void OpenImageList(classlib::TComponent* list) override;
     QWidget* ControlWidget(classlib::TComponent* component) override;
+    QMenu* CreatePopupMenu(classlib::TComponent* control) override;
 };
 
 const WindowTraits& VclWindowTraits();
 
 // The program's window entry (RunViewerWindow with the VCL window).
-int RunVclWindow(const QString& file);
+int RunVclWindow(const QString& file, bool choose = false);
 
 // The message shown when no file was given.
 QString NoFileMessage();

@@ -4,6 +4,7 @@
 #include "viewer/window/tools/comparetool.h"
 #include "viewer/window/tools/findtool.h"
 #include "viewer/window/tools/keyboardtool.h"
+#include "viewer/window/tools/linttool.h"
 #include "viewer/window/tools/opentool.h"
 #include "viewer/window/tools/projecttool.h"
 #include "viewer/window/tools/structuretool.h"
@@ -49,6 +50,7 @@ TDesktopTools::TDesktopTools(TToolSite& site)
     setObjectName(u"DesktopTools"_s);
     Structure.SetZoom(FormZoom);
     connect(&Zooming, &TZoomTool::zoomed, &Structure, &TStructureTool::Reframe);
+    new TLintTool(site, Structure);
 }
 
 void TDesktopTools::OpenDialog() {

@@ -3,6 +3,7 @@
 // into the form page and freed again, a form's main menu in the window's menu bar, and the tiles
 // that open a window of their own. TF_VCLWindowDisplay serves the VCL forms.
 
+class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QWidget;
@@ -30,6 +31,12 @@ public:
     // events menu).
     virtual QWidget* ControlWidget(classlib::TComponent* component) {
         (void)component;
+        return nullptr;
+    }
+    // The menu a right click on control opens (its PopupMenu, else its parents'), owned by the
+    // widget of the control that names it; null for none.
+    virtual QMenu* CreatePopupMenu(classlib::TComponent* control) {
+        (void)control;
         return nullptr;
     }
 };

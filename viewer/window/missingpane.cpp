@@ -3,6 +3,7 @@
 #include "viewer/window/snippet.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +18,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-const QString kMissingHeader = u" Unbekannte Klassen"_s;
+constexpr int kFileRole = Qt::UserRole;
+constexpr int kLineRole = Qt::UserRole + 1;
 constexpr int kMissingPanelHeight = 81;
 constexpr int kMissingHeaderHeight = 16;
 
@@ -36,7 +38,7 @@ TMissingPane::TMissingPane(QWidget* parent) : QWidget(parent) {
     auto* missingLayout = new QVBoxLayout(this);
     missingLayout->setContentsMargins(0, 0, 0, 0);
     missingLayout->setSpacing(0);
-    Panel2 = new QLabel(kMissingHeader, this);
+    Panel2 = new QLabel(tr(" Unbekannte Klassen"), this);
     Panel2->setObjectName(u"Panel2"_s);
     Panel2->setFixedHeight(kMissingHeaderHeight);
     Panel2->setFont(PixelFont(u"Arial"_s, 13, true));
@@ -46,7 +48,7 @@ TMissingPane::TMissingPane(QWidget* parent) : QWidget(parent) {
     headerRow->addStretch(1);
     bnLoadAnyway = new QToolButton(Panel2);
     bnLoadAnyway->setObjectName(u"bnLoadAnyway"_s);
-    bnLoadAnyway->setText(u"Trotzdem laden"_s);
+    bnLoadAnyway->setText(tr("Trotzdem laden"));
     bnLoadAnyway->setFixedHeight(kMissingHeaderHeight);
     bnLoadAnyway->setVisible(false);
     headerRow->addWidget(bnLoadAnyway);
@@ -64,12 +66,55 @@ TMissingPane::TMissingPane(QWidget* parent) : QWidget(parent) {
     lbMissing->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMissing = new QMenu(lbMissing);
     PopupMissing->setObjectName(u"PopupMissing"_s);
-    QAction* copy = PopupMissing->addAction(u"Fehlende Klassen in Zwischenablage kopieren"_s);
+    QAction* copy = PopupMissing->addAction(tr("Fehlende Klassen in Zwischenablage kopieren"));
     copy->setObjectName(u"FehlendeKlasseninZwischenablagekopieren1"_s);
     connect(copy, &QAction::triggered, this, &TMissingPane::FehlendeKlasseninZwischenablagekopieren1Click);
     connect(lbMissing, &QListWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMissing->popup(lbMissing->viewport()->mapToGlobal(at)); });
-    missingLayout->addWidget(lbMissing, 1);
+    lbFindings = new QListWidget(this);
+    lbFindings->setObjectName(u"lbFindings"_s);
+    lbFindings->setVisible(false);
+    connect(lbFindings, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        emit findingActivated(item->data(kFileRole).toString(), item->data(kLineRole).toInt());
+    });
+    auto* lists = new QHBoxLayout;
+    lists->setContentsMargins(0, 0, 0, 0);
+    lists->setSpacing(2);
+    lists->addWidget(lbMissing, 1);
+    lists->addWidget(lbFindings, 1);
+    missingLayout->addLayout(lists, 1);
+}
+
+void TMissingPane::ShowFindings(const std::vector<engine::LintFinding>& findings) {
+    lbFindings->clear();
+    for (const engine::LintFinding& f : findings) {
+        const QString where = QFileInfo(f.file).fileName();
+        auto* item = new QListWidgetItem(where + u", Zeile "_s + QString::number(f.line) + u": "_s + f.code +
+                                             u' ' + f.object + u": "_s + f.text,
+                                         lbFindings);
+        item->setToolTip(engine::SeverityText(f.severity) + u": "_s + f.text);
+        item->setData(kFileRole, f.file);
+        item->setData(kLineRole, f.line);
+    }
+    const bool any = !findings.empty();
+    lbFindings->setVisible(any);
+    if (any) {
+        setVisible(true);
+        setFixedHeight(kMissingPanelHeight);
+    } else if (!lbMissing->isVisible()) {
+        setFixedHeight(kMissingHeaderHeight);
+    }
+    UpdateHeader();
+}
+
+// " Unbekannte Klassen", " Befunde (3)", or both, as the lists below show.
+void TMissingPane::UpdateHeader() {
+    QStringList parts;
+    if (lbMissing->isVisibleTo(this))
+        parts.append(tr(" Unbekannte Klassen").trimmed());
+    if (lbFindings->isVisibleTo(this))
+        parts.append(tr("Befunde") + u" ("_s + QString::number(lbFindings->count()) + u')');
+    Panel2->setText(parts.isEmpty() ? QString() : u' ' + parts.join(u"  |  "_s));
 }
 
 void TMissingPane::Fill(const QStringList& entries) {
@@ -82,8 +127,8 @@ void TMissingPane::ShowWithHeader(const QStringList& entries) {
     setVisible(true);
     Fill(entries);
     lbMissing->setVisible(any);
-    setFixedHeight(any ? kMissingPanelHeight : kMissingHeaderHeight);
-    Panel2->setText(any ? kMissingHeader : QString());
+    setFixedHeight(any || lbFindings->isVisibleTo(this) ? kMissingPanelHeight : kMissingHeaderHeight);
+    UpdateHeader();
 }
 
 void TMissingPane::ShowList(const QStringList& entries) {

@@ -4,6 +4,8 @@
 #include "support/systemqueries.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 namespace viewer {
 
@@ -53,6 +55,40 @@ bool AddRecentFile(const QString& settingsPath, const QString& path) {
                                         i < files.size() ? files[i] : QString()) &&
                   written;
     return written;
+}
+
+QStringList RecentFileNames(const QStringList& files) {
+    // The folders of each file, innermost first.
+    std::vector<QStringList> folders;
+    for (const QString& file : files) {
+        QStringList parts = QFileInfo(file).absolutePath().split(u'/', Qt::SkipEmptyParts);
+        std::reverse(parts.begin(), parts.end());
+        folders.push_back(parts);
+    }
+    const auto tail = [&](qsizetype i, qsizetype depth) {
+        QStringList part = folders[size_t(i)].mid(0, depth);
+        std::reverse(part.begin(), part.end());
+        return part.join(u'/');
+    };
+    QStringList names;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString name = QFileInfo(files[i]).fileName();
+        qsizetype depth = 1;
+        // Deeper until no other file of that name shares the folder's end (or the whole is shown).
+        const auto shared = [&] {
+            for (qsizetype j = 0; j < files.size(); ++j)
+                if (j != i && QFileInfo(files[j]).fileName() == name && tail(j, depth) == tail(i, depth))
+                    return true;
+            return false;
+        };
+        while (depth < folders[size_t(i)].size() && shared())
+            ++depth;
+        // The whole folder is named as the absolute path it is.
+        const QString folder =
+            (depth >= folders[size_t(i)].size() && depth > 1 ? u"/"_s : QString()) + tail(i, depth);
+        names.append(folder.isEmpty() ? name : name + u"  ("_s + folder + u')');
+    }
+    return names;
 }
 
 bool ReadStructureShown(const QString& settingsPath) {

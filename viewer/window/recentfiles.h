@@ -15,6 +15,11 @@ QStringList ReadRecentFiles(const QString& settingsPath);
 // and stores the list; false when the settings file cannot be written.
 bool AddRecentFile(const QString& settingsPath, const QString& path);
 
+// The names the menu shows for files: each file's name with as much of its folder as tells it
+// apart from the other files of that name ("Unit1.dfm  (app/forms)" beside "Unit1.dfm  (lib/forms)"),
+// at least the folder's own name.
+QStringList RecentFileNames(const QStringList& files);
+
 // Whether the side pane of the form's structure is shown (section "<computer>:View").
 bool ReadStructureShown(const QString& settingsPath);
 void WriteStructureShown(const QString& settingsPath, bool shown);

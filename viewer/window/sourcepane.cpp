@@ -3,12 +3,16 @@
 #include "classlib/errors.h"
 #include "classlib/streaming/formfile.h"
 #include "classlib/textencoding.h"
+#include "support/translation.h"
 #include "viewer/window/filekinds.h"
 #include "viewer/window/sourcelexers.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <Qsci/qsciscintilla.h>
@@ -65,6 +69,17 @@ TSourcePane::TSourcePane(const QString& name, QWidget* parent) : QWidget(parent)
     tip.setColor(QPalette::Base, tip.color(QPalette::ToolTipBase));
     cbProcs->setPalette(tip);
     cbProcs->setCompleter(nullptr); // the filter decides what the list holds
+    // While the user types, what the filter leaves is shown under the edit, the keys staying there.
+    auto* shown = new QCompleter(cbProcs->model(), cbProcs);
+    shown->setObjectName(u"cbProcsFiltered"_s);
+    shown->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    shown->setCaseSensitivity(Qt::CaseInsensitive);
+    shown->setMaxVisibleItems(30);
+    shown->popup()->setFont(cbProcs->font());
+    cbProcs->lineEdit()->setCompleter(shown);
+    shown->popup()->installEventFilter(this); // before the completer's own filter
+    connect(shown, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) { GoToLine(index.data(Qt::UserRole).toInt()); });
     // The combo is its edit's focus proxy and hands typed keys to it past any event filter: the
     // filter follows the text the user edits, which the filter's own text changes do not signal.
     connect(cbProcs->lineEdit(), &QLineEdit::textEdited, this, &TSourcePane::cbProcsChange);
@@ -112,7 +127,8 @@ bool TSourcePane::LoadSource(const QString& path, Highlight highlight) {
         const std::string_view bytes = file.Bytes();
         text = classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     } catch (const classlib::Exception& e) {
-        emit failed(u"Die Datei "_s + path + u" kann nicht gelesen werden: "_s + e.message());
+        emit failed(tr("Die Datei %1 kann nicht gelesen werden: %2")
+                        .arg(path, support::TranslateMessage(e.message())));
         return false;
     }
     QsciLexer* const lexers[] = {pascalLexer_, iniLexer_, cppLexer_};
@@ -195,6 +211,27 @@ void TSourcePane::cbProcsChange() {
     FillCombo(FilterProcList(slProcList, filter));
     cbProcs->setEditText(filter);
     cbProcs->lineEdit()->setCursorPosition(caret);
+    if (QCompleter* shown = cbProcs->lineEdit()->completer(); shown && cbProcs->count() > 0) {
+        shown->setCompletionPrefix(filter);
+        shown->complete();
+    } else if (shown) {
+        shown->popup()->hide();
+    }
+}
+
+bool TSourcePane::eventFilter(QObject* watched, QEvent* event) {
+    QCompleter* shown = cbProcs->lineEdit()->completer();
+    if (event->type() != QEvent::KeyPress || !shown || watched != shown->popup())
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool opens =
+        (key->key() == Qt::Key_F4 && !(key->modifiers() & Qt::AltModifier)) ||
+        ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && (key->modifiers() & Qt::AltModifier));
+    if (!opens)
+        return QWidget::eventFilter(watched, event);
+    shown->popup()->hide();
+    cbProcs->showPopup();
+    return true;
 }
 
 void TSourcePane::cbProcsSelect(int index) {

@@ -63,6 +63,10 @@ signals:
     // A file could not be read; message names it and the reason.
     void failed(const QString& message);
 
+protected:
+    // F4 in the list shown while typing opens the combo's own list, as it does in the edit.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FillCombo(const std::vector<ProcEntry>& entries);
     void SetActiveLine(int line, bool scroll);

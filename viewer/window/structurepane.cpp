@@ -66,11 +66,11 @@ TStructurePane::TStructurePane(QWidget* parent) : QWidget(parent) {
     auto* split = new QSplitter(Qt::Vertical, this);
     tvStructure = new QTreeWidget(split);
     tvStructure->setObjectName(u"tvStructure"_s);
-    tvStructure->setHeaderLabels({u"Struktur"_s});
+    tvStructure->setHeaderLabels({tr("Struktur")});
     tvStructure->setUniformRowHeights(true);
     tvProperties = new QTreeWidget(split);
     tvProperties->setObjectName(u"tvProperties"_s);
-    tvProperties->setHeaderLabels({u"Eigenschaft"_s, u"Wert"_s});
+    tvProperties->setHeaderLabels({tr("Eigenschaft"), tr("Wert")});
     tvProperties->setUniformRowHeights(true);
     tvProperties->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     split->setStretchFactor(0, 3);

@@ -7,6 +7,7 @@
 #include "support/hostlink.h"
 #include "support/messages.h"
 #include "support/settings.h"
+#include "support/translation.h"
 #include "support/winpos.h"
 #include "viewer/window/desktoptools.h"
 #include "viewer/window/eventsmenu.h"
@@ -18,12 +19,15 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -83,6 +87,7 @@ public:
     QWidget& Pages() override { return *w_.nbDetails; }
     TSourcePane& SourcePane() override { return *w_.pagePAS; }
     TEventsMenu& EventsMenu() override { return *w_.PopEvents; }
+    TMissingPane& MissingPane() override { return *w_.pnMissing; }
     bool SourceShown() const override { return w_.nbDetails->currentWidget() == w_.pagePAS; }
     bool FormShown() const override { return w_.nbDetails->currentWidget() == w_.pageForm; }
     void Open(const QString& path) override { w_.OpenFile(path); }
@@ -152,6 +157,8 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
     qApp->installEventFilter(this);
 
     session_.Open(file);
+    if (file.isEmpty())
+        pnFileName->setText(tr("Keine Datei geöffnet"));
     const TFileKind kind = session_.Kind();
     ShowPage(traits.sourceFirst && (kind == TFileKind::Unit || kind == TFileKind::Project) ? pagePAS
                                                                                            : pageForm);
@@ -166,6 +173,7 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
             AdvMemo1->setFocus();
     });
     site_ = new Site(*this);
+    connect(this, &TViewerWindow::fileOpened, site_, &TToolSite::fileOpened);
     connect(this, &TViewerWindow::formLoaded, site_, &TToolSite::formLoaded);
     connect(this, &TViewerWindow::componentClicked, site_, &TToolSite::componentClicked);
     connect(nbDetails, &QStackedWidget::currentChanged, site_, &TToolSite::pageChanged);
@@ -193,7 +201,7 @@ QWidget* TViewerWindow::BuildHeader() {
     srcRow->setContentsMargins(0, 0, 0, 0);
     srcRow->setSpacing(0);
     auto* srcGroup = new QButtonGroup(pnSrc);
-    bnPas = MakeButton(pnSrc, u"bnPas"_s, kSourcePage, u"Source zeigen"_s, 40, srcGroup);
+    bnPas = MakeButton(pnSrc, u"bnPas"_s, kSourcePage, tr("Source zeigen"), 40, srcGroup);
     bnForm = MakeButton(pnSrc, traits_.formButtonName.toString(), traits_.formPage.toString(),
                         traits_.formButtonHint.toString(), 40, srcGroup);
     bnForm->setChecked(true);
@@ -214,15 +222,15 @@ QWidget* TViewerWindow::BuildHeader() {
     lookRow->setContentsMargins(0, 0, 0, 0);
     lookRow->setSpacing(0);
     auto* lookGroup = new QButtonGroup(pnDFMInfo);
-    dtButton = MakeButton(pnDFMInfo, u"dtButton"_s, u"DT"_s, u"Formular im Designtime-Modus zeigen"_s, 23,
+    dtButton = MakeButton(pnDFMInfo, u"dtButton"_s, u"DT"_s, tr("Formular im Designtime-Modus zeigen"), 23,
                           lookGroup);
     rtButton =
-        MakeButton(pnDFMInfo, u"rtButton"_s, u"RT"_s, u"Formular im Runtime-Modus zeigen"_s, 23, lookGroup);
+        MakeButton(pnDFMInfo, u"rtButton"_s, u"RT"_s, tr("Formular im Runtime-Modus zeigen"), 23, lookGroup);
     rtButton->setChecked(true);
     bnInherit = new QToolButton(pnDFMInfo);
     bnInherit->setObjectName(u"bnInherit"_s);
-    bnInherit->setText(u"Vererbung"_s);
-    bnInherit->setToolTip(u"Vorfahren und Frames aus ihren Formulardateien zeigen"_s);
+    bnInherit->setText(tr("Vererbung"));
+    bnInherit->setToolTip(tr("Vorfahren und Frames aus ihren Formulardateien zeigen"));
     bnInherit->setCheckable(true);
     bnInherit->setChecked(
         support::ReadSetting(support::SettingsFilePath(), kInheritSection, kInheritOn, u"1"_s) != u"0"_s);
@@ -316,7 +324,8 @@ void TViewerWindow::showEvent(QShowEvent* event) {
 
 void TViewerWindow::Timer1Timer() {
     Timer1.stop();
-    FirstLoad();
+    if (FirstLoad())
+        emit fileOpened(AFile);
     // Polling for hand-overs begins once the first load is done, whatever the file's kind.
     if (traits_.handOverInterval > 0 && !TimNewWin.isActive())
         TimNewWin.start();
@@ -333,27 +342,28 @@ void TViewerWindow::TimNewWinTimer() {
     GetForm(path);
 }
 
-void TViewerWindow::FirstLoad() {
-    if (AFile.isEmpty())
-        return;
-    // The page follows the file's kind: a form on the form page, any other file on the source page.
-    if (session_.Kind() == TFileKind::Form) {
-        GetForm(AFile);
-        return;
+bool TViewerWindow::FirstLoad() {
+    if (AFile.isEmpty()) {
+        desktop_->OpenDialog(); // started to choose a file
+        return false;
     }
+    // The page follows the file's kind: a form on the form page, any other file on the source page.
+    if (session_.Kind() == TFileKind::Form)
+        return GetForm(AFile);
     if (!ExtensionIn(AFile, kSourceExtensions))
-        return;
+        return false;
     ShowPage(pagePAS);
     ShowFileName(AFile);
     pnDFMInfo->setVisible(false);
     if (!ShowSource(AFile))
-        return;
+        return false;
     if (session_.Kind() == TFileKind::Unit) {
         pnSrc->setVisible(true);
         unitShown_ = AFile;
     } else {
         pagePAS->ClearProcList();
     }
+    return true;
 }
 
 void TViewerWindow::OpenFile(const QString& given) {
@@ -400,33 +410,45 @@ bool TViewerWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString UnshownFileMessage(const QString& file, const WindowTraits& traits) {
-    const QString kinds = traits.shownKinds.toString();
+    const QString kinds = TraitsText(traits.shownKinds);
     if (QFileInfo(file).isDir())
-        return u"\""_s + file + u"\" ist ein Ordner. "_s + kinds;
+        return QCoreApplication::translate("viewer", "\"%1\" ist ein Ordner. %2").arg(file, kinds);
     if (!IsFormPath(file, traits.formExtension.toString()) && !ExtensionIn(file, kSourceExtensions) &&
         !engine::ProgramFormOf(file))
-        return u"\""_s + file + u"\" kann nicht angezeigt werden. "_s + kinds;
+        return QCoreApplication::translate("viewer", "\"%1\" kann nicht angezeigt werden. %2")
+            .arg(file, kinds);
     return {};
 }
 
+QString TraitsText(const char* text) {
+    return QCoreApplication::translate("viewer", text);
+}
+
 int RunViewerWindow(const QString& file, const WindowTraits& traits,
-                    const std::function<std::unique_ptr<QWidget>(const QString&)>& create) {
+                    const std::function<std::unique_ptr<QWidget>(const QString&)>& create, bool choose) {
     support::InitSettings();
-    if (file.isEmpty()) {
-        support::ShowMessage(traits.noFileMessage.toString());
+    support::InstallTranslations(support::LanguageSetting(support::SettingsFilePath()));
+    QString shown = file;
+    if (file.isEmpty() && !choose) {
+        support::ShowMessage(TraitsText(traits.noFileMessage));
         return 0;
     }
-    const ProgramChoice choice = ChooseProgramForm(nullptr, file, traits.program);
-    if (choice.form.isEmpty()) {
+    if (!file.isEmpty()) { // a program or resource file: the form chosen from its list
+        const ProgramChoice choice = ChooseProgramForm(nullptr, file, traits.program);
         if (!choice.message.isEmpty())
             support::ShowMessage(choice.message);
-        return choice.message.isEmpty() ? 0 : 1;
+        if (choice.form.isEmpty() && !choose)
+            return choice.message.isEmpty() ? 0 : 1;
+        shown = choice.form;
     }
-    if (const QString message = UnshownFileMessage(choice.form, traits); !message.isEmpty()) {
+    if (const QString message = shown.isEmpty() ? QString() : UnshownFileMessage(shown, traits);
+        !message.isEmpty()) {
         support::ShowMessage(message);
-        return 1;
+        if (!choose)
+            return 1;
+        shown.clear(); // the window to choose another in
     }
-    const std::unique_ptr<QWidget> window = create(choice.form);
+    const std::unique_ptr<QWidget> window = create(shown);
     window->show();
     return QApplication::exec();
 }
@@ -474,12 +496,12 @@ void TViewerWindow::ReleaseForm() {
     session_.ReleaseForm();
 }
 
-void TViewerWindow::GetForm(const QString& path) {
+bool TViewerWindow::GetForm(const QString& path) {
     if (path != AFile || !session_.LoadedForm().isEmpty())
         session_.Open(path);
     if (traits_.failedLoad == FailedLoad::ShowsErrors)
         ShowFileName(path); // a load that keeps the page names a file once it shows its form
-    ShowForm(session_.Look());
+    return ShowForm(session_.Look()).failure.isEmpty();
 }
 
 void TViewerWindow::bnFormClick() {
@@ -547,6 +569,14 @@ void TViewerWindow::AnKlickEventClick(classlib::TObject* sender) {
     case engine::TileClick::MainMenu:
         if (host_.FillMenuBar(target.component, menuBar()))
             menuBar()->show();
+        break;
+    case engine::TileClick::PopupMenu:
+        // The tile names the menu as its PopupMenu: the menu a right click on it opens.
+        if (QMenu* menu = host_.CreatePopupMenu(s)) {
+            QWidget* tile = host_.ControlWidget(s);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(tile ? tile->mapToGlobal(QPoint(0, tile->height())) : QCursor::pos());
+        }
         break;
     case engine::TileClick::Self:
     case engine::TileClick::Events:

@@ -40,7 +40,8 @@ class TDesktopTools;
 class TViewerWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // file: the command line's file, not empty. The window restores its placement (or centres
+    // file: the command line's file; empty: nothing is loaded and the first load opens the open
+    // dialog instead (the start from the menu). The window restores its placement (or centres
     // itself); the file is read once the window has been shown for traits.firstLoadDelay. host
     // outlives the window's form: a host that derives from the window frees it (ReleaseForm) first.
     TViewerWindow(const QString& file, const WindowTraits& traits, const engine::Dialect& dialect,
@@ -103,8 +104,9 @@ public:
     int ActiveLine() const;
     bool ActiveLineFollowsCaret() const;
 
-    // Form pane. GetForm: path opened and its form loaded in the look of the RT/DT buttons.
-    void GetForm(const QString& path);
+    // Form pane. GetForm: path opened and its form loaded in the look of the RT/DT buttons; false
+    // when the file could not be read.
+    bool GetForm(const QString& path);
     // The form button (VCL bnDFMClick): the form beside the current file.
     void bnFormClick();
     void rtButtonClick();
@@ -146,6 +148,8 @@ public:
     TDesktopTools* Desktop() const { return desktop_; }
 
 signals:
+    // The file opened was read (TToolSite::fileOpened).
+    void fileOpened(const QString& path);
     // A form was loaded and, when created, embedded in the form page.
     void formLoaded();
     // A click on component of the shown form (the one a tile stands for), before its events popup.
@@ -170,7 +174,8 @@ protected:
 private:
     QWidget* BuildHeader();
     QWidget* BuildFormPage();
-    void FirstLoad();
+    // False when the file could not be read (or is of no kind that is read).
+    bool FirstLoad();
     void SwitchLook(TLook look);
     // The shown file's form loaded in look; the page, list and label show the load.
     engine::FormLoad ShowForm(TLook look);
@@ -188,12 +193,13 @@ private:
 
 // A program's window entry: settings, then the message for a missing file (exit code 0) or for a
 // file the window cannot show (exit code 1), else the window that create makes, until it closes.
+// choose: instead of either message, the window without a file (which opens the open dialog).
 int RunViewerWindow(const QString& file, const WindowTraits& traits,
-                    const std::function<std::unique_ptr<QWidget>(const QString&)>& create);
+                    const std::function<std::unique_ptr<QWidget>(const QString&)>& create, bool choose);
 
-template <typename Window> int RunViewerWindow(const QString& file, const WindowTraits& traits) {
-    return RunViewerWindow(file, traits,
-                           [](const QString& shown) { return std::make_unique<Window>(shown); });
+template <typename Window> int RunViewerWindow(const QString& file, const WindowTraits& traits, bool choose) {
+    return RunViewerWindow(
+        file, traits, [](const QString& shown) { return std::make_unique<Window>(shown); }, choose);
 }
 
 } // namespace viewer

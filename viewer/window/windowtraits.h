@@ -27,16 +27,21 @@ struct WindowTraits {
     QStringView formButtonHint; // "DFM zeigen"
     QStringView formExtension;  // ".dfm"
     int firstLoadDelay;         // ms after the window was first shown
-    QStringView noFileMessage;  // shown when the command line names no file
-    QStringView shownKinds;     // the kinds the window shows, the end of UnshownFileMessage
-    int handOverInterval;       // ms between the polls for files a host hands over; 0: none taken
-    bool iniHighlighting;       // an .ini file in the INI highlighting (FMX shows it as Pascal)
-    bool platformViews;         // forms may be platform views ("Unit1.iPad.fmx") sharing a unit
-    bool sourceFirst;           // a unit or project given opens on the source page before it is read
+    // Translated in the context "viewer" (QT_TRANSLATE_NOOP): shown when the command line names no
+    // file; the kinds the window shows, the end of UnshownFileMessage.
+    const char* noFileMessage;
+    const char* shownKinds;
+    int handOverInterval; // ms between the polls for files a host hands over; 0: none taken
+    bool iniHighlighting; // an .ini file in the INI highlighting (FMX shows it as Pascal)
+    bool platformViews;   // forms may be platform views ("Unit1.iPad.fmx") sharing a unit
+    bool sourceFirst;     // a unit or project given opens on the source page before it is read
     FailedLoad failedLoad;
     FormButton formButton;
     UnitReading unitReading;
 };
+
+// A text of the traits (noFileMessage, shownKinds) in the installed language.
+QString TraitsText(const char* text);
 
 // The message shown instead of an empty window when file is a folder or of no kind the first load
 // shows; empty for a file it shows (or reports as unreadable itself).

@@ -20,7 +20,7 @@ namespace viewer {
 using namespace Qt::Literals::StringLiterals;
 
 TKeyboardTool::TKeyboardTool(TToolSite& site, TFormZoom& zoom) : QObject(&site), site_(site), zoom_(zoom) {
-    bnAbout = HeaderButton(&site.Header(), u"bnAbout"_s, u"?"_s, u"Über dieses Programm"_s);
+    bnAbout = HeaderButton(&site.Header(), u"bnAbout"_s, u"?"_s, tr("Über dieses Programm"));
     connect(bnAbout, &QToolButton::clicked, this, &TKeyboardTool::ShowAbout);
     site.HeaderRow().addSpacing(6);
     site.HeaderRow().addWidget(bnAbout);

@@ -36,8 +36,8 @@ QStringList DroppedFiles(const QMimeData* mime) {
 } // namespace
 
 TOpenTool::TOpenTool(TToolSite& site) : QObject(&site), site_(site) {
-    bnOpen = HeaderButton(&site.Header(), u"bnOpen"_s, u"Öffnen"_s,
-                          u"Formular, Unit oder Projekt öffnen (Strg+O); der Pfeil: zuletzt geöffnet"_s);
+    bnOpen = HeaderButton(&site.Header(), u"bnOpen"_s, tr("Öffnen"),
+                          tr("Formular, Unit oder Projekt öffnen (Strg+O); der Pfeil: zuletzt geöffnet"));
     bnOpen->setPopupMode(QToolButton::MenuButtonPopup);
     PopupRecent = new QMenu(bnOpen);
     PopupRecent->setObjectName(u"PopupRecent"_s);
@@ -48,8 +48,12 @@ TOpenTool::TOpenTool(TToolSite& site) : QObject(&site), site_(site) {
 
     site.Window().setAcceptDrops(true);
     qApp->installEventFilter(this);
-    if (const QString& shown = site.Session().ShownFile(); !shown.isEmpty())
-        AddRecentFile(support::SettingsFilePath(), shown);
+    // Only a file that could be read is remembered.
+    connect(&site, &TToolSite::fileOpened, this, [this](const QString& path) {
+        site_.Header().setToolTip(QFileInfo(path).absoluteFilePath());
+        AddRecentFile(support::SettingsFilePath(), path);
+        FillRecentMenu();
+    });
     FillRecentMenu();
 }
 
@@ -59,15 +63,19 @@ TOpenTool::~TOpenTool() {
 
 void TOpenTool::OpenDialog() {
     const QString form = site_.Traits().formExtension.toString();
-    QFileDialog dialog(&site_.Window(), u"Datei öffnen"_s,
-                       QFileInfo(site_.Session().ShownFile()).absolutePath());
+    // In the shown file's folder; with none shown (the start from the menu), the last one opened.
+    QString shown = site_.Session().ShownFile();
+    if (shown.isEmpty())
+        shown = ReadRecentFiles(support::SettingsFilePath()).value(0);
+    QFileDialog dialog(&site_.Window(), tr("Datei öffnen"),
+                       shown.isEmpty() ? QString() : QFileInfo(shown).absolutePath());
     dialog.setObjectName(u"OpenDialog"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(
-        {u"Formulare, Units und Projekte (*"_s + form +
-             u" *.pas *.dpr *.dpk *.cpp *.h *.hpp *.dproj *.cbproj *.groupproj *.inc *.ini)"_s,
-         u"Formulare (*"_s + form + u")"_s, u"Alle Dateien (*)"_s});
+        {tr("Formulare, Units und Projekte (%1)")
+             .arg(u"*"_s + form + u" *.pas *.dpr *.dpk *.cpp *.h *.hpp *.dproj *.cbproj *.groupproj *.inc *.ini"_s),
+         tr("Formulare (%1)").arg(u"*"_s + form), tr("Alle Dateien (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     Open(dialog.selectedFiles().front());
@@ -79,25 +87,23 @@ bool TOpenTool::Open(const QString& path) {
         return false;
     }
     site_.Open(path);
-    site_.Header().setToolTip(QFileInfo(path).absoluteFilePath());
-    AddRecentFile(support::SettingsFilePath(), path);
-    FillRecentMenu();
     return true;
 }
 
 void TOpenTool::FillRecentMenu() {
     PopupRecent->clear();
     const QStringList files = ReadRecentFiles(support::SettingsFilePath());
+    const QStringList names = RecentFileNames(files);
     for (int i = 0; i < files.size(); ++i) {
         const QString file = files[i];
         QAction* action = PopupRecent->addAction(u"&"_s + QString::number((i + 1) % 10) + u"  "_s +
-                                                 QFileInfo(file).fileName().replace(u"&"_s, u"&&"_s));
+                                                 QString(names[i]).replace(u"&"_s, u"&&"_s));
         action->setToolTip(file);
         action->setData(file);
         connect(action, &QAction::triggered, this, [this, file] { Open(file); });
     }
     if (files.isEmpty())
-        PopupRecent->addAction(u"(keine zuletzt geöffneten Dateien)"_s)->setEnabled(false);
+        PopupRecent->addAction(tr("(keine zuletzt geöffneten Dateien)"))->setEnabled(false);
 }
 
 bool TOpenTool::eventFilter(QObject* watched, QEvent* event) {

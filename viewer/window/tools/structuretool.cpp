@@ -5,6 +5,7 @@
 #include "engine/formoutline.h"
 #include "engine/formtext.h"
 #include "engine/formwalk.h"
+#include "engine/sourceunit.h"
 #include "support/settings.h"
 #include "viewer/window/formhost.h"
 #include "viewer/window/formzoom.h"
@@ -31,8 +32,8 @@ constexpr int kStructureWidth = 300;
 } // namespace
 
 TStructureTool::TStructureTool(TToolSite& site) : QObject(&site), site_(site) {
-    bnStructure = HeaderButton(&site.Header(), u"bnStructure"_s, u"Struktur"_s,
-                               u"Struktur und Eigenschaften des Formulars zeigen"_s);
+    bnStructure = HeaderButton(&site.Header(), u"bnStructure"_s, tr("Struktur"),
+                               tr("Struktur und Eigenschaften des Formulars zeigen"));
     bnStructure->setCheckable(true);
     QHBoxLayout& row = site.HeaderRow();
     const int before = row.indexOf(&site.HeaderLooks());
@@ -157,17 +158,29 @@ void TStructureTool::Reframe() {
 }
 
 void TStructureTool::ShowFormText(int line) {
-    const QString path = site_.Session().LoadedForm();
-    classlib::TStringList text;
-    try {
-        engine::ReadFormText(path, text);
-    } catch (const classlib::Exception&) {
-        return;
+    ShowFileText(site_.Session().LoadedForm(), line);
+}
+
+void TStructureTool::ShowFileText(const QString& path, int line) {
+    QString shownText;
+    if (engine::IsUnitFile(path)) {
+        shownText = engine::ReadUnitText(path);
+        shownText.remove(u'\r');
+        if (shownText.isEmpty())
+            return;
+    } else {
+        classlib::TStringList text;
+        try {
+            engine::ReadFormText(path, text);
+        } catch (const classlib::Exception&) {
+            return;
+        }
+        shownText = text.ToStringList().join(u'\n');
     }
     TSourcePane& pane = site_.SourcePane();
     QsciScintilla* view = pane.AdvMemo1;
     pane.Clear(); // an edit of the unit is kept for it
-    view->setText(text.ToStringList().join(u'\n'));
+    view->setText(shownText);
     view->setModified(false);
     pane.ClearProcList();
     site_.ShowSourcePage(path);

@@ -36,6 +36,8 @@ public:
     QWidget* SelectionFrame() const { return frame_; }
     // The form text in the source view, line selected (0-based).
     void ShowFormText(int line);
+    // A form's text (as the engine reads it) or a unit's in the source view, line selected (0-based).
+    void ShowFileText(const QString& path, int line);
 
 private:
     void FormLoaded();

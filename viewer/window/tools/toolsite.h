@@ -20,6 +20,7 @@ class TComponent;
 namespace viewer {
 
 class TEventsMenu;
+class TMissingPane;
 class TFormHost;
 class TSourcePane;
 class TViewerSession;
@@ -47,6 +48,7 @@ public:
     virtual QWidget& Pages() = 0;
     virtual TSourcePane& SourcePane() = 0;
     virtual TEventsMenu& EventsMenu() = 0;
+    virtual TMissingPane& MissingPane() = 0;
     virtual bool SourceShown() const = 0;
     virtual bool FormShown() const = 0;
 
@@ -58,6 +60,9 @@ public:
     virtual void Click(classlib::TComponent* component) = 0;
 
 signals:
+    // The file opened (the command line's, a chosen, dropped or recent one) was read: its form, with
+    // or without errors in the list, or its text. Not after a file that could not be read.
+    void fileOpened(const QString& path);
     void formLoaded();
     void pageChanged();
     void componentClicked(classlib::TComponent* component);

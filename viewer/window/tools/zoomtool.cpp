@@ -24,7 +24,7 @@ constexpr std::array kZoomSteps = {25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 1
 TZoomTool::TZoomTool(TToolSite& site, QWidget& before) : QObject(&site), site_(site) {
     lbZoom = new QLabel(&site.Header());
     lbZoom->setObjectName(u"lbZoom"_s);
-    lbZoom->setToolTip(u"Zoom des Formulars (Strg+Mausrad, Strg+Plus, Strg+Minus, Strg+0)"_s);
+    lbZoom->setToolTip(tr("Zoom des Formulars (Strg+Mausrad, Strg+Plus, Strg+Minus, Strg+0)"));
     QHBoxLayout& row = site.HeaderRow();
     const int at = row.indexOf(&before);
     row.insertWidget(at, lbZoom);
