@@ -253,6 +253,9 @@ TEST_F(GalleryTest, BuildsTheSiteWithMapsAndLinksAndWritesNothingElse) {
     EXPECT_LT(page.indexOf(u"EditName: TEdit"_s), page.indexOf(u"PanelTop: TPanel"_s));
     EXPECT_TRUE(page.contains(u"TFooGauge"_s)) << "the missing class is listed";
     EXPECT_TRUE(index.contains(u"1 geerbter Teil"_s)) << "ButtonHelp, which the ancestor gives";
+    // The project check's findings: the unit declares no field for the timer.
+    const QString findings = page.section(u"<h2>Befunde</h2>"_s, 1).section(u"</ul>"_s, 0, 0);
+    EXPECT_TRUE(findings.contains(u"(Timer1)"_s)) << page.toStdString();
     EXPECT_TRUE(page.contains(u"aus Base.dfm"_s));
     EXPECT_TRUE(page.contains(u"href=\""_s + QFileInfo(basePage).fileName() + u'"')) << "the ancestor linked";
     EXPECT_TRUE(page.contains(u"OnClick = ButtonOKClick</a>"_s));

@@ -181,7 +181,7 @@ QString IndexPage(const std::vector<Entry>& entries) {
         u"value=\"class\">Klasse</option><option value=\"size\">Größe</option><option "
         u"value=\"controls\">Steuerelemente</option><option value=\"missing\">Fehlende "
         u"Klassen</option><option "
-        u"value=\"inherited\">Geerbte Teile</option></select></label><span id=\"count\"></span></header>\n<main>\n"_s;
+        u"value=\"inherited\">Geerbte Teile</option><option value=\"findings\">Befunde</option></select></label><span id=\"count\"></span></header>\n<main>\n"_s;
     for (const auto& [group, folders] : groups) {
         body += u"<section class=\"group\"><h2>"_s + E(group) + u"</h2>\n"_s;
         for (const auto& [folder, forms] : folders) {
@@ -204,7 +204,8 @@ QString IndexPage(const std::vector<Entry>& entries) {
                         QString::number(size.size() == 2 ? size[0].toInt() * size[1].toInt() : 0) +
                         u"\" data-controls=\""_s + QString::number(controls) + u"\" data-missing=\""_s +
                         QString::number(missing) + u"\" data-inherited=\""_s + QString::number(inherited) +
-                        u"\" data-text=\""_s + E(text) + u"\"><div class=\"thumb\">"_s;
+                        u"\" data-findings=\""_s + QString::number(findings.size()) + u"\" data-text=\""_s +
+                        E(text) + u"\"><div class=\"thumb\">"_s;
                 if (entry->Failed())
                     body += E(StringsOf(entry->record[u"errors"_s]).join(u"; "_s).left(200));
                 else
@@ -221,10 +222,9 @@ QString IndexPage(const std::vector<Entry>& entries) {
                              ? u" <span class=\"bad\">("_s + QString::number(entry->Placeholders()) +
                                    u" als Platzhalter)</span>"_s
                              : QString()) +
-                        // The project check's findings, once it reports them per form.
-                        (findings.isEmpty()
-                             ? QString()
-                             : u" · "_s + Plural(int(findings.size()), u"Befund"_s, u"Befunde"_s)) +
+                        // The project check's findings (--lint).
+                        u" · <span"_s + (findings.isEmpty() ? QString() : u" class=\"bad\""_s) + u'>' +
+                        Plural(int(findings.size()), u"Befund"_s, u"Befunde"_s) + u"</span>"_s +
                         u"</div></a>\n"_s;
             }
             body += u"</div></section>\n"_s;

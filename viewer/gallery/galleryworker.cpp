@@ -11,7 +11,9 @@
 #include "engine/formtext.h"
 #include "engine/formwalk.h"
 #include "engine/inheritance.h"
+#include "engine/lint.h"
 #include "engine/sourceunit.h"
+#include "viewer/cli/lintcommand.h"
 #include "viewer/cli/render.h"
 #include "viewer/gallery/galleryfiles.h"
 #include "viewer/window/proclist.h"
@@ -168,9 +170,16 @@ QJsonObject RenderOne(const QString& file, bool inherit, const engine::Dialect& 
     result[u"supplied"_s] = Strings(load.supplied);
     result[u"inherited"_s] = Strings(load.inheritedPlaceholders);
     result[u"unresolved"_s] = Strings(load.unresolved);
-    // The project check's findings of the form go here once it reports them per form ("findings", a
-    // list of lines), and the form diff's page of it ("changes", a link from the form's page).
-    result[u"findings"_s] = QJsonArray();
+    // The project check's findings of the form, as --lint reports them (its .loupelint heeded).
+    QJsonArray findings;
+    for (const engine::LintFinding& finding : LintPaths({file}, {}, dialect).findings)
+        findings.append(finding.code + u' ' + engine::SeverityText(finding.severity) +
+                        (finding.line > 0 ? u", Zeile "_s + QString::number(finding.line) : QString()) +
+                        (finding.object.isEmpty() ? QString() : u" ("_s + finding.object + u')') + u": "_s +
+                        finding.text);
+    result[u"findings"_s] = findings;
+    // The form diff's page of it against another version goes beside it ("changes", a link from
+    // the form's page) once the gallery is given one.
     result[u"rootClass"_s] = view.RootClass;
     result[u"project"_s] = view.ProjectTitle;
     QJsonArray sources;
