@@ -46,7 +46,7 @@ function(loupe_add_program name)
 
   add_library(${front} MODULE ${generated}/windowlibrary.cpp)
   loupe_setup_target(${front})
-  target_link_libraries(${front} PRIVATE ${P_LIBRARIES} loupe_previewservice)
+  target_link_libraries(${front} PRIVATE ${P_LIBRARIES} loupe_previewservice loupe_gallery)
 
   add_library(${console} MODULE ${generated}/consolelibrary.cpp)
   loupe_setup_target(${console})

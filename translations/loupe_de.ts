@@ -252,6 +252,24 @@ Dateien: %2</source>
                          GRÖSSE x GRÖSSE Pixel (die Miniatur eines Dateimanagers)</translation>
     </message>
     <message>
+        <source>--gallery PROJECT|DIR... -o OUTDIR [--force] [--jobs N] [--timeout S] [--look NAME]
+                         the forms of projects (.dpr, .dproj, .cbproj, .groupproj, ...) or
+                         folders as a web site in OUTDIR (index.html): thumbnails, a page per
+                         form with its pictures, objects, events and unit; a second run renders
+                         only the forms that changed; N worker processes (default: one per
+                         core; a form that takes longer than S seconds, default 120, ends its
+                         worker and its page says so); --force: OUTDIR may lie inside a
+                         project&apos;s folder</source>
+        <translation>--gallery PROJEKT|ORDNER... -o AUSORDNER [--force] [--jobs N] [--timeout S] [--look NAME]
+                         die Formulare von Projekten (.dpr, .dproj, .cbproj, .groupproj, ...) oder
+                         Ordnern als Website in AUSORDNER (index.html): Miniaturen, je Formular eine
+                         Seite mit seinen Bildern, Objekten, Ereignissen und seiner Unit; ein zweiter
+                         Lauf zeichnet nur die geänderten Formulare; N Arbeitsprozesse (sonst einer je
+                         Kern; ein Formular, das länger als S Sekunden braucht, Vorgabe 120, beendet
+                         seinen Prozess, und seine Seite sagt es); --force: AUSORDNER darf in einem
+                         Projektordner liegen</translation>
+    </message>
+    <message>
         <source>--help                 print this help</source>
         <translation>--help                 diese Hilfe ausgeben</translation>
     </message>

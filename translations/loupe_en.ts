@@ -240,6 +240,17 @@ Files: %2</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>--gallery PROJECT|DIR... -o OUTDIR [--force] [--jobs N] [--timeout S] [--look NAME]
+                         the forms of projects (.dpr, .dproj, .cbproj, .groupproj, ...) or
+                         folders as a web site in OUTDIR (index.html): thumbnails, a page per
+                         form with its pictures, objects, events and unit; a second run renders
+                         only the forms that changed; N worker processes (default: one per
+                         core; a form that takes longer than S seconds, default 120, ends its
+                         worker and its page says so); --force: OUTDIR may lie inside a
+                         project&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>--help                 print this help</source>
         <translation type="unfinished"></translation>
     </message>

@@ -204,10 +204,56 @@ TEST(CommandLine, ThumbnailTakesSizeFileAndOutputAsAThumbnailerNamesThem) {
     }
 }
 
+TEST(CommandLine, GalleryTakesProjectsAndFoldersWithItsFlags) {
+    const struct {
+        std::initializer_list<const char*> args;
+        std::initializer_list<const char*> files;
+        const char* output;
+        bool force;
+        int jobs;
+        bool error;
+    } cases[] = {
+        {{"--gallery", "P.dproj", "-o", "site"}, {"P.dproj"}, "site", false, 0, false},
+        {{"--gallery", "-o", "site", "a", "b/P.groupproj", "--force", "--jobs", "3"},
+         {"a", "b/P.groupproj"},
+         "site",
+         true,
+         3,
+         false},
+        {{"--gallery", "P.dpr"}, {}, "", false, 0, true},
+        {{"--gallery", "-o", "site"}, {}, "", false, 0, true},
+        {{"--gallery", "P.dpr", "-o", "site", "--jobs", "0"}, {}, "", false, 0, true},
+        {{"--gallery", "P.dpr", "-o", "site", "--jobs"}, {}, "", false, 0, true},
+        {{"--gallery", "P.dpr", "-o", "site", "--timeout", "0"}, {}, "", false, 0, true},
+        {{"--render", "a.dfm", "-o", "a.png", "--force"}, {}, "", false, 0, true}, // the gallery's own
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(Args(c.args));
+        const std::string where = QStringList(Args(c.args)).join(u' ').toStdString();
+        EXPECT_EQ(!cl.error.isEmpty(), c.error) << where;
+        if (c.error)
+            continue;
+        EXPECT_EQ(cl.command, Command::Gallery) << where;
+        EXPECT_TRUE(cl.needsWidgets);
+        EXPECT_EQ(cl.files, Args(c.files)) << where;
+        EXPECT_EQ(cl.output, QString::fromUtf8(c.output)) << where;
+        EXPECT_EQ(cl.force, c.force) << where;
+        EXPECT_EQ(cl.jobs, c.jobs) << where;
+    }
+    EXPECT_EQ(ParseCommandLine(Args({"--gallery", "P.dpr", "-o", "site", "--timeout", "30"})).timeout, 30);
+    EXPECT_EQ(ParseCommandLine(Args({"--gallery", "P.dpr", "-o", "site"})).timeout, 120);
+    // The worker takes no file and is no command of the user's.
+    const CommandLine worker = ParseCommandLine(Args({"--gallery-worker", "-o", "site"}));
+    EXPECT_TRUE(worker.error.isEmpty()) << worker.error.toStdString();
+    EXPECT_EQ(worker.command, Command::GalleryWorker);
+    EXPECT_FALSE(Usage(QStringLiteral("vclloupe")).contains(QStringLiteral("--gallery-worker")));
+}
+
 TEST(CommandLine, UsageListsEveryOption) {
     const QString usage = Usage(QStringLiteral("vclloupe"));
-    for (const char* option : {"--text FILE", "--to-binary IN OUT", "--render FILE -o OUT.png",
-                               "--diff OLD NEW", "--thumbnail SIZE FILE OUT.png", "--help", "--version"})
+    for (const char* option :
+         {"--text FILE", "--to-binary IN OUT", "--render FILE -o OUT.png", "--diff OLD NEW",
+          "--thumbnail SIZE FILE OUT.png", "--gallery PROJECT|DIR... -o OUTDIR", "--help", "--version"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(option))) << option;
 }
 

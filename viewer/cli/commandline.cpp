@@ -87,38 +87,58 @@ constexpr std::array kOptions = {
                                          "scaled down to fit SIZE x SIZE\n"
                                          "                         pixels (a file manager's thumbnail)"),
               true},
-    OptionRow{"--diff"_L1, Command::Diff, 2, false,
-              QT_TRANSLATE_NOOP(
-                  "Usage",
-                  "--diff OLD NEW [-o OUT.png|OUT.html] [--overlay] [--designtime] [--look NAME]\n"
-                  "                         compare two versions of a form as forms: objects added, removed,\n"
-                  "                         moved, renamed, properties changed (not the text's layout); OLD\n"
-                  "                         and NEW are files or REV:path (read with git show); exit 0 when\n"
-                  "                         the same, 1 when different, 2 on errors; -o: both pictures side by\n"
-                  "                         side (--overlay: one) with the changed controls framed, or an HTML\n"
-                  "                         page with the pictures and the text diff"),
-              false, true},
-    OptionRow{"--list"_L1, Command::List, 1, false,
-              QT_TRANSLATE_NOOP(
-                  "Usage",
-                  "--list PROGRAM         print the forms a program (.exe, .dll, .bpl) or resource file (.res)\n"
-                  "                         carries: resource name, root object and class, size; the other\n"
-                  "                         commands read one as PROGRAM:NAME (or FILE --form NAME)")},
-    OptionRow{"--serve"_L1, Command::Serve, 0, false,
-              QT_TRANSLATE_NOOP(
-                  "Usage",
-                  "--serve                the preview service for editors: JSON-RPC 2.0 on standard input and\n"
-                  "                         output (Content-Length framing), without a window, until input ends"),
-              true},
-    OptionRow{"--lint"_L1, Command::Lint, kOneOrMore, false,
-              QT_TRANSLATE_NOOP(
-                  "Usage",
-                  "--lint [--target 10.4|11|12] [--format text|json|sarif] FILE|DIR|PROJECT...\n"
-                  "                         check forms (a project: every form it names) against their units,\n"
-                  "                         for accessibility and, with --target, against an older Delphi; one\n"
-                  "                         line per finding, then a summary; exit 1 on findings, 2 when a file\n"
-                  "                         cannot be read; .loupelint beside the project switches checks off"),
-              true},
+    OptionRow{
+        "--gallery"_L1, Command::Gallery, kOneOrMore, false,
+        QT_TRANSLATE_NOOP(
+            "Usage",
+            "--gallery PROJECT|DIR... -o OUTDIR [--force] [--jobs N] [--timeout S] [--look NAME]\n"
+            "                         the forms of projects (.dpr, .dproj, .cbproj, .groupproj, ...) or\n"
+            "                         folders as a web site in OUTDIR (index.html): thumbnails, a page per\n"
+            "                         form with its pictures, objects, events and unit; a second run "
+            "renders\n"
+            "                         only the forms that changed; N worker processes (default: one per\n"
+            "                         core; a form that takes longer than S seconds, default 120, ends its\n"
+            "                         worker and its page says so); --force: OUTDIR may lie inside a\n"
+            "                         project's folder"),
+        true, true},
+    // The gallery's worker is no command of the user's: without help, the usage leaves it out.
+    OptionRow{"--gallery-worker"_L1, Command::GalleryWorker, 0, false, nullptr, true, true},
+    OptionRow{
+        "--diff"_L1, Command::Diff, 2, false,
+        QT_TRANSLATE_NOOP(
+            "Usage",
+            "--diff OLD NEW [-o OUT.png|OUT.html] [--overlay] [--designtime] [--look NAME]\n"
+            "                         compare two versions of a form as forms: objects added, removed,\n"
+            "                         moved, renamed, properties changed (not the text's layout); OLD\n"
+            "                         and NEW are files or REV:path (read with git show); exit 0 when\n"
+            "                         the same, 1 when different, 2 on errors; -o: both pictures side by\n"
+            "                         side (--overlay: one) with the changed controls framed, or an HTML\n"
+            "                         page with the pictures and the text diff"),
+        false, true},
+    OptionRow{
+        "--list"_L1, Command::List, 1, false,
+        QT_TRANSLATE_NOOP(
+            "Usage",
+            "--list PROGRAM         print the forms a program (.exe, .dll, .bpl) or resource file (.res)\n"
+            "                         carries: resource name, root object and class, size; the other\n"
+            "                         commands read one as PROGRAM:NAME (or FILE --form NAME)")},
+    OptionRow{
+        "--serve"_L1, Command::Serve, 0, false,
+        QT_TRANSLATE_NOOP(
+            "Usage",
+            "--serve                the preview service for editors: JSON-RPC 2.0 on standard input and\n"
+            "                         output (Content-Length framing), without a window, until input ends"),
+        true},
+    OptionRow{
+        "--lint"_L1, Command::Lint, kOneOrMore, false,
+        QT_TRANSLATE_NOOP(
+            "Usage",
+            "--lint [--target 10.4|11|12] [--format text|json|sarif] FILE|DIR|PROJECT...\n"
+            "                         check forms (a project: every form it names) against their units,\n"
+            "                         for accessibility and, with --target, against an older Delphi; one\n"
+            "                         line per finding, then a summary; exit 1 on findings, 2 when a file\n"
+            "                         cannot be read; .loupelint beside the project switches checks off"),
+        true},
     OptionRow{"--help"_L1, Command::Help, 0, false,
               QT_TRANSLATE_NOOP("Usage", "--help                 print this help")},
     OptionRow{"--version"_L1, Command::Version, 0, false,
@@ -154,6 +174,18 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
             result.lenient = true;
         } else if (arg == u"--frame"_s && result.command == Command::Render) {
             result.frame = true;
+        } else if (arg == u"--force"_s && result.command == Command::Gallery) {
+            result.force = true;
+        } else if (arg == u"--jobs"_s && hasValue && result.command == Command::Gallery) {
+            bool ok = false;
+            result.jobs = args[++i].toInt(&ok);
+            if (!ok || result.jobs < 1 || result.jobs > 1024)
+                result.error = u"--jobs needs a number of processes from 1 to 1024, not "_s + args[i];
+        } else if (arg == u"--timeout"_s && hasValue && result.command == Command::Gallery) {
+            bool ok = false;
+            result.timeout = args[++i].toInt(&ok);
+            if (!ok || result.timeout < 1 || result.timeout > 86400)
+                result.error = u"--timeout needs seconds from 1 to 86400, not "_s + args[i];
         } else if (arg == u"--overlay"_s && result.command == Command::Diff) {
             result.overlay = true;
         } else if (arg == u"-o"_s && hasValue) {
@@ -170,6 +202,8 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
         } else if (result.file.isEmpty()) {
             result.file = arg;
             result.files = {arg};
+        } else if (result.command == Command::Gallery) {
+            result.files.append(arg); // several projects and folders
         } else if (result.command == Command::Diff && result.files.size() == 1) {
             result.files.append(arg);
         } else {
@@ -183,7 +217,7 @@ void ParseFlags(const QStringList& args, CommandLine& result) {
         result.needsWidgets = !result.output.isEmpty();
         return;
     }
-    if (result.error.isEmpty() && result.file.isEmpty())
+    if (result.error.isEmpty() && result.file.isEmpty() && result.command != Command::GalleryWorker)
         result.error = args.front() + u" needs a file"_s;
     else if (result.error.isEmpty() && result.output.isEmpty())
         result.error = args.front() + u" needs -o OUT"_s;
@@ -350,13 +384,14 @@ CommandLine ParseArguments(int argc, char** argv) {
 }
 
 QString Usage(const QString& program) {
-    QString text = QCoreApplication::translate(
-                       "Usage", "Usage: %1 FILE\n       %1 OPTION\n\n"
-                                "FILE (a form file, a unit .pas or .cpp with its .h or .hpp, a project .dpr or "
-                                ".cbproj, an include\nfile .inc or an INI file) is shown in the viewer window. "
-                                "The options that read a form, given a\nunit, read the form beside it.\n\n"
-                                "Options:\n")
-                       .arg(program);
+    QString text =
+        QCoreApplication::translate(
+            "Usage", "Usage: %1 FILE\n       %1 OPTION\n\n"
+                     "FILE (a form file, a unit .pas or .cpp with its .h or .hpp, a project .dpr or "
+                     ".cbproj, an include\nfile .inc or an INI file) is shown in the viewer window. "
+                     "The options that read a form, given a\nunit, read the form beside it.\n\n"
+                     "Options:\n")
+            .arg(program);
     for (const OptionRow& row : kOptions)
         if (row.help) // a worker's option is none of the user's
             text += u"  "_s + QCoreApplication::translate("Usage", row.help) + u'\n';

@@ -26,6 +26,8 @@ enum class Command {
     // --check-worker [--designtime] [--lenient]: checks the forms whose paths --check sends it, each
     // ended by a NUL byte on standard input; not in the usage.
     CheckWorker,
+    Gallery,       // --gallery PROJECT|DIR... -o OUTDIR [--force] [--jobs N]: the forms as a static web site
+    GalleryWorker, // --gallery-worker -o OUTDIR: renders the forms named on stdin for --gallery
 };
 
 struct CommandLine {
@@ -38,15 +40,18 @@ struct CommandLine {
     bool needsWidgets = false; // the command creates forms or asks the plug-ins
     bool designtime = false;   // --designtime: the designtime look instead of the runtime look
     bool lenient = false;      // --lenient: leave out what cannot be read, list it, show the rest
-    int jobs = 0;              // --check -j N: the worker processes; 0: the setting's, else one per core
-    QString look;              // --look NAME: the look of the VCL controls; empty: the setting's
-    bool frame = false;        // --frame (--render): the form drawn as its window, title bar and border
-    bool overlay = false;      // --diff --overlay: one picture, the new version over the old one
+    int jobs = 0; // --check -j N, --gallery --jobs N: the worker processes; 0: (--check) the setting's, else
+                  // one per core
+    QString look; // --look NAME: the look of the VCL controls; empty: the setting's
+    bool frame = false;   // --frame (--render): the form drawn as its window, title bar and border
+    bool overlay = false; // --diff --overlay: one picture, the new version over the old one
     // --inherit (the default) / --no-inherit: the console commands merge a form's ancestors and
     // frames from their form files first, as Delphi does, or read the form as it stands.
     bool inherit = true;
     // --form NAME: the form NAME of the program or resource file the command is given (FILE:NAME).
     QString form;
+    bool force = false; // --force (--gallery): write into an output folder inside a project's folder
+    int timeout = 120;  // --timeout SECONDS (--gallery): a form that takes longer ends its worker
     // --lang de|en, with any command: the language of the console commands' messages; empty: the
     // default (German). The window speaks the language of its settings.
     QString language;

@@ -256,6 +256,8 @@ int RunConsoleCommand(const CommandLine& commandLine, const engine::Dialect& dia
         case Command::CheckWorker:
         case Command::Render:
         case Command::Thumbnail:
+        case Command::Gallery:
+        case Command::GalleryWorker:
         case Command::Serve:
         case Command::Lint:
         case Command::Window:

@@ -102,10 +102,14 @@ int RunWindowStage(int argc, char** argv, const CommandLine& commandLine, const 
             classlib::SetControlLook(commandLine.look);
         program.installLibrary(); // only what creates forms pays for reading the class schema
         engine::RegisterReaderClasses(program.dialect);
+        const bool gallery =
+            commandLine.command == Command::Gallery || commandLine.command == Command::GalleryWorker;
         if (commandLine.command == Command::Window)
             result = program.runWindow(commandLine.file, commandLine.choose);
         else if (commandLine.command == Command::Serve && program.runService)
             result = program.runService(program.dialect);
+        else if (gallery && program.runGallery)
+            result = program.runGallery(commandLine, program.dialect);
         else
             result = RunFormCommand(commandLine, program.dialect);
     }

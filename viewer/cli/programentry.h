@@ -28,6 +28,8 @@ struct WindowProgram {
     WindowRunner runWindow;
     // Null for a program without the preview service.
     ServiceRunner runService = nullptr;
+    // --gallery and its workers (viewer/gallery/gallery.h); null: the program has no gallery.
+    int (*runGallery)(const CommandLine& commandLine, const engine::Dialect& dialect) = nullptr;
 };
 
 // The window stage, with the command line the console stage parsed.
