@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -82,6 +83,42 @@ TEST_F(ProgramsBuilt, ProgramsAndResourceFilesListTheirFormsAndHandThemOutWhole)
     // Neither a program nor a resource file: a form file itself.
     EXPECT_EQ(ContainerOf(View(main_)), ResourceContainer::None);
     EXPECT_THROW(ReadProgramResources(View(main_)), classlib::EReadError);
+}
+
+// Real forms of the corpus, binary and text, linked into one program: each reads back as the text
+// of its form file.
+TEST_F(ProgramsBuilt, CorpusFormsReadBackAsTheirFormFiles) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    std::vector<testsupport::FormResourceSource> resources;
+    std::map<std::string, std::string> texts; // by resource name: a directory lists names sorted
+    for (const QString& kind : {u"dfm-binary"_s, u"dfm-text"_s}) {
+        int taken = 0;
+        for (const testsupport::CorpusFile& file : testsupport::CorpusFiles(kind)) {
+            if (testsupport::IsDamaged(file) || taken == 12)
+                continue;
+            const QByteArray stream = testsupport::BareFormStream(file.path);
+            const QString name = u"F%1"_s.arg(resources.size());
+            try {
+                texts[name.toStdString()] = classlib::ResourceFormToText(View(stream));
+            } catch (const classlib::EReadError&) {
+                continue; // a form the converter refuses is the streaming tests' business
+            }
+            resources.push_back({name, stream});
+            ++taken;
+        }
+    }
+    ASSERT_FALSE(resources.empty());
+    const testsupport::BuiltPrograms built = testsupport::BuildPrograms(folder_.path(), resources);
+    ASSERT_FALSE(built.exe64.isEmpty());
+    for (const QString& program : {built.exe32, built.exe64, built.res}) {
+        const QByteArray bytes = ReadAll(program);
+        const ProgramResources read = ReadProgramResources(View(bytes));
+        ASSERT_EQ(read.forms.size(), resources.size()) << program.toStdString();
+        for (size_t i = 0; i < read.forms.size(); ++i)
+            EXPECT_EQ(classlib::ResourceFormToText(FormStream(View(bytes), read.forms[i])),
+                      texts[read.forms[i].name])
+                << program.toStdString() << ' ' << read.forms[i].name;
+    }
 }
 
 // A package list naming FireMonkey's units makes the program one for fmxloupe, whatever its forms.

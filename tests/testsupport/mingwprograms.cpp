@@ -43,8 +43,12 @@ QByteArray BareFormStream(const QString& textFormFile) {
     QFile file(textFormFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray text = file.readAll();
-    const std::string binary = classlib::TextFileToResourceForm({text.constData(), size_t(text.size())});
+    const QByteArray bytes = file.readAll();
+    const std::string_view view(bytes.constData(), size_t(bytes.size()));
+    if (view.substr(0, 4) == "TPF0")
+        return bytes; // bare already
+    const std::string binary =
+        classlib::IsBinaryForm(view) ? std::string(view) : classlib::TextFileToResourceForm(view);
     const auto header = classlib::streaming::ReadResHeader(binary);
     return QByteArray::fromStdString(binary.substr(size_t(header.headerSize)));
 }

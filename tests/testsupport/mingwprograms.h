@@ -23,7 +23,7 @@ struct BuiltPrograms {
     QString exe32, exe64, res; // empty when the toolchain failed
 };
 
-// The bare stream of a text form file, as a program holds it.
+// The bare stream of a form file, text or binary, as a program holds it.
 QByteArray BareFormStream(const QString& textFormFile);
 
 // Builds the programs and the .res file inside folder.
