@@ -11,6 +11,7 @@
 #include "support/texthelpers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <utility>
 
@@ -41,6 +42,15 @@ void NoteFileRead(const QString& fileName) {
 
 QStringList TakeFilesRead() {
     return std::exchange(FilesRead(), {});
+}
+
+QStringList FormFilesBelow(const QString& folder, const QString& formExtension) {
+    QStringList files;
+    QDirIterator it(folder, {u'*' + formExtension}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    return files;
 }
 
 void ReadFormText(const QString& fileName, TStringList& text) {

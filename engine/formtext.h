@@ -8,11 +8,16 @@
 #include "support/texthelpers.h"
 
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 namespace engine {
 
 using classlib::TStringList;
+
+// The form files (of formExtension, ".dfm") in folder and all its subfolders, sorted by path: the forms
+// a command given a folder reads.
+QStringList FormFilesBelow(const QString& folder, const QString& formExtension);
 
 // Fills text with the lines of a form file, text or binary (binary goes through the converter).
 // Raises classlib::EFOpenError when the file cannot be read or exceeds the size or line limits of

@@ -1,10 +1,10 @@
 #include "viewer/cli/checkworkers.h"
 
+#include "engine/formtext.h"
 #include "support/platform.h"
 #include "support/settings.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -26,16 +26,6 @@ const QString kWorkerKey = u"Prozesse"_s;
 constexpr int kMaxWorkers = 1024;
 // A record: its kind, its length as hexadecimal digits, its text.
 constexpr qsizetype kLengthDigits = 8;
-
-// The form files below a folder, in a stable order.
-QStringList FormFilesIn(const QString& folder, const engine::Dialect& dialect) {
-    QStringList files;
-    QDirIterator it(folder, {u"*"_s + dialect.formExtension}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
-    files.sort();
-    return files;
-}
 
 struct Answer {
     CheckOutcome outcome;
@@ -243,7 +233,7 @@ QList<FormToCheck> FormsToCheck(const QStringList& paths, const engine::Dialect&
             forms.append({path, 0, 0});
             continue;
         }
-        const QStringList files = FormFilesIn(path, dialect);
+        const QStringList files = engine::FormFilesBelow(path, dialect.formExtension);
         for (qsizetype i = 0; i < files.size(); ++i)
             forms.append({files[i], i + 1, files.size()});
     }

@@ -1,9 +1,9 @@
 #include "viewer/cli/lintcommand.h"
 
 #include "engine/errorlines.h"
+#include "engine/formtext.h"
 #include "engine/project.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 
@@ -33,13 +33,7 @@ QStringList LintFormFiles(const QStringList& paths, const engine::Dialect& diale
     for (const QString& path : paths) {
         const QFileInfo info(path);
         if (info.isDir()) {
-            QStringList inside;
-            QDirIterator it(path, {u"*"_s + dialect.formExtension}, QDir::Files,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                inside.append(it.next());
-            inside.sort();
-            files += inside;
+            files += engine::FormFilesBelow(path, dialect.formExtension);
         } else if (engine::IsProjectFile(path) && info.isFile()) {
             AddProjectForms(info.absoluteFilePath(), dialect, files, unreadable, 0);
         } else {

@@ -1,6 +1,7 @@
 #include "viewer/gallery/gallery.h"
 
 #include "classlib/errors.h"
+#include "engine/formtext.h"
 #include "engine/project.h"
 #include "engine/sourceunit.h"
 #include "viewer/cli/console.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -85,13 +85,7 @@ Inputs FindForms(const QStringList& paths, const engine::Dialect& dialect) {
         if (info.isDir()) {
             const QString root = Clean(path);
             inputs.roots.append(root);
-            QStringList files;
-            QDirIterator it(root, {u"*"_s + dialect.formExtension}, QDir::Files,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files.append(it.next());
-            files.sort();
-            for (const QString& file : files)
+            for (const QString& file : engine::FormFilesBelow(root, dialect.formExtension))
                 AddForm(inputs, file, QDir(root).dirName(), root);
         } else if (engine::IsProjectFile(path) && info.isFile()) {
             AddProject(inputs, path, dialect);
