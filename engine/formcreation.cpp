@@ -23,6 +23,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace engine {
 
@@ -324,8 +325,16 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     supplied_.clear();
     FormDyna = nullptr; // the caller frees the previous form
     RootClass.clear();
+    // A damaged binary form shows what it holds around the damage; the missing list names each place.
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{SalvageDamaged, std::exchange(SalvageDamaged, true)};
     const PreparedForm prepared = PrepareFormText(*this, Filename, RewriteOptions{RuntimeView, TextWidth});
     RootClass = prepared.result.rootClass;
+    for (const QString& damage : StreamDamage)
+        slMissing.Add(ErrorLine(damage));
     // Errors name the lines and objects of the file, not those of the rewritten text.
     std::vector<classlib::streaming::StreamLineMark> marks;
     QByteArray stream;

@@ -48,6 +48,9 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
     for (const QString& item : SkippedItems)
         if (load.errors.contains(item, Qt::CaseInsensitive))
             load.skipped.append(item);
+    for (const QString& damaged : StreamDamage)
+        if (const QString line = ErrorLine(damaged); load.errors.contains(line, Qt::CaseInsensitive))
+            load.damage.append(line);
     for (int i = 0; i < slFoundClasses.Count(); ++i)
         if (!load.supplied.contains(slFoundClasses[i], Qt::CaseInsensitive))
             load.supplied.append(slFoundClasses[i]);
