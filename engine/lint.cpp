@@ -494,11 +494,8 @@ void CheckValueVersions(Form& form, const Object& o, const OutlineProperty& p,
         enumeration->identSince.isEmpty())
         return;
     QString value = p.value;
-    if (type.kind == classlib::TTypeKind::Set) {
-        for (const QString& line : p.more) // a set over lines
-            value += u' ' + line;
+    if (type.kind == classlib::TTypeKind::Set)
         value.remove(u'[').remove(u']');
-    }
     for (const QString& raw : value.split(u',')) {
         const QString ident = raw.trimmed();
         const QString since = enumeration->IdentSince(ident);

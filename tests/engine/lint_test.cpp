@@ -878,6 +878,38 @@ TEST(Lint, FormAgainstTheEntriesOfItsDproj) {
     EXPECT_EQ(codes(module), QStringList{});
 }
 
+// A set names each of its values, one of them a later Delphi's. The class library's schemas mark no set value
+// yet: a class of this test's own stands for one.
+TEST(Lint, TargetLacksAValueOfASet) {
+    InstallVclSchema();
+    static const bool added = [] {
+        classlib::Schema().Add(u"lint test"_s,
+                               u"enum TLintTestKind = ltkOld ltkOther ltkNew@12\n"
+                               "set TLintTestKinds = TLintTestKind\n"
+                               "class TLintTestBox : TComponent\n  Kinds: TLintTestKinds\n"_s);
+        classlib::Schema().Resolve();
+        return true;
+    }();
+    Q_UNUSED(added);
+    const auto codes = [](const char* kinds, const char* target) {
+        LintSubject subject;
+        subject.formFile = u"Unit1.dfm"_s;
+        subject.target = QString::fromUtf8(target);
+        subject.text = (u"object Form1: TForm1\n  object Box1: TLintTestBox\n    Kinds = "_s +
+                        QString::fromUtf8(kinds) + u"\n  end\nend\n"_s)
+                           .split(u'\n');
+        QStringList found;
+        for (const LintFinding& f : LintForm(subject))
+            found.append(f.code + u' ' + QString::number(f.line) + u' ' + f.object);
+        return found;
+    };
+    EXPECT_EQ(codes("[ltkOld, ltkNew]", "11"), QStringList{u"V402 3 Box1"_s});
+    EXPECT_EQ(codes("[ltkNew, ltkOld, ltkOther]", "10.4"), QStringList{u"V402 3 Box1"_s});
+    EXPECT_EQ(codes("[ltkOld, ltkOther]", "10.4"), QStringList{});
+    EXPECT_EQ(codes("[ltkNew]", "12"), QStringList{});
+    EXPECT_EQ(codes("[]", "10.4"), QStringList{});
+}
+
 // What a project's entry says of the form's kind: its FormType the form file's extension, its
 // DesignClass the designer of the class's ancestor (none for a form).
 TEST(Lint, ProjectNamesKindAndDesignClassOfTheForm) {
