@@ -449,8 +449,12 @@ void CheckProject(Form& form) {
                  u"Das Projekt %1 nennt das Formular der Unit %2 %3, die Formulardatei %4"_s.arg(
                      project, unit.name, named, root.Name()));
     // FormType names the form file's kind: "dfm" also for a FireMonkey data module, which is one.
+    // A unit with a form of either kind beside it (one for each framework) is the project's by the
+    // one FormType names.
     const QString extension = QFileInfo(s.formFile).suffix().toLower();
-    if (!unit.formType.isEmpty() && !extension.isEmpty() &&
+    const bool otherFormNamed = !unit.formFile.isEmpty() && QFileInfo(unit.formFile).absoluteFilePath() !=
+                                                                QFileInfo(s.formFile).absoluteFilePath();
+    if (!unit.formType.isEmpty() && !extension.isEmpty() && !otherFormNamed &&
         unit.formType.compare(extension, Qt::CaseInsensitive) != 0)
         form.Add(
             "P303"_L1, root.Line(), root.Name(),

@@ -921,12 +921,16 @@ TEST(Lint, ProjectNamesKindAndDesignClassOfTheForm) {
         const char* formType;
         const char* designClass;
         QStringList expected;
+        const char* projectsForm = ""; // the form file the project's entry found beside the unit
     };
     const Case cases[] = {
         {"FormTypeOfTheOtherFramework", "Unit1.dfm", "TForm", "fmx", "", {u"P303 Form1"_s}},
         {"FormTypeAgrees", "Unit1.dfm", "TForm", "dfm", "", {}},
         {"FormTypeInOtherCase", "Unit1.DFM", "TForm", "dfm", "", {}},
         {"FireMonkeyForm", "Unit1.fmx", "TForm", "fmx", "", {}},
+        // A unit with a form for each framework: the project means the other one.
+        {"FormOfTheOtherFrameworkBeside", "Unit1.dfm", "TForm", "fmx", "", {}, "Unit1.fmx"},
+        {"FormTypeOfTheOtherFrameworkFound", "Unit1.dfm", "TForm", "fmx", "", {u"P303 Form1"_s}, "Unit1.dfm"},
         {"DataModuleWithoutDesignClass", "Unit1.dfm", "TDataModule", "dfm", "", {u"P303 Form1"_s}},
         {"DataModuleWithItsDesignClass", "Unit1.dfm", "TDataModule", "dfm", "TDataModule", {}},
         {"FormNamedDataModule", "Unit1.dfm", "TForm", "dfm", "TDataModule", {u"P303 Form1"_s}},
@@ -955,6 +959,7 @@ TEST(Lint, ProjectNamesKindAndDesignClassOfTheForm) {
         unit.formName = u"Form1"_s;
         unit.formType = QString::fromUtf8(c.formType);
         unit.designClass = QString::fromUtf8(c.designClass);
+        unit.formFile = QString::fromUtf8(c.projectsForm);
         subject.projectUnit = unit;
         QStringList found;
         for (const LintFinding& f : LintForm(subject))
