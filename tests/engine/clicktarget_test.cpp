@@ -125,7 +125,7 @@ TEST_F(ClickTargets, TilesAndPlaceholdersResolveByTheDialectTables) {
         SCOPED_TRACE(c.sender);
         TComponent* sender = Sender(S(c.sender));
         ASSERT_NE(sender, nullptr);
-        const ClickTarget target = ResolveClick(view, view.FormDyna, sender);
+        const ClickTarget target = ResolveClick(view.Lists, view.FormDyna, sender);
         EXPECT_EQ(target.action, c.action);
         ASSERT_NE(target.component, nullptr);
         if (*c.component) {
@@ -151,14 +151,14 @@ TEST_F(ClickTargets, TilesAndPlaceholdersResolveByTheDialectTables) {
             c->Name().startsWith(S("Du_TTimer_")) && TileComponentName(VclDialect(), c) == S("Timer2"))
             secondTile = c;
     ASSERT_NE(secondTile, nullptr);
-    const ClickTarget quiet = ResolveClick(view, view.FormDyna, secondTile);
+    const ClickTarget quiet = ResolveClick(view.Lists, view.FormDyna, secondTile);
     EXPECT_EQ(quiet.info, S("Timer2 (TTimer)"));
     EXPECT_TRUE(quiet.events.empty());
 
     // A tile whose component the form lacks leaves nothing to show.
     TComponent* tile = Sender(S("Du_TImageList_"));
     tile->SetValue(S("Hint"), classlib::TValue::Str(S("Gone: TImageList")));
-    EXPECT_EQ(ResolveClick(view, view.FormDyna, tile).component, nullptr);
+    EXPECT_EQ(ResolveClick(view.Lists, view.FormDyna, tile).component, nullptr);
 }
 
 TEST_F(ClickTargets, FrameComponentsAreFoundOneLevelDown) {

@@ -71,7 +71,7 @@ TDFMView IndexedView() {
 TEST(EventIndex, EntriesFollowTheNearestObjectLine) {
     const TDFMView view = IndexedView();
     EXPECT_EQ(
-        view.slEventHandlers.ToStringList(),
+        view.Lists.slEventHandlers.ToStringList(),
         Strings({":OnCreate = FormCreate", "Button1:OnClick = Button1Click", "Button1:OnClick = Button1Click",
                  "MyButton1:OnEnter = MyEnter", "MyButton1:OnResize = PanelResize", ":OnShow = PageShow"}));
 }
@@ -101,44 +101,44 @@ TEST(EventIndex, MenuEdgeCases) {
 // collection item, written deeper, nor one that names another module's action.
 TEST(EventIndex, LinkedActionsOnExecuteFollowsTheObjectsEntries) {
     TDFMView view(VclDialect());
-    view.slOrgDFM = Text({"object Form1: TForm1",
-                          "  object Button1: TButton",
-                          "    Action = actSave",
-                          "    OnClick = Button1Click",
-                          "  end",
-                          "  object SaveItem: TMenuItem",
-                          "    Action = ACTSAVE",
-                          "  end",
-                          "  object ActionManager1: TActionManager",
-                          "    ActionBars = <",
-                          "      item",
-                          "        Items = <",
-                          "          item",
-                          "            Action = actOpen",
-                          "          end>",
-                          "      end>",
-                          "  end",
-                          "  object Panel1: TPanel",
-                          "  end",
-                          "  inherited Button3: TButton",
-                          "    Action = actOpen",
-                          "  end",
-                          "  object Remote: TButton",
-                          "    Action = DataModule1.actSave",
-                          "  end",
-                          "  object ActionList1: TActionList",
-                          "    object actSave: TAction",
-                          "      OnExecute = actSaveExecute",
-                          "      OnUpdate = actSaveUpdate",
-                          "    end",
-                          "    object actOpen: TAction",
-                          "      OnExecute = actOpenExecute",
-                          "    end",
-                          "  end",
-                          "end"});
-    view.GetEventHandlers(view.slOrgDFM);
-    EXPECT_EQ(LinkedActions(view, S("Button3")), Strings({"actOpen"}));
-    EXPECT_EQ(LinkedActions(view, S("Remote")), Strings({"DataModule1.actSave"}));
+    view.Lists.slOrgDFM = Text({"object Form1: TForm1",
+                                "  object Button1: TButton",
+                                "    Action = actSave",
+                                "    OnClick = Button1Click",
+                                "  end",
+                                "  object SaveItem: TMenuItem",
+                                "    Action = ACTSAVE",
+                                "  end",
+                                "  object ActionManager1: TActionManager",
+                                "    ActionBars = <",
+                                "      item",
+                                "        Items = <",
+                                "          item",
+                                "            Action = actOpen",
+                                "          end>",
+                                "      end>",
+                                "  end",
+                                "  object Panel1: TPanel",
+                                "  end",
+                                "  inherited Button3: TButton",
+                                "    Action = actOpen",
+                                "  end",
+                                "  object Remote: TButton",
+                                "    Action = DataModule1.actSave",
+                                "  end",
+                                "  object ActionList1: TActionList",
+                                "    object actSave: TAction",
+                                "      OnExecute = actSaveExecute",
+                                "      OnUpdate = actSaveUpdate",
+                                "    end",
+                                "    object actOpen: TAction",
+                                "      OnExecute = actOpenExecute",
+                                "    end",
+                                "  end",
+                                "end"});
+    view.GetEventHandlers(view.Lists.slOrgDFM);
+    EXPECT_EQ(LinkedActions(view.Lists, S("Button3")), Strings({"actOpen"}));
+    EXPECT_EQ(LinkedActions(view.Lists, S("Remote")), Strings({"DataModule1.actSave"}));
     const struct {
         const char* name;
         QStringList entries; // captions after heading and separator

@@ -44,9 +44,9 @@ Loaded Load(const char* example) {
     const bool read =
         loaded.view->GetDynaForm(testsupport::SourceDir() + S("/examples/fmx/") + S(example), true);
     loaded.form.reset(loaded.view->FormDyna);
-    EXPECT_TRUE(read) << example << ": " << loaded.view->slMissing.Text().toStdString();
-    EXPECT_EQ(loaded.view->slMissing.Count(), 0)
-        << example << ": " << loaded.view->slMissing.Text().toStdString();
+    EXPECT_TRUE(read) << example << ": " << loaded.view->Lists.slMissing.Text().toStdString();
+    EXPECT_EQ(loaded.view->Lists.slMissing.Count(), 0)
+        << example << ": " << loaded.view->Lists.slMissing.Text().toStdString();
     return loaded;
 }
 
@@ -64,7 +64,7 @@ TEST(FmxGallery, LoadsCleanlyWithEveryClassOfTheTable) {
             EXPECT_TRUE(present.contains(name.toLower())) << "no " << row.className.data();
         }
     }
-    EXPECT_GT(gallery.view->slEventHandlers.Count(), 5);
+    EXPECT_GT(gallery.view->Lists.slEventHandlers.Count(), 5);
     const classlib::TComponent* price = gallery.form->FindComponent(S("NumberBoxPrice"));
     ASSERT_NE(price, nullptr);
     EXPECT_DOUBLE_EQ(price->Value(S("Value"))->number, 19.99);
@@ -84,7 +84,7 @@ TEST(FmxGallery, ProjectAndItsPlatformViewLoadCleanly) {
     for (const auto& c : cases) {
         const Loaded loaded = Load(c.file);
         ASSERT_NE(loaded.form, nullptr) << c.file;
-        EXPECT_EQ(loaded.view->APlatform, S(c.platform)) << c.file;
+        EXPECT_EQ(loaded.view->Lists.APlatform, S(c.platform)) << c.file;
         classlib::TComponent* toolBar = loaded.form->FindComponent(S("ToolBarTop"));
         const classlib::TComponent* statusBar = loaded.form->FindComponent(S("StatusBarInfo"));
         ASSERT_NE(toolBar, nullptr) << c.file;

@@ -248,14 +248,14 @@ TEST(FmxViews, LoadMergesViewAndSetsPlatform) {
                     "inherited F: TF\n  inherited B: TButton\n    Width = 120\n  end\nend\n");
     TDFMView engine(FmxDialect());
     classlib::TStringList text;
-    ReadDialectFormText(engine, view, text);
-    EXPECT_EQ(engine.APlatform, S("iPad"));
+    ReadDialectFormText(engine.Lists, view, text);
+    EXPECT_EQ(engine.Lists.APlatform, S("iPad"));
     EXPECT_EQ(text[2], S("    Width = 120"));
     // A view's own root size comes along.
     files.Write(QStringLiteral("Unit1.iPhone55in.fmx"),
                 "inherited F: TF\n  ClientHeight = 716\n  ClientWidth = 414\nend\n");
-    ReadDialectFormText(engine, files.Path(QStringLiteral("Unit1.iPhone55in.fmx")), text);
-    EXPECT_EQ(engine.APlatform, S("iPhone"));
+    ReadDialectFormText(engine.Lists, files.Path(QStringLiteral("Unit1.iPhone55in.fmx")), text);
+    EXPECT_EQ(engine.Lists.APlatform, S("iPhone"));
     EXPECT_TRUE(text.ToStringList().contains(S("  ClientWidth = 414")));
     EXPECT_TRUE(text.ToStringList().contains(S("  ClientHeight = 716")));
 }
@@ -271,7 +271,7 @@ TEST(FmxViews, CorpusViewsMergeIntoReadableText) {
         ++views;
         TDFMView engine(FmxDialect());
         classlib::TStringList text;
-        ASSERT_NO_THROW(ReadDialectFormText(engine, file.path, text)) << file.name.toStdString();
+        ASSERT_NO_THROW(ReadDialectFormText(engine.Lists, file.path, text)) << file.name.toStdString();
         const QString merged = text.Text();
         EXPECT_NO_THROW(classlib::streaming::ObjectTextToBinary(classlib::StdView(merged.toUtf8())))
             << file.name.toStdString();

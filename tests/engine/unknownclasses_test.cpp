@@ -41,9 +41,9 @@ TEST(UnknownClasses, PluginClassStaysNestedUnknownBecomesPlaceholder) {
               Strings({"object Grid1: TSampleGrid", "  Left = 8", "  object Edit1: TPanel", "    Top = 4",
                        "    Width = 50", "    Caption = '@TJvEdit'", "    Tag = 0", "  end",
                        "  object Tree1: TSampleTree", "  end", "end"}));
-    EXPECT_EQ(view.slMissing.ToStringList(), Strings({"TJvEdit"}));
-    ASSERT_EQ(view.slUnknownClassesOffset.Count(), 1);
-    EXPECT_EQ(view.slUnknownClassesOffset.Objects(0), 0);
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), Strings({"TJvEdit"}));
+    ASSERT_EQ(view.Lists.slUnknownClassesOffset.Count(), 1);
+    EXPECT_EQ(view.Lists.slUnknownClassesOffset.Objects(0), 0);
 }
 
 TEST(UnknownClasses, BlockWithoutObjectLinesIsUnchanged) {
@@ -51,7 +51,7 @@ TEST(UnknownClasses, BlockWithoutObjectLinesIsUnchanged) {
     const Check check = RunCheck(view, Text({"object Grid1: TSampleGrid", "  Left = 8", "end"}));
     EXPECT_FALSE(check.hasUnknown);
     EXPECT_EQ(check.block.Count(), 3);
-    EXPECT_EQ(view.slMissing.Count(), 0);
+    EXPECT_EQ(view.Lists.slMissing.Count(), 0);
 }
 
 TEST(UnknownClasses, HeaderRewrites) {
@@ -83,15 +83,15 @@ TEST(UnknownClasses, NameThatContainsItsClassIsRewrittenTwice) {
     const Check check =
         RunCheck(view, Text({"object F: TForm", "  object TSampleX: TSample", "  end", "end"}));
     EXPECT_EQ(check.block[1], S("  object TPanelX: TPanel"));
-    EXPECT_EQ(view.slUnknownClassesOffset.Count(), 2);
-    EXPECT_EQ(view.slMissing.ToStringList(), Strings({"TSample"}));
+    EXPECT_EQ(view.Lists.slUnknownClassesOffset.Count(), 2);
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), Strings({"TSample"}));
 }
 
 TEST(UnknownClasses, PanelNamedAfterItsUnknownClassEnds) {
     TDFMView view(VclDialect());
     const Check check = RunCheck(view, Text({"object F: TForm", "  object Panel1: Panel", "  end", "end"}));
     EXPECT_EQ(check.block[1], S("  object Panel1: TPanel"));
-    EXPECT_EQ(view.slUnknownClassesOffset.Count(), 1);
+    EXPECT_EQ(view.Lists.slUnknownClassesOffset.Count(), 1);
 }
 
 TEST(UnknownClasses, EmptyClassTextCountsAsKnown) {
@@ -100,7 +100,7 @@ TEST(UnknownClasses, EmptyClassTextCountsAsKnown) {
                                              "  object Button2: [3]", "  end", "end"}));
     EXPECT_FALSE(check.hasUnknown);
     EXPECT_EQ(check.block[1], S("  object Button1:"));
-    EXPECT_EQ(view.slMissing.Count(), 0);
+    EXPECT_EQ(view.Lists.slMissing.Count(), 0);
 }
 
 TEST(UnknownClasses, VclReadsInlineAsObjectFmxDoesNot) {

@@ -71,8 +71,8 @@ TEST_F(ProgramWindowTest, TheMainFormFindsItsFrameInTheProgramAndLeavingTheListK
     ASSERT_NE(w->DFMView.FormDyna, nullptr);
     EXPECT_EQ(w->windowTitle(), u"app.res:TFORMMAIN - vclloupe"_s);
     // The frame's edits come from the program's TFRAMEADDRESS: no inherited placeholder is missing.
-    EXPECT_FALSE(w->DFMView.slMissing.ToStringList().join(u' ').contains(u"TFrameAddress"_s))
-        << w->DFMView.slMissing.ToStringList().join(u"; "_s).toStdString();
+    EXPECT_FALSE(w->DFMView.Lists.slMissing.ToStringList().join(u' ').contains(u"TFrameAddress"_s))
+        << w->DFMView.Lists.slMissing.ToStringList().join(u"; "_s).toStdString();
     {
         ModalWatch leave([](QDialog* dialog) { dialog->reject(); });
         w->OpenFile(built_.exe32); // the list left: the form stays

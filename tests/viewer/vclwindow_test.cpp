@@ -264,7 +264,7 @@ TEST_F(VclWindowTest, PlugInsThatSupplyNothingAreListedOnceAsErrors) {
     // Reloading in the other look reports it no more.
     QTest::mouseClick(w->dtButton, Qt::LeftButton);
     ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_EQ(w->DFMView.slMissing.ToStringList().filter(u"VCLJunk.so"_s).size(), 0);
+    EXPECT_EQ(w->DFMView.Lists.slMissing.ToStringList().filter(u"VCLJunk.so"_s).size(), 0);
     EXPECT_EQ(listed().filter(u"VCLJunk.so"_s).size(), 1);
 }
 

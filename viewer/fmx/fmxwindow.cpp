@@ -190,7 +190,7 @@ TF_FMXWindowDisplay::~TF_FMXWindowDisplay() {
 void TF_FMXWindowDisplay::FormShown() {
     pagePAS->Clear(); // the next PAS click reads this form's unit
     pagePAS->ClearProcList();
-    ChooseStyle(DFMView.APlatform);
+    ChooseStyle(DFMView.Lists.APlatform);
     // A form's main menu is its window's menu bar: here the viewer's, while the form is shown.
     for (int i = 0; i < DFMView.FormDyna->ComponentCount(); ++i)
         if (FillMenuBar(DFMView.FormDyna->Components(i), menuBar())) {

@@ -129,7 +129,7 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
     const QFontMetricsF metrics(font());
     DFMView.TextWidth = [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
     DFMView.ReportSkippedPlugIns = true; // in the missing list of the first form
-    DFMView.Inherit = bnInherit->isChecked();
+    DFMView.Lists.Inherit = bnInherit->isChecked();
     session_.AncestorFolders = [] {
         return support::ReadSetting(support::SettingsFilePath(), kInheritSection, kInheritFolders, QString())
             .split(u';', Qt::SkipEmptyParts);
@@ -476,7 +476,7 @@ void TViewerWindow::ShowLoad(const engine::FormLoad& load, bool lookSwitch) {
         // A look switch keeps the list of the form's first load (which alone reports the plug-ins
         // skipped at start); errors of this one are never left unseen.
         if (!lookSwitch || !load.errors.isEmpty())
-            pnMissing->ShowWithHeader(DFMView.slMissing.ToStringList());
+            pnMissing->ShowWithHeader(DFMView.Lists.slMissing.ToStringList());
         ShowFileName(session_.LoadedForm());
         unitShown_.clear(); // the next PAS click reads the new form's unit
         const engine::SourceUnit unit = session_.SourceUnitFor(session_.LoadedForm());
@@ -485,7 +485,7 @@ void TViewerWindow::ShowLoad(const engine::FormLoad& load, bool lookSwitch) {
         FormShown();
     } else if (traits_.failedLoad == FailedLoad::ShowsErrors) {
         pnMissing->SetInfo(u"-"_s);
-        pnMissing->ShowList(DFMView.slMissing.ToStringList()); // with the engine's "Fehler: " line
+        pnMissing->ShowList(DFMView.Lists.slMissing.ToStringList()); // with the engine's "Fehler: " line
     }
     emit formLoaded();
 }
@@ -557,7 +557,7 @@ void TViewerWindow::AnKlickEventClick(classlib::TObject* sender) {
     auto* s = dynamic_cast<classlib::TComponent*>(sender);
     if (!s)
         return;
-    const engine::ClickTarget target = engine::ResolveClick(DFMView, DFMView.FormDyna, s);
+    const engine::ClickTarget target = engine::ResolveClick(DFMView.Lists, DFMView.FormDyna, s);
     if (!target.component)
         return;
     emit componentClicked(target.component);

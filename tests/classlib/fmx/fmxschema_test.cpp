@@ -341,7 +341,7 @@ TEST(FmxSchema, ResolvesEveryPropertyTheCorpusFormsUse) {
         engine::TDFMView view(engine::FmxDialect());
         TStringList text(dupAccept, false);
         try {
-            engine::ReadDialectFormText(view, file.path, text);
+            engine::ReadDialectFormText(view.Lists, file.path, text);
         } catch (const std::exception& e) {
             problems.append(S("unreadable: ") + file.name + S(": ") + QString::fromUtf8(e.what()));
             continue;
