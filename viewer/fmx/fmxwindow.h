@@ -53,12 +53,8 @@ public:
     explicit TF_FMXWindowDisplay(const QString& file, QWidget* parent = nullptr);
     ~TF_FMXWindowDisplay() override;
 
-    // The shared controls by their FMX names.
-    QToolButton* const bnFMX;
-    QToolButton* const bnRT;
-    QToolButton* const bnDT;
-    QLabel* const lbFMXFileName;
-    QScrollArea* const ScrollBox1;
+    // The shared controls have their FMX names (bnFMX, bnRT, bnDT, lbFMXFileName, ScrollBox1) from
+    // the window traits.
     QToolButton* bnSize;
     // The frame: its rectangle (8 px border), the inner panel that takes the form's controls and the
     // selection frame on top of the rectangle with the same bounds.
