@@ -17,10 +17,7 @@ namespace {
 
 using namespace stylepaint;
 using classlib::TPersistent;
-
-QString S(const char* text) {
-    return QString::fromLatin1(text);
-}
+using namespace Qt::Literals::StringLiterals;
 
 // Windows 10's control colours.
 const QColor kFace(0xE1, 0xE1, 0xE1);
@@ -56,11 +53,11 @@ const classlib::TComponent& Obj(const StyledView& v) {
 
 // The control's text: what the control gathered, else its stored Text.
 QString TextOf(const StyledView& v) {
-    return v.text.isEmpty() ? Obj(v).StrValue(S("Text")) : v.text;
+    return v.text.isEmpty() ? Obj(v).StrValue(u"Text"_s) : v.text;
 }
 
 bool Checked(const StyledView& v) {
-    return Obj(v).BoolValue(S("IsChecked"));
+    return Obj(v).BoolValue(u"IsChecked"_s);
 }
 
 // The face of a push button by its state, as Windows 10 draws them.
@@ -77,7 +74,7 @@ Face ButtonFace(const StyledView& v, const StyleSet& set, bool pressed) {
 }
 
 bool Pressed(const StyledView& v) {
-    return v.pressed || Obj(v).BoolValue(S("IsPressed"));
+    return v.pressed || Obj(v).BoolValue(u"IsPressed"_s);
 }
 
 // The tool-button looks a StyleLookup names: a glyph instead of (or beside) the text, on a face
@@ -105,8 +102,6 @@ struct ToolLookup {
     bool showsText;
 };
 
-using namespace Qt::Literals::StringLiterals;
-
 constexpr ToolLookup kToolLookups[] = {
     {"arrowlefttoolbutton"_L1, ToolGlyph::Left, false}, {"arrowrighttoolbutton"_L1, ToolGlyph::Right, false},
     {"arrowuptoolbutton"_L1, ToolGlyph::Up, false},     {"arrowdowntoolbutton"_L1, ToolGlyph::Down, false},
@@ -120,7 +115,7 @@ constexpr ToolLookup kToolLookups[] = {
 };
 
 const ToolLookup* ToolLookupOf(const StyledView& v) {
-    const QString lookup = Obj(v).StrValue(S("StyleLookup")).toLower();
+    const QString lookup = Obj(v).StrValue(u"StyleLookup"_s).toLower();
     if (lookup.isEmpty())
         return nullptr;
     for (const ToolLookup& row : kToolLookups)
@@ -192,7 +187,7 @@ bool PaintToolLookup(QPainter& p, const StyledView& v, const StyleSet& set) {
     const ToolLookup* lookup = ToolLookupOf(v);
     if (!lookup)
         return false;
-    const bool bordered = Obj(v).StrValue(S("StyleLookup")).contains(S("bordered"), Qt::CaseInsensitive);
+    const bool bordered = Obj(v).StrValue(u"StyleLookup"_s).contains(u"bordered"_s, Qt::CaseInsensitive);
     if (Pressed(v))
         FrameRect(p, v.rect, kPressedFace, kPressedBorder);
     else if (v.hovered)
@@ -223,12 +218,12 @@ bool PaintToolLookup(QPainter& p, const StyledView& v, const StyleSet& set) {
 // A path label: its Data filled in the text colour, fitted into the control (WrapMode Fit, the
 // default), stretched over it, or as drawn (Original).
 void PaintPathLabel(QPainter& p, const StyledView& v, const StyleSet& set) {
-    const TPersistent* data = SubOf(Obj(v), S("Data"));
+    const TPersistent* data = SubOf(Obj(v), u"Data"_s);
     const QPainterPath path = data ? PathOf(data) : QPainterPath();
     const QRectF bounds = path.boundingRect();
     if (path.isEmpty() || bounds.width() <= 0 || bounds.height() <= 0 || v.rect.isEmpty())
         return;
-    const QString mode = Obj(v).IdentValue(S("WrapMode"));
+    const QString mode = Obj(v).IdentValue(u"WrapMode"_s);
     QTransform t;
     if (mode.endsWith(QLatin1String("Original"))) {
         t.translate(v.rect.left(), v.rect.top());
@@ -258,7 +253,7 @@ void PaintButton(QPainter& p, const StyledView& v, const StyleSet& set) {
 
 void PaintCornerButton(QPainter& p, const StyledView& v, const StyleSet& set) {
     const Face face = ButtonFace(v, set, Pressed(v));
-    const qreal radius = std::min(NumberOf(Obj(v), S("XRadius"), 3), v.rect.height() / 2);
+    const qreal radius = std::min(NumberOf(Obj(v), u"XRadius"_s, 3), v.rect.height() / 2);
     FrameRect(p, v.rect, face.fill, face.border, radius);
     DrawText(p, v.rect.adjusted(4, 2, -4, -2), TextOf(v), TextLookOf(Obj(v), set));
 }
@@ -322,13 +317,13 @@ void PaintFieldText(QPainter& p, const StyledView& v, const StyleSet& set, const
     const QRectF r = v.rect.adjusted(left + 4, 1, -right - 4, -1);
     TextLook look = TextLookOf(Obj(v), set);
     if (!text.isEmpty()) {
-        const bool password = Obj(v).BoolValue(S("Password"));
+        const bool password = Obj(v).BoolValue(u"Password"_s);
         DrawText(p, r, password ? QString(text.size(), QChar(0x25CF)) : text, look);
         return;
     }
-    QString prompt = Obj(v).StrValue(S("TextPrompt"));
+    QString prompt = Obj(v).StrValue(u"TextPrompt"_s);
     if (prompt.isEmpty())
-        prompt = Obj(v).StrValue(S("Prompt"));
+        prompt = Obj(v).StrValue(u"Prompt"_s);
     look.color = kPrompt;
     DrawText(p, r, prompt, look);
 }
@@ -351,15 +346,15 @@ void PaintComboEdit(QPainter& p, const StyledView& v, const StyleSet& set) {
 }
 
 QString NumberText(const TPersistent& object, double value) {
-    const bool whole = !object.IdentValue(S("ValueType")).endsWith(QLatin1String("Float"));
-    const int digits = whole ? 0 : int(NumberOf(object, S("DecimalDigits"), 2));
+    const bool whole = !object.IdentValue(u"ValueType"_s).endsWith(QLatin1String("Float"));
+    const int digits = whole ? 0 : int(NumberOf(object, u"DecimalDigits"_s, 2));
     return QLocale().toString(value, 'f', std::clamp(digits, 0, 15));
 }
 
 QString ValueText(const StyledView& v) {
     if (!v.text.isEmpty())
         return v.text;
-    return NumberText(Obj(v), NumberOf(Obj(v), S("Value"), NumberOf(Obj(v), S("Min"), 0)));
+    return NumberText(Obj(v), NumberOf(Obj(v), u"Value"_s, NumberOf(Obj(v), u"Min"_s, 0)));
 }
 
 // A spin box: the value and a "-" and "+" button at the right.
@@ -392,16 +387,16 @@ void PaintComboTrackBar(QPainter& p, const StyledView& v, const StyleSet& set) {
 void PaintDateEdit(QPainter& p, const StyledView& v, const StyleSet& set) {
     QString text = v.text;
     const classlib::TComponent& o = Obj(v);
-    if (text.isEmpty() && !o.BoolValue(S("IsEmpty"))) {
-        const bool time = o.ClassName().compare(S("TTimeEdit"), Qt::CaseInsensitive) == 0 ||
-                          o.IdentValue(S("Kind")) == S("Time");
-        const double stored = NumberOf(o, time ? S("Time") : S("Date"), NumberOf(o, S("DateTime"), -1));
+    if (text.isEmpty() && !o.BoolValue(u"IsEmpty"_s)) {
+        const bool time = o.ClassName().compare(u"TTimeEdit"_s, Qt::CaseInsensitive) == 0 ||
+                          o.IdentValue(u"Kind"_s) == u"Time"_s;
+        const double stored = NumberOf(o, time ? u"Time"_s : u"Date"_s, NumberOf(o, u"DateTime"_s, -1));
         const QDateTime moment =
             stored >= 0 ? QDateTime(DateOf(stored), TimeOf(stored)) : QDateTime::currentDateTime();
         // Format rules, else the kind of the locale's format DateFormatKind (TimeFormatKind) names.
-        const QString format = o.StrValue(S("Format"));
+        const QString format = o.StrValue(u"Format"_s);
         const QLocale::FormatType kind =
-            o.IdentValue(time ? S("TimeFormatKind") : S("DateFormatKind")) == S("Long")
+            o.IdentValue(time ? u"TimeFormatKind"_s : u"DateFormatKind"_s) == u"Long"_s
                 ? QLocale::LongFormat
                 : QLocale::ShortFormat;
         if (!format.isEmpty())
@@ -418,12 +413,12 @@ void PaintDateEdit(QPainter& p, const StyledView& v, const StyleSet& set) {
 QString SelectedItem(const StyledView& v) {
     if (!v.text.isEmpty())
         return v.text;
-    const int index = int(Obj(v).IntValue(S("ItemIndex"), -1));
-    if (Obj(v).ClassInfo()->FindProp(S("Items")))
-        if (const auto* items = dynamic_cast<const classlib::TStrings*>(SubOf(Obj(v), S("Items"))))
+    const int index = int(Obj(v).IntValue(u"ItemIndex"_s, -1));
+    if (Obj(v).ClassInfo()->FindProp(u"Items"_s))
+        if (const auto* items = dynamic_cast<const classlib::TStrings*>(SubOf(Obj(v), u"Items"_s)))
             if (index >= 0 && index < items->Lines().Count())
                 return items->Lines()[index];
-    return Obj(v).StrValue(S("Text"));
+    return Obj(v).StrValue(u"Text"_s);
 }
 
 // A combo box without editing looks like a button with a chevron.
@@ -438,7 +433,7 @@ void PaintColorComboBox(QPainter& p, const StyledView& v, const StyleSet& set) {
     const Face face = ButtonFace(v, set, v.pressed);
     FrameRect(p, v.rect, face.fill, face.border);
     const QRectF swatch = v.rect.adjusted(4, 4, -kDropWidth - 2, -4);
-    FrameRect(p, swatch, ColorOf(Obj(v), S("Color"), QColor(Qt::transparent)), kGlyph);
+    FrameRect(p, swatch, ColorOf(Obj(v), u"Color"_s, QColor(Qt::transparent)), kGlyph);
     PaintDropPart(p, v);
 }
 
@@ -446,10 +441,10 @@ void PaintMemo(QPainter& p, const StyledView& v, const StyleSet& set) {
     PaintField(p, v, set);
     QString text = v.text;
     if (text.isEmpty())
-        if (const auto* lines = dynamic_cast<const classlib::TStrings*>(SubOf(Obj(v), S("Lines"))))
+        if (const auto* lines = dynamic_cast<const classlib::TStrings*>(SubOf(Obj(v), u"Lines"_s)))
             text = lines->Lines().ToStringList().join(QLatin1Char('\n'));
     TextLook look = TextLookOf(Obj(v), set);
-    look.wordWrap = look.wordWrap || Obj(v).BoolValue(S("WordWrap"));
+    look.wordWrap = look.wordWrap || Obj(v).BoolValue(u"WordWrap"_s);
     DrawText(p, v.rect.adjusted(4, 3, -4, -3), text, look,
              (look.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
 }
@@ -467,7 +462,7 @@ void PaintListView(QPainter& p, const StyledView& v, const StyleSet& set) {
     if (items.empty())
         return;
     constexpr qreal kItemHeight = 44; // FireMonkey's list view item
-    const qreal height = NumberOf(Obj(v), S("ItemAppearance.ItemHeight"), kItemHeight);
+    const qreal height = NumberOf(Obj(v), u"ItemAppearance.ItemHeight"_s, kItemHeight);
     const QRectF area = v.rect.adjusted(1, 1, -1, -1);
     p.save();
     p.setClipRect(area);
@@ -501,14 +496,14 @@ void PaintListView(QPainter& p, const StyledView& v, const StyleSet& set) {
 
 QString ItemText(const StyledView& v) {
     QString text = TextOf(v);
-    if (text.isEmpty() && Obj(v).ClassInfo()->FindProp(S("ItemData")))
-        if (const TPersistent* data = SubOf(Obj(v), S("ItemData")))
-            text = data->StrValue(S("Text"));
+    if (text.isEmpty() && Obj(v).ClassInfo()->FindProp(u"ItemData"_s))
+        if (const TPersistent* data = SubOf(Obj(v), u"ItemData"_s))
+            text = data->StrValue(u"Text"_s);
     return text;
 }
 
 void PaintListItem(QPainter& p, const StyledView& v, const StyleSet& set, qreal indent) {
-    if (Obj(v).BoolValue(S("IsSelected")) || v.pressed)
+    if (Obj(v).BoolValue(u"IsSelected"_s) || v.pressed)
         FrameRect(p, v.rect, kSelected, v.focused ? set.accent : kSelected);
     else if (v.hovered)
         FrameRect(p, v.rect, kHoverFace, kHoverFace);
@@ -517,10 +512,10 @@ void PaintListItem(QPainter& p, const StyledView& v, const StyleSet& set, qreal 
 
 // A list box item's accessory at its right end: a check mark, a chevron to more, or the detail sign.
 void PaintAccessory(QPainter& p, const StyledView& v, const StyleSet& set) {
-    if (!Obj(v).ClassInfo()->FindProp(S("ItemData")))
+    if (!Obj(v).ClassInfo()->FindProp(u"ItemData"_s))
         return;
-    const TPersistent* data = SubOf(Obj(v), S("ItemData"));
-    const QString accessory = data ? data->IdentValue(S("Accessory")) : QString();
+    const TPersistent* data = SubOf(Obj(v), u"ItemData"_s);
+    const QString accessory = data ? data->IdentValue(u"Accessory"_s) : QString();
     const QPointF c(v.rect.right() - 12, v.rect.center().y());
     if (accessory.endsWith(QLatin1String("Checkmark"))) {
         DrawCheckMark(p, QRectF(c.x() - 6, c.y() - 6, 12, 12), set.accent, 2);
@@ -545,14 +540,14 @@ void PaintTreeViewItem(QPainter& p, const StyledView& v, const StyleSet& set) {
     PaintListItem(p, v, set, 18);
     if (!v.items.isEmpty())
         DrawChevron(p, QPointF(v.rect.left() + 9, v.rect.center().y()), 8,
-                    Obj(v).BoolValue(S("IsExpanded")) ? Qt::DownArrow : Qt::RightArrow, kGlyph);
+                    Obj(v).BoolValue(u"IsExpanded"_s) ? Qt::DownArrow : Qt::RightArrow, kGlyph);
 }
 
 // Where a tab control puts its headers: TabPosition (PlatformDefault is Top on Windows).
 enum class Tabs { Top, Bottom, None, Dots };
 
 Tabs TabsOf(const TPersistent& o) {
-    const QString position = o.IdentValue(S("TabPosition"));
+    const QString position = o.IdentValue(u"TabPosition"_s);
     if (position.endsWith(QLatin1String("Bottom")))
         return Tabs::Bottom;
     if (position.endsWith(QLatin1String("None")))
@@ -563,7 +558,7 @@ Tabs TabsOf(const TPersistent& o) {
 }
 
 qreal TabHeightOf(const TPersistent& o) {
-    const qreal stored = NumberOf(o, S("TabHeight"), 0);
+    const qreal stored = NumberOf(o, u"TabHeight"_s, 0);
     return stored > 0 ? stored : kTabHeight;
 }
 
@@ -612,7 +607,7 @@ void PaintTabControl(QPainter& p, const StyledView& v, const StyleSet& set) {
 }
 
 void PaintExpander(QPainter& p, const StyledView& v, const StyleSet& set) {
-    const bool expanded = Obj(v).BoolValue(S("IsExpanded"), true);
+    const bool expanded = Obj(v).BoolValue(u"IsExpanded"_s, true);
     const QRectF header(v.rect.left(), v.rect.top(), v.rect.width(),
                         std::min(kExpanderHeader, v.rect.height()));
     if (expanded && v.rect.height() > kExpanderHeader)
@@ -621,7 +616,7 @@ void PaintExpander(QPainter& p, const StyledView& v, const StyleSet& set) {
     DrawChevron(p, QPointF(header.left() + 12, header.center().y()), 8,
                 expanded ? Qt::DownArrow : Qt::RightArrow, kGlyph);
     qreal textLeft = 24;
-    if (Obj(v).BoolValue(S("ShowCheck"))) {
+    if (Obj(v).BoolValue(u"ShowCheck"_s)) {
         const QRectF box = BoxAtLeft(header.adjusted(textLeft, 0, 0, 0), kCheckSize);
         FrameRect(p, box, kField, kGlyph);
         if (Checked(v))
@@ -664,20 +659,20 @@ struct Callout {
 };
 
 Callout CalloutOf(const TPersistent& o) {
-    QString side = o.IdentValue(S("CalloutPosition"));
+    QString side = o.IdentValue(u"CalloutPosition"_s);
     if (side.startsWith(QLatin1String("cp")))
         side = side.mid(2);
-    return {side.isEmpty() ? S("Top") : side, NumberOf(o, S("CalloutWidth"), 23),
-            NumberOf(o, S("CalloutLength"), 11), NumberOf(o, S("CalloutOffset"), 0)};
+    return {side.isEmpty() ? u"Top"_s : side, NumberOf(o, u"CalloutWidth"_s, 23),
+            NumberOf(o, u"CalloutLength"_s, 11), NumberOf(o, u"CalloutOffset"_s, 0)};
 }
 
 QMarginsF CalloutPanelContent(const classlib::TComponent& o) {
     const Callout c = CalloutOf(o);
-    if (c.side == S("Left"))
+    if (c.side == u"Left"_s)
         return {c.length, 0, 0, 0};
-    if (c.side == S("Right"))
+    if (c.side == u"Right"_s)
         return {0, 0, c.length, 0};
-    if (c.side == S("Bottom"))
+    if (c.side == u"Bottom"_s)
         return {0, 0, 0, c.length};
     return {0, c.length, 0, 0};
 }
@@ -685,24 +680,24 @@ QMarginsF CalloutPanelContent(const classlib::TComponent& o) {
 void PaintCalloutPanel(QPainter& p, const StyledView& v, const StyleSet&) {
     const Callout c = CalloutOf(Obj(v));
     const QRectF body = v.rect.marginsRemoved(CalloutPanelContent(Obj(v))).adjusted(0.5, 0.5, -0.5, -0.5);
-    const bool horizontal = c.side == S("Top") || c.side == S("Bottom");
+    const bool horizontal = c.side == u"Top"_s || c.side == u"Bottom"_s;
     const qreal along = horizontal ? body.width() : body.height();
     // Offset 0 centres the pointer; a positive offset counts from the start, a negative from the end.
     const qreal centre =
         c.offset == 0 ? along / 2 : (c.offset > 0 ? c.offset + c.width / 2 : along + c.offset - c.width / 2);
     const qreal half = std::min(c.width, along) / 2;
     QPolygonF shape;
-    if (c.side == S("Left")) {
+    if (c.side == u"Left"_s) {
         const qreal y = body.top() + centre;
         shape << body.topLeft() << body.topRight() << body.bottomRight() << body.bottomLeft()
               << QPointF(body.left(), y + half) << QPointF(body.left() - c.length, y)
               << QPointF(body.left(), y - half);
-    } else if (c.side == S("Right")) {
+    } else if (c.side == u"Right"_s) {
         const qreal y = body.top() + centre;
         shape << body.topLeft() << body.topRight() << QPointF(body.right(), y - half)
               << QPointF(body.right() + c.length, y) << QPointF(body.right(), y + half) << body.bottomRight()
               << body.bottomLeft();
-    } else if (c.side == S("Bottom")) {
+    } else if (c.side == u"Bottom"_s) {
         const qreal x = body.left() + centre;
         shape << body.topLeft() << body.topRight() << body.bottomRight() << QPointF(x + half, body.bottom())
               << QPointF(x, body.bottom() + c.length) << QPointF(x - half, body.bottom())
@@ -732,7 +727,7 @@ void PaintGripDots(QPainter& p, const QRectF& r) {
 void PaintStatusBar(QPainter& p, const StyledView& v, const StyleSet&) {
     p.fillRect(v.rect, kBar);
     p.fillRect(QRectF(v.rect.left(), v.rect.top(), v.rect.width(), 1), kLine);
-    if (Obj(v).BoolValue(S("ShowSizeGrip"), true))
+    if (Obj(v).BoolValue(u"ShowSizeGrip"_s, true))
         PaintGripDots(p, v.rect);
 }
 
@@ -741,7 +736,7 @@ void PaintSizeGrip(QPainter& p, const StyledView& v, const StyleSet&) {
 }
 
 void PaintSplitter(QPainter& p, const StyledView& v, const StyleSet&) {
-    if (!Obj(v).BoolValue(S("ShowGrip"), true))
+    if (!Obj(v).BoolValue(u"ShowGrip"_s, true))
         return;
     const bool vertical = v.rect.height() > v.rect.width();
     const QPointF c = v.rect.center();
@@ -794,10 +789,10 @@ void PaintScrollBar(QPainter& p, const StyledView& v, const StyleSet&, bool smal
     const qreal along = vertical ? v.rect.height() : v.rect.width();
     const qreal across = vertical ? v.rect.width() : v.rect.height();
     const qreal arrow = small ? 0 : std::min(across, along / 3);
-    const double min = NumberOf(o, S("Min"), 0), max = NumberOf(o, S("Max"), 100);
+    const double min = NumberOf(o, u"Min"_s, 0), max = NumberOf(o, u"Max"_s, 100);
     const double range = max > min ? max - min : 1;
-    const double viewport = std::clamp(NumberOf(o, S("ViewportSize"), 0), 0.0, range);
-    const double value = std::clamp(NumberOf(o, S("Value"), min) - min, 0.0, std::max(0.0, range - viewport));
+    const double viewport = std::clamp(NumberOf(o, u"ViewportSize"_s, 0), 0.0, range);
+    const double value = std::clamp(NumberOf(o, u"Value"_s, min) - min, 0.0, std::max(0.0, range - viewport));
     const qreal track = along - 2 * arrow;
     const qreal thumb = std::clamp<qreal>(track * viewport / range, std::min<qreal>(16, track), track);
     const qreal start = arrow + (range > viewport ? (track - thumb) * value / (range - viewport) : 0);
@@ -837,19 +832,19 @@ void PaintArcDial(QPainter& p, const StyledView& v, const StyleSet& set) {
     p.setPen(QPen(kFaceBorder, 1));
     p.setBrush(kFace);
     p.drawEllipse(disc);
-    const double angle = qDegreesToRadians(NumberOf(Obj(v), S("Value"), 0));
+    const double angle = qDegreesToRadians(NumberOf(Obj(v), u"Value"_s, 0));
     const QPointF c = disc.center();
     p.setPen(QPen(set.accent, 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c, c + QPointF(std::cos(angle), -std::sin(angle)) * (d / 2 - 3));
-    if (Obj(v).BoolValue(S("ShowValue")))
-        DrawText(p, disc, QStringLiteral("%1°").arg(std::lround(NumberOf(Obj(v), S("Value"), 0))),
+    if (Obj(v).BoolValue(u"ShowValue"_s))
+        DrawText(p, disc, QStringLiteral("%1°").arg(std::lround(NumberOf(Obj(v), u"Value"_s, 0))),
                  TextLookOf(Obj(v), set), Qt::AlignCenter);
 }
 
 // The first frame of the spinning dots: a ring (or row) of dots fading from the accent.
 void PaintAniIndicator(QPainter& p, const StyledView& v, const StyleSet& set) {
     constexpr int kDots = 8;
-    const bool linear = Obj(v).IdentValue(S("Style")).endsWith(QLatin1String("Linear"));
+    const bool linear = Obj(v).IdentValue(u"Style"_s).endsWith(QLatin1String("Linear"));
     const qreal d = std::min(v.rect.width(), v.rect.height());
     for (int i = 0; i < kDots; ++i) {
         QColor c = set.accent;
@@ -870,7 +865,7 @@ void PaintAniIndicator(QPainter& p, const StyledView& v, const StyleSet& set) {
 void PaintCalendar(QPainter& p, const StyledView& v, const StyleSet& set) {
     const classlib::TComponent& o = Obj(v);
     FrameRect(p, v.rect, kField, kLine);
-    const double stored = NumberOf(o, S("Date"), -1);
+    const double stored = NumberOf(o, u"Date"_s, -1);
     const QDate date = stored >= 0 ? DateOf(stored) : QDate::currentDate();
     const TextLook look = TextLookOf(o, set);
     const QLocale locale;
@@ -882,12 +877,12 @@ void PaintCalendar(QPainter& p, const StyledView& v, const StyleSet& set) {
     DrawChevron(p, QPointF(header.left() + 14, header.center().y()), 8, Qt::LeftArrow, kGlyph);
     DrawChevron(p, QPointF(header.right() - 14, header.center().y()), 8, Qt::RightArrow, kGlyph);
 
-    const QString first = o.IdentValue(S("FirstDayOfWeek"));
+    const QString first = o.IdentValue(u"FirstDayOfWeek"_s);
     static const char* const kDays[] = {"dwMonday", "dwTuesday",  "dwWednesday", "dwThursday",
                                         "dwFriday", "dwSaturday", "dwSunday"};
     int firstDay = int(locale.firstDayOfWeek());
     for (int i = 0; i < 7; ++i)
-        if (first == S(kDays[i]))
+        if (first == QString::fromLatin1(kDays[i]))
             firstDay = i + 1;
     const qreal cellW = (v.rect.width() - 2) / 7;
     const qreal cellH = (v.rect.height() - headerHeight - namesHeight - 2) / 6;
@@ -932,11 +927,11 @@ std::vector<GridColumn> GridColumns(const StyledView& v) {
     if (const classlib::TComponent* owner = o.Owner())
         for (int i = 0; i < owner->ComponentCount(); ++i) {
             const classlib::TComponent* c = owner->Components(i);
-            if (c->GetParentComponent() != &o || !c->ClassInfo()->InheritsFrom(S("TColumn")) ||
-                !c->BoolValue(S("Visible"), true))
+            if (c->GetParentComponent() != &o || !c->ClassInfo()->InheritsFrom(u"TColumn"_s) ||
+                !c->BoolValue(u"Visible"_s, true))
                 continue;
-            const qreal width = NumberOf(*c, S("Size.Width"), NumberOf(*c, S("Width"), kColumnWidth));
-            columns.push_back({c->StrValue(S("Header")), std::max<qreal>(width, 0)});
+            const qreal width = NumberOf(*c, u"Size.Width"_s, NumberOf(*c, u"Width"_s, kColumnWidth));
+            columns.push_back({c->StrValue(u"Header"_s), std::max<qreal>(width, 0)});
         }
     if (columns.empty())
         if (const std::optional<BoundGrid> bound = BoundGridOf(o))
@@ -953,13 +948,14 @@ void PaintGrid(QPainter& p, const StyledView& v, const StyleSet& set) {
     FrameRect(p, v.rect, kField, kListBorder);
     const QRectF inner = v.rect.adjusted(1, 1, -1, -1);
     const std::vector<GridColumn> columns = GridColumns(v);
-    const classlib::TValue* options = o.HasStoredValue(S("Options")) ? o.Value(S("Options")) : nullptr;
+    const classlib::TValue* options = o.HasStoredValue(u"Options"_s) ? o.Value(u"Options"_s) : nullptr;
     const auto option = [&](const char* name) {
-        return !options || options->type != classlib::TValue::Type::Set || options->set.contains(S(name));
+        return !options || options->type != classlib::TValue::Type::Set ||
+               options->set.contains(QString::fromLatin1(name));
     };
-    const bool header = option("Header") && o.BoolValue(S("ShowHeader"), true);
+    const bool header = option("Header") && o.BoolValue(u"ShowHeader"_s, true);
     const qreal headerHeight = header ? 24 : 0;
-    const qreal rowHeight = std::max<qreal>(NumberOf(o, S("RowHeight"), 21), 4);
+    const qreal rowHeight = std::max<qreal>(NumberOf(o, u"RowHeight"_s, 21), 4);
     qreal columnsRight = inner.left();
     for (const GridColumn& column : columns)
         columnsRight += column.width;
@@ -1052,7 +1048,7 @@ void PaintMediaPlayerControl(QPainter& p, const StyledView& v, const StyleSet& s
     p.setBrush(QColor(0xE0, 0xE0, 0xE0));
     p.drawPolygon(QPolygonF{c + QPointF(-s / 2, -s), c + QPointF(s, 0), c + QPointF(-s / 2, s)});
     // The file its media player would play, under the sign.
-    const QString player = Obj(v).IdentValue(S("MediaPlayer"));
+    const QString player = Obj(v).IdentValue(u"MediaPlayer"_s);
     const classlib::TComponent* owner = Obj(v).Owner();
     const classlib::TComponent* media = owner && !player.isEmpty() ? owner->FindComponent(player) : nullptr;
     if (!media || v.rect.height() < 4 * s)
@@ -1061,7 +1057,7 @@ void PaintMediaPlayerControl(QPainter& p, const StyledView& v, const StyleSet& s
     look.color = QColor(0xE0, 0xE0, 0xE0);
     look.ellipsis = true;
     DrawText(p, QRectF(v.rect.left() + 4, c.y() + s + 4, v.rect.width() - 8, v.rect.bottom() - c.y() - s - 6),
-             FileNameOf(media->StrValue(S("FileName"))), look, Qt::AlignHCenter | Qt::AlignTop);
+             FileNameOf(media->StrValue(u"FileName"_s)), look, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 // An advertisement banner before its ad has loaded.
@@ -1087,7 +1083,7 @@ void PaintGrip(QPainter& p, QPointF centre, qreal radius, const StyleSet& set) {
 
 // A selection: a thin accent frame with round grips at its corners.
 void PaintSelection(QPainter& p, const StyledView& v, const StyleSet& set) {
-    const qreal grip = std::max<qreal>(NumberOf(Obj(v), S("GripSize"), 3), 1);
+    const qreal grip = std::max<qreal>(NumberOf(Obj(v), u"GripSize"_s, 3), 1);
     p.setPen(QPen(set.accent, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(v.rect.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -1097,7 +1093,7 @@ void PaintSelection(QPainter& p, const StyledView& v, const StyleSet& set) {
 }
 
 void PaintSelectionPoint(QPainter& p, const StyledView& v, const StyleSet& set) {
-    const qreal grip = std::max<qreal>(NumberOf(Obj(v), S("GripSize"), 3), 1);
+    const qreal grip = std::max<qreal>(NumberOf(Obj(v), u"GripSize"_s, 3), 1);
     PaintGrip(p, v.rect.center(), std::min(grip, std::min(v.rect.width(), v.rect.height()) / 2), set);
 }
 
@@ -1159,7 +1155,7 @@ void DrawChecker(QPainter& p, const QRectF& r) {
 
 void PaintColorBox(QPainter& p, const StyledView& v, const StyleSet&) {
     DrawChecker(p, v.rect);
-    p.fillRect(v.rect, ColorOf(Obj(v), S("Color"), Qt::white));
+    p.fillRect(v.rect, ColorOf(Obj(v), u"Color"_s, Qt::white));
 }
 
 // Hue, saturation and luminance from 0 to 1 as FireMonkey keeps them.
@@ -1202,11 +1198,11 @@ void DrawHueBar(QPainter& p, const QRectF& r, double hue) {
 
 void PaintColorQuad(QPainter& p, const StyledView& v, const StyleSet&) {
     const TPersistent& o = Obj(v);
-    DrawQuad(p, v.rect, NumberOf(o, S("Hue"), 0), NumberOf(o, S("Sat"), 0.5), NumberOf(o, S("Lum"), 0.5));
+    DrawQuad(p, v.rect, NumberOf(o, u"Hue"_s, 0), NumberOf(o, u"Sat"_s, 0.5), NumberOf(o, u"Lum"_s, 0.5));
 }
 
 void PaintColorPicker(QPainter& p, const StyledView& v, const StyleSet&) {
-    const QColor color = ColorOf(Obj(v), S("Color"), Qt::red);
+    const QColor color = ColorOf(Obj(v), u"Color"_s, Qt::red);
     DrawHueBar(p, v.rect, std::max(0.0, double(color.hslHueF())));
 }
 
@@ -1214,8 +1210,8 @@ void PaintColorPicker(QPainter& p, const StyledView& v, const StyleSet&) {
 // opacity bar below, as FireMonkey composes it.
 void PaintColorPanel(QPainter& p, const StyledView& v, const StyleSet&) {
     constexpr qreal kBarWidth = 16, kGap = 4;
-    const QColor color = ColorOf(Obj(v), S("Color"), Qt::white);
-    const bool alpha = Obj(v).BoolValue(S("UseAlpha"), true);
+    const QColor color = ColorOf(Obj(v), u"Color"_s, Qt::white);
+    const bool alpha = Obj(v).BoolValue(u"UseAlpha"_s, true);
     const QRectF r = v.rect;
     const qreal bottom = alpha ? r.bottom() - kBarWidth - kGap : r.bottom();
     const QRectF quad(r.left(), r.top(), r.width() - kBarWidth - kGap, bottom - r.top());
@@ -1243,9 +1239,9 @@ void PaintColorPanel(QPainter& p, const StyledView& v, const StyleSet&) {
 // A colour list box: the named colours, each a swatch and its name, the one Color names selected.
 void PaintColorListBox(QPainter& p, const StyledView& v, const StyleSet& set) {
     FrameRect(p, v.rect, kField, kListBorder);
-    const QColor chosen = ColorOf(Obj(v), S("Color"), QColor(Qt::transparent));
+    const QColor chosen = ColorOf(Obj(v), u"Color"_s, QColor(Qt::transparent));
     const TextLook look = TextLookOf(Obj(v), set);
-    const qreal rowHeight = std::max<qreal>(NumberOf(Obj(v), S("ItemHeight"), 0), 19);
+    const qreal rowHeight = std::max<qreal>(NumberOf(Obj(v), u"ItemHeight"_s, 0), 19);
     p.save();
     p.setClipRect(v.rect.adjusted(1, 1, -1, -1));
     qreal y = v.rect.top() + 1;
@@ -1339,7 +1335,7 @@ void DrawNavGlyph(QPainter& p, NavGlyph glyph, QPointF c, qreal s, const QColor&
 // with its glyph.
 void PaintBindNavigator(QPainter& p, const StyledView& v, const StyleSet& set) {
     const classlib::TValue* stored =
-        Obj(v).HasStoredValue(S("VisibleButtons")) ? Obj(v).Value(S("VisibleButtons")) : nullptr;
+        Obj(v).HasStoredValue(u"VisibleButtons"_s) ? Obj(v).Value(u"VisibleButtons"_s) : nullptr;
     std::vector<NavGlyph> glyphs;
     for (const NavButton& button : kNavButtons)
         if (stored && stored->type == classlib::TValue::Type::Set
@@ -1380,20 +1376,21 @@ void PaintStandIn(QPainter& p, const StyledView& v, const StyleSet& set, const Q
 
 // A web browser: its URL in the address band over a blank page.
 void PaintWebBrowser(QPainter& p, const StyledView& v, const StyleSet& set) {
-    const QString url = Obj(v).StrValue(S("URL"));
-    PaintStandIn(p, v, set, kField, url.isEmpty() ? S("about:blank") : url, S("Webbrowser"));
+    const QString url = Obj(v).StrValue(u"URL"_s);
+    PaintStandIn(p, v, set, kField, url.isEmpty() ? u"about:blank"_s : url, u"Webbrowser"_s);
 }
 
 // A map view: what its stored values say of the map, on a map's pale ground with a pin.
 void PaintMapView(QPainter& p, const StyledView& v, const StyleSet& set) {
     const classlib::TComponent& o = Obj(v);
-    QString mapType = o.IdentValue(S("MapType"));
-    QStringList facts{S("Zoom %1").arg(QLocale().toString(NumberOf(o, S("Zoom"), 0), 'g', 4))};
+    QString mapType = o.IdentValue(u"MapType"_s);
+    QStringList facts{u"Zoom %1"_s.arg(QLocale().toString(NumberOf(o, u"Zoom"_s, 0), 'g', 4))};
     for (const char* angle : {"Bearing", "Tilt"})
-        if (o.HasStoredValue(S(angle)))
-            facts << S("%1 %2°").arg(S(angle), QLocale().toString(NumberOf(o, S(angle), 0), 'g', 4));
-    PaintStandIn(p, v, set, QColor(0xE8, 0xF0, 0xE0), facts.join(S(", ")),
-                 S("Karte") + (mapType.isEmpty() ? QString() : S(" (") + mapType + S(")")));
+        if (o.HasStoredValue(QString::fromLatin1(angle)))
+            facts << u"%1 %2°"_s.arg(QString::fromLatin1(angle),
+                                     QLocale().toString(NumberOf(o, QString::fromLatin1(angle), 0), 'g', 4));
+    PaintStandIn(p, v, set, QColor(0xE8, 0xF0, 0xE0), facts.join(u", "_s),
+                 u"Karte"_s + (mapType.isEmpty() ? QString() : u" ("_s + mapType + u")"_s));
     const QPointF pin(v.rect.center().x(), v.rect.center().y() - 14);
     if (v.rect.height() > 60)
         DrawDot(p, pin, 5, QColor(0xD0, 0x30, 0x30));

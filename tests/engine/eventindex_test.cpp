@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace engine;
 using namespace enginetest;
 
@@ -18,7 +20,7 @@ TEST(EventIndex, EventLineNeedsOnBeforeEquals) {
         {"OnCreate = FormCreate", false}, // no blank before "On"
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsEventLine(S(c.line)), c.event) << c.line;
+        EXPECT_EQ(IsEventLine(QString::fromUtf8(c.line)), c.event) << c.line;
 }
 
 TEST(EventIndex, DeletionCoversBeforeExecuteAndVclDialogEvents) {
@@ -33,8 +35,8 @@ TEST(EventIndex, DeletionCoversBeforeExecuteAndVclDialogEvents) {
         {"    Left = 8", false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsEventAssignment(S(c.line), VclDialect()), c.vcl) << c.line;
-        EXPECT_EQ(IsEventAssignment(S(c.line), FmxDialect()), c.fmx) << c.line;
+        EXPECT_EQ(IsEventAssignment(QString::fromUtf8(c.line), VclDialect()), c.vcl) << c.line;
+        EXPECT_EQ(IsEventAssignment(QString::fromUtf8(c.line), FmxDialect()), c.fmx) << c.line;
     }
 }
 
@@ -51,7 +53,7 @@ TEST(EventIndex, DeleteEventAssignmentsKeepsOtherLinesAndValues) {
     EXPECT_EQ(sl.Objects(1), 2);
     DeleteEventAssignments(fmx, FmxDialect());
     EXPECT_EQ(fmx.Count(), 5);
-    EXPECT_EQ(fmx[2], S("    Dialog.OnAccept = OpenAccept"));
+    EXPECT_EQ(fmx[2], u"    Dialog.OnAccept = OpenAccept"_s);
 }
 
 namespace {
@@ -78,22 +80,22 @@ TEST(EventIndex, EntriesFollowTheNearestObjectLine) {
 
 TEST(EventIndex, MenuHasHeadingSeparatorAndEntries) {
     const TDFMView view = IndexedView();
-    const std::vector<EventMenuItem> menu = view.GetEventsForObject(S("Button1"), S("TButton"));
+    const std::vector<EventMenuItem> menu = view.GetEventsForObject(u"Button1"_s, u"TButton"_s);
     ASSERT_EQ(menu.size(), 6u); // Button1 twice and, by substring, MyButton1's two entries
     EXPECT_EQ(menu[0].kind, EventMenuItem::Kind::Heading);
-    EXPECT_EQ(menu[0].caption, S("Button1 (TButton)"));
+    EXPECT_EQ(menu[0].caption, u"Button1 (TButton)"_s);
     EXPECT_FALSE(menu[0].enabled);
     EXPECT_EQ(menu[1].kind, EventMenuItem::Kind::Separator);
-    EXPECT_EQ(menu[1].caption, S("-"));
-    EXPECT_EQ(menu[2].caption, S("OnClick = Button1Click"));
-    EXPECT_EQ(menu[2].entry, S("Button1:OnClick = Button1Click"));
-    EXPECT_EQ(menu[4].entry, S("MyButton1:OnEnter = MyEnter"));
+    EXPECT_EQ(menu[1].caption, u"-"_s);
+    EXPECT_EQ(menu[2].caption, u"OnClick = Button1Click"_s);
+    EXPECT_EQ(menu[2].entry, u"Button1:OnClick = Button1Click"_s);
+    EXPECT_EQ(menu[4].entry, u"MyButton1:OnEnter = MyEnter"_s);
 }
 
 TEST(EventIndex, MenuEdgeCases) {
     const TDFMView view = IndexedView();
-    EXPECT_TRUE(view.GetEventsForObject(S("Label9"), S("TLabel")).empty());
-    EXPECT_EQ(view.GetEventsForObject(QString(), S("TForm")).size(), 2u + 6u); // every entry has ":On"
+    EXPECT_TRUE(view.GetEventsForObject(u"Label9"_s, u"TLabel"_s).empty());
+    EXPECT_EQ(view.GetEventsForObject(QString(), u"TForm"_s).size(), 2u + 6u); // every entry has ":On"
 }
 
 // In Delphi a click on a control linked to an action runs the action's OnExecute; the menu offers
@@ -137,8 +139,8 @@ TEST(EventIndex, LinkedActionsOnExecuteFollowsTheObjectsEntries) {
                                 "  end",
                                 "end"});
     view.GetEventHandlers(view.Lists.slOrgDFM);
-    EXPECT_EQ(LinkedActions(view.Lists, S("Button3")), Strings({"actOpen"}));
-    EXPECT_EQ(LinkedActions(view.Lists, S("Remote")), Strings({"DataModule1.actSave"}));
+    EXPECT_EQ(LinkedActions(view.Lists, u"Button3"_s), Strings({"actOpen"}));
+    EXPECT_EQ(LinkedActions(view.Lists, u"Remote"_s), Strings({"DataModule1.actSave"}));
     const struct {
         const char* name;
         QStringList entries; // captions after heading and separator
@@ -151,15 +153,16 @@ TEST(EventIndex, LinkedActionsOnExecuteFollowsTheObjectsEntries) {
         {"Remote", {}},
     };
     for (const auto& c : cases) {
-        const std::vector<EventMenuItem> menu = view.GetEventsForObject(S(c.name), S("TButton"));
+        const std::vector<EventMenuItem> menu =
+            view.GetEventsForObject(QString::fromUtf8(c.name), u"TButton"_s);
         QStringList entries;
         for (size_t i = 2; i < menu.size(); ++i)
             entries << menu[i].caption;
         EXPECT_EQ(entries, c.entries) << c.name;
         if (!menu.empty()) {
-            EXPECT_EQ(menu[0].caption, S(c.name) + S(" (TButton)"));
+            EXPECT_EQ(menu[0].caption, QString::fromUtf8(c.name) + u" (TButton)"_s);
         }
     }
-    EXPECT_EQ(view.GetEventsForObject(S("SaveItem"), S("TMenuItem")).back().entry,
-              S("actSave:OnExecute = actSaveExecute"));
+    EXPECT_EQ(view.GetEventsForObject(u"SaveItem"_s, u"TMenuItem"_s).back().entry,
+              u"actSave:OnExecute = actSaveExecute"_s);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace engine;
 using namespace enginetest;
 
@@ -23,7 +25,7 @@ Rewritten Rewrite(const Dialect& dialect, classlib::TStringList text, bool runti
 }
 
 bool HasLine(const classlib::TStringList& text, const char* line) {
-    return text.ToStringList().contains(S(line));
+    return text.ToStringList().contains(QString::fromUtf8(line));
 }
 
 } // namespace
@@ -60,13 +62,13 @@ TEST(Rewrite, FrameTest) {
 TEST(Rewrite, FormRootIsRenamedFrameRootIsNot) {
     const Rewritten form = Rewrite(VclDialect(), Text({"inherited Form2: TForm2", "  Caption = 'x'", "end"}));
     EXPECT_FALSE(form.result.isFrame);
-    EXPECT_EQ(form.result.rootClass, S("TForm2"));
-    EXPECT_EQ(form.text[0], S("object frmDynaForm: TfrmDynaForm"));
-    EXPECT_EQ(form.view.Lists.slOrgDFM[0], S("object frmDynaForm: TfrmDynaForm"));
+    EXPECT_EQ(form.result.rootClass, u"TForm2"_s);
+    EXPECT_EQ(form.text[0], u"object frmDynaForm: TfrmDynaForm"_s);
+    EXPECT_EQ(form.view.Lists.slOrgDFM[0], u"object frmDynaForm: TfrmDynaForm"_s);
     const Rewritten frame = Rewrite(
         VclDialect(), Text({"object Frame1: TFrame1", "  Left = 0", "  Top = 0", "  Width = 320", "end"}));
     EXPECT_TRUE(frame.result.isFrame);
-    EXPECT_EQ(frame.text[0], S("object Frame1: TFrame1"));
+    EXPECT_EQ(frame.text[0], u"object Frame1: TFrame1"_s);
 }
 
 TEST(Rewrite, LooksDifferInEnabledVisibleAndTiles) {
