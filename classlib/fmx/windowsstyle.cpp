@@ -1385,10 +1385,9 @@ void PaintMapView(QPainter& p, const StyledView& v, const StyleSet& set) {
     const classlib::TComponent& o = Obj(v);
     QString mapType = o.IdentValue(u"MapType"_s);
     QStringList facts{u"Zoom %1"_s.arg(QLocale().toString(NumberOf(o, u"Zoom"_s, 0), 'g', 4))};
-    for (const char* angle : {"Bearing", "Tilt"})
-        if (o.HasStoredValue(QString::fromLatin1(angle)))
-            facts << u"%1 %2°"_s.arg(QString::fromLatin1(angle),
-                                     QLocale().toString(NumberOf(o, QString::fromLatin1(angle), 0), 'g', 4));
+    for (const QString& angle : {u"Bearing"_s, u"Tilt"_s})
+        if (o.HasStoredValue(angle))
+            facts << u"%1 %2°"_s.arg(angle, QLocale().toString(NumberOf(o, angle, 0), 'g', 4));
     PaintStandIn(p, v, set, QColor(0xE8, 0xF0, 0xE0), facts.join(u", "_s),
                  u"Karte"_s + (mapType.isEmpty() ? QString() : u" ("_s + mapType + u")"_s));
     const QPointF pin(v.rect.center().x(), v.rect.center().y() - 14);
