@@ -7,10 +7,9 @@
 #include "classlib/fmx/fmxschema.h"
 #include "classlib/fmx/stylepaint.h"
 #include "classlib/fmx/styleset.h"
-#include "classlib/reader.h"
-#include "classlib/streaming/objecttexttobinary.h"
 #include "engine/dialect.h"
 #include "engine/knownclasses.h"
+#include "tests/classlib/fmx/fmxreading.h"
 
 #include <QDateTime>
 #include <QFontInfo>
@@ -22,24 +21,10 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-void RegisterFmxClasses() {
-    static const bool registered = [] {
-        fmx::AddFmxSchema(classlib::Schema());
-        for (const classlib::TClassInfo* cls : classlib::Schema().Classes())
-            if (cls->InheritsFrom(u"TComponent"_s))
-                classlib::RegisterClass(cls->name, classlib::CreatePlainComponent);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
-// A form read from text; its objects are found by name.
+// A form read from text into plain components; its objects are found by name.
 std::unique_ptr<classlib::TComponent> ReadForm(const QString& text) {
-    RegisterFmxClasses();
-    std::unique_ptr<classlib::TComponent> form(classlib::CreateComponent(u"TForm"_s, nullptr));
-    classlib::TReader(classlib::streaming::ObjectTextToBinary(text.toStdString()))
-        .ReadRootComponent(form.get());
-    return form;
+    fmxtest::InstallFmxClasses();
+    return testsupport::ReadFormText(text, u"TForm"_s);
 }
 
 // One object of class cls with the property lines given, in a form of its own.
@@ -119,7 +104,7 @@ TEST(StylePaint, DelphiFormatsWriteTheMoment) {
 } // namespace
 
 TEST(WindowsStyle, EveryStyledClassOfTheTableHasARowAndPaints) {
-    RegisterFmxClasses();
+    fmxtest::InstallFmxClasses();
     // Drawn only by what their properties say, or by the platform (menus): no row.
     const QStringList unstyled{u"TForm"_s,         u"TFrame"_s,     u"TShape"_s,       u"TImage"_s,
                                u"TGlyph"_s,        u"TRectangle"_s, u"TLayout"_s,      u"TPaintBox"_s,
