@@ -28,6 +28,22 @@ using testsupport::ModalWatch;
 
 namespace {
 
+// The frame the FMX window shows a form in, by its object names: the frame rectangle, the selection
+// frame with its grips, the Size button.
+struct FrameParts {
+    explicit FrameParts(const QObject& w)
+        : Rectangle1(testsupport::WindowPart<QWidget>(w, u"Rectangle1")),
+          Selection1(testsupport::WindowPart<TSelectionFrame>(w, u"Selection1")),
+          bnSize(testsupport::WindowPart<QToolButton>(w, u"bnSize")) {}
+    QWidget* Rectangle1;
+    TSelectionFrame* Selection1;
+    QToolButton* bnSize;
+};
+
+FrameParts Frame(const std::unique_ptr<TF_FMXWindowDisplay>& w) {
+    return FrameParts(*w);
+}
+
 class FmxWindowTest : public testsupport::WindowFixture {
 protected:
     FmxWindowTest() : WindowFixture(testsupport::FmxWindow()) {}
@@ -69,21 +85,21 @@ TEST_F(FmxWindowTest, FirstLoadMovesTheFormsControlsIntoTheFrame) {
     auto* form = dynamic_cast<fmx::TFmxControl*>(w->Session().DFMView.FormDyna);
     EXPECT_TRUE(form->Controls().empty());
     QStringList order;
-    for (fmx::TFmxControl* control : w->panelx->Controls())
+    for (fmx::TFmxControl* control : w->FramePanel()->Controls())
         order << control->Name();
     EXPECT_EQ(order, (QStringList{u"ToolBarTop"_s, u"ListBoxNotes"_s, u"LayoutNote"_s, u"StatusBarInfo"_s}));
     // The inner panel is the form's client area; the frame's 8 px border lies around it.
     const QRect frame(0, 0, qRound(form->Width()) + 16, qRound(form->Height()) + 16);
-    EXPECT_EQ(w->Rectangle1->geometry(), frame);
-    EXPECT_EQ(w->panelx->Widget()->geometry(), frame.adjusted(8, 8, -8, -8));
-    EXPECT_EQ(w->Selection1->geometry(), frame);
+    EXPECT_EQ(Frame(w).Rectangle1->geometry(), frame);
+    EXPECT_EQ(w->FramePanel()->Widget()->geometry(), frame.adjusted(8, 8, -8, -8));
+    EXPECT_EQ(Frame(w).Selection1->geometry(), frame);
     // Aligned as before, inside the panel, with their 8 px margins: the list at its left, the note
     // beside it up to the panel's right edge.
     EXPECT_EQ(Control(*w, u"ListBoxNotes"_s)->Widget()->geometry().x(), 8);
     EXPECT_EQ(Control(*w, u"LayoutNote"_s)->Widget()->geometry().right() + 8,
-              w->panelx->Widget()->width() - 1);
+              w->FramePanel()->Widget()->width() - 1);
     EXPECT_EQ(w->ActiveStyle().name, "Windows"_L1);
-    EXPECT_EQ(Ui(w).pnDFMBack->widget(), w->Rectangle1->parentWidget());
+    EXPECT_EQ(Ui(w).pnDFMBack->widget(), Frame(w).Rectangle1->parentWidget());
 }
 
 TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {
@@ -221,8 +237,8 @@ TEST_F(FmxWindowTest, StyleFollowsTheTargetPlatformInItsOrder) {
             OpenOther(*w, Project(QString::fromUtf8(s.file)));
         ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
         EXPECT_EQ(w->ActiveStyle().name, QLatin1StringView(s.style));
-        EXPECT_EQ(w->panelx->Widget()->height(), s.clientHeight);
-        EXPECT_EQ(w->Selection1->height(), s.clientHeight + 16);
+        EXPECT_EQ(w->FramePanel()->Widget()->height(), s.clientHeight);
+        EXPECT_EQ(Frame(w).Selection1->height(), s.clientHeight + 16);
         // The custom button look exists in the Mac set only.
         EXPECT_EQ(Ui(w).bnForm->styleSheet().isEmpty(), QByteArray(s.style) != "Mac");
     }
@@ -235,35 +251,35 @@ TEST_F(FmxWindowTest, StyleFollowsTheTargetPlatformInItsOrder) {
 
 TEST_F(FmxWindowTest, SizeToggleLetsTheGripsResizeTheFrameAndTheControlsLayOutAnew) {
     auto w = Open(Project(u"MainForm.fmx"_s));
-    const QRect frame = w->Rectangle1->geometry();
+    const QRect frame = Frame(w).Rectangle1->geometry();
     QWidget* note = Control(*w, u"LayoutNote"_s)->Widget();   // aligned to the client area
     QWidget* list = Control(*w, u"ListBoxNotes"_s)->Widget(); // aligned left
     const QSize noteSize = note->size();
     const int listHeight = list->height();
     // Released: the frame lets the mouse through to the controls.
-    EXPECT_TRUE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QTest::mouseClick(w->bnSize, Qt::LeftButton);
-    ASSERT_TRUE(w->bnSize->isChecked());
-    EXPECT_FALSE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(Frame(w).Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mouseClick(Frame(w).bnSize, Qt::LeftButton);
+    ASSERT_TRUE(Frame(w).bnSize->isChecked());
+    EXPECT_FALSE(Frame(w).Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
     // The bottom right grip dragged 100 px right and 50 px down.
-    const QPoint grip = w->Selection1->GripPoints()[2];
-    QTest::mousePress(w->Selection1, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(w->Selection1, grip + QPoint(50, 25));
-    QTest::mouseMove(w->Selection1, grip + QPoint(100, 50));
-    QTest::mouseRelease(w->Selection1, Qt::LeftButton, {}, grip + QPoint(100, 50));
+    const QPoint grip = Frame(w).Selection1->GripPoints()[2];
+    QTest::mousePress(Frame(w).Selection1, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(Frame(w).Selection1, grip + QPoint(50, 25));
+    QTest::mouseMove(Frame(w).Selection1, grip + QPoint(100, 50));
+    QTest::mouseRelease(Frame(w).Selection1, Qt::LeftButton, {}, grip + QPoint(100, 50));
     const QRect dragged = frame.adjusted(0, 0, 100, 50);
-    EXPECT_EQ(w->Rectangle1->geometry(), dragged);
-    EXPECT_EQ(w->Selection1->geometry(), dragged);
-    EXPECT_EQ(w->panelx->Widget()->geometry(), dragged.adjusted(8, 8, -8, -8));
+    EXPECT_EQ(Frame(w).Rectangle1->geometry(), dragged);
+    EXPECT_EQ(Frame(w).Selection1->geometry(), dragged);
+    EXPECT_EQ(w->FramePanel()->Widget()->geometry(), dragged.adjusted(8, 8, -8, -8));
     EXPECT_EQ(note->size(), noteSize + QSize(100, 50));
     EXPECT_EQ(list->height(), listHeight + 50);
     // Released again: the mouse reaches the controls; a new form resets the frame, the toggle stays.
-    QTest::mouseClick(w->bnSize, Qt::LeftButton);
-    EXPECT_TRUE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QTest::mouseClick(w->bnSize, Qt::LeftButton);
+    QTest::mouseClick(Frame(w).bnSize, Qt::LeftButton);
+    EXPECT_TRUE(Frame(w).Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mouseClick(Frame(w).bnSize, Qt::LeftButton);
     QTest::mouseClick(Ui(w).rtButton, Qt::LeftButton);
-    EXPECT_EQ(w->Rectangle1->geometry(), frame);
-    EXPECT_FALSE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(Frame(w).Rectangle1->geometry(), frame);
+    EXPECT_FALSE(Frame(w).Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 // A C++Builder FMX form: PAS shows its .cpp in C++, a handler jumps into it; started on the .cpp,
@@ -342,7 +358,7 @@ TEST_F(FmxWindowTest, NoOpenedFileIsEverWritten) {
         QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
         QTest::keyClicks(Ui(w).AdvMemo1, u"typed but never saved"_s);
         QTest::keyClick(Ui(w).AdvMemo1, Qt::Key_F12);
-        QTest::mouseClick(w->bnSize, Qt::LeftButton);
+        QTest::mouseClick(Frame(w).bnSize, Qt::LeftButton);
         OpenOther(*w, Project(u"MainForm.iPad.fmx"_s));
         QTest::mouseClick(Ui(w).rtButton, Qt::LeftButton);
         w->close();

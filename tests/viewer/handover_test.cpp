@@ -105,12 +105,12 @@ protected:
         EXPECT_EQ(w.AFMXFile, path);
         EXPECT_EQ(Ui(w).pnFileName->text(), QFileInfo(path).fileName());
         ASSERT_NE(w.Session().DFMView.FormDyna, nullptr);
-        ASSERT_EQ(w.panelx->Controls().size(), 1u);
-        EXPECT_EQ((*w.panelx->Controls().begin())->Name(), button);
+        ASSERT_EQ(w.FramePanel()->Controls().size(), 1u);
+        EXPECT_EQ((*w.FramePanel()->Controls().begin())->Name(), button);
         const QWidget* area = w.Desktop()->FormZoom->Area();
         EXPECT_TRUE(area->isVisible());
         EXPECT_GT(area->width(), 300);
-        EXPECT_TRUE(w.Desktop()->FormZoom->FormWidget()->isAncestorOf(w.panelx->Widget()));
+        EXPECT_TRUE(w.Desktop()->FormZoom->FormWidget()->isAncestorOf(w.FramePanel()->Widget()));
         EXPECT_TRUE(w.APasFile.isEmpty()); // the next PAS click loads the new form's unit
         EXPECT_TRUE(Ui(w).AdvMemo1->text().isEmpty());
     }

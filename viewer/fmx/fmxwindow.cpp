@@ -168,9 +168,9 @@ void TSelectionFrame::mouseReleaseEvent(QMouseEvent*) {
 // ---- window -------------------------------------------------------------------------------------
 
 TF_FMXWindowDisplay::TF_FMXWindowDisplay(const QString& file, QWidget* parent)
-    : TViewerWindow(file, kFmxWindow, engine::FmxDialect(), *this, parent), Rectangle1(nullptr),
-      panelx(nullptr), Selection1(nullptr), RTView(session_.Runtime()), AFMXFile(session_.LoadedForm()),
-      APasFile(unitShown_), content_(nullptr) {
+    : TViewerWindow(file, kFmxWindow, engine::FmxDialect(), *this, parent), RTView(session_.Runtime()),
+      AFMXFile(session_.LoadedForm()), APasFile(unitShown_), bnSize(nullptr), Rectangle1(nullptr),
+      panelx(nullptr), Selection1(nullptr), content_(nullptr) {
     bnSize = new QToolButton(&ToolSite().HeaderLooks());
     bnSize->setObjectName(u"bnSize"_s);
     bnSize->setText(u"Size"_s);
