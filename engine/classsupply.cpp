@@ -211,21 +211,21 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     const QString ownName = placeholder->Name();
     placeholder->SetValue(u"Name"_s, TValue::Str(placeholder->Name() + dialect().renameSuffix));
     // Line 0 is the root's and never an object's; a tag outside the text names no object.
-    if (line <= 0 || line >= slOrgDFM.Count())
+    if (line <= 0 || line >= Lists.slOrgDFM.Count())
         return;
     const plugins::TDFMPlugin* plugin = GetPlugInForClass(className);
     // A control holding others that no plug-in knows keeps its children inside what a plug-in that
     // takes any container makes of it (a component without a size of its own is no container, nor
     // is one that holds only such components: a grid's views and levels).
-    if (!plugin && HasOwnSize(slOrgDFM, line) && HasNestedControls(slOrgDFM, line))
+    if (!plugin && HasOwnSize(Lists.slOrgDFM, line) && HasNestedControls(Lists.slOrgDFM, line))
         plugin = GetPlugInForClass(QLatin1String(loupeplugin::kAnyContainer));
     if (!plugin) {
-        if (dialect().placeholderClass == "TPanel"_L1 && !HasOwnSize(slOrgDFM, line))
+        if (dialect().placeholderClass == "TPanel"_L1 && !HasOwnSize(Lists.slOrgDFM, line))
             ShowUnsuppliedAsComponent(placeholder, RuntimeView);
         return;
     }
-    TStringList block = ObjectBlock(slOrgDFM, int(line), className, dialect());
-    slFoundClasses.Add(className);
+    TStringList block = ObjectBlock(Lists.slOrgDFM, int(line), className, dialect());
+    Lists.slFoundClasses.Add(className);
     bool hasUnknown = false;
     CheckForUnknownComponents(block, *plugin->slExportedClasses, hasUnknown);
 
@@ -244,9 +244,9 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
             supplied_.append(ownName.toLower());
             dialect().fitSupplied(*this, {container, placeholder, result, RuntimeView, className});
         } else if (error[0] != 0)
-            slMissing.Add(ErrorLine(loupeplugin::FromShortString(error.data())));
+            Lists.slMissing.Add(ErrorLine(loupeplugin::FromShortString(error.data())));
     } catch (...) {
-        slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));
+        Lists.slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));
     }
     if (hasUnknown)
         SetMissingClassObjects(container, RuntimeView);
@@ -322,9 +322,10 @@ void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     if (!picture.shown && hasArea)
         throw classlib::Exception(supplied.className + u": the form the plug-in returned cannot be drawn"_s);
     // A form larger than a picture may be: its top left part, and the object and line it stands for.
-    if (!picture.beyondLimits.isEmpty() && line > 0 && line < view.slOrgDFM.Count())
-        view.slMissing.Add(ErrorLine(LineInFile(view, int(line) + 1) + u": "_s +
-                                     HeaderName(view.slOrgDFM[int(line)]) + u": "_s + picture.beyondLimits));
+    if (!picture.beyondLimits.isEmpty() && line > 0 && line < view.Lists.slOrgDFM.Count())
+        view.Lists.slMissing.Add(ErrorLine(LineInFile(view.Lists, int(line) + 1) + u": "_s +
+                                           HeaderName(view.Lists.slOrgDFM[int(line)]) + u": "_s +
+                                           picture.beyondLimits));
     // The picture stands where the object would, aligned as it is: a docked pane moves the others aside.
     if (const QString align = object->IdentValue(u"Align"_s);
         !align.isEmpty() && align != "None"_L1 && placeholder->ClassInfo()->FindProp(u"Align"_s))

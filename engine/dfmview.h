@@ -54,9 +54,14 @@ using classlib::TNotifyEvent;
 
 // The engine object: the lists of the last load (the text steps' record), the viewer's click
 // handler and the created form, with the operations under the names the viewers use.
-class TDFMView : public FormLists {
+class TDFMView {
 public:
     explicit TDFMView(const Dialect& dialect);
+
+    const Dialect& dialect() const { return Lists.dialect(); }
+
+    // The lists of the last load and the settings of the next; the text steps take them alone.
+    FormLists Lists;
 
     // The text steps on this object's lists (eventindex.h, unknownclasses.h).
     void GetEventHandlers(const TStringList& SL);

@@ -21,6 +21,25 @@ struct FormLists {
 
     const Dialect& dialect() const { return *dialect_; }
 
+    // Empties what describes the last load, once at the start of each read (ReadDialectFormText);
+    // the settings (Inherit, FormBytes, AncestorFolders, the edited text) stay.
+    void ClearLoad() {
+        for (TStringList* list :
+             {&slMissing, &slEventHandlers, &slFoundClasses, &slOrgDFM, &slUnknownClassesOffset})
+            list->Clear();
+        if (dialect_->mergesPlatformViews)
+            APlatform = QStringLiteral("Windows");
+        RootClass.clear();
+        FormSources.clear();
+        LineOrigins.clear();
+        UnresolvedParts.clear();
+        ProjectTitle.clear();
+        ProjectFile.clear();
+        ResolvedReferences.clear();
+        OpenReferences.clear();
+        PlaceholderParts.clear();
+    }
+
     // FMX only: the target platform chosen by the form file's name ("Windows", "Android", "Mac",
     // "iPad", "iPhone").
     QString APlatform;

@@ -53,12 +53,6 @@ bool IsOpenReferenceLine(const QString& entry) {
 
 void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TStringList& text) {
     lists.FormSources = {{fileName, text.IsEmpty() ? QString() : RootClassText(text)}};
-    lists.LineOrigins.clear();
-    lists.UnresolvedParts.clear();
-    lists.ProjectTitle.clear();
-    lists.ProjectFile.clear();
-    lists.ResolvedReferences.clear();
-    lists.OpenReferences.clear();
     if (!lists.Inherit) {
         lists.PlaceholderParts = RemainingInheritedParts(ToLines(text));
         return;

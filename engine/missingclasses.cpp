@@ -39,9 +39,9 @@ void QueueRelayout(TComponent* form) {
 void TDFMView::SetMissingClasses(TComponent* form, bool RuntimeView) {
     SetMissingClassObjects(form, RuntimeView);
     RenewSuppliedReferences(form);
-    for (int i = 0; i < slFoundClasses.Count(); ++i)
-        if (const int index = slMissing.IndexOf(slFoundClasses[i]); index >= 0)
-            slMissing.Delete(index);
+    for (int i = 0; i < Lists.slFoundClasses.Count(); ++i)
+        if (const int index = Lists.slMissing.IndexOf(Lists.slFoundClasses[i]); index >= 0)
+            Lists.slMissing.Delete(index);
 }
 
 void TDFMView::SetMissingClassObjects(TComponent* form, bool RuntimeView) {
@@ -54,7 +54,7 @@ void TDFMView::SetMissingClassObjects(TComponent* form, bool RuntimeView) {
                 if (sized)
                     SetMissingClassObjects(c, RuntimeView);
             } else if (member != FormMember::Frame && IsPlaceholder(dialect(), c) &&
-                       HasOwnSize(slOrgDFM, c->Tag()) == sized)
+                       HasOwnSize(Lists.slOrgDFM, c->Tag()) == sized)
                 SupplyClass(owner, c, PlaceholderClass(dialect(), c), RuntimeView);
         });
     QueueRelayout(form);

@@ -22,7 +22,7 @@ namespace {
 
 class References : public testsupport::FormFixture {
 protected:
-    References() { view.Inherit = true; }
+    References() { view.Lists.Inherit = true; }
     bool Open(const QString& name, bool runtime = true) {
         delete view.FormDyna;
         view.FormDyna = nullptr;
@@ -74,7 +74,7 @@ TEST_F(References, AButtonTakesItsActionFromTheDataModuleOfTheProject) {
     ASSERT_TRUE(Open(u"app/Main.dfm"_s)) << Missing();
     EXPECT_EQ(Caption("bnSave"), u"&Speichern"_s);
     EXPECT_EQ(Find("bnSave")->StrValue(u"Hint"_s), u"Speichert den Auftrag"_s);
-    EXPECT_EQ(view.ResolvedReferences, QStringList{u"DM.actSave"_s});
+    EXPECT_EQ(view.Lists.ResolvedReferences, QStringList{u"DM.actSave"_s});
     // The action's list and the image list it names came along; the data module is no window.
     EXPECT_NE(Find("DM_ActionList1"), nullptr);
     EXPECT_NE(dynamic_cast<vcl::TImageList*>(Find("DM_ImageList1")), nullptr);
@@ -84,34 +84,34 @@ TEST_F(References, AButtonTakesItsActionFromTheDataModuleOfTheProject) {
     bool offered = false;
     for (const EventMenuItem& item : view.GetEventsForObject(u"bnSave"_s, u"TButton"_s))
         offered = offered || item.entry == u"DM_actSave:OnExecute = actSaveExecute"_s;
-    EXPECT_TRUE(offered) << view.slEventHandlers.Text().toStdString();
-    const std::vector<HandlerSource> sources = HandlerSources(view, u"OnExecute = actSaveExecute"_s);
+    EXPECT_TRUE(offered) << view.Lists.slEventHandlers.Text().toStdString();
+    const std::vector<HandlerSource> sources = HandlerSources(view.Lists, u"OnExecute = actSaveExecute"_s);
     ASSERT_FALSE(sources.empty());
     EXPECT_EQ(sources[0].formFile, files.Path(u"data/DataMod.dfm"_s));
     EXPECT_EQ(sources[0].rootClass, u"TDM"_s);
     // Open references are listed once each, naming what was sought.
-    EXPECT_EQ(view.OpenReferences, (QStringList{u"Verweis: DM.actLoad nicht gefunden"_s,
-                                                u"Verweis: MainForm2.actX nicht gefunden"_s}));
-    EXPECT_GE(view.slMissing.IndexOf(u"Verweis: DM.actLoad nicht gefunden"_s), 0);
+    EXPECT_EQ(view.Lists.OpenReferences, (QStringList{u"Verweis: DM.actLoad nicht gefunden"_s,
+                                                      u"Verweis: MainForm2.actX nicht gefunden"_s}));
+    EXPECT_GE(view.Lists.slMissing.IndexOf(u"Verweis: DM.actLoad nicht gefunden"_s), 0);
     EXPECT_EQ(Caption("bnLoad"), QString());
     // The copies are no objects of the form: no tile in the designtime look, no structure entry.
-    EXPECT_FALSE(view.slOrgDFM.Text().contains(u" object DM_"_s));
-    const std::vector<OutlineObject> outline = BuildFormOutline(view.slOrgDFM);
+    EXPECT_FALSE(view.Lists.slOrgDFM.Text().contains(u" object DM_"_s));
+    const std::vector<OutlineObject> outline = BuildFormOutline(view.Lists.slOrgDFM);
     ASSERT_EQ(outline.size(), 4u); // the form and its three buttons
     int lastCopied = -1;
-    for (int i = 0; i < view.slOrgDFM.Count(); ++i)
-        if (view.slOrgDFM[i].trimmed().startsWith(u"Object DM_"_s))
+    for (int i = 0; i < view.Lists.slOrgDFM.Count(); ++i)
+        if (view.Lists.slOrgDFM[i].trimmed().startsWith(u"Object DM_"_s))
             lastCopied = i;
     EXPECT_GT(lastCopied, 0);
     EXPECT_GT(outline[0].lastLine, lastCopied) << "the form's root ends after the copies";
     ASSERT_TRUE(Open(u"app/Main.dfm"_s, false)) << Missing();
     for (const char* tile : {"Du_TActionList", "Du_TImageList"})
-        EXPECT_FALSE(view.slOrgDFM.Text().contains(QLatin1StringView(tile)));
+        EXPECT_FALSE(view.Lists.slOrgDFM.Text().contains(QLatin1StringView(tile)));
     // Off, the form is the file alone.
-    view.Inherit = false;
+    view.Lists.Inherit = false;
     ASSERT_TRUE(Open(u"app/Main.dfm"_s)) << Missing();
     EXPECT_EQ(Caption("bnSave"), QString());
-    EXPECT_TRUE(view.OpenReferences.isEmpty());
+    EXPECT_TRUE(view.Lists.OpenReferences.isEmpty());
 }
 
 TEST_F(References, AToolbarShowsTheImagesOfAnotherFormFoundByItsRootName) {
@@ -126,7 +126,7 @@ TEST_F(References, AToolbarShowsTheImagesOfAnotherFormFoundByItsRootName) {
                 "    object ToolButton1: TToolButton\n      Left = 0\n      Top = 0\n"
                 "      ImageIndex = 1\n    end\n  end\nend\n");
     ASSERT_TRUE(Open(u"Tools.dfm"_s)) << Missing();
-    EXPECT_EQ(view.ResolvedReferences, QStringList{u"FormMain.ImageList1"_s});
+    EXPECT_EQ(view.Lists.ResolvedReferences, QStringList{u"FormMain.ImageList1"_s});
     auto* images = dynamic_cast<vcl::TImageList*>(Find("FormMain_ImageList1"));
     ASSERT_NE(images, nullptr);
     EXPECT_GT(images->Count(), 1);

@@ -98,7 +98,7 @@ TEST_F(Bundled, StandardClassesAreDrawnAndDataAwareOnesShowTheirField) {
             QStringLiteral("  object Edit1: %1\n    Left = 8\n    Top = 8\n    Width = 150\n    Height = 23\n"
                            "    Text = 'Hello'\n    DataField = 'CustName'\n  end\n")
                 .arg(QLatin1String(c.object)));
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << c.object << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << c.object << Missing();
         auto* control = dynamic_cast<vcl::TControl*>(Supplied(Find("Edit12")));
         ASSERT_NE(control, nullptr) << c.object;
         EXPECT_EQ(control->ClassName(), QLatin1String(c.object));
@@ -129,7 +129,7 @@ TEST_F(Bundled, VirtualImageListShowsItsCollectionsImageInAToolButtonInEitherOrd
         "      ImageIndex = 0\n    end\n  end\n");
     for (const QString& body : {bar + collection + list, list + collection + bar}) {
         Load(body);
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
         auto* button = qobject_cast<QToolButton*>(WidgetOf("ToolButton1"));
         ASSERT_NE(button, nullptr);
         const QImage shot = button->grab().toImage();
@@ -151,7 +151,7 @@ TEST_F(Bundled, VirtualImageListHasEachEntryAtItsSize) {
                         "        CollectionName = 'Red'\n      end>\n"
                         "    ImageCollection = ImageCollection1\n    Width = 24\n    Height = 24\n  end\n")
              .arg(RedPngHex()));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const vcl::TImageList* list = nullptr;
     for (int i = 0; i < view.FormDyna->ComponentCount() && !list; ++i)
         if (view.FormDyna->Components(i)->ClassName() == QLatin1String("TVirtualImageList"))
@@ -176,7 +176,7 @@ TEST_F(Bundled, StandInKeepsChildrenVisibilityAndAnchors) {
         "    Visible = False\n  end\n"
         "  object My1: TMyEdit\n    Left = 220\n    Top = 150\n    Width = 120\n    Height = 23\n"
         "    Text = 'mapped'\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     TComponent* group = Supplied(Find("Group12"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->ClassName(), QStringLiteral("TJvgGroupBox"));
@@ -198,7 +198,7 @@ TEST_F(Bundled, NonVisualComponentsAreHiddenAtRunTimeAndTilesAtDesignTime) {
                        "  object Foo1: TFooComponent\n    Left = 160\n    Top = 200\n  end\n");
     for (const bool runtime : {true, false}) {
         Load(body, runtime);
-        EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TFooComponent")});
+        EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{QStringLiteral("TFooComponent")});
         for (const char* name : {"Storage12", "Conn12", "Foo12"}) {
             EXPECT_EQ(ShownAt(name), !runtime) << name;
             if (!runtime) {
@@ -223,7 +223,7 @@ TEST_F(Bundled, MappingsOfTheFmxSectionAreNotVcls) {
     Load(QStringLiteral(
         "  object Edit1: TMyFmxEdit\n    Left = 8\n    Top = 8\n    Width = 150\n    Height = 23\n"
         "  end\n"));
-    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TMyFmxEdit")});
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{QStringLiteral("TMyFmxEdit")});
 }
 
 namespace {
@@ -335,7 +335,7 @@ QStringList HeaderTexts(const QTreeView* view) {
 
 TEST_F(Bundled, StandInsDrawTheirColumnsItemsAndActivePage) {
     Load(QString::fromLatin1(kStandIns));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
 
     ASSERT_NE(WidgetOf("Toolbar1"), nullptr);
 
@@ -381,7 +381,7 @@ TEST_F(Bundled, SkiaLabelShowsItsWordsAndSvgItsPicture) {
         "  object Svg1: TSkSvg\n    Left = 8\n    Top = 40\n    Width = 64\n    Height = 32\n"
         "    Svg.Source = \n      '<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">' +\n"
         "      '<circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#00ff00\"/></svg>'\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     TComponent* label = Supplied(Find("Label12"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->StrValue(QStringLiteral("Caption")), QStringLiteral("Hello Skia"));
@@ -420,7 +420,7 @@ TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {
         "      Caption = 'Inside'\n    end\n"
         "  end\n"));
     // the unknown child stays a placeholder inside its container
-    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TNewStaticText")});
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{QStringLiteral("TNewStaticText")});
     TComponent* group = Supplied(Find("Group12"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->StrValue(QStringLiteral("Caption")), QStringLiteral("Options"));
@@ -476,7 +476,7 @@ TEST_F(Bundled, ScrollBarShowsItsKindAndPosition) {
         "    Max = 50\n    Position = 25\n    PageSize = 0\n  end\n"
         "  object Bar2: TScrollBar\n    Left = 270\n    Top = 8\n    Width = 17\n    Height = 80\n"
         "    Kind = sbVertical\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const auto* across = qobject_cast<QScrollBar*>(WidgetOf(Supplied(Find("Bar12"))));
     const auto* down = qobject_cast<QScrollBar*>(WidgetOf(Supplied(Find("Bar22"))));
     ASSERT_NE(across, nullptr);
@@ -507,7 +507,7 @@ TEST_F(Bundled, SvgImageListGivesAToolButtonItsIcon) {
                                 QStringLiteral("    Left = 150\n    Top = 200\n  end\n");
     for (const QString& lists : {own, virtualList}) {
         Load(bar + lists);
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
         auto* button = qobject_cast<QToolButton*>(WidgetOf("ToolButton1"));
         ASSERT_NE(button, nullptr);
         const QImage shot = button->grab().toImage();
@@ -520,7 +520,7 @@ TEST_F(Bundled, LinkLabelShowsTheTextOfItsLinks) {
     Load(QStringLiteral(
         "  object Link1: TLinkLabel\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 17\n"
         "    Caption = 'Visit <a href=\"https://example.org\">our site</a> today'\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     TComponent* link = Supplied(Find("Link12"));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->StrValue(QStringLiteral("Caption")), QStringLiteral("Visit our site today"));
@@ -532,7 +532,7 @@ TEST_F(Bundled, ToolbarPopupMenuItemsAreMenuItemsWithTheirSubMenus) {
         "    object MiCopy: TSpTBXItem\n      Caption = 'Copy'\n    end\n"
         "    object MiMore: TSpTBXSubmenuItem\n      Caption = 'More'\n"
         "      object MiPaste: TSpTBXItem\n        Caption = 'Paste'\n      end\n    end\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     for (const char* name : {"MiCopy", "MiMore", "MiPaste"}) {
         ASSERT_NE(Find(name), nullptr) << name;
         EXPECT_EQ(Find(name)->ClassName(), QStringLiteral("TMenuItem")) << name;
@@ -555,7 +555,7 @@ TEST_F(Bundled, CodeEditorShowsItsLinesBesideItsGutter) {
                  {"    Gutter.Visible = False\n", false, false}};
     for (const auto& c : cases) {
         Load(editor.arg(QLatin1String(c.gutter)));
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
         auto* edit = WidgetOf(Supplied(Find("Editor12")));
         ASSERT_NE(edit, nullptr) << c.gutter;
         ASSERT_NE(qobject_cast<QTextEdit*>(edit), nullptr) << c.gutter;

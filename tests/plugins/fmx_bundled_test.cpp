@@ -139,7 +139,7 @@ TEST_F(FmxBundled, SuppliedObjectsAreDrawnInPlaceWithTheirChildren) {
         const bool withChild = c.colour == QColor(Qt::blue);
         Load(c.object + Placed("20", "30", "120", "80") + (withChild ? blueChild : QString()) +
              QStringLiteral("  end\n"));
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << c.what << '\n' << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << c.what << '\n' << Missing();
         EXPECT_EQ(InForm("Shape12222"), QRect(20, 30, 120, 80)) << c.what;
         const QImage image = FormWidget()->grab().toImage();
         const QRect area(20, 30, 120, 80);
@@ -179,7 +179,7 @@ TEST_F(FmxBundled, ComponentsWithoutALookAreHiddenAtRunTimeAndTilesAtDesignTime)
                       {"Popup12222", {280, 200}}};
     for (const bool runtime : {true, false}) {
         Load(body, runtime);
-        EXPECT_EQ(view.slMissing.ToStringList(), (QStringList{u"TMyEdit"_s, u"TVclOnly"_s})) << runtime;
+        EXPECT_EQ(view.Lists.slMissing.ToStringList(), (QStringList{u"TMyEdit"_s, u"TVclOnly"_s})) << runtime;
         for (const auto& c : components)
             EXPECT_EQ(InForm(c.name), runtime ? QRect() : QRect(c.place, QSize(32, 32))) << c.name;
         EXPECT_NE(Find("Conn1"), nullptr); // a component of the form, under its own name
@@ -199,7 +199,7 @@ TEST_F(FmxBundled, ComponentsWithoutALookAreHiddenAtRunTimeAndTilesAtDesignTime)
 TEST_F(FmxBundled, EffectGoesLiveOntoItsParent) {
     Load(u"  object Back1: TRectangle\n    Fill.Color = claBlue\n"_s + Placed("20", "30", "120", "80") +
          u"    object Glow1: TGlowEffect\n      GlowColor = claGold\n    end\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     TComponent* glow = Find("Glow1");
     ASSERT_NE(glow, nullptr);
     EXPECT_EQ(glow->ClassName(), QStringLiteral("TGlowEffect"));
@@ -222,7 +222,7 @@ TEST_F(FmxBundled, ViewportFindsAMaterialSourceDeclaredAfterIt) {
         u"    object Cube1: TCube\n      Width = 4.0\n      Height = 4.0\n      Depth = 4.0\n"
         u"      MaterialSource = Material1\n    end\n  end\n"
         u"  object Material1: TColorMaterialSource\n    Color = claRed\n    Left = 300\n    Top = 200\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QColor centre = FormWidget()->grab().toImage().pixelColor(120, 100);
     EXPECT_GT(centre.red(), 150);
     EXPECT_LT(centre.green(), 80);
@@ -236,7 +236,7 @@ TEST_F(FmxBundled, MultiViewInPanelModeDocksAndMovesTheDetailAside) {
          u"    Size.Width = 120.000000000000000000\n    Size.Height = 300.000000000000000000\n"
          u"    Size.PlatformDefault = False\n  end\n"
          u"  object Detail1: TRectangle\n    Align = Client\n    Fill.Color = claBlue\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QRect pane = InForm("MultiView12222");
     EXPECT_EQ(pane.left(), 0);
     EXPECT_EQ(pane.width(), 120);
@@ -269,7 +269,7 @@ TEST_F(FmxBundled, StandardClassesAreRealInvisibleOrLive) {
     };
     for (const auto& c : cases) {
         Load(c.object);
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << c.cls << '\n' << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << c.cls << '\n' << Missing();
         if (*c.placeholder) {
             EXPECT_EQ(InForm(c.placeholder), QRect()) << c.cls; // nothing drawn in its place
         }
@@ -288,7 +288,7 @@ TEST_F(FmxBundled, GridColumnsOfThePlugInAreInTheirGrid) {
          u"    object Col1: TStringColumn\n      Header = 'Name'\n    end\n"
          u"    object Col2: TGlyphColumn\n      Header = 'Icon'\n    end\n"
          u"    object Col3: TPopupColumn\n      Header = 'Pick'\n    end\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     TComponent* grid = Find("Grid1");
     ASSERT_NE(grid, nullptr);
     for (const char* name : {"Col1", "Col2", "Col3"}) {
@@ -317,7 +317,7 @@ TEST_F(FmxBundled, TextAndEmptyViewportShowWhatLiesBeneath) {
          Placed("20", "20", "200", "100") +
          u"  end\n  object Viewport1: TViewport3D\n    Color = claNull\n"_s +
          Placed("250", "150", "100", "100") + u"  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QImage image = FormWidget()->grab().toImage();
     QRect red;
     for (int y = 20; y < 120; ++y)
@@ -341,7 +341,7 @@ TEST_F(FmxBundled, GroupHeadersStandInTheFlowOfTheItems) {
                          u"    object HeaderB: TListBoxGroupHeader\n      Text = 'B'\n    end\n"
                          u"    object Item3: TListBoxItem\n      Text = 'Three'\n    end\n  end\n"_s;
     Load(list);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QRect rows[] = {InForm("HeaderA2222"), InForm("Item1"), InForm("Item2"), InForm("HeaderB2222"),
                           InForm("Item3")};
     for (size_t i = 0; i < std::size(rows); ++i) {
@@ -380,7 +380,7 @@ TEST_F(FmxBundled, PrototypeSourceFillsTheControlsItsLinksName) {
          u"      FieldName = 'Name1'\n      Control = ListBox1\n    end\n"
          u"    object LinkEdit: TLinkControlToField\n      DataSource = PrototypeBindSource1\n"
          u"      FieldName = 'Name1'\n      Control = Edit1\n    end\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QImage image = FormWidget()->grab().toImage();
     const auto dark = [&](const QRect& area) {
         int n = 0;
@@ -423,7 +423,7 @@ TEST_F(FmxBundled, PrototypeSourceFillsAGridByItsColumns) {
          u"    object LinkGrid: TLinkGridToDataSource\n      DataSource = PrototypeBindSource1\n"
          u"      GridControl = Grid1\n      Columns = <\n        item\n          MemberName = 'Name1'\n"
          u"          Header = 'Contact'\n          Width = 150\n        end>\n    end\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QImage image = FormWidget()->grab().toImage();
     const auto dark = [&](const QRect& area) {
         int n = 0;

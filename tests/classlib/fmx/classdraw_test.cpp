@@ -5,8 +5,7 @@
 #include "classlib/classes.h"
 #include "classlib/fmx/control.h"
 #include "classlib/fmx/fmxlibrary.h"
-#include "classlib/reader.h"
-#include "classlib/streaming/objecttexttobinary.h"
+#include "tests/testsupport/formreading.h"
 
 #include <QColor>
 #include <QImage>
@@ -35,10 +34,8 @@ protected:
     // object it supplies, and grabbed.
     QImage Render(const QByteArray& size, const QByteArray& children) {
         fmx::InstallFmxLibrary();
-        form_.reset(static_cast<fmx::TFmxControl*>(
-            classlib::CreateComponent(QStringLiteral("TF_FMXDummy"), nullptr)));
-        classlib::TReader(classlib::streaming::ObjectTextToBinary(FormText(size, children).toStdString()))
-            .ReadRootComponent(form_.get());
+        form_ = testsupport::ReadFormText<fmx::TFmxControl>(QString::fromUtf8(FormText(size, children)),
+                                                            QStringLiteral("TF_FMXDummy"));
         QWidget* form = form_->Widget();
         if (!form)
             return {};
