@@ -4,7 +4,9 @@
 
 namespace engine {
 
-TDFMView::TDFMView(const Dialect& dialect) : FormLists(dialect) {}
+TDFMView::TDFMView(const Dialect& dialect) : FormLists(dialect) {
+    PlugIns = &plugins::ProgramPlugIns();
+}
 
 void TDFMView::GetEventHandlers(const TStringList& SL) {
     engine::GetEventHandlers(*this, SL);

@@ -59,6 +59,7 @@ void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TSt
     lists.ProjectFile.clear();
     lists.ResolvedReferences.clear();
     lists.OpenReferences.clear();
+    lists.ImportedObjects.clear();
     if (!lists.Inherit) {
         lists.PlaceholderParts = RemainingInheritedParts(ToLines(text));
         return;
@@ -111,9 +112,20 @@ void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TSt
     };
     RegisterKnownClasses(lists.dialect());
     KnownClassTest known(lists.dialect());
-    const ReferenceResult references =
-        ImportReferences(merged, otherForm, [&](const QString& className) { return known(className); });
+    // The same classes as the form's own objects: the class table's, then the plug-ins'.
+    const ClassCreation creation = [&](const QString& className) {
+        if (known(className))
+            return Creation::Reader;
+        return lists.PlugIns && lists.PlugIns->ForClass(className) ? Creation::PlugIn : Creation::None;
+    };
+    ReferenceResult references = ImportReferences(merged, otherForm, creation);
     lists.ResolvedReferences = references.resolved;
+    for (PlugInImport& import : references.byPlugIn) {
+        QStringList lines;
+        for (const TextLine& line : import.text)
+            lines.append(line.text);
+        lists.ImportedObjects.push_back({import.name, import.className, lines});
+    }
     for (const QString& open : references.open) {
         const QString line = kOpenReferencePrefix + open;
         lists.OpenReferences.append(line);

@@ -37,6 +37,8 @@ void QueueRelayout(TComponent* form) {
 } // namespace
 
 void TDFMView::SetMissingClasses(TComponent* form, bool RuntimeView) {
+    // Other forms' objects first: what the form's placeholders refer to may be among them.
+    SupplyImportedObjects(form);
     SetMissingClassObjects(form, RuntimeView);
     RenewSuppliedReferences(form);
     for (int i = 0; i < slFoundClasses.Count(); ++i)
