@@ -1,5 +1,6 @@
 #include "engine/inheritance.h"
 
+#include "classlib/classes.h"
 #include "engine/ancestorfiles.h"
 #include "engine/formlists.h"
 #include "engine/formmerge.h"
@@ -112,10 +113,15 @@ void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TSt
     };
     RegisterKnownClasses(lists.dialect());
     KnownClassTest known(lists.dialect());
-    // The same classes as the form's own objects: the class table's, then the plug-ins'.
-    const ClassCreation creation = [&](const QString& className) {
+    // The same classes as the form's own objects: the class table's, an action list's actions of a
+    // library read as plain actions, then the plug-ins'.
+    const ClassCreation creation = [&](const QString& className, const QString& parentClass) {
         if (known(className))
             return Creation::Reader;
+        if (!parentClass.isEmpty() && known(parentClass))
+            if (const classlib::TClassInfo* parent = classlib::Schema().FindClass(parentClass);
+                parent && parent->InheritsFrom(u"TCustomActionList"_s))
+                return Creation::Reader;
         return lists.PlugIns && lists.PlugIns->ForClass(className) ? Creation::PlugIn : Creation::None;
     };
     ReferenceResult references = ImportReferences(merged, otherForm, creation);

@@ -30,8 +30,10 @@ inline constexpr QLatin1StringView kOpenReferencePrefix{"Verweis: "};
 using OtherFormLookup = std::function<std::optional<FoundPart>(const QString& formName, qintptr origin)>;
 // How an object of a class comes to be: read as written (the class library has the class), made by
 // a plug-in that supplies the class, or not at all (a copied block of such a class would not read).
+// Asked with the class of the object it sits in (empty for a top-level one): the reader reads an
+// action list's object of a class it lacks as a plain action.
 enum class Creation { None, Reader, PlugIn };
-using ClassCreation = std::function<Creation(const QString& className)>;
+using ClassCreation = std::function<Creation(const QString& className, const QString& parentClass)>;
 
 // A copied top-level object whose class a plug-in supplies: its lines, as the copies in the text
 // ("  Object MainForm_VirtualImageList1: TVirtualImageList" first), kept out of the text.

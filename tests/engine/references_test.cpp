@@ -114,6 +114,24 @@ TEST_F(References, AButtonTakesItsActionFromTheDataModuleOfTheProject) {
     EXPECT_TRUE(view.OpenReferences.isEmpty());
 }
 
+// An action of a library the viewer lacks, in the other form's action list, is read as a plain
+// action, as in the form's own action lists: the button has its caption, the class is missing.
+TEST_F(References, AnActionOfAnotherLibraryInTheDataModuleIsReadAsAPlainAction) {
+    files.Write(u"Commands.dfm"_s, "object CommandsModule: TCommandsModule\n  Height = 150\n  Width = 215\n"
+                                   "  object ActionList1: TActionList\n    Left = 40\n    Top = 16\n"
+                                   "    object actSpellDelete: TSynSpellErrorDelete\n"
+                                   "      Caption = 'Fehler l\xC3\xB6schen'\n    end\n  end\nend\n");
+    files.Write(u"Main.dfm"_s, "object MainForm: TMainForm\n  Caption = 'Main'\n  ClientHeight = 60\n"
+                               "  ClientWidth = 200\n  object bnDelete: TButton\n    Left = 8\n    Top = 8\n"
+                               "    Width = 120\n    Height = 25\n    Action = CommandsModule.actSpellDelete\n"
+                               "  end\nend\n");
+    ASSERT_TRUE(Open(u"Main.dfm"_s)) << Missing();
+    EXPECT_EQ(Caption("bnDelete"), u"Fehler l\u00F6schen"_s);
+    EXPECT_EQ(view.ResolvedReferences, QStringList{u"CommandsModule.actSpellDelete"_s});
+    EXPECT_TRUE(view.OpenReferences.isEmpty()) << Missing();
+    EXPECT_GE(view.slMissing.IndexOf(u"TSynSpellErrorDelete"_s), 0) << Missing();
+}
+
 TEST_F(References, AToolbarShowsTheImagesOfAnotherFormFoundByItsRootName) {
     // The other form: the example project's main form, whose image list holds pictures.
     QFile example(testsupport::SourceDir() + u"/examples/vcl/Project/MainForm.dfm"_s);
@@ -156,7 +174,7 @@ TEST(ReferenceImport, CopiesTheHoldingBlockRenamedAndWhatItNamesAndFramesObjects
                   "end\nend"),
             u"TOther"_s};
     };
-    const ReferenceResult result = ImportReferences(form, lookup, [](const QString& cls) {
+    const ReferenceResult result = ImportReferences(form, lookup, [](const QString& cls, const QString&) {
         return cls.startsWith(u"TSVG"_s) ? Creation::None : Creation::Reader;
     });
     QStringList text;
@@ -196,7 +214,7 @@ TEST(ReferenceImport, PlugInClassesAreCopiedOutOfTheTextWithWhatTheyNameInAThird
             return std::nullopt;
         return FoundPart{lines(others.value(name)), u"T"_s + name};
     };
-    const ReferenceResult result = ImportReferences(form, lookup, [](const QString& cls) {
+    const ReferenceResult result = ImportReferences(form, lookup, [](const QString& cls, const QString&) {
         return cls.startsWith(u"TSVG"_s) || cls.startsWith(u"TImageCollection"_s) ||
                        cls == u"TVirtualImageList"_s
                    ? Creation::PlugIn
