@@ -1,6 +1,8 @@
 // Visual form inheritance: the merge of a descendant with its ancestors and frames, as a table of
 // small form texts; the search for their form files in real folders; where each line came from.
 
+#include "classlib/classes.h"
+#include "classlib/vcl/vclschema.h"
 #include "engine/ancestorfiles.h"
 #include "engine/dfmview.h"
 #include "engine/formmerge.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -651,36 +654,58 @@ TEST(InheritanceCorpus, FormsWithTheirAncestorsPresentMergeWhole) {
 namespace {
 
 // The references to other forms' objects over the corpus: how many forms name one, how many of
-// those read at least one (and every one) from the other form's file; printed, for the record.
-// Each resolved reference names a copy the text holds.
+// those read at least one (and every one) from the other form's file, without plug-ins and with
+// the bundled ones (which supply virtual image lists, image collections, data sets); printed, for
+// the record. Each resolved reference names a copy the text holds, or one a plug-in makes.
 TEST(InheritanceCorpus, ReferencesToOtherFormsAreReadFromTheirFiles) {
     LOUPE_SKIP_WITHOUT_CORPUS();
     static const QRegularExpression dotted(u"^\\s+[A-Za-z_][\\w.]* = [A-Za-z_]\\w*\\.[A-Za-z_]\\w*\\s*$"_s,
                                            QRegularExpression::MultilineOption);
-    int naming = 0, some = 0, all = 0;
-    for (const testsupport::CorpusFile& f : testsupport::CorpusFiles()) {
-        if (f.kind == u"fmx-view"_s || testsupport::IsDamaged(f))
-            continue;
-        classlib::TStringList text;
-        try {
-            ReadFormText(f.path, text);
-        } catch (const classlib::Exception&) {
-            continue;
+    vcl::AddVclSchema(classlib::Schema()); // an action list's actions of a library are read as plain actions
+    classlib::Schema().Resolve();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* library : {LOUPE_VCLSTANDARD_PLUGIN, LOUPE_VCLSTANDINS_PLUGIN})
+        ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(library),
+                                folder.filePath(QFileInfo(QString::fromLocal8Bit(library)).fileName())));
+    plugins::TPlugInList bundled;
+    bundled.Load(folder.path(), u"VCL"_s);
+    ASSERT_EQ(bundled.Records().size(), 2u);
+    const plugins::TPlugInList* const measured[] = {nullptr, &bundled};
+    for (const plugins::TPlugInList* plugIns : measured) {
+        int naming = 0, some = 0, all = 0;
+        for (const testsupport::CorpusFile& f : testsupport::CorpusFiles()) {
+            if (f.kind == u"fmx-view"_s || testsupport::IsDamaged(f))
+                continue;
+            classlib::TStringList text;
+            try {
+                ReadFormText(f.path, text);
+            } catch (const classlib::Exception&) {
+                continue;
+            }
+            if (!dotted.match(text.Text()).hasMatch())
+                continue;
+            ++naming;
+            const bool fmx = f.path.endsWith(u".fmx"_s, Qt::CaseInsensitive);
+            TDFMView view(fmx ? FmxDialect() : VclDialect());
+            view.Inherit = true;
+            view.PlugIns = fmx ? nullptr : plugIns;
+            ASSERT_NO_THROW(PrepareFormText(view, f.path, RewriteOptions{})) << f.name.toStdString();
+            for (const QString& reference : view.ResolvedReferences) {
+                const QString copy = reference.section(u'.', 0, 0) + u'_';
+                bool made = false;
+                for (const FormLists::ImportedObject& object : view.ImportedObjects)
+                    made = made || object.name.startsWith(copy);
+                EXPECT_TRUE(made || view.slOrgDFM.Text().contains(u"  Object "_s + copy))
+                    << f.name.toStdString() << ": " << reference.toStdString();
+            }
+            some += view.ResolvedReferences.isEmpty() ? 0 : 1;
+            all += !view.ResolvedReferences.isEmpty() && view.OpenReferences.isEmpty() ? 1 : 0;
         }
-        if (!dotted.match(text.Text()).hasMatch())
-            continue;
-        ++naming;
-        TDFMView view(f.path.endsWith(u".fmx"_s, Qt::CaseInsensitive) ? FmxDialect() : VclDialect());
-        view.Inherit = true;
-        ASSERT_NO_THROW(PrepareFormText(view, f.path, RewriteOptions{})) << f.name.toStdString();
-        for (const QString& reference : view.ResolvedReferences)
-            EXPECT_TRUE(view.slOrgDFM.Text().contains(u"  Object "_s + reference.section(u'.', 0, 0) + u'_'))
-                << f.name.toStdString() << ": " << reference.toStdString();
-        some += view.ResolvedReferences.isEmpty() ? 0 : 1;
-        all += !view.ResolvedReferences.isEmpty() && view.OpenReferences.isEmpty() ? 1 : 0;
+        std::cout << naming << " forms name objects of other forms; " << some
+                  << " read at least one of them from the other form's file, " << all << " every one"
+                  << (plugIns ? " (with the bundled plug-ins)\n" : " (without plug-ins)\n");
     }
-    std::cout << naming << " forms name objects of other forms; " << some
-              << " read at least one of them from the other form's file, " << all << " every one\n";
 }
 
 } // namespace
