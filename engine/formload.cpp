@@ -37,11 +37,12 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
         ReportSkippedPlugIns = false;
     }
     for (int i = 0; i < slMissing.Count(); ++i)
-        (IsErrorLine(slMissing[i])            ? load.errors
-         : IsUnresolvedPartLine(slMissing[i]) ? load.unresolved
-         : IsOpenReferenceLine(slMissing[i])  ? load.openReferences
-                                              : load.missing)
-            .append(slMissing[i]);
+        if (!IsProjectLine(slMissing[i])) // the project is load.project
+            (IsErrorLine(slMissing[i])            ? load.errors
+             : IsUnresolvedPartLine(slMissing[i]) ? load.unresolved
+             : IsOpenReferenceLine(slMissing[i])  ? load.openReferences
+                                                  : load.missing)
+                .append(slMissing[i]);
     load.project = ProjectTitle;
     load.projectFile = ProjectFile;
     load.inheritedPlaceholders = PlaceholderParts;

@@ -8,6 +8,7 @@
 #include "engine/knownclasses.h"
 #include "engine/references.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -51,6 +52,22 @@ bool IsUnresolvedPartLine(const QString& entry) {
 bool IsOpenReferenceLine(const QString& entry) {
     return entry.startsWith(kOpenReferencePrefix);
 }
+
+bool IsProjectLine(const QString& entry) {
+    return entry.startsWith(kProjectLinePrefix);
+}
+
+namespace {
+
+// Names the project the form was read in once the missing list says what was sought in it.
+void NoteProject(FormLists& lists) {
+    if (!lists.ProjectTitle.isEmpty() &&
+        (!lists.UnresolvedParts.isEmpty() || !lists.OpenReferences.isEmpty()))
+        lists.slMissing.Add(kProjectLinePrefix + lists.ProjectTitle + u": "_s +
+                            QDir::toNativeSeparators(lists.ProjectFile));
+}
+
+} // namespace
 
 void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TStringList& text) {
     lists.FormSources = {{fileName, text.IsEmpty() ? QString() : RootClassText(text)}};
@@ -140,6 +157,7 @@ void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TSt
     if (!inherits && references.resolved.isEmpty()) {
         lists.FormSources.resize(1);
         lists.PlaceholderParts.clear();
+        NoteProject(lists);
         return;
     }
 
@@ -159,6 +177,7 @@ void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TSt
             lists.slMissing.Add(line);
         }
     }
+    NoteProject(lists);
     lists.PlaceholderParts = RemainingInheritedParts(merged);
     lists.LineOrigins.reserve(merged.size());
     for (TextLine& line : merged) {

@@ -12,6 +12,7 @@
 #include "tests/testsupport/formfixture.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,12 @@ TEST_F(References, AButtonTakesItsActionFromTheDataModuleOfTheProject) {
     EXPECT_EQ(view.OpenReferences, (QStringList{u"Verweis: DM.actLoad nicht gefunden"_s,
                                                 u"Verweis: MainForm2.actX nicht gefunden"_s}));
     EXPECT_GE(view.slMissing.IndexOf(u"Verweis: DM.actLoad nicht gefunden"_s), 0);
+    // The missing list names the project they were sought in, as the header does.
+    EXPECT_EQ(view.ProjectTitle, u"App"_s);
+    EXPECT_GE(
+        view.slMissing.IndexOf(u"Projekt: App: "_s + QDir::toNativeSeparators(files.Path(u"app/App.dpr"_s))),
+        0)
+        << Missing();
     EXPECT_EQ(Caption("bnLoad"), QString());
     // The copies are no objects of the form: no tile in the designtime look, no structure entry.
     EXPECT_FALSE(view.slOrgDFM.Text().contains(u" object DM_"_s));
@@ -121,10 +128,11 @@ TEST_F(References, AnActionOfAnotherLibraryInTheDataModuleIsReadAsAPlainAction) 
                                    "  object ActionList1: TActionList\n    Left = 40\n    Top = 16\n"
                                    "    object actSpellDelete: TSynSpellErrorDelete\n"
                                    "      Caption = 'Fehler l\xC3\xB6schen'\n    end\n  end\nend\n");
-    files.Write(u"Main.dfm"_s, "object MainForm: TMainForm\n  Caption = 'Main'\n  ClientHeight = 60\n"
-                               "  ClientWidth = 200\n  object bnDelete: TButton\n    Left = 8\n    Top = 8\n"
-                               "    Width = 120\n    Height = 25\n    Action = CommandsModule.actSpellDelete\n"
-                               "  end\nend\n");
+    files.Write(u"Main.dfm"_s,
+                "object MainForm: TMainForm\n  Caption = 'Main'\n  ClientHeight = 60\n"
+                "  ClientWidth = 200\n  object bnDelete: TButton\n    Left = 8\n    Top = 8\n"
+                "    Width = 120\n    Height = 25\n    Action = CommandsModule.actSpellDelete\n"
+                "  end\nend\n");
     ASSERT_TRUE(Open(u"Main.dfm"_s)) << Missing();
     EXPECT_EQ(Caption("bnDelete"), u"Fehler l\u00F6schen"_s);
     EXPECT_EQ(view.ResolvedReferences, QStringList{u"CommandsModule.actSpellDelete"_s});
