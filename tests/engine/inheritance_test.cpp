@@ -259,6 +259,31 @@ TEST_F(InheritanceFiles, WithoutUnitsTheFrameIsFoundByItsRootClassAndTheAncestor
         "    object Street: TEdit\n    end\n  end\nend\n"_s);
 }
 
+// The descendant changes an object of a frame the ancestor places (inherited here, inline there)
+// that the ancestor left as the frame has it: the ancestor's text does not name it, and it is still
+// the ancestor. Its frame's objects are the frame's, and the other form's references to them resolve.
+TEST_F(InheritanceFiles, WithoutUnitsAnAncestorIsFoundByItsObjectsThoughTheDescendantChangesItsFrame) {
+    Write(u"Tools.dfm"_s,
+          u"object ToolsFrame: TToolsFrame\n  object Bar: TToolBar\n  end\n"
+          "  object Actions: TActionList\n    object actDelete: TAction\n      Caption = 'Delete'\n"
+          "    end\n  end\nend\n"_s);
+    Write(u"Designer.dfm"_s,
+          u"object Designer: TDesigner\n  inline Toolbar: TToolsFrame\n  end\n"
+          "  object Menu: TPopupMenu\n    object miDelete: TMenuItem\n    end\n  end\nend\n"_s);
+    Write(u"Manager.dfm"_s, u"inherited Manager: TManager\n  inherited Toolbar: TToolsFrame\n"
+                            "    inherited Bar: TToolBar\n      Height = 30\n    end\n  end\n"
+                            "  inherited Menu: TPopupMenu\n    inherited miDelete: TMenuItem\n"
+                            "      Action = Toolbar.actDelete\n    end\n  end\nend\n"_s);
+    TDFMView view(VclDialect());
+    const QString merged = Read(view, u"Manager.dfm"_s);
+    EXPECT_TRUE(view.PlaceholderParts.isEmpty()) << merged.toStdString();
+    ASSERT_EQ(view.FormSources.size(), 3u) << merged.toStdString();
+    EXPECT_EQ(view.FormSources[1].file, Path(u"Designer.dfm"_s));
+    EXPECT_TRUE(merged.contains(u"      Height = 30\n"_s)) << merged.toStdString();
+    EXPECT_TRUE(merged.contains(u"      Action = actDelete\n"_s)) << merged.toStdString();
+    EXPECT_TRUE(view.OpenReferences.isEmpty()) << view.OpenReferences.join(u", "_s).toStdString();
+}
+
 TEST_F(InheritanceFiles, ANotFoundAncestorIsListedWithWhatWasSoughtAndUserFoldersAreSearched) {
     Write(u"app/Child.pas"_s,
           u"unit Child;\ninterface\ntype\n  TFormChild = class(TFormBase)\n  end;\nend.\n"_s);
