@@ -438,3 +438,23 @@ TEST_F(FmxBundled, PrototypeSourceFillsAGridByItsColumns) {
     EXPECT_EQ(dark(QRect(2, 26 + 2 * 21 + 2, 140, 60)), 0); // and no more
     EXPECT_EQ(dark(QRect(155, 26, 140, 40)), 0);            // in the one column
 }
+
+// A data set of a data module that the form's binding names is made by the plug-in that supplies its
+// class, as a component of the form; the data module is no window, and nothing of it shows.
+TEST_F(FmxBundled, ABindingTakesItsDataSetFromADataModuleMadeByThePlugIn) {
+    files.Write(u"DataMod.fmx"_s,
+                "object DM: TDM\n  Height = 150\n  Width = 215\n"
+                "  object FDMemTable1: TFDMemTable\n    Left = 40\n    Top = 16\n  end\nend\n");
+    view.Inherit = true;
+    Load(u"  object BindSourceDB1: TBindSourceDB\n    DataSet = DM.FDMemTable1\n    Left = 100\n"
+         "    Top = 100\n  end\n"_s);
+    EXPECT_EQ(view.ResolvedReferences, QStringList{u"DM.FDMemTable1"_s});
+    EXPECT_TRUE(view.OpenReferences.isEmpty()) << Missing();
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const TComponent* table = Find("DM_FDMemTable1");
+    ASSERT_NE(table, nullptr) << Missing();
+    EXPECT_EQ(table->ClassName(), u"TFDMemTable"_s);
+    EXPECT_EQ(table->Owner(), view.FormDyna);
+    EXPECT_EQ(Find("DM"), nullptr);
+    EXPECT_GE(view.slFoundClasses.IndexOf(u"TFDMemTable"_s), 0);
+}
