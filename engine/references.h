@@ -6,10 +6,12 @@
 // that form: its block (the top-level component that holds it: the action list of an action) is
 // copied under the form's root, renamed "MainForm_actImportSettings", with what it refers to inside
 // its own form (an action list's Images), without the objects inside it of a class the viewer
-// lacks (an action list's actions of a library); the value then names the copy. The copies' headers begin
-// with "Object", as everything the engine adds, so that no tile, placeholder or outline takes them
-// for objects of the form; their event assignments are indexed under the copy's name (a linked
-// action's OnExecute leads to the other form's unit) and removed as every other.
+// lacks (an action list's actions of a library are read as plain actions); the value then names the
+// copy. The copies' headers begin with "Object", as everything the engine adds, so that no tile,
+// placeholder or outline takes them for objects of the form; their event assignments are indexed
+// under the copy's name (a linked action's OnExecute leads to the other form's unit) and removed as
+// every other. A copy whose class only a plug-in supplies (a virtual image list, an image
+// collection) leaves the text: the plug-in makes it once the form exists.
 
 #include "engine/formmerge.h"
 #include "engine/lines.h"
