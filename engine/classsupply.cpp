@@ -257,8 +257,8 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
 void TDFMView::SupplyImportedObjects(TComponent* form) {
     for (const ImportedObject& object : ImportedObjects) {
         const plugins::TDFMPlugin* plugin = GetPlugInForClass(object.className);
-        if (!plugin || object.lines.isEmpty())
-            continue;
+        if (!plugin || object.lines.isEmpty() || form->FindComponent(object.name))
+            continue; // made already, when the walk runs again over the same form
         // The block as a plug-in receives one of the form's own: from column 0, without events.
         const int depth = LeadingBlanks(object.lines.front());
         TStringList block;

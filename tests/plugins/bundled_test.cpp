@@ -218,6 +218,13 @@ TEST_F(Bundled, ToolBarShowsTheImagesOfAVirtualImageListInAnotherFormOrDataModul
             // The other forms' objects are no objects of this one: no tile, nothing in its text.
             EXPECT_FALSE(view.slOrgDFM.Text().contains(u"TVirtualImageList"_s)) << c.name;
             EXPECT_FALSE(view.slOrgDFM.Text().contains(u"TImageCollection"_s)) << c.name;
+            // A second walk over the same form makes them once.
+            view.SetMissingClasses(view.FormDyna, runtime);
+            EXPECT_TRUE(view.slMissing.IsEmpty()) << c.name << Missing();
+            int lists = 0;
+            for (int i = 0; i < view.FormDyna->ComponentCount(); ++i)
+                lists += view.FormDyna->Components(i)->ClassName() == u"TVirtualImageList"_s ? 1 : 0;
+            EXPECT_EQ(lists, 1) << c.name;
         }
     }
 }
