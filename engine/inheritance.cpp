@@ -57,6 +57,12 @@ bool IsProjectLine(const QString& entry) {
     return entry.startsWith(kProjectLinePrefix);
 }
 
+QString ProjectFileOfLine(const QString& entry) {
+    // A project's title is its file's name with the configuration in brackets: no ": " in it.
+    const qsizetype colon = IsProjectLine(entry) ? entry.indexOf(": "_L1, kProjectLinePrefix.size()) : -1;
+    return colon < 0 ? QString() : QDir::fromNativeSeparators(entry.mid(colon + 2));
+}
+
 namespace {
 
 // Names the project the form was read in once the missing list says what was sought in it.

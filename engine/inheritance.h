@@ -23,6 +23,8 @@ bool IsOpenReferenceLine(const QString& entry);
 // such lines.
 inline constexpr QLatin1StringView kProjectLinePrefix{"Projekt: "};
 bool IsProjectLine(const QString& entry);
+// The project file such a line names; empty for any other line.
+QString ProjectFileOfLine(const QString& entry);
 
 // Fills FormSources (the loaded file first) and PlaceholderParts; with lists.Inherit set, reads the
 // form in its project's context (ProjectTitle): merges the ancestors and frames into text, imports

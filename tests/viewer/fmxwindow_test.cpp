@@ -8,6 +8,7 @@
 #include "viewer/fmx/fmxwindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -154,6 +155,15 @@ TEST_F(FmxWindowTest, MissingListDoubleClickOpensTheEntryAsAFormFile) {
     EXPECT_EQ(w->lbFMXFileName->text(), u"MainForm.fmx"_s);
     ASSERT_NE(w->DFMView.FormDyna, nullptr);
     EXPECT_TRUE(w->bnDT->isChecked());
+
+    // The project the entries were sought in opens as a project: in the source view.
+    QFile::copy(scratch.Write(u"Main.dpr"_s, "program Main;\nuses Forms;\nbegin\nend.\n"),
+                Project(u"Main.dpr"_s));
+    const QString projectLine = u"Projekt: Main: "_s + QDir::toNativeSeparators(Project(u"Main.dpr"_s));
+    w->lbMissing->addItem(projectLine);
+    doubleClick(projectLine);
+    EXPECT_EQ(w->AFile, Project(u"Main.dpr"_s));
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
 }
 
 TEST_F(FmxWindowTest, FmxRtAndDtButtonsReloadTheFormInTheirLook) {
