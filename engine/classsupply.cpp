@@ -10,9 +10,11 @@
 #include "classlib/uihooks.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
+#include "engine/eventindex.h"
 #include "engine/formtext.h"
 #include "engine/formwalk.h"
 #include "engine/inheritance.h"
+#include "engine/references.h"
 #include "engine/tiles.h"
 
 #include <array>
@@ -250,6 +252,51 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     }
     if (hasUnknown)
         SetMissingClassObjects(container, RuntimeView);
+}
+
+void TDFMView::SupplyImportedObjects(TComponent* form) {
+    for (const FormLists::ImportedObject& object : Lists.ImportedObjects) {
+        const plugins::TDFMPlugin* plugin = GetPlugInForClass(object.className);
+        if (!plugin || object.lines.isEmpty() || form->FindComponent(object.name))
+            continue; // made already, when the walk runs again over the same form
+        // The block as a plug-in receives one of the form's own: from column 0, without events.
+        const int depth = LeadingBlanks(object.lines.front());
+        TStringList block;
+        for (QString line : object.lines) {
+            if (!ImportedObjectName(line).isEmpty())
+                line.replace(line.indexOf("Object "_L1), 7, u"object "_s);
+            block.Add(line.mid(std::min(depth, LeadingBlanks(line))));
+        }
+        DeleteEventAssignments(block, dialect());
+        // What the plug-in makes for the object's look goes into a hidden holder (or, in FMX, is a
+        // form of its own, freed); the object belongs to the form under its name, as a placeholder's.
+        TComponent* holder = nullptr;
+        if (!dialect().plugInGetsContainer) {
+            holder = classlib::CreateComponent(QString(dialect().placeholderClass), form);
+            holder->SetValue(u"Visible"_s, TValue::Bool(false));
+            holder->SetParentComponent(form);
+        }
+        classlib::TMemoryStream stream(BlockBytes(block));
+        std::array<unsigned char, loupeplugin::kShortStringMax + 1> error{};
+        std::array<unsigned char, loupeplugin::kShortStringMax + 1> name{};
+        loupeplugin::ToShortString(object.className, name.data(), loupeplugin::kShortStringMax);
+        try {
+            TComponent* result = nullptr;
+            plugins::CallPlugIn(*plugin, u"making a component of class "_s + object.className, [&] {
+                result = plugin->GetWinControlFromClass(name.data(), &stream, holder ? holder : form,
+                                                        error.data(), loupeplugin::kShortStringMax);
+            });
+            if (result) {
+                supplied_.append(object.name.toLower());
+                Lists.slFoundClasses.Add(object.className);
+                if (!holder)
+                    delete result;
+            } else if (error[0] != 0)
+                Lists.slMissing.Add(ErrorLine(loupeplugin::FromShortString(error.data())));
+        } catch (...) {
+            Lists.slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));
+        }
+    }
 }
 
 void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied) {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-TDFMView::TDFMView(const Dialect& dialect) : Lists(dialect) {}
+TDFMView::TDFMView(const Dialect& dialect) : Lists(dialect) {
+    Lists.PlugIns = &plugins::ProgramPlugIns();
+}
 
 void TDFMView::GetEventHandlers(const TStringList& SL) {
     engine::GetEventHandlers(Lists, SL);

@@ -110,8 +110,8 @@ public:
     // the plug-ins, walks the forms it owns, then queues one relayout of the form.
     void SetMissingClassObjects(classlib::TComponent* form, bool RuntimeView);
 
-    // The plug-ins the class-supply step asks; the program's own unless a caller sets others.
-    const plugins::TPlugInList* PlugIns = &plugins::ProgramPlugIns();
+    // The plug-ins the class-supply step asks (FormLists::PlugIns) are the program's own unless a
+    // caller sets others.
     // The first plug-in that lists CName (any letter case) and can supply it; null when none.
     const plugins::TDFMPlugin* GetPlugInForClass(const QString& CName) const;
 
@@ -133,6 +133,8 @@ public:
 
 private:
     void RenewSuppliedReferences(classlib::TComponent* form);
+    // Hands each of ImportedObjects to its plug-in, as a component of form under its own name.
+    void SupplyImportedObjects(classlib::TComponent* form);
     void SupplyClass(classlib::TComponent* container, classlib::TComponent* placeholder,
                      const QString& className, bool RuntimeView);
 

@@ -5,6 +5,7 @@
 
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
+#include "plugins/pluginlist.h"
 
 #include <QByteArray>
 #include <QString>
@@ -37,6 +38,7 @@ struct FormLists {
         ProjectFile.clear();
         ResolvedReferences.clear();
         OpenReferences.clear();
+        ImportedObjects.clear();
         PlaceholderParts.clear();
     }
 
@@ -94,6 +96,20 @@ struct FormLists {
     // ("MainForm.actX", references.h), and the missing list's lines of those it did not find.
     QStringList ResolvedReferences;
     QStringList OpenReferences;
+    // The plug-ins that supply classes the class library lacks (null: none). The engine object sets
+    // the program's own; the text steps ask them which referenced objects of other forms a plug-in
+    // creates.
+    const plugins::TPlugInList* PlugIns = nullptr;
+    // The objects of other forms the last load refers to whose class only a plug-in supplies (a
+    // virtual image list, an image collection), kept out of the text the reader reads: each is handed
+    // to its plug-in once the form exists (TDFMView::SetMissingClasses). Their lines as the text held
+    // them, the header "  Object MainForm_VirtualImageList1: TVirtualImageList" first.
+    struct ImportedObject {
+        QString name;
+        QString className;
+        QStringList lines;
+    };
+    std::vector<ImportedObject> ImportedObjects;
     // The classes of the "inherited" and "inline" objects the rewriting turned into placeholders,
     // whether inheritance is on or off: such a form is not shown whole.
     QStringList PlaceholderParts;

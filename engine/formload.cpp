@@ -31,17 +31,18 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
             Lists.slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));
         }
     }
-    if (ReportSkippedPlugIns && PlugIns) {
-        for (const QString& skipped : PlugIns->Skipped())
+    if (ReportSkippedPlugIns && Lists.PlugIns) {
+        for (const QString& skipped : Lists.PlugIns->Skipped())
             Lists.slMissing.Add(ErrorLine(skipped));
         ReportSkippedPlugIns = false;
     }
     for (int i = 0; i < Lists.slMissing.Count(); ++i)
-        (IsErrorLine(Lists.slMissing[i])            ? load.errors
-         : IsUnresolvedPartLine(Lists.slMissing[i]) ? load.unresolved
-         : IsOpenReferenceLine(Lists.slMissing[i])  ? load.openReferences
-                                                    : load.missing)
-            .append(Lists.slMissing[i]);
+        if (!IsProjectLine(Lists.slMissing[i])) // the project is load.project
+            (IsErrorLine(Lists.slMissing[i])            ? load.errors
+             : IsUnresolvedPartLine(Lists.slMissing[i]) ? load.unresolved
+             : IsOpenReferenceLine(Lists.slMissing[i])  ? load.openReferences
+                                                        : load.missing)
+                .append(Lists.slMissing[i]);
     load.project = Lists.ProjectTitle;
     load.projectFile = Lists.ProjectFile;
     load.inheritedPlaceholders = Lists.PlaceholderParts;

@@ -37,6 +37,8 @@ void QueueRelayout(TComponent* form) {
 } // namespace
 
 void TDFMView::SetMissingClasses(TComponent* form, bool RuntimeView) {
+    // Other forms' objects first: what the form's placeholders refer to may be among them.
+    SupplyImportedObjects(form);
     SetMissingClassObjects(form, RuntimeView);
     RenewSuppliedReferences(form);
     for (int i = 0; i < Lists.slFoundClasses.Count(); ++i)
@@ -61,7 +63,7 @@ void TDFMView::SetMissingClassObjects(TComponent* form, bool RuntimeView) {
 }
 
 const plugins::TDFMPlugin* TDFMView::GetPlugInForClass(const QString& CName) const {
-    return PlugIns ? PlugIns->ForClass(CName) : nullptr;
+    return Lists.PlugIns ? Lists.PlugIns->ForClass(CName) : nullptr;
 }
 
 } // namespace engine

@@ -24,7 +24,7 @@ namespace {
 class Clicks : public testsupport::FormFixture {
 protected:
     void SetUp() override {
-        view.PlugIns = &noPlugIns;
+        view.Lists.PlugIns = &noPlugIns;
         view.SetClickHandler([this](TObject* sender) { senders.push_back(sender); });
     }
 

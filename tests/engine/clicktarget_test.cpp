@@ -62,7 +62,7 @@ end
 class ClickTargets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { vcl::InstallVclLibrary(); }
-    void SetUp() override { view.PlugIns = &noPlugIns; }
+    void SetUp() override { view.Lists.PlugIns = &noPlugIns; }
     void TearDown() override { delete view.FormDyna; }
 
     // Loads text in the designtime look as the viewer does, placeholders renamed by the supply step.

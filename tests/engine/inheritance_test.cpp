@@ -1,6 +1,8 @@
 // Visual form inheritance: the merge of a descendant with its ancestors and frames, as a table of
 // small form texts; the search for their form files in real folders; where each line came from.
 
+#include "classlib/classes.h"
+#include "classlib/vcl/vclschema.h"
 #include "engine/ancestorfiles.h"
 #include "engine/dfmview.h"
 #include "engine/formmerge.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -254,6 +257,31 @@ TEST_F(InheritanceFiles, WithoutUnitsTheFrameIsFoundByItsRootClassAndTheAncestor
         Read(view, u"Child.dfm"_s),
         u"inherited FormChild: TFormChild\n  object OK: TButton\n    Left = 9\n  end\n  object Addr: TFrame\n"
         "    object Street: TEdit\n    end\n  end\nend\n"_s);
+}
+
+// The descendant changes an object of a frame the ancestor places (inherited here, inline there)
+// that the ancestor left as the frame has it: the ancestor's text does not name it, and it is still
+// the ancestor. Its frame's objects are the frame's, and the other form's references to them resolve.
+TEST_F(InheritanceFiles, WithoutUnitsAnAncestorIsFoundByItsObjectsThoughTheDescendantChangesItsFrame) {
+    Write(u"Tools.dfm"_s,
+          u"object ToolsFrame: TToolsFrame\n  object Bar: TToolBar\n  end\n"
+          "  object Actions: TActionList\n    object actDelete: TAction\n      Caption = 'Delete'\n"
+          "    end\n  end\nend\n"_s);
+    Write(u"Designer.dfm"_s,
+          u"object Designer: TDesigner\n  inline Toolbar: TToolsFrame\n  end\n"
+          "  object Menu: TPopupMenu\n    object miDelete: TMenuItem\n    end\n  end\nend\n"_s);
+    Write(u"Manager.dfm"_s, u"inherited Manager: TManager\n  inherited Toolbar: TToolsFrame\n"
+                            "    inherited Bar: TToolBar\n      Height = 30\n    end\n  end\n"
+                            "  inherited Menu: TPopupMenu\n    inherited miDelete: TMenuItem\n"
+                            "      Action = Toolbar.actDelete\n    end\n  end\nend\n"_s);
+    TDFMView view(VclDialect());
+    const QString merged = Read(view, u"Manager.dfm"_s);
+    EXPECT_TRUE(view.Lists.PlaceholderParts.isEmpty()) << merged.toStdString();
+    ASSERT_EQ(view.Lists.FormSources.size(), 3u) << merged.toStdString();
+    EXPECT_EQ(view.Lists.FormSources[1].file, Path(u"Designer.dfm"_s));
+    EXPECT_TRUE(merged.contains(u"      Height = 30\n"_s)) << merged.toStdString();
+    EXPECT_TRUE(merged.contains(u"      Action = actDelete\n"_s)) << merged.toStdString();
+    EXPECT_TRUE(view.Lists.OpenReferences.isEmpty()) << view.Lists.OpenReferences.join(u", "_s).toStdString();
 }
 
 TEST_F(InheritanceFiles, ANotFoundAncestorIsListedWithWhatWasSoughtAndUserFoldersAreSearched) {
@@ -651,37 +679,58 @@ TEST(InheritanceCorpus, FormsWithTheirAncestorsPresentMergeWhole) {
 namespace {
 
 // The references to other forms' objects over the corpus: how many forms name one, how many of
-// those read at least one (and every one) from the other form's file; printed, for the record.
-// Each resolved reference names a copy the text holds.
+// those read at least one (and every one) from the other form's file, without plug-ins and with
+// the bundled ones (which supply virtual image lists, image collections, data sets); printed, for
+// the record. Each resolved reference names a copy the text holds, or one a plug-in makes.
 TEST(InheritanceCorpus, ReferencesToOtherFormsAreReadFromTheirFiles) {
     LOUPE_SKIP_WITHOUT_CORPUS();
     static const QRegularExpression dotted(u"^\\s+[A-Za-z_][\\w.]* = [A-Za-z_]\\w*\\.[A-Za-z_]\\w*\\s*$"_s,
                                            QRegularExpression::MultilineOption);
-    int naming = 0, some = 0, all = 0;
-    for (const testsupport::CorpusFile& f : testsupport::CorpusFiles()) {
-        if (f.kind == u"fmx-view"_s || testsupport::IsDamaged(f))
-            continue;
-        classlib::TStringList text;
-        try {
-            ReadFormText(f.path, text);
-        } catch (const classlib::Exception&) {
-            continue;
+    vcl::AddVclSchema(classlib::Schema()); // an action list's actions of a library are read as plain actions
+    classlib::Schema().Resolve();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* library : {LOUPE_VCLSTANDARD_PLUGIN, LOUPE_VCLSTANDINS_PLUGIN})
+        ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(library),
+                                folder.filePath(QFileInfo(QString::fromLocal8Bit(library)).fileName())));
+    plugins::TPlugInList bundled;
+    bundled.Load(folder.path(), u"VCL"_s);
+    ASSERT_EQ(bundled.Records().size(), 2u);
+    const plugins::TPlugInList* const measured[] = {nullptr, &bundled};
+    for (const plugins::TPlugInList* plugIns : measured) {
+        int naming = 0, some = 0, all = 0;
+        for (const testsupport::CorpusFile& f : testsupport::CorpusFiles()) {
+            if (f.kind == u"fmx-view"_s || testsupport::IsDamaged(f))
+                continue;
+            classlib::TStringList text;
+            try {
+                ReadFormText(f.path, text);
+            } catch (const classlib::Exception&) {
+                continue;
+            }
+            if (!dotted.match(text.Text()).hasMatch())
+                continue;
+            ++naming;
+            const bool fmx = f.path.endsWith(u".fmx"_s, Qt::CaseInsensitive);
+            TDFMView view(fmx ? FmxDialect() : VclDialect());
+            view.Lists.Inherit = true;
+            view.Lists.PlugIns = fmx ? nullptr : plugIns;
+            ASSERT_NO_THROW(PrepareFormText(view.Lists, f.path, RewriteOptions{})) << f.name.toStdString();
+            for (const QString& reference : view.Lists.ResolvedReferences) {
+                const QString copy = reference.section(u'.', 0, 0) + u'_';
+                bool made = false;
+                for (const FormLists::ImportedObject& object : view.Lists.ImportedObjects)
+                    made = made || object.name.startsWith(copy);
+                EXPECT_TRUE(made || view.Lists.slOrgDFM.Text().contains(u"  Object "_s + copy))
+                    << f.name.toStdString() << ": " << reference.toStdString();
+            }
+            some += view.Lists.ResolvedReferences.isEmpty() ? 0 : 1;
+            all += !view.Lists.ResolvedReferences.isEmpty() && view.Lists.OpenReferences.isEmpty() ? 1 : 0;
         }
-        if (!dotted.match(text.Text()).hasMatch())
-            continue;
-        ++naming;
-        TDFMView view(f.path.endsWith(u".fmx"_s, Qt::CaseInsensitive) ? FmxDialect() : VclDialect());
-        view.Lists.Inherit = true;
-        ASSERT_NO_THROW(PrepareFormText(view.Lists, f.path, RewriteOptions{})) << f.name.toStdString();
-        for (const QString& reference : view.Lists.ResolvedReferences)
-            EXPECT_TRUE(
-                view.Lists.slOrgDFM.Text().contains(u"  Object "_s + reference.section(u'.', 0, 0) + u'_'))
-                << f.name.toStdString() << ": " << reference.toStdString();
-        some += view.Lists.ResolvedReferences.isEmpty() ? 0 : 1;
-        all += !view.Lists.ResolvedReferences.isEmpty() && view.Lists.OpenReferences.isEmpty() ? 1 : 0;
+        std::cout << naming << " forms name objects of other forms; " << some
+                  << " read at least one of them from the other form's file, " << all << " every one"
+                  << (plugIns ? " (with the bundled plug-ins)\n" : " (without plug-ins)\n");
     }
-    std::cout << naming << " forms name objects of other forms; " << some
-              << " read at least one of them from the other form's file, " << all << " every one\n";
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 
 using namespace engine;
 using classlib::TComponent;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_EQ(plugIns->Records().size(), 2u);
-        view.PlugIns = plugIns;
+        view.Lists.PlugIns = plugIns;
     }
     void Load(const QString& body, bool runtime = true) {
         delete view.FormDyna;
@@ -137,6 +138,94 @@ TEST_F(Bundled, VirtualImageListShowsItsCollectionsImageInAToolButtonInEitherOrd
         EXPECT_EQ(QColor(shot.pixel(centre)), QColor(Qt::red));
         // hidden at run time: the placeholders of the non-visual components do not cover the form
         EXPECT_FALSE(ShownAt("ImageCollection12"));
+    }
+}
+
+// A tool bar whose pictures are in other forms, as in Delphi where those exist when the form loads:
+// its virtual image list in a data module of the project, or in the main form with the collection
+// in the data module. The plug-ins make both from the other files, without those forms.
+TEST_F(Bundled, ToolBarShowsTheImagesOfAVirtualImageListInAnotherFormOrDataModule) {
+    const QString collection =
+        QStringLiteral("  object ImageCollection1: TImageCollection\n    Images = <\n      item\n"
+                       "        Name = 'Red'\n        SourceImages = <\n          item\n"
+                       "            Image.Data = {%1}\n          end>\n      end>\n    Left = 24\n"
+                       "    Top = 16\n  end\n")
+            .arg(RedPngHex());
+    const auto virtualList = [](const char* name, const char* collectionName) {
+        return QStringLiteral("  object %1: TVirtualImageList\n    Images = <\n      item\n"
+                              "        CollectionIndex = 0\n        CollectionName = 'Red'\n"
+                              "        Name = 'Red'\n      end>\n    ImageCollection = %2\n"
+                              "    Left = 96\n    Top = 16\n  end\n")
+            .arg(QLatin1String(name), QLatin1String(collectionName));
+    };
+    const auto toolForm = [](const char* images) {
+        return QStringLiteral("object ToolsForm: TToolsForm\n  Caption = 'Tools'\n  ClientHeight = 80\n"
+                              "  ClientWidth = 300\n  object ToolBar1: TToolBar\n    Left = 0\n    Top = 0\n"
+                              "    Width = 300\n    Height = 29\n    Images = %1\n"
+                              "    object ToolButton1: TToolButton\n      Left = 0\n      Top = 0\n"
+                              "      ImageIndex = 0\n    end\n  end\nend\n")
+            .arg(QLatin1String(images));
+    };
+    const QString dataModule =
+        QStringLiteral("object ImagesModule: TImagesModule\n  Height = 150\n  Width = 215\n");
+    const struct {
+        const char* name;
+        QString imagesModule; // ImagesModule.dfm
+        QString mainForm;     // MainForm.dfm
+        const char* images;   // the tool bar's Images
+        QStringList resolved;
+    } cases[] = {
+        {"list and collection in the data module",
+         dataModule + collection + virtualList("VirtualImageList1", "ImageCollection1") + u"end\n"_s,
+         QString(),
+         "ImagesModule.VirtualImageList1",
+         {u"ImagesModule.VirtualImageList1"_s}},
+        {"list in the main form, collection in the data module",
+         dataModule + collection + u"end\n"_s,
+         u"object MainForm: TMainForm\n  Caption = 'Main'\n"_s +
+             virtualList("VirtualImageListMain", "ImagesModule.ImageCollection1") + u"end\n"_s,
+         "MainForm.VirtualImageListMain",
+         {u"MainForm.VirtualImageListMain"_s, u"ImagesModule.ImageCollection1"_s}},
+    };
+    view.Lists.Inherit = true;
+    for (const auto& c : cases) {
+        testsupport::TempFiles project;
+        project.Write(u"Images.dfm"_s, c.imagesModule.toUtf8());
+        project.Write(u"Images.pas"_s, "unit Images;\ninterface\nend.\n");
+        if (!c.mainForm.isEmpty()) {
+            project.Write(u"forms/Main.dfm"_s, c.mainForm.toUtf8());
+            project.Write(u"forms/Main.pas"_s, "unit Main;\ninterface\nend.\n");
+        }
+        project.Write(u"forms/Tools.dfm"_s, toolForm(c.images).toUtf8());
+        project.Write(u"forms/Tools.pas"_s, "unit Tools;\ninterface\nend.\n");
+        project.Write(u"App.dpr"_s, "program App;\nuses\n  Main in 'forms\\Main.pas' {MainForm},\n"
+                                    "  Images in 'Images.pas' {ImagesModule: TDataModule},\n"
+                                    "  Tools in 'forms\\Tools.pas' {ToolsForm};\nbegin\nend.\n");
+        for (const bool runtime : {true, false}) {
+            delete view.FormDyna;
+            view.FormDyna = nullptr;
+            ASSERT_TRUE(view.GetDynaForm(project.Path(u"forms/Tools.dfm"_s), runtime)) << c.name << Missing();
+            FormWidget()->show();
+            view.SetMissingClasses(view.FormDyna, runtime);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(view.Lists.ResolvedReferences, c.resolved) << c.name;
+            EXPECT_TRUE(view.Lists.OpenReferences.isEmpty()) << c.name << Missing();
+            EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << c.name << Missing();
+            auto* button = qobject_cast<QToolButton*>(WidgetOf("ToolButton1"));
+            ASSERT_NE(button, nullptr);
+            const QImage shot = button->grab().toImage();
+            EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, shot.height() / 2)), QColor(Qt::red)) << c.name;
+            // The other forms' objects are no objects of this one: no tile, nothing in its text.
+            EXPECT_FALSE(view.Lists.slOrgDFM.Text().contains(u"TVirtualImageList"_s)) << c.name;
+            EXPECT_FALSE(view.Lists.slOrgDFM.Text().contains(u"TImageCollection"_s)) << c.name;
+            // A second walk over the same form makes them once.
+            view.SetMissingClasses(view.FormDyna, runtime);
+            EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << c.name << Missing();
+            int lists = 0;
+            for (int i = 0; i < view.FormDyna->ComponentCount(); ++i)
+                lists += view.FormDyna->Components(i)->ClassName() == u"TVirtualImageList"_s ? 1 : 0;
+            EXPECT_EQ(lists, 1) << c.name;
+        }
     }
 }
 

@@ -35,7 +35,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_EQ(plugIns->Records().size(), 1u);
-        view.PlugIns = plugIns;
+        view.Lists.PlugIns = plugIns;
         view.SetClickHandler([this](TObject* sender) { senders.push_back(sender); });
     }
 

@@ -41,7 +41,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_EQ(plugIns->Records().size(), 2u);
-        view.PlugIns = plugIns;
+        view.Lists.PlugIns = plugIns;
     }
     // Loads a 400 x 300 form holding body, shows it and runs the missing-class walk as the viewer does.
     void Load(const QString& body, bool runtime = true) {
@@ -437,4 +437,24 @@ TEST_F(FmxBundled, PrototypeSourceFillsAGridByItsColumns) {
     EXPECT_GT(dark(QRect(2, 26 + 21, 140, 19)), 10);
     EXPECT_EQ(dark(QRect(2, 26 + 2 * 21 + 2, 140, 60)), 0); // and no more
     EXPECT_EQ(dark(QRect(155, 26, 140, 40)), 0);            // in the one column
+}
+
+// A data set of a data module that the form's binding names is made by the plug-in that supplies its
+// class, as a component of the form; the data module is no window, and nothing of it shows.
+TEST_F(FmxBundled, ABindingTakesItsDataSetFromADataModuleMadeByThePlugIn) {
+    files.Write(u"DataMod.fmx"_s,
+                "object DM: TDM\n  Height = 150\n  Width = 215\n"
+                "  object FDMemTable1: TFDMemTable\n    Left = 40\n    Top = 16\n  end\nend\n");
+    view.Lists.Inherit = true;
+    Load(u"  object BindSourceDB1: TBindSourceDB\n    DataSet = DM.FDMemTable1\n    Left = 100\n"
+         "    Top = 100\n  end\n"_s);
+    EXPECT_EQ(view.Lists.ResolvedReferences, QStringList{u"DM.FDMemTable1"_s});
+    EXPECT_TRUE(view.Lists.OpenReferences.isEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+    const TComponent* table = Find("DM_FDMemTable1");
+    ASSERT_NE(table, nullptr) << Missing();
+    EXPECT_EQ(table->ClassName(), u"TFDMemTable"_s);
+    EXPECT_EQ(table->Owner(), view.FormDyna);
+    EXPECT_EQ(Find("DM"), nullptr);
+    EXPECT_GE(view.Lists.slFoundClasses.IndexOf(u"TFDMemTable"_s), 0);
 }

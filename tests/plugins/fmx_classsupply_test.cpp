@@ -37,7 +37,7 @@ protected:
 
     // Loads a 400 x 300 form holding body, shows it and runs the missing-class walk as the viewer does.
     void Load(const QString& body, bool withPlugIns = true, bool runtime = true) {
-        view.PlugIns = withPlugIns ? plugIns : nullptr;
+        view.Lists.PlugIns = withPlugIns ? plugIns : nullptr;
         const QString text =
             QStringLiteral("object Form1: TForm1\n  ClientHeight = 300\n  ClientWidth = 400\n") + body +
             QStringLiteral("end\n");

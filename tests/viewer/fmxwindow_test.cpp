@@ -9,6 +9,7 @@
 #include "viewer/fmx/fmxwindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -173,6 +174,15 @@ TEST_F(FmxWindowTest, MissingListDoubleClickOpensTheEntryAsAFormFile) {
     EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.fmx"_s);
     ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
     EXPECT_TRUE(Ui(w).dtButton->isChecked());
+
+    // The project the entries were sought in opens as a project: in the source view.
+    QFile::copy(scratch.Write(u"Main.dpr"_s, "program Main;\nuses Forms;\nbegin\nend.\n"),
+                Project(u"Main.dpr"_s));
+    const QString projectLine = u"Projekt: Main: "_s + QDir::toNativeSeparators(Project(u"Main.dpr"_s));
+    Ui(w).lbMissing->addItem(projectLine);
+    doubleClick(projectLine);
+    EXPECT_EQ(w->Session().ShownFile(), Project(u"Main.dpr"_s));
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
 }
 
 TEST_F(FmxWindowTest, FmxRtAndDtButtonsReloadTheFormInTheirLook) {

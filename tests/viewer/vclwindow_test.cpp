@@ -251,7 +251,7 @@ TEST_F(VclWindowTest, PlugInsThatSupplyNothingAreListedOnceAsErrors) {
     plugins::TPlugInList plugIns;
     plugIns.Load(folder.path(), u"VCL"_s);
     auto w = Open(Project(u"MainForm.dfm"_s),
-                  [&](TF_VCLWindowDisplay& window) { window.Session().DFMView.PlugIns = &plugIns; });
+                  [&](TF_VCLWindowDisplay& window) { window.Session().DFMView.Lists.PlugIns = &plugIns; });
     ASSERT_NE(w->Session().DFMView.FormDyna, nullptr); // the form loads all the same
     const auto listed = [&] {
         QStringList entries;

@@ -4,6 +4,7 @@
 #include "classlib/fmx/control.h"
 #include "classlib/fmx/menus.h"
 #include "engine/dialect.h"
+#include "engine/inheritance.h"
 #include "support/messages.h"
 #include "support/screenscale.h"
 #include "viewer/window/desktoptools.h"
@@ -205,6 +206,11 @@ void TF_FMXWindowDisplay::FormShown() {
 void TF_FMXWindowDisplay::lbMissingDblClick(QListWidgetItem* item) {
     if (!item)
         return;
+    // The project the list's entries were sought in opens as the command line opens a project.
+    if (engine::IsProjectLine(item->text())) {
+        OpenFile(engine::ProjectFileOfLine(item->text()));
+        return;
+    }
     const QString path = item->text();
     if (!QFileInfo(path).isFile()) {
         // No form file: the shown form has gone all the same, as the load begins by freeing it.
