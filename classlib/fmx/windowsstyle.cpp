@@ -1038,32 +1038,6 @@ void PaintSearchEditButton(QPainter& p, const StyledView& v, const StyleSet&) {
     p.drawLine(c + QPointF(r * 0.7 - 1, r * 0.7 - 1), c + QPointF(r * 0.7 + 3, r * 0.7 + 3));
 }
 
-// The name of a file without its folder, in a path of Windows or of this system.
-QString FileNameOf(const QString& path) {
-    return path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
-}
-
-// A media player control shows its video; without one, a dark surface with the play sign.
-void PaintMediaPlayerControl(QPainter& p, const StyledView& v, const StyleSet& set) {
-    FrameRect(p, v.rect, QColor(0x20, 0x20, 0x20), kGlyph);
-    const QPointF c = v.rect.center();
-    const qreal s = std::min<qreal>(10, std::min(v.rect.width(), v.rect.height()) / 4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xE0, 0xE0, 0xE0));
-    p.drawPolygon(QPolygonF{c + QPointF(-s / 2, -s), c + QPointF(s, 0), c + QPointF(-s / 2, s)});
-    // The file its media player would play, under the sign.
-    const QString player = Obj(v).IdentValue(S("MediaPlayer"));
-    const classlib::TComponent* owner = Obj(v).Owner();
-    const classlib::TComponent* media = owner && !player.isEmpty() ? owner->FindComponent(player) : nullptr;
-    if (!media || v.rect.height() < 4 * s)
-        return;
-    TextLook look = TextLookOf(Obj(v), set);
-    look.color = QColor(0xE0, 0xE0, 0xE0);
-    look.ellipsis = true;
-    DrawText(p, QRectF(v.rect.left() + 4, c.y() + s + 4, v.rect.width() - 8, v.rect.bottom() - c.y() - s - 6),
-             FileNameOf(media->StrValue(S("FileName"))), look, Qt::AlignHCenter | Qt::AlignTop);
-}
-
 // An advertisement banner before its ad has loaded.
 void PaintBannerAd(QPainter& p, const StyledView& v, const StyleSet& set) {
     FrameRect(p, v.rect, kBar, kLine);
@@ -1378,10 +1352,10 @@ void PaintStandIn(QPainter& p, const StyledView& v, const StyleSet& set, const Q
     DrawText(p, v.rect.adjusted(6, bandHeight + 4, -6, -4), middle, look, Qt::AlignCenter);
 }
 
-// A web browser: its URL in the address band over a blank page.
-void PaintWebBrowser(QPainter& p, const StyledView& v, const StyleSet& set) {
-    const QString url = Obj(v).StrValue(S("URL"));
-    PaintStandIn(p, v, set, kField, url.isEmpty() ? S("about:blank") : url, S("Webbrowser"));
+// A web browser: the platform's own view, without frame, white before a page has loaded (which it
+// only does at run time, from its URL).
+void PaintWebBrowser(QPainter& p, const StyledView& v, const StyleSet&) {
+    p.fillRect(v.rect, kField);
 }
 
 // A map view: what its stored values say of the map, on a map's pale ground with a pin.
@@ -1461,7 +1435,8 @@ const StyleRow kWindowsRows[] = {
     ROW("TCustomGrid", PaintGrid, {1, 25, 1, 1}),
     ROW("TImageViewer", PaintImageViewer, kBorder),
     ROW("TImageControl", PaintImageViewer, kBorder),
-    ROW("TMediaPlayerControl", PaintMediaPlayerControl, kNoRoom),
+    // the player's video surface: nothing before a video plays
+    ROW("TMediaPlayerControl", PaintNothing, kNoRoom),
     ROW("TWebBrowser", PaintWebBrowser, kNoRoom),
     ROW("TMapView", PaintMapView, kNoRoom),
     ROW("TBindNavigator", PaintBindNavigator, kNoRoom),
