@@ -463,13 +463,8 @@ QWidget* TFmxControl::CreateWidget() {
 }
 
 void TFmxControl::FillStyledView(StyledView& view) const {
-    view.text = StrValue(u"Text"_s);
     // A control linked to an action shows the action's text, as the designer does.
-    const QString action = IdentValue(u"Action"_s);
-    if (!action.isEmpty() && Owner())
-        if (const TComponent* linked = Owner()->FindComponent(action);
-            linked && linked->HasStoredValue(u"Text"_s))
-            view.text = linked->StrValue(u"Text"_s);
+    view.text = ActionText(*this).value_or(StrValue(u"Text"_s));
     // A memo shows its lines.
     if (view.text.isEmpty() && ClassInfo()->FindProp(u"Lines"_s))
         if (auto* lines =
@@ -620,6 +615,19 @@ void TFmxControl::UpdateWidget() {
             static_cast<TFmxControl*>(p)->AlignControls();
         }))
         parent->AlignControls();
+}
+
+std::optional<QString> ActionText(const TComponent& object) {
+    const QString name = object.IdentValue(u"Action"_s);
+    const TComponent* action =
+        name.isEmpty() || !object.Owner() ? nullptr : object.Owner()->FindComponent(name);
+    if (!action)
+        return std::nullopt;
+    if (const QString custom = action->StrValue(u"CustomText"_s); !custom.isEmpty())
+        return custom;
+    if (action->HasStoredValue(u"Text"_s))
+        return action->StrValue(u"Text"_s);
+    return std::nullopt;
 }
 
 bool IsOrStandsFor(const TFmxControl& control, const QString& className) {
