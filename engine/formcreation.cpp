@@ -324,6 +324,7 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     supplied_.clear();
     FormDyna = nullptr; // the caller frees the previous form
     RootClass.clear();
+    classlib::SetDesigning(!RuntimeView);
     const PreparedForm prepared = PrepareFormText(*this, Filename, RewriteOptions{RuntimeView, TextWidth});
     RootClass = prepared.result.rootClass;
     // Errors name the lines and objects of the file, not those of the rewritten text.

@@ -1,6 +1,7 @@
 // VCLStandard: real controls for the standard VCL classes the viewer's class table leaves out.
-// Visual classes become the class library's nearest class (data-aware controls show the name of
-// their field, as the form designer does); non-visual ones (data access, DataSnap, tethering,
+// Visual classes become the class library's nearest class (data-aware controls are empty at run
+// time, as without data, and show the name of their field in the designtime look, as the form
+// designer does); non-visual ones (data access, DataSnap, tethering,
 // LiveBindings, fields, dialogs; the table shared with FMXStandard) are created as components of the
 // form and answered invisible.
 #include "classlib/classes.h"
@@ -29,40 +30,43 @@ using namespace Qt::Literals::StringLiterals;
 struct VisualRow {
     const char* className;
     const char* standard; // "" when the class library has the class itself
-    const char* fieldShownIn;
+    // Of a data-aware control (else null): the property in which the designer shows the object's
+    // name ("-": none), and how it is written there.
+    const char* nameShownIn = nullptr;
+    const char* nameFormat = "%1";
 };
 
 constexpr VisualRow kVisual[] = {
-    {"TButtonedEdit", "TEdit", ""},
-    {"TLinkLabel", "TLabel", ""},
-    {"TStackPanel", "TPanel", ""},
-    {"TCardPanel", "TPanel", ""},
-    {"TCard", "TPanel", ""},
-    {"TControlList", "TPanel", ""},
-    {"TCategoryPanelGroup", "TPanel", ""},
-    {"TCategoryPanel", "TPanel", ""},
-    {"TNumberBox", "", ""},
-    {"TSpinButton", "", ""},
-    {"TEdgeBrowser", "TWebBrowser", ""},
-    {"TVirtualImage", "TImage", ""},
-    {"TTouchKeyboard", "TPanel", ""},
-    {"TShellListView", "TListView", ""},
-    {"TShellTreeView", "TTreeView", ""},
-    {"TShellComboBox", "TComboBox", ""},
+    {"TButtonedEdit", "TEdit"},
+    {"TLinkLabel", "TLabel"},
+    {"TStackPanel", "TPanel"},
+    {"TCardPanel", "TPanel"},
+    {"TCard", "TPanel"},
+    {"TControlList", "TPanel"},
+    {"TCategoryPanelGroup", "TPanel"},
+    {"TCategoryPanel", "TPanel"},
+    {"TNumberBox", ""},
+    {"TSpinButton", ""},
+    {"TEdgeBrowser", "TWebBrowser"},
+    {"TVirtualImage", "TImage"},
+    {"TTouchKeyboard", "TPanel"},
+    {"TShellListView", "TListView"},
+    {"TShellTreeView", "TTreeView"},
+    {"TShellComboBox", "TComboBox"},
     {"TDBEdit", "TEdit", "Text"},
     {"TDBMemo", "TMemo", "Lines.Strings"},
     {"TDBRichEdit", "TRichEdit", "Lines.Strings"},
     {"TDBComboBox", "TComboBox", "Text"},
     {"TDBLookupComboBox", "TComboBox", "Text"},
-    {"TDBListBox", "TListBox", "Items.Strings"},
-    {"TDBLookupListBox", "TListBox", "Items.Strings"},
-    {"TDBCheckBox", "TCheckBox", ""},
-    {"TDBRadioGroup", "TRadioGroup", ""},
+    {"TDBListBox", "TListBox", "-"},
+    {"TDBLookupListBox", "TListBox", "-"},
+    {"TDBCheckBox", "TCheckBox", "-"}, // its caption is its own
+    {"TDBRadioGroup", "TRadioGroup", "-"},
     {"TDBText", "TLabel", "Caption"},
-    {"TDBImage", "TPanel", "Caption"},
-    {"TDBCtrlGrid", "TPanel", ""},
-    {"TBindNavigator", "TDBNavigator", ""},
-    {"TScrollBar", "", ""},
+    {"TDBImage", "TPanel", "Caption", "(%1)"},
+    {"TDBCtrlGrid", "TPanel", "-"},
+    {"TBindNavigator", "TDBNavigator"},
+    {"TScrollBar", ""},
 };
 
 // Published properties every visual stand-in adds to its standard class: what a data-aware control
@@ -183,9 +187,13 @@ QByteArray WithoutLinkMarkup(const QByteArray& text) {
 bundled::StandInTable& Table() {
     static bundled::StandInTable table = [] {
         bundled::StandInTable t(bundled::VclFramework());
-        for (const VisualRow& r : kVisual)
-            t.Add({QLatin1String(r.className), QLatin1String(r.standard), Kind::Visual,
-                   QLatin1String(r.fieldShownIn)});
+        for (const VisualRow& r : kVisual) {
+            bundled::StandIn row{QLatin1String(r.className), QLatin1String(r.standard), Kind::Visual};
+            row.dataAware = r.nameShownIn != nullptr;
+            if (row.dataAware && QLatin1String(r.nameShownIn) != "-"_L1)
+                row.nameShownIn = QLatin1String(r.nameShownIn), row.nameFormat = QLatin1String(r.nameFormat);
+            t.Add(std::move(row));
+        }
         // A link label's caption marks its links as HTML does; a label shows their text.
         if (bundled::StandIn* link = t.Find(u"TLinkLabel"_s))
             link->completed = WithoutLinkMarkup;

@@ -83,30 +83,49 @@ QString RedPngHex() {
 
 } // namespace
 
-TEST_F(Bundled, StandardClassesAreDrawnAndDataAwareOnesShowTheirField) {
+// Without data a data-aware control is empty at run time; the designer shows its name in it (a
+// picture's in brackets), not its field's, and a check box keeps its caption.
+TEST_F(Bundled, StandardClassesAreDrawnAndDataAwareOnesEmptyWithoutData) {
     const struct {
         const char* object;
-        const char* name;
-        const char* shown;
+        const char* extra; // stored lines beyond the bounds and the binding
+        bool runtime;
+        const char* shown; // in the edit, memo or combo box, else in its Caption
     } cases[] = {
-        {"TButtonedEdit", "Edit1", "Hello"},
-        {"TDBEdit", "Edit1", "CustName"},
-        {"TDBLookupComboBox", "Edit1", "CustName"},
+        {"TButtonedEdit", "    Text = 'Hello'\n", true, "Hello"},
+        {"TDBEdit", "", true, ""},
+        {"TDBEdit", "", false, "Edit1"},
+        {"TDBLookupComboBox", "", true, ""},
+        {"TDBLookupComboBox", "", false, "Edit1"},
+        {"TDBComboBox", "", false, "Edit1"},
+        {"TDBMemo", "", true, ""},
+        {"TDBMemo", "", false, "Edit1"},
+        {"TDBText", "", true, ""},
+        {"TDBText", "", false, "Edit1"},
+        {"TDBImage", "", false, "(Edit1)"},
+        {"TDBCheckBox", "    Caption = 'Paid'\n", true, "Paid"},
+        {"TDBCheckBox", "    Caption = 'Paid'\n", false, "Paid"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + (c.runtime ? " at run time" : " at design time"));
         Load(
             QStringLiteral("  object Edit1: %1\n    Left = 8\n    Top = 8\n    Width = 150\n    Height = 23\n"
-                           "    Text = 'Hello'\n    DataField = 'CustName'\n  end\n")
-                .arg(QLatin1String(c.object)));
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << c.object << Missing();
+                           "%2    DataField = 'CustName'\n    DataSource = DataSource1\n  end\n"
+                           "  object DataSource1: TDataSource\n    Left = 200\n    Top = 200\n  end\n")
+                .arg(QLatin1String(c.object), QLatin1String(c.extra)),
+            c.runtime);
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
         auto* control = dynamic_cast<vcl::TControl*>(Supplied(Find("Edit12")));
-        ASSERT_NE(control, nullptr) << c.object;
+        ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->ClassName(), QLatin1String(c.object));
         const QWidget* w = control->Widget();
         const auto* edit =
             w->findChild<QLineEdit*>() ? w->findChild<QLineEdit*>() : qobject_cast<const QLineEdit*>(w);
-        ASSERT_NE(edit, nullptr) << c.object;
-        EXPECT_EQ(edit->text(), QLatin1String(c.shown)) << c.object;
+        const auto* memo = qobject_cast<const QTextEdit*>(w);
+        const QString shown = edit   ? edit->text()
+                              : memo ? memo->toPlainText()
+                                     : control->StrValue(QStringLiteral("Caption"));
+        EXPECT_EQ(shown, QLatin1String(c.shown));
     }
 }
 
