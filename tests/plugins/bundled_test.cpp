@@ -426,6 +426,36 @@ TEST_F(Bundled, SkiaLabelShowsItsWordsAndSvgItsPicture) {
     EXPECT_EQ(Supplied(Find("Title2"))->StrValue(QStringLiteral("Caption")), QStringLiteral("Deep"));
 }
 
+// An animated image shows the first frame of what it holds: a Lottie animation (a red square in
+// the middle of its 100 x 100 composition) or an image file, under the property's older name too.
+TEST_F(Bundled, SkiaAnimatedImageShowsItsFirstFrame) {
+    const QByteArray lottie =
+        R"({"v":"5.7.3","fr":30,"ip":0,"op":60,"w":100,"h":100,"layers":[{"ty":4,"ip":0,"op":60,)"
+        R"("ks":{"p":{"a":0,"k":[50,50]}},"shapes":[{"ty":"rc","p":{"a":0,"k":[0,0]},"s":{"a":0,"k":[40,40]}},)"
+        R"({"ty":"fl","c":{"a":0,"k":[1,0,0,1]},"o":{"a":0,"k":100}}]}]})";
+    const struct {
+        const char* property;
+        QString hex;
+        bool corner; // whether the corner shows the red too
+    } cases[] = {
+        {"Source.Data", QString::fromLatin1(lottie.toHex().toUpper()), false},
+        {"Data", RedPngHex(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        Load(QStringLiteral("  object Anim1: TSkAnimatedImage\n    Left = 8\n    Top = 8\n    Width = 80\n"
+                            "    Height = 80\n    %1 = {\n      %2}\n  end\n")
+                 .arg(QLatin1String(c.property), c.hex));
+        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        TComponent* image = Supplied(Find("Anim12"));
+        ASSERT_NE(image, nullptr);
+        const QImage shot = WidgetOf(image)->grab().toImage();
+        ASSERT_EQ(shot.size(), QSize(80, 80));
+        EXPECT_EQ(QColor(shot.pixel(40, 40)), QColor(Qt::red));
+        EXPECT_EQ(QColor(shot.pixel(5, 5)) == QColor(Qt::red), c.corner);
+    }
+}
+
 TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {
     Load(QStringLiteral(
         "  object Group1: TNewGroupBox\n    Left = 10\n    Top = 10\n    Width = 250\n    Height = 150\n"
