@@ -67,6 +67,7 @@ constexpr VisualRow kVisual[] = {
     {"TDBCtrlGrid", "TPanel", "-"},
     {"TBindNavigator", "TDBNavigator"},
     {"TScrollBar", ""},
+    {"TActionToolBar", "TToolBar"},
 };
 
 // Published properties every visual stand-in adds to its standard class: what a data-aware control

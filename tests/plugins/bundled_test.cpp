@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -454,6 +455,29 @@ TEST_F(Bundled, SkiaAnimatedImageShowsItsFirstFrame) {
         EXPECT_EQ(QColor(shot.pixel(40, 40)), QColor(Qt::red));
         EXPECT_EQ(QColor(shot.pixel(5, 5)) == QColor(Qt::red), c.corner);
     }
+}
+
+// A standard action of the class library that the known classes leave out, and a tool bar of the
+// action bars: the action is an action of the form, so the button linked to it shows its caption.
+TEST_F(Bundled, StandardActionsAndActionToolBarAreReal) {
+    Load(QStringLiteral(
+        "  object ActionList1: TActionList\n    Left = 300\n    Top = 200\n"
+        "    object actCascade: TWindowCascade\n      Category = 'Window'\n      Caption = '&Cascade'\n    "
+        "end\n"
+        "  end\n"
+        "  object Button1: TButton\n    Left = 8\n    Top = 40\n    Width = 100\n    Height = 25\n"
+        "    Action = actCascade\n  end\n"
+        "  object Bar1: TActionToolBar\n    Left = 0\n    Top = 0\n    Width = 400\n    Height = 26\n  "
+        "end\n"));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    ASSERT_NE(Find("actCascade"), nullptr);
+    EXPECT_EQ(Find("actCascade")->ClassName(), QStringLiteral("TWindowCascade"));
+    const auto* button = qobject_cast<QPushButton*>(WidgetOf("Button1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("&Cascade"));
+    auto* bar = dynamic_cast<vcl::TControl*>(Supplied(Find("Bar12")));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->ClassInfo()->InheritsFrom(QStringLiteral("TToolBar")));
 }
 
 TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {
