@@ -344,6 +344,7 @@ struct Applier {
             {u"pagecaption"_s, &Applier::PageCaption},
             {u"join"_s, &Applier::Join},
             {u"copy"_s, &Applier::Copy},
+            {u"pixelsize"_s, &Applier::PixelSize},
             {u"color"_s, &Applier::Color},
             {u"svg"_s, &Applier::Svg},
             {u"animated"_s, &Applier::Animated},
@@ -506,6 +507,16 @@ struct Applier {
     void Copy(Object& o, const Looks::Rule& r) const {
         if (const QString v = o.Value(r.key); !v.isEmpty() && !o.Find(r.value))
             o.Set(r.value, WholeNumber(v));
+    }
+    // pixelsize KEY DEFAULT: a font size in pixels (Skia's; DEFAULT when the object gives none) as
+    // the VCL font's Height, whose negative value is the size of the letters in pixels.
+    void PixelSize(Object& o, const Looks::Rule& r) const {
+        if (o.Find(u"Font.Height"_s) || o.Find(u"Font.Size"_s))
+            return;
+        const QString v = o.Value(r.key);
+        const double pixels = (v.isEmpty() ? r.value : v).toDouble();
+        if (pixels >= 1 && pixels <= 1000)
+            o.Set(u"Font.Height"_s, QString::number(-qRound(pixels)));
     }
     // color KEY TARGET: an alpha colour as a VCL colour.
     void Color(Object& o, const Looks::Rule& r) const {

@@ -405,6 +405,10 @@ TEST_F(Bundled, SkiaLabelShowsItsWordsAndSvgItsPicture) {
     TComponent* label = Supplied(Find("Label12"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->StrValue(QStringLiteral("Caption")), QStringLiteral("Hello Skia"));
+    // Skia's font sizes are pixels: the letters 14 pixels high, as the VCL font's Height says it
+    const classlib::TPersistent* font = label->SubObjectForReading(QStringLiteral("Font"));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->IntValue(QStringLiteral("Height")), -14);
     const QImage text = WidgetOf(label)->grab().toImage();
     int blue = 0;
     for (int y = 0; y < text.height(); ++y)
@@ -425,6 +429,10 @@ TEST_F(Bundled, SkiaLabelShowsItsWordsAndSvgItsPicture) {
         "          end>\n      end\n    end\n  end\n"));
     ASSERT_NE(Supplied(Find("Title2")), nullptr);
     EXPECT_EQ(Supplied(Find("Title2"))->StrValue(QStringLiteral("Caption")), QStringLiteral("Deep"));
+    const classlib::TPersistent* deepFont =
+        Supplied(Find("Title2"))->SubObjectForReading(QStringLiteral("Font"));
+    ASSERT_NE(deepFont, nullptr);
+    EXPECT_EQ(deepFont->IntValue(QStringLiteral("Height")), -14); // Skia's default size
 }
 
 // An animated image shows the first frame of what it holds: a Lottie animation (a red square in
