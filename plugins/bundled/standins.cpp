@@ -167,6 +167,18 @@ TComponent* VclVisual(const QString& className, const QByteArray& text, TCompone
     // fill it shows what lies behind, not the placeholder's frame.
     placeholder->SetValue(u"BevelOuter"_s, TValue::Id(u"bvNone"_s));
     placeholder->SetValue(u"ParentColor"_s, TValue::Bool(true));
+    // The placeholder stands where the object stood, so the object's margins go onto it (it keeps
+    // only its bounds and alignment); inside it the control keeps none, or they would count twice.
+    if (component->ClassInfo()->FindProp(u"AlignWithMargins"_s) &&
+        component->BoolValue(u"AlignWithMargins"_s)) {
+        placeholder->SetValue(u"AlignWithMargins"_s, TValue::Bool(true));
+        classlib::TPersistent* from = component->SubObject(u"Margins"_s);
+        classlib::TPersistent* to = placeholder->SubObject(u"Margins"_s);
+        for (const char* side : {"Left", "Top", "Right", "Bottom"})
+            if (from && to)
+                to->SetValue(QLatin1String(side), TValue::Int(from->IntValue(QLatin1String(side), 3)));
+        component->SetValue(u"AlignWithMargins"_s, TValue::Bool(false));
+    }
     component->SetParentComponent(placeholder);
     if (component->Tag() == 0)
         component->SetTag(reinterpret_cast<qintptr>(component));

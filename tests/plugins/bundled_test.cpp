@@ -488,6 +488,26 @@ TEST_F(Bundled, StandardActionsAndActionToolBarAreReal) {
     EXPECT_TRUE(bar->ClassInfo()->InheritsFrom(QStringLiteral("TToolBar")));
 }
 
+// A stand-in aligned with margins keeps them once: its place has them, the control inside none.
+TEST_F(Bundled, StandInAlignedWithMarginsKeepsThemOnce) {
+    Load(QStringLiteral(
+        "  object Panel1: TPanel\n    Left = 0\n    Top = 0\n    Width = 200\n    Height = 60\n"
+        "    BevelOuter = bvNone\n"
+        "    object Title: TSkLabel\n      AlignWithMargins = True\n      Left = 0\n      Top = 6\n"
+        "      Width = 184\n      Height = 19\n      Margins.Left = 0\n      Margins.Top = 6\n"
+        "      Margins.Right = 16\n      Margins.Bottom = 0\n      Align = alTop\n"
+        "      Words = <\n        item\n          Caption = 'gypq'\n        end>\n    end\n  end\n"));
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const QWidget* place = WidgetOf("Title2");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->geometry(), QRect(0, 6, 184, 19));
+    const QWidget* label = WidgetOf(Supplied(Find("Title2")));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->pos(), QPoint(0, 0));
+    EXPECT_EQ(label->width(), 184);
+    EXPECT_LE(label->height(), 19); // as high as its text
+}
+
 TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {
     Load(QStringLiteral(
         "  object Group1: TNewGroupBox\n    Left = 10\n    Top = 10\n    Width = 250\n    Height = 150\n"
