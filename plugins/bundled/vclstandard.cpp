@@ -185,6 +185,16 @@ QByteArray WithoutLinkMarkup(const QByteArray& text) {
     return classlib::EncodeAnsi(lines.join(u"\r\n"_s));
 }
 
+// The block with a data-aware picture's look before its own properties (which win): a white field
+// in a single border, as an image without data shows.
+QByteArray AsPictureField(const QByteArray& text) {
+    QByteArrayList lines = text.split('\n');
+    if (!lines.isEmpty())
+        lines.insert(1, "  BevelOuter = bvNone\r\n  BorderStyle = bsSingle\r\n  Color = clWindow\r\n"
+                        "  ParentBackground = False\r");
+    return lines.join('\n');
+}
+
 bundled::StandInTable& Table() {
     static bundled::StandInTable table = [] {
         bundled::StandInTable t(bundled::VclFramework());
@@ -198,6 +208,8 @@ bundled::StandInTable& Table() {
         // A link label's caption marks its links as HTML does; a label shows their text.
         if (bundled::StandIn* link = t.Find(u"TLinkLabel"_s))
             link->completed = WithoutLinkMarkup;
+        if (bundled::StandIn* picture = t.Find(u"TDBImage"_s))
+            picture->completed = AsPictureField;
         t.AddNonVisual(bundled::VCLStandardNonVisual());
         return t;
     }();

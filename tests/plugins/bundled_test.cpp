@@ -128,6 +128,13 @@ TEST_F(Bundled, StandardClassesAreDrawnAndDataAwareOnesEmptyWithoutData) {
                                      : control->StrValue(QStringLiteral("Caption"));
         EXPECT_EQ(shown, QLatin1String(c.shown));
     }
+    // a picture without data: a white field in a border
+    Load(QStringLiteral(
+        "  object Image1: TDBImage\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 80\n"
+        "    DataField = 'Photo'\n  end\n"));
+    const QImage field = WidgetOf(Supplied(Find("Image12")))->grab().toImage();
+    EXPECT_EQ(QColor(field.pixel(50, 40)), QColor(Qt::white));
+    EXPECT_NE(QColor(field.pixel(0, 40)), QColor(Qt::white));
 }
 
 TEST_F(Bundled, VirtualImageListShowsItsCollectionsImageInAToolButtonInEitherOrder) {
