@@ -2,6 +2,7 @@
 
 #include "classlib/classes.h"
 #include "classlib/errors.h"
+#include "classlib/fmx/actions.h"
 #include "classlib/fmx/effects.h"
 #include "classlib/fmx/fmxvalues.h"
 #include "classlib/fmx/livebindings.h"
@@ -615,19 +616,6 @@ void TFmxControl::UpdateWidget() {
             static_cast<TFmxControl*>(p)->AlignControls();
         }))
         parent->AlignControls();
-}
-
-std::optional<QString> ActionText(const TComponent& object) {
-    const QString name = object.IdentValue(u"Action"_s);
-    const TComponent* action =
-        name.isEmpty() || !object.Owner() ? nullptr : object.Owner()->FindComponent(name);
-    if (!action)
-        return std::nullopt;
-    if (const QString custom = action->StrValue(u"CustomText"_s); !custom.isEmpty())
-        return custom;
-    if (action->HasStoredValue(u"Text"_s))
-        return action->StrValue(u"Text"_s);
-    return std::nullopt;
 }
 
 bool IsOrStandsFor(const TFmxControl& control, const QString& className) {

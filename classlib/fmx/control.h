@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QRectF>
 #include <QTransform>
-#include <optional>
 
 namespace fmx {
 
@@ -161,11 +160,6 @@ private:
 // Whether the control is of class className or a descendant, or is the placeholder of one (a list
 // box's group header a plug-in draws still takes its row among the items).
 bool IsOrStandsFor(const TFmxControl& control, const QString& className);
-
-// The text the action that object links to (its Action) gives it: a standard action's CustomText,
-// which replaces the text the action makes itself, else the action's Text; none without a linked
-// action of the form or when the action stores neither.
-std::optional<QString> ActionText(const TComponent& object);
 
 // A form or frame root: Fill (else the style's form fill), ClientWidth and ClientHeight. On top of
 // a created form its widget has no parent and stays hidden until the viewer shows it.

@@ -1,6 +1,6 @@
 #include "classlib/fmx/menus.h"
 
-#include "classlib/fmx/control.h"
+#include "classlib/fmx/actions.h"
 
 #include <QMenu>
 #include <QMenuBar>
