@@ -136,17 +136,21 @@ TEST(LottieFirstFrame, DrawsTheShapeLayersAtTheInPoint) {
     }
 }
 
+// PNG and, with Qt's image format plug-ins, WebP: the picture fitted, as wide as the box.
 TEST(LottieFirstFrame, AnImageFilesFirstImageFitted) {
     QImage source(20, 10, QImage::Format_RGB32);
     source.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    source.save(&buffer, "PNG");
-    const QImage image = FirstFrame(png, QSize(100, 100));
-    ASSERT_EQ(image.size(), QSize(100, 100));
-    EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::blue));
-    EXPECT_EQ(image.pixelColor(50, 10).alpha(), 0); // fitted: as wide as the box, half as high
+    for (const char* format : {"PNG", "WEBP"}) {
+        SCOPED_TRACE(format);
+        QByteArray file;
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(source.save(&buffer, format, 100)) << "Qt's image format plug-ins are not installed";
+        const QImage image = FirstFrame(file, QSize(100, 100));
+        ASSERT_EQ(image.size(), QSize(100, 100));
+        EXPECT_TRUE(Near(image.pixelColor(50, 50), QColor(Qt::blue)));
+        EXPECT_EQ(image.pixelColor(50, 10).alpha(), 0); // half as high as wide
+    }
     EXPECT_TRUE(FirstFrame("GIF89a", QSize(100, 100)).isNull());
 }
 
