@@ -210,11 +210,46 @@ private:
         }
     }
 
+    // A trim: the part of each outline kept, from start to end (0..1), shifted by offset.
+    struct Trim {
+        double start, end, offset;
+    };
+    using Trims = std::vector<Trim>;
+
+    // The trims of a list's items, by their place in it (at most 16: more is damage); looking
+    // costs the list's length of the budget.
+    using PlacedTrims = std::vector<std::pair<qsizetype, Trim>>;
+    PlacedTrims TrimsOf(const QJsonArray& items, double t) {
+        PlacedTrims trims;
+        if (!Take(int(std::min<qsizetype>(items.size(), kMaxElements))))
+            return trims;
+        for (qsizetype i = 0; i < items.size() && trims.size() < 16; ++i)
+            if (const QJsonObject item = items[i].toObject();
+                item[u"ty"_s].toString() == "tm"_L1 && !item[u"hd"_s].toBool())
+                trims.push_back({i,
+                                 {Scalar(item[u"s"_s], t, 0) / 100, Scalar(item[u"e"_s], t, 100) / 100,
+                                  Scalar(item[u"o"_s], t, 0) / 360}});
+        return trims;
+    }
+
+    // The trims of the list after index, then those outer gives: a trim shortens every outline
+    // before it, those inside the groups before it too.
+    static Trims After(const PlacedTrims& placed, qsizetype index, const Trims& outer) {
+        Trims trims;
+        for (const auto& [at, trim] : placed)
+            if (at > index)
+                trims.push_back(trim);
+        trims.insert(trims.end(), outer.begin(),
+                     outer.begin() + qsizetype(std::min<size_t>(outer.size(), 32)));
+        return trims;
+    }
+
     // The items of a layer or group, the first on top: each fill or stroke paints the shapes
     // before it (those of the groups before it too), each group its own.
-    void Shapes(const QJsonArray& items, double t, int depth) {
+    void Shapes(const QJsonArray& items, double t, int depth, const Trims& outer = {}) {
         if (depth > kMaxDepth)
             return;
+        const PlacedTrims trims = TrimsOf(items, t);
         for (qsizetype i = items.size() - 1; i >= 0 && Take(); --i) {
             const QJsonObject item = items[i].toObject();
             if (item[u"hd"_s].toBool())
@@ -227,10 +262,10 @@ private:
                 p_.save();
                 p_.setTransform(m, true);
                 p_.setOpacity(p_.opacity() * opacity);
-                Shapes(inner, t, depth + 1);
+                Shapes(inner, t, depth + 1, After(trims, i, outer));
                 p_.restore();
             } else if (type == "fl"_L1 || type == "st"_L1 || type == "gf"_L1 || type == "gs"_L1) {
-                Paint(item, Geometry(items, i, t, depth), t);
+                Paint(item, Geometry(items, i, t, depth, outer), t);
             }
         }
     }
@@ -242,11 +277,13 @@ private:
         return {};
     }
 
-    // The outline of the items before upto, in the list's coordinates, trimmed where a trim item says.
-    QPainterPath Geometry(const QJsonArray& items, qsizetype upto, double t, int depth) {
+    // The outlines of the items before upto, in the list's coordinates, each shortened by the trims
+    // after it.
+    QPainterPath Geometry(const QJsonArray& items, qsizetype upto, double t, int depth, const Trims& outer) {
         QPainterPath path;
         if (depth > kMaxDepth)
             return path;
+        const PlacedTrims trims = TrimsOf(items, t);
         for (qsizetype i = 0; i < upto && Take(); ++i) {
             const QJsonObject item = items[i].toObject();
             if (item[u"hd"_s].toBool())
@@ -254,13 +291,13 @@ private:
             const QString type = item[u"ty"_s].toString();
             if (type == "gr"_L1) {
                 const QJsonArray inner = item[u"it"_s].toArray();
-                path.addPath(
-                    GroupTransform(inner, t, nullptr).map(Geometry(inner, inner.size(), t, depth + 1)));
-            } else if (type == "tm"_L1) {
-                path = Trimmed(path, Scalar(item[u"s"_s], t, 0) / 100, Scalar(item[u"e"_s], t, 100) / 100,
-                               Scalar(item[u"o"_s], t, 0) / 360);
-            } else {
-                path.addPath(Outline(item, t));
+                path.addPath(GroupTransform(inner, t, nullptr)
+                                 .map(Geometry(inner, inner.size(), t, depth + 1, After(trims, i, outer))));
+            } else if (type != "tm"_L1) {
+                QPainterPath outline = Outline(item, t);
+                for (const Trim& trim : After(trims, i, outer))
+                    outline = Trimmed(outline, trim.start, trim.end, trim.offset);
+                path.addPath(outline);
             }
         }
         return path;

@@ -47,6 +47,9 @@ QByteArray Lottie(const QByteArray& layers, const QByteArray& size = R"("w":100,
 }
 
 const QByteArray kRed = "[1,0,0,1]", kGreen = "[0,1,0,1]", kBlue = "[0,0,1,1]";
+// A path from (10, 50) to (90, 50).
+const QByteArray kLine = R"({"ty":"sh","ks":)" +
+                         K(R"({"c":false,"v":[[10,50],[90,50]],"i":[[0,0],[0,0]],"o":[[0,0],[0,0]]})") + "}";
 const QByteArray kRedSquare = Layer(Group(Rect("[0,0]", "[40,40]") + "," + Fill(kRed)), Transform("[50,50]"));
 
 struct Probe {
@@ -105,6 +108,16 @@ TEST(LottieFirstFrame, DrawsTheShapeLayersAtTheInPoint) {
                       R"(},{"ty":"st","c":)" + K(kBlue) + R"(,"o":)" + K("100") + R"(,"w":)" + K("10") +
                       "}")),
          {{30, 50, blue}, {70, 50, none}}},
+        {"a trim after the stroke shortens its path too",
+         Lottie(Layer(kLine + R"(,{"ty":"st","c":)" + K(kBlue) + R"(,"o":)" + K("100") + R"(,"w":)" +
+                      K("10") + R"(},{"ty":"tm","s":)" + K("0") + R"(,"e":)" + K("50") + R"(,"o":)" + K("0") +
+                      "}")),
+         {{30, 50, blue}, {70, 50, none}}},
+        {"a trim of the layer shortens the paths its groups stroke",
+         Lottie(Layer(Group(kLine + R"(,{"ty":"st","c":)" + K(kBlue) + R"(,"o":)" + K("100") + R"(,"w":)" +
+                            K("10") + "}") +
+                      R"(,{"ty":"tm","s":)" + K("0") + R"(,"e":)" + K("0") + R"(,"o":)" + K("0") + "}")),
+         {{30, 50, none}, {70, 50, none}}},
         {"a parent's move",
          Lottie(R"({"ty":3,"ind":2,"ip":0,"op":60,"ks":{)" + Transform("[20,0]") + "}}," +
                 Layer(Group(Rect("[0,0]", "[10,10]") + "," + Fill(kRed)), Transform("[30,50]"),
