@@ -154,21 +154,54 @@ public:
             if (t < layer[u"ip"_s].toDouble(-1e300) || t >= layer[u"op"_s].toDouble(1e300))
                 continue;
             double opacity = 1;
-            QTransform m = Transform(layer[u"ks"_s].toObject(), t, &opacity);
-            QJsonObject up = layer;
-            for (int step = 0; step < kMaxDepth && up.contains(u"parent"_s); ++step) {
-                const auto parent = byIndex.constFind(up[u"parent"_s].toInt());
-                if (parent == byIndex.constEnd())
-                    break;
-                up = *parent;
-                m *= Transform(up[u"ks"_s].toObject(), t);
-            }
+            const QTransform m = World(layer, byIndex, t, &opacity);
             p_.save();
+            // a layer under a track matte shows where the matte's shapes are (or are not, inverted)
+            if (const int matte = layer[u"tt"_s].toInt(); matte > 0 && i > 0) {
+                const QJsonObject source = layers[i - 1].toObject();
+                QPainterPath area = World(source, byIndex, t)
+                                        .map(Geometry(source[u"shapes"_s].toArray(),
+                                                      source[u"shapes"_s].toArray().size(), t, depth, {}));
+                if (matte == 2 || matte == 4) {
+                    QPainterPath all;
+                    all.addRect(
+                        QRectF(-kMaxCoordinate, -kMaxCoordinate, 2 * kMaxCoordinate, 2 * kMaxCoordinate));
+                    area = all.subtracted(area);
+                }
+                p_.setClipPath(area, Qt::IntersectClip);
+            }
             p_.setTransform(m, true);
             p_.setOpacity(p_.opacity() * opacity);
+            // its masks that add: it shows inside them
+            QPainterPath masked;
+            for (const QJsonValue& mask : layer[u"masksProperties"_s].toArray())
+                if (mask[u"mode"_s].toString(u"a"_s) == "a"_L1 && !mask[u"inv"_s].toBool() && Take()) {
+                    QJsonValue shape = At(mask[u"pt"_s], t);
+                    if (shape.isArray())
+                        shape = shape.toArray().first();
+                    AddBezier(masked, shape.toObject());
+                }
+            if (!masked.isEmpty())
+                p_.setClipPath(masked, Qt::IntersectClip);
             Layer(layer, t, depth);
             p_.restore();
         }
+    }
+
+    // Where a layer draws: its transform, then its parents' (opacity: its own, which parents do not
+    // pass on).
+    static QTransform World(const QJsonObject& layer, const QHash<int, QJsonObject>& byIndex, double t,
+                            double* opacity = nullptr) {
+        QTransform m = Transform(layer[u"ks"_s].toObject(), t, opacity);
+        QJsonObject up = layer;
+        for (int step = 0; step < kMaxDepth && up.contains(u"parent"_s); ++step) {
+            const auto parent = byIndex.constFind(up[u"parent"_s].toInt());
+            if (parent == byIndex.constEnd())
+                break;
+            up = *parent;
+            m *= Transform(up[u"ks"_s].toObject(), t);
+        }
+        return m;
     }
 
 private:

@@ -118,6 +118,24 @@ TEST(LottieFirstFrame, DrawsTheShapeLayersAtTheInPoint) {
                             K("10") + "}") +
                       R"(,{"ty":"tm","s":)" + K("0") + R"(,"e":)" + K("0") + R"(,"o":)" + K("0") + "}")),
          {{30, 50, none}, {70, 50, none}}},
+        {"a mask that adds: the layer inside it",
+         Lottie(QByteArray(kRedSquare)
+                    .replace(R"("ip":0)",
+                             R"("ip":0,"masksProperties":[{"mode":"a","pt":)" +
+                                 K(R"({"c":true,"v":[[-20,-20],[0,-20],[0,20],[-20,20]],)"
+                                   R"("i":[[0,0],[0,0],[0,0],[0,0]],"o":[[0,0],[0,0],[0,0],[0,0]]})") +
+                                 "}]")),
+         {{40, 50, red}, {60, 50, none}}},
+        {"a track matte: the layer where the matte's shapes are",
+         Lottie(
+             Layer(Group(Rect("[0,0]", "[10,10]") + "," + Fill(kGreen)), Transform("[50,50]"), R"(,"td":1)") +
+             "," + QByteArray(kRedSquare).replace(R"("ip":0)", R"("ip":0,"tt":1)")),
+         {{50, 50, red}, {35, 50, none}}},
+        {"an inverted track matte: where they are not",
+         Lottie(
+             Layer(Group(Rect("[0,0]", "[10,10]") + "," + Fill(kGreen)), Transform("[50,50]"), R"(,"td":1)") +
+             "," + QByteArray(kRedSquare).replace(R"("ip":0)", R"("ip":0,"tt":2)")),
+         {{50, 50, none}, {35, 50, red}}},
         {"a parent's move",
          Lottie(R"({"ty":3,"ind":2,"ip":0,"op":60,"ks":{)" + Transform("[20,0]") + "}}," +
                 Layer(Group(Rect("[0,0]", "[10,10]") + "," + Fill(kRed)), Transform("[30,50]"),
