@@ -167,7 +167,7 @@ TEST(LottieFirstFrame, DrawsTheShapeLayersAtTheInPoint) {
     }
 }
 
-// PNG and, with Qt's image format plug-ins, WebP: the picture fitted, as wide as the box.
+// PNG, GIF and, with Qt's image format plug-ins, WebP: the picture fitted, as wide as the box.
 TEST(LottieFirstFrame, AnImageFilesFirstImageFitted) {
     QImage source(20, 10, QImage::Format_RGB32);
     source.fill(Qt::blue);
@@ -182,6 +182,13 @@ TEST(LottieFirstFrame, AnImageFilesFirstImageFitted) {
         EXPECT_TRUE(Near(image.pixelColor(50, 50), QColor(Qt::blue)));
         EXPECT_EQ(image.pixelColor(50, 10).alpha(), 0); // half as high as wide
     }
+    // a GIF of one red pixel: its first image, the box filled
+    const QByteArray gif =
+        QByteArray::fromHex("47494638396101000100800000ff000000000021f90400000000002c000000000100"
+                            "01000002024401003b");
+    const QImage dot = FirstFrame(gif, QSize(100, 100));
+    ASSERT_EQ(dot.size(), QSize(100, 100));
+    EXPECT_TRUE(Near(dot.pixelColor(50, 50), QColor(Qt::red)));
     EXPECT_TRUE(FirstFrame("GIF89a", QSize(100, 100)).isNull());
 }
 
