@@ -118,6 +118,8 @@ void RenewReferences(TComponent* c, const QStringList& names) {
         if (v && v->type == TValue::Type::Ident && names.contains(v->text.section(u'.', -1).toLower())) {
             const TValue same = *v;
             c->SetValue(*prop, same);
+            // what it takes from the component named, as after reading (an action's caption)
+            c->ResolveReferences();
             classlib::Refresh(c);
         }
     }

@@ -323,6 +323,7 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     offered_.clear(); // the lists of the last load are cleared by PrepareFormText
     supplied_.clear();
     FormDyna = nullptr; // the caller frees the previous form
+    classlib::SetDesigning(!RuntimeView);
     const PreparedForm prepared = PrepareFormText(Lists, Filename, RewriteOptions{RuntimeView, TextWidth});
     Lists.RootClass = prepared.result.rootClass;
     // Errors name the lines and objects of the file, not those of the rewritten text.

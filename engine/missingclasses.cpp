@@ -1,3 +1,4 @@
+#include "classlib/uihooks.h"
 #include "engine/classsupply.h"
 #include "engine/dfmview.h"
 #include "engine/formwalk.h"
@@ -37,6 +38,7 @@ void QueueRelayout(TComponent* form) {
 } // namespace
 
 void TDFMView::SetMissingClasses(TComponent* form, bool RuntimeView) {
+    classlib::SetDesigning(!RuntimeView); // what the plug-ins make is read in the same look
     // Other forms' objects first: what the form's placeholders refer to may be among them.
     SupplyImportedObjects(form);
     SetMissingClassObjects(form, RuntimeView);

@@ -140,7 +140,6 @@ void PaintColorPanel(QPainter& p, const StyledView& v, const StyleSet& set);
 void PaintColorListBox(QPainter& p, const StyledView& v, const StyleSet& set);
 
 // windowsviews.cpp
-void PaintMediaPlayerControl(QPainter& p, const StyledView& v, const StyleSet& set);
 void PaintBannerAd(QPainter& p, const StyledView& v, const StyleSet& set);
 void PaintDropTarget(QPainter& p, const StyledView& v, const StyleSet& set);
 void PaintSelection(QPainter& p, const StyledView& v, const StyleSet& set);

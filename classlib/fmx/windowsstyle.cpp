@@ -71,7 +71,8 @@ const StyleRow kWindowsRows[] = {
     ROW("TCustomGrid", PaintGrid, {1, 25, 1, 1}),
     ROW("TImageViewer", PaintImageViewer, kBorder),
     ROW("TImageControl", PaintImageViewer, kBorder),
-    ROW("TMediaPlayerControl", PaintMediaPlayerControl, kNoRoom),
+    // the player's video surface: nothing before a video plays
+    ROW("TMediaPlayerControl", PaintNothing, kNoRoom),
     ROW("TWebBrowser", PaintWebBrowser, kNoRoom),
     ROW("TMapView", PaintMapView, kNoRoom),
     ROW("TBindNavigator", PaintBindNavigator, kNoRoom),

@@ -1,4 +1,4 @@
-// The Windows set's stand-ins of live views: bind navigators, web browsers, maps, media players,
+// The Windows set's stand-ins of live views: bind navigators, web browsers (a white page), maps,
 // banner ads and drop targets, and the selection with its grips.
 
 #include "classlib/fmx/windowslook.h"
@@ -7,36 +7,6 @@
 #include <algorithm>
 
 namespace fmx::windows {
-
-namespace {
-
-// The name of a file without its folder, in a path of Windows or of this system.
-QString FileNameOf(const QString& path) {
-    return path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
-}
-
-} // namespace
-
-// A media player control shows its video; without one, a dark surface with the play sign.
-void PaintMediaPlayerControl(QPainter& p, const StyledView& v, const StyleSet& set) {
-    FrameRect(p, v.rect, QColor(0x20, 0x20, 0x20), kGlyph);
-    const QPointF c = v.rect.center();
-    const qreal s = std::min<qreal>(10, std::min(v.rect.width(), v.rect.height()) / 4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xE0, 0xE0, 0xE0));
-    p.drawPolygon(QPolygonF{c + QPointF(-s / 2, -s), c + QPointF(s, 0), c + QPointF(-s / 2, s)});
-    // The file its media player would play, under the sign.
-    const QString player = Obj(v).IdentValue(u"MediaPlayer"_s);
-    const classlib::TComponent* owner = Obj(v).Owner();
-    const classlib::TComponent* media = owner && !player.isEmpty() ? owner->FindComponent(player) : nullptr;
-    if (!media || v.rect.height() < 4 * s)
-        return;
-    TextLook look = TextLookOf(Obj(v), set);
-    look.color = QColor(0xE0, 0xE0, 0xE0);
-    look.ellipsis = true;
-    DrawText(p, QRectF(v.rect.left() + 4, c.y() + s + 4, v.rect.width() - 8, v.rect.bottom() - c.y() - s - 6),
-             FileNameOf(media->StrValue(u"FileName"_s)), look, Qt::AlignHCenter | Qt::AlignTop);
-}
 
 // An advertisement banner before its ad has loaded.
 void PaintBannerAd(QPainter& p, const StyledView& v, const StyleSet& set) {
@@ -200,10 +170,10 @@ void PaintStandIn(QPainter& p, const StyledView& v, const StyleSet& set, const Q
 
 } // namespace
 
-// A web browser: its URL in the address band over a blank page.
-void PaintWebBrowser(QPainter& p, const StyledView& v, const StyleSet& set) {
-    const QString url = Obj(v).StrValue(u"URL"_s);
-    PaintStandIn(p, v, set, kField, url.isEmpty() ? u"about:blank"_s : url, u"Webbrowser"_s);
+// A web browser: the platform's own view, without frame, white before a page has loaded (which it
+// only does at run time, from its URL).
+void PaintWebBrowser(QPainter& p, const StyledView& v, const StyleSet&) {
+    p.fillRect(v.rect, kField);
 }
 
 // A map view: what its stored values say of the map, on a map's pale ground with a pin.

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -84,31 +85,57 @@ QString RedPngHex() {
 
 } // namespace
 
-TEST_F(Bundled, StandardClassesAreDrawnAndDataAwareOnesShowTheirField) {
+// Without data a data-aware control is empty at run time; the designer shows its name in it (a
+// picture's in brackets), not its field's, and a check box keeps its caption.
+TEST_F(Bundled, StandardClassesAreDrawnAndDataAwareOnesEmptyWithoutData) {
     const struct {
         const char* object;
-        const char* name;
-        const char* shown;
+        const char* extra; // stored lines beyond the bounds and the binding
+        bool runtime;
+        const char* shown; // in the edit, memo or combo box, else in its Caption
     } cases[] = {
-        {"TButtonedEdit", "Edit1", "Hello"},
-        {"TDBEdit", "Edit1", "CustName"},
-        {"TDBLookupComboBox", "Edit1", "CustName"},
+        {"TButtonedEdit", "    Text = 'Hello'\n", true, "Hello"},
+        {"TDBEdit", "", true, ""},
+        {"TDBEdit", "", false, "Edit1"},
+        {"TDBLookupComboBox", "", true, ""},
+        {"TDBLookupComboBox", "", false, "Edit1"},
+        {"TDBComboBox", "", false, "Edit1"},
+        {"TDBMemo", "", true, ""},
+        {"TDBMemo", "", false, "Edit1"},
+        {"TDBText", "", true, ""},
+        {"TDBText", "", false, "Edit1"},
+        {"TDBImage", "", false, "(Edit1)"},
+        {"TDBCheckBox", "    Caption = 'Paid'\n", true, "Paid"},
+        {"TDBCheckBox", "    Caption = 'Paid'\n", false, "Paid"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + (c.runtime ? " at run time" : " at design time"));
         Load(
             QStringLiteral("  object Edit1: %1\n    Left = 8\n    Top = 8\n    Width = 150\n    Height = 23\n"
-                           "    Text = 'Hello'\n    DataField = 'CustName'\n  end\n")
-                .arg(QLatin1String(c.object)));
-        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << c.object << Missing();
+                           "%2    DataField = 'CustName'\n    DataSource = DataSource1\n  end\n"
+                           "  object DataSource1: TDataSource\n    Left = 200\n    Top = 200\n  end\n")
+                .arg(QLatin1String(c.object), QLatin1String(c.extra)),
+            c.runtime);
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
         auto* control = dynamic_cast<vcl::TControl*>(Supplied(Find("Edit12")));
-        ASSERT_NE(control, nullptr) << c.object;
+        ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->ClassName(), QLatin1String(c.object));
         const QWidget* w = control->Widget();
         const auto* edit =
             w->findChild<QLineEdit*>() ? w->findChild<QLineEdit*>() : qobject_cast<const QLineEdit*>(w);
-        ASSERT_NE(edit, nullptr) << c.object;
-        EXPECT_EQ(edit->text(), QLatin1String(c.shown)) << c.object;
+        const auto* memo = qobject_cast<const QTextEdit*>(w);
+        const QString shown = edit   ? edit->text()
+                              : memo ? memo->toPlainText()
+                                     : control->StrValue(QStringLiteral("Caption"));
+        EXPECT_EQ(shown, QLatin1String(c.shown));
     }
+    // a picture without data: a white field in a border
+    Load(QStringLiteral(
+        "  object Image1: TDBImage\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 80\n"
+        "    DataField = 'Photo'\n  end\n"));
+    const QImage field = WidgetOf(Supplied(Find("Image12")))->grab().toImage();
+    EXPECT_EQ(QColor(field.pixel(50, 40)), QColor(Qt::white));
+    EXPECT_NE(QColor(field.pixel(0, 40)), QColor(Qt::white));
 }
 
 TEST_F(Bundled, VirtualImageListShowsItsCollectionsImageInAToolButtonInEitherOrder) {
@@ -474,6 +501,10 @@ TEST_F(Bundled, SkiaLabelShowsItsWordsAndSvgItsPicture) {
     TComponent* label = Supplied(Find("Label12"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->StrValue(QStringLiteral("Caption")), QStringLiteral("Hello Skia"));
+    // Skia's font sizes are pixels: the letters 14 pixels high, as the VCL font's Height says it
+    const classlib::TPersistent* font = label->SubObjectForReading(QStringLiteral("Font"));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->IntValue(QStringLiteral("Height")), -14);
     const QImage text = WidgetOf(label)->grab().toImage();
     int blue = 0;
     for (int y = 0; y < text.height(); ++y)
@@ -494,6 +525,83 @@ TEST_F(Bundled, SkiaLabelShowsItsWordsAndSvgItsPicture) {
         "          end>\n      end\n    end\n  end\n"));
     ASSERT_NE(Supplied(Find("Title2")), nullptr);
     EXPECT_EQ(Supplied(Find("Title2"))->StrValue(QStringLiteral("Caption")), QStringLiteral("Deep"));
+    const classlib::TPersistent* deepFont =
+        Supplied(Find("Title2"))->SubObjectForReading(QStringLiteral("Font"));
+    ASSERT_NE(deepFont, nullptr);
+    EXPECT_EQ(deepFont->IntValue(QStringLiteral("Height")), -14); // Skia's default size
+}
+
+// An animated image shows the first frame of what it holds: a Lottie animation (a red square in
+// the middle of its 100 x 100 composition) or an image file, under the property's older name too.
+TEST_F(Bundled, SkiaAnimatedImageShowsItsFirstFrame) {
+    const QByteArray lottie =
+        R"({"v":"5.7.3","fr":30,"ip":0,"op":60,"w":100,"h":100,"layers":[{"ty":4,"ip":0,"op":60,)"
+        R"("ks":{"p":{"a":0,"k":[50,50]}},"shapes":[{"ty":"rc","p":{"a":0,"k":[0,0]},"s":{"a":0,"k":[40,40]}},)"
+        R"({"ty":"fl","c":{"a":0,"k":[1,0,0,1]},"o":{"a":0,"k":100}}]}]})";
+    const struct {
+        const char* property;
+        QString hex;
+        bool corner; // whether the corner shows the red too
+    } cases[] = {
+        {"Source.Data", QString::fromLatin1(lottie.toHex().toUpper()), false},
+        {"Data", RedPngHex(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        Load(QStringLiteral("  object Anim1: TSkAnimatedImage\n    Left = 8\n    Top = 8\n    Width = 80\n"
+                            "    Height = 80\n    %1 = {\n      %2}\n  end\n")
+                 .arg(QLatin1String(c.property), c.hex));
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+        TComponent* image = Supplied(Find("Anim12"));
+        ASSERT_NE(image, nullptr);
+        const QImage shot = WidgetOf(image)->grab().toImage();
+        ASSERT_EQ(shot.size(), QSize(80, 80));
+        EXPECT_EQ(QColor(shot.pixel(40, 40)), QColor(Qt::red));
+        EXPECT_EQ(QColor(shot.pixel(5, 5)) == QColor(Qt::red), c.corner);
+    }
+}
+
+// A standard action of the class library that the known classes leave out, and a tool bar of the
+// action bars: the action is an action of the form, so the button linked to it shows its caption.
+TEST_F(Bundled, StandardActionsAndActionToolBarAreReal) {
+    Load(QStringLiteral(
+        "  object ActionList1: TActionList\n    Left = 300\n    Top = 200\n"
+        "    object actCascade: TWindowCascade\n      Category = 'Window'\n      Caption = '&Cascade'\n    "
+        "end\n"
+        "  end\n"
+        "  object Button1: TButton\n    Left = 8\n    Top = 40\n    Width = 100\n    Height = 25\n"
+        "    Action = actCascade\n  end\n"
+        "  object Bar1: TActionToolBar\n    Left = 0\n    Top = 0\n    Width = 400\n    Height = 26\n  "
+        "end\n"));
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+    ASSERT_NE(Find("actCascade"), nullptr);
+    EXPECT_EQ(Find("actCascade")->ClassName(), QStringLiteral("TWindowCascade"));
+    const auto* button = qobject_cast<QPushButton*>(WidgetOf("Button1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("&Cascade"));
+    auto* bar = dynamic_cast<vcl::TControl*>(Supplied(Find("Bar12")));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->ClassInfo()->InheritsFrom(QStringLiteral("TToolBar")));
+}
+
+// A stand-in aligned with margins keeps them once: its place has them, the control inside none.
+TEST_F(Bundled, StandInAlignedWithMarginsKeepsThemOnce) {
+    Load(QStringLiteral(
+        "  object Panel1: TPanel\n    Left = 0\n    Top = 0\n    Width = 200\n    Height = 60\n"
+        "    BevelOuter = bvNone\n"
+        "    object Title: TSkLabel\n      AlignWithMargins = True\n      Left = 0\n      Top = 6\n"
+        "      Width = 184\n      Height = 19\n      Margins.Left = 0\n      Margins.Top = 6\n"
+        "      Margins.Right = 16\n      Margins.Bottom = 0\n      Align = alTop\n"
+        "      Words = <\n        item\n          Caption = 'gypq'\n        end>\n    end\n  end\n"));
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+    const QWidget* place = WidgetOf("Title2");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->geometry(), QRect(0, 6, 184, 19));
+    const QWidget* label = WidgetOf(Supplied(Find("Title2")));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->pos(), QPoint(0, 0));
+    EXPECT_EQ(label->width(), 184);
+    EXPECT_LE(label->height(), 19); // as high as its text
 }
 
 TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {

@@ -282,6 +282,30 @@ TEST_F(FmxBundled, StandardClassesAreRealInvisibleOrLive) {
     EXPECT_EQ(Find("Source1")->GetParentComponent(), Find("Back1"));
 }
 
+// A standard action the class library lacks is an action of the form: the button linked to it
+// shows its CustomText, as the button of an action the library has does.
+TEST_F(FmxBundled, SuppliedStandardActionsCustomTextIsOnItsButton) {
+    const auto form = [](const char* action) {
+        return u"  object Button1: TButton\n    Action = Action1\n"_s + Placed("20", "30", "160", "40") +
+               u"  end\n  object ActionList1: TActionList\n    object Action1: "_s + QLatin1String(action) +
+               u"\n      CustomText = 'Play'\n    end\n  end\n"_s;
+    };
+    Load(form("TFileExit"));
+    const QImage known = FormWidget()->grab().toImage();
+    Load(form("TViewAction"));
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+    ASSERT_NE(Find("Action1"), nullptr);
+    EXPECT_EQ(Find("Action1")->StrValue(u"CustomText"_s), u"Play"_s);
+    const QImage supplied = FormWidget()->grab().toImage();
+    const QRect button(22, 32, 156, 36);
+    EXPECT_EQ(supplied.copy(button), known.copy(button));
+    int dark = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y)
+        for (int x = button.left(); x <= button.right(); ++x)
+            dark += supplied.pixelColor(x, y).lightness() < 110;
+    EXPECT_GT(dark, 10); // the text is on it
+}
+
 // Columns of classes the plug-in supplies are columns of their grid, after those it had.
 TEST_F(FmxBundled, GridColumnsOfThePlugInAreInTheirGrid) {
     Load(u"  object Grid1: TStringGrid\n"_s + Placed("10", "10", "380", "200") +
