@@ -58,14 +58,14 @@ void Rewrite(benchmark::State& state, QString path) {
         classlib::TStringList text = original;
         TDFMView view(VclDialect());
         state.ResumeTiming();
-        RewriteFormText(view, text, RewriteOptions{});
+        RewriteFormText(view.Lists, text, RewriteOptions{});
         benchmark::DoNotOptimize(text.Count());
     }
 }
 
 PreparedForm Prepared(const QString& path) {
     TDFMView view(VclDialect());
-    return PrepareFormText(view, path, RewriteOptions{});
+    return PrepareFormText(view.Lists, path, RewriteOptions{});
 }
 
 void TextToBinary(benchmark::State& state, QString path) {

@@ -45,7 +45,7 @@ void Rewrite(benchmark::State& state, const QString& path, const Dialect* dialec
         classlib::TStringList text = original;
         TDFMView view(*dialect);
         state.ResumeTiming();
-        rewrite(view, text, RewriteOptions{true, FixedWidthText});
+        rewrite(view.Lists, text, RewriteOptions{true, FixedWidthText});
         benchmark::DoNotOptimize(text.Count());
     }
 }

@@ -9,12 +9,10 @@ namespace classlib {
 
 namespace {
 
-QString S(const char* s) {
-    return QString::fromLatin1(s);
-}
+using namespace Qt::Literals::StringLiterals;
 
 double NumberIn(const TPersistent& p, const char* name, double fallback) {
-    const TValue* v = p.Value(S(name));
+    const TValue* v = p.Value(QString::fromLatin1(name));
     if (!v)
         return fallback;
     if (v->type == TValue::Type::Float && std::isfinite(v->number))
@@ -26,7 +24,7 @@ enum class SizeStyle { Absolute, Percent, Auto };
 
 // VCL writes ssAbsolute, FMX Absolute; Percent is the default of both.
 SizeStyle StyleOf(const TPersistent& track) {
-    QString style = track.IdentValue(S("SizeStyle"));
+    QString style = track.IdentValue(u"SizeStyle"_s);
     if (style.startsWith(QLatin1String("ss")))
         style = style.mid(2);
     if (style.compare(QLatin1String("Absolute"), Qt::CaseInsensitive) == 0)
@@ -37,8 +35,9 @@ SizeStyle StyleOf(const TPersistent& track) {
 }
 
 TCollection* CollectionOf(TPersistent& panel, const char* name) {
-    return panel.ClassInfo()->FindProp(S(name)) ? dynamic_cast<TCollection*>(panel.SubObject(S(name)))
-                                                : nullptr;
+    return panel.ClassInfo()->FindProp(QString::fromLatin1(name))
+               ? dynamic_cast<TCollection*>(panel.SubObject(QString::fromLatin1(name)))
+               : nullptr;
 }
 
 } // namespace
@@ -48,13 +47,13 @@ std::vector<GridCell> GridCells(TPersistent& panel) {
     const TCollection* items = CollectionOf(panel, "ControlCollection");
     for (int i = 0; items && i < items->Count(); ++i) {
         const TCollectionItem& item = *items->Items(i);
-        const QString control = item.StrValue(S("Control"));
+        const QString control = item.StrValue(u"Control"_s);
         if (control.isEmpty())
             continue;
-        cells.push_back({control, int(std::clamp<qint64>(item.IntValue(S("Column")), 0, 4096)),
-                         int(std::clamp<qint64>(item.IntValue(S("Row")), 0, 4096)),
-                         int(std::clamp<qint64>(item.IntValue(S("ColumnSpan"), 1), 1, 4096)),
-                         int(std::clamp<qint64>(item.IntValue(S("RowSpan"), 1), 1, 4096))});
+        cells.push_back({control, int(std::clamp<qint64>(item.IntValue(u"Column"_s), 0, 4096)),
+                         int(std::clamp<qint64>(item.IntValue(u"Row"_s), 0, 4096)),
+                         int(std::clamp<qint64>(item.IntValue(u"ColumnSpan"_s, 1), 1, 4096)),
+                         int(std::clamp<qint64>(item.IntValue(u"RowSpan"_s, 1), 1, 4096))});
     }
     return cells;
 }

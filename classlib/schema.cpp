@@ -275,7 +275,16 @@ void TSchema::ParseLine(const QString& line, const QString& where, TClassInfo*& 
     };
     if (keyword == QLatin1String("enum")) {
         const auto [name, ids] = nameAndValue(QLatin1Char('='));
-        NewType(name, TTypeKind::Enumeration, where).idents = Words(ids);
+        TTypeInfo& t = NewType(name, TTypeKind::Enumeration, where);
+        for (const QString& word : Words(ids)) {
+            // "tbsWholeDropDown@12": an identifier that Delphi 12 added.
+            const qsizetype at = word.indexOf(QLatin1Char('@'));
+            if (at == 0 || at == word.size() - 1)
+                Fail(where, QStringLiteral("expected 'Ident' or 'Ident@Version': ") + word);
+            t.idents.append(at < 0 ? word : word.left(at));
+            if (at > 0)
+                t.identSince.insert(support::AsciiLower(word.left(at)), word.mid(at + 1));
+        }
     } else if (keyword == QLatin1String("set")) {
         const auto [name, element] = nameAndValue(QLatin1Char('='));
         pendingElements_.emplace_back(&NewType(name, TTypeKind::Set, where), element, where);

@@ -2,6 +2,7 @@
 // The published-property schema of a class library, read from a text of declarations:
 //
 //   enum TAlign = alNone alTop alBottom alLeft alRight alClient alCustom
+//   enum TToolButtonStyle = tbsButton tbsCheck tbsWholeDropDown@12  # a value's first Delphi version
 //   set TAnchors = TAnchorKind
 //   int TFontCharset = 0..255
 //   consts TColor: clBlack=$000000 clMaroon=$000080 clNone=$1FFFFFFF

@@ -28,6 +28,13 @@ bool TTypeInfo::ConstantValue(const QString& ident, qint64& value) const {
     return ok;
 }
 
+QString TTypeInfo::IdentSince(const QString& ident) const {
+    if (identSince.isEmpty())
+        return {};
+    const int ordinal = IdentOrdinal(ident);
+    return ordinal < 0 ? QString() : identSince.value(support::AsciiLower(idents[ordinal]));
+}
+
 size_t qHash(const TPropName& key, size_t seed) noexcept {
     size_t h = seed ^ size_t(key.text.size());
     for (const QChar c : key.text) {

@@ -37,7 +37,10 @@ struct TTypeInfo {
     TTypeKind kind = TTypeKind::Any;
     qint64 minValue = 0; // integers: the range a value must fit
     qint64 maxValue = 0;
-    QStringList idents;                     // enumeration: identifiers in ordinal order
+    QStringList idents; // enumeration: identifiers in ordinal order
+    // Enumeration: the first Delphi version ("11", "12") that has an identifier, by its lower-case
+    // name; identifiers not named here are in 10.4 or before.
+    QHash<QString, QString> identSince;
     const TTypeInfo* elementType = nullptr; // set: its enumeration
     // Integers named by identifiers (clRed, crHandPoint); in an enumeration, older names of its
     // identifiers with their ordinals (alTop for Top). Keys lower case.
@@ -48,6 +51,8 @@ struct TTypeInfo {
     int IdentOrdinal(
         const QString& ident) const; // -1 when not an identifier of this enumeration (or an older name)
     bool ConstantValue(const QString& ident, qint64& value) const;
+    // The first Delphi version that has ident (or an older name of it); empty: 10.4 or before.
+    QString IdentSince(const QString& ident) const;
 };
 
 // What a class is to the reader: the root of its ancestry decides.

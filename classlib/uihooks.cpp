@@ -76,6 +76,21 @@ const QString& ControlLook() {
     return ControlLookName();
 }
 
+namespace {
+bool& DesigningFlag() {
+    static bool designing = false;
+    return designing;
+}
+} // namespace
+
+void SetDesigning(bool designing) {
+    DesigningFlag() = designing;
+}
+
+bool Designing() {
+    return DesigningFlag();
+}
+
 void SetFormPictureHandler(TFormPictureHandler handler) {
     PictureHandler() = std::move(handler);
 }

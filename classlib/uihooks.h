@@ -61,4 +61,10 @@ void UsePlatformLook(const QString& platform);
 void SetControlLook(const QString& name);
 const QString& ControlLook();
 
+// Whether the forms are being read in the designtime look, as the form designer shows them (set by
+// the engine before it reads a form); what only the designer draws, such as the field a data-aware
+// control is bound to, is drawn then, and left out at run time.
+void SetDesigning(bool designing);
+bool Designing();
+
 } // namespace classlib

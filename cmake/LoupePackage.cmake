@@ -22,8 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_LOUPE_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/desktop/debian/triggers)
 set(CPACK_DEBIAN_LOUPE_PACKAGE_NAME loupe)
-# Qt's own dialogs in German; without them they speak English.
-set(CPACK_DEBIAN_LOUPE_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own dialogs in German, without which they speak English; Qt's readers of WebP and more, without
+# which an animated image of those formats shows nothing.
+set(CPACK_DEBIAN_LOUPE_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-image-formats-plugins")
 set(CPACK_DEBIAN_LOUPE_DESCRIPTION
     "Delphi form viewer: VCL and FireMonkey forms as live, clickable forms
 vclloupe and fmxloupe open Delphi form files (.dfm, .fmx; text or binary)

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace engine {
 
@@ -59,6 +60,41 @@ bool IsLibraryUnit(const QString& unitName) {
 
 QString OtherExtension(const QString& extension) {
     return extension.compare(u".fmx"_s, Qt::CaseInsensitive) == 0 ? u".dfm"_s : u".fmx"_s;
+}
+
+// Each object of a form text inside another, folded name -> the folded name of the one it sits in;
+// not what an inline frame holds (as DeclaredNames).
+QHash<QString, QString> EnclosingObjects(const Lines& text) {
+    QHash<QString, QString> enclosing;
+    std::vector<std::pair<int, QString>> open; // indentation, folded name
+    int insideInline = -1;
+    for (size_t i = 1; i < text.size(); ++i) {
+        const QString& line = text[i].text;
+        const int indent = LeadingBlanks(line);
+        if (insideInline >= 0 && indent > insideInline)
+            continue;
+        insideInline = -1;
+        if (!IsComponentHeader(line))
+            continue;
+        while (!open.empty() && open.back().first >= indent)
+            open.pop_back();
+        const QString name = HeaderName(line).toLower();
+        if (!open.empty())
+            enclosing.insert(name, open.back().second);
+        open.emplace_back(indent, name);
+        if (IsInlineLine(line))
+            insideInline = indent;
+    }
+    return enclosing;
+}
+
+// The frames a form text places ("inline" objects), folded names.
+QSet<QString> PlacedFrames(const classlib::TStringList& text) {
+    QSet<QString> frames;
+    for (int i = 1; i < text.Count(); ++i)
+        if (IsInlineLine(text[i]))
+            frames.insert(HeaderName(text[i]).toLower());
+    return frames;
 }
 
 } // namespace
@@ -402,6 +438,9 @@ PartFile AncestorFiles::ByObjects(const QString& descendantFile, const QString& 
     if (!namesChanged.isEmpty() && descendant) {
         const QHash<QString, QString> changed = DeclaredClasses(ToLines(*descendant), true);
         const bool captioned = RootHasCaption(*descendant); // a frame is no ancestor of a form with a caption
+        // What the descendant changes inside a frame the candidate places (inline there, inherited
+        // here) belongs to the frame: the candidate's text holds only what it changed of the frame.
+        const QHash<QString, QString> enclosing = EnclosingObjects(ToLines(*descendant));
         for (const QString& form : CandidateForms(descendantFile)) {
             const classlib::TStringList* text = Text(form);
             if (Folded(form) == Folded(descendantFile) || !text || text->IsEmpty() ||
@@ -414,11 +453,21 @@ PartFile AncestorFiles::ByObjects(const QString& descendantFile, const QString& 
                 continue; // a descendant of the form is none of its ancestors
             const QHash<QString, QString> declared =
                 inheritedRoot ? DeclaredWithAncestors(form, 0) : OwnDeclared(form);
+            const QSet<QString> frames = PlacedFrames(*text);
+            const auto inFrame = [&](const QString& folded) {
+                for (QString at = enclosing.value(folded); !at.isEmpty(); at = enclosing.value(at))
+                    if (frames.contains(at))
+                        return true;
+                return false;
+            };
             bool fits = true;
             for (auto it = changed.begin(); fits && it != changed.end(); ++it)
-                fits = declared.value(it.key()).compare(it.value(), Qt::CaseInsensitive) == 0;
+                fits = inFrame(it.key()) ||
+                       declared.value(it.key()).compare(it.value(), Qt::CaseInsensitive) == 0;
             qsizetype shared = 0;
             for (const QString& name : namesAll) {
+                if (inFrame(name.toLower()))
+                    continue;
                 const bool declaredThere = declared.contains(name.toLower());
                 if (declaredThere && !changed.contains(name.toLower()))
                     fits = false; // the descendant adds it: no ancestor holds it

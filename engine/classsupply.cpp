@@ -10,9 +10,11 @@
 #include "classlib/uihooks.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
+#include "engine/eventindex.h"
 #include "engine/formtext.h"
 #include "engine/formwalk.h"
 #include "engine/inheritance.h"
+#include "engine/references.h"
 #include "engine/tiles.h"
 
 #include <array>
@@ -116,6 +118,8 @@ void RenewReferences(TComponent* c, const QStringList& names) {
         if (v && v->type == TValue::Type::Ident && names.contains(v->text.section(u'.', -1).toLower())) {
             const TValue same = *v;
             c->SetValue(*prop, same);
+            // what it takes from the component named, as after reading (an action's caption)
+            c->ResolveReferences();
             classlib::Refresh(c);
         }
     }
@@ -211,21 +215,21 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
     const QString ownName = placeholder->Name();
     placeholder->SetValue(u"Name"_s, TValue::Str(placeholder->Name() + dialect().renameSuffix));
     // Line 0 is the root's and never an object's; a tag outside the text names no object.
-    if (line <= 0 || line >= slOrgDFM.Count())
+    if (line <= 0 || line >= Lists.slOrgDFM.Count())
         return;
     const plugins::TDFMPlugin* plugin = GetPlugInForClass(className);
     // A control holding others that no plug-in knows keeps its children inside what a plug-in that
     // takes any container makes of it (a component without a size of its own is no container, nor
     // is one that holds only such components: a grid's views and levels).
-    if (!plugin && HasOwnSize(slOrgDFM, line) && HasNestedControls(slOrgDFM, line))
+    if (!plugin && HasOwnSize(Lists.slOrgDFM, line) && HasNestedControls(Lists.slOrgDFM, line))
         plugin = GetPlugInForClass(QLatin1String(loupeplugin::kAnyContainer));
     if (!plugin) {
-        if (dialect().placeholderClass == "TPanel"_L1 && !HasOwnSize(slOrgDFM, line))
+        if (dialect().placeholderClass == "TPanel"_L1 && !HasOwnSize(Lists.slOrgDFM, line))
             ShowUnsuppliedAsComponent(placeholder, RuntimeView);
         return;
     }
-    TStringList block = ObjectBlock(slOrgDFM, int(line), className, dialect());
-    slFoundClasses.Add(className);
+    TStringList block = ObjectBlock(Lists.slOrgDFM, int(line), className, dialect());
+    Lists.slFoundClasses.Add(className);
     bool hasUnknown = false;
     CheckForUnknownComponents(block, *plugin->slExportedClasses, hasUnknown);
 
@@ -244,12 +248,57 @@ void TDFMView::SupplyClass(TComponent* container, TComponent* placeholder, const
             supplied_.append(ownName.toLower());
             dialect().fitSupplied(*this, {container, placeholder, result, RuntimeView, className});
         } else if (error[0] != 0)
-            slMissing.Add(ErrorLine(loupeplugin::FromShortString(error.data())));
+            Lists.slMissing.Add(ErrorLine(loupeplugin::FromShortString(error.data())));
     } catch (...) {
-        slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));
+        Lists.slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));
     }
     if (hasUnknown)
         SetMissingClassObjects(container, RuntimeView);
+}
+
+void TDFMView::SupplyImportedObjects(TComponent* form) {
+    for (const FormLists::ImportedObject& object : Lists.ImportedObjects) {
+        const plugins::TDFMPlugin* plugin = GetPlugInForClass(object.className);
+        if (!plugin || object.lines.isEmpty() || form->FindComponent(object.name))
+            continue; // made already, when the walk runs again over the same form
+        // The block as a plug-in receives one of the form's own: from column 0, without events.
+        const int depth = LeadingBlanks(object.lines.front());
+        TStringList block;
+        for (QString line : object.lines) {
+            if (!ImportedObjectName(line).isEmpty())
+                line.replace(line.indexOf("Object "_L1), 7, u"object "_s);
+            block.Add(line.mid(std::min(depth, LeadingBlanks(line))));
+        }
+        DeleteEventAssignments(block, dialect());
+        // What the plug-in makes for the object's look goes into a hidden holder (or, in FMX, is a
+        // form of its own, freed); the object belongs to the form under its name, as a placeholder's.
+        TComponent* holder = nullptr;
+        if (!dialect().plugInGetsContainer) {
+            holder = classlib::CreateComponent(QString(dialect().placeholderClass), form);
+            holder->SetValue(u"Visible"_s, TValue::Bool(false));
+            holder->SetParentComponent(form);
+        }
+        classlib::TMemoryStream stream(BlockBytes(block));
+        std::array<unsigned char, loupeplugin::kShortStringMax + 1> error{};
+        std::array<unsigned char, loupeplugin::kShortStringMax + 1> name{};
+        loupeplugin::ToShortString(object.className, name.data(), loupeplugin::kShortStringMax);
+        try {
+            TComponent* result = nullptr;
+            plugins::CallPlugIn(*plugin, u"making a component of class "_s + object.className, [&] {
+                result = plugin->GetWinControlFromClass(name.data(), &stream, holder ? holder : form,
+                                                        error.data(), loupeplugin::kShortStringMax);
+            });
+            if (result) {
+                supplied_.append(object.name.toLower());
+                Lists.slFoundClasses.Add(object.className);
+                if (!holder)
+                    delete result;
+            } else if (error[0] != 0)
+                Lists.slMissing.Add(ErrorLine(loupeplugin::FromShortString(error.data())));
+        } catch (...) {
+            Lists.slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));
+        }
+    }
 }
 
 void FitControlIntoPanel(TDFMView& view, const SuppliedControl& supplied) {
@@ -322,9 +371,10 @@ void FitFormIntoLabel(TDFMView& view, const SuppliedControl& supplied) {
     if (!picture.shown && hasArea)
         throw classlib::Exception(supplied.className + u": the form the plug-in returned cannot be drawn"_s);
     // A form larger than a picture may be: its top left part, and the object and line it stands for.
-    if (!picture.beyondLimits.isEmpty() && line > 0 && line < view.slOrgDFM.Count())
-        view.slMissing.Add(ErrorLine(LineInFile(view, int(line) + 1) + u": "_s +
-                                     HeaderName(view.slOrgDFM[int(line)]) + u": "_s + picture.beyondLimits));
+    if (!picture.beyondLimits.isEmpty() && line > 0 && line < view.Lists.slOrgDFM.Count())
+        view.Lists.slMissing.Add(ErrorLine(LineInFile(view.Lists, int(line) + 1) + u": "_s +
+                                           HeaderName(view.Lists.slOrgDFM[int(line)]) + u": "_s +
+                                           picture.beyondLimits));
     // The picture stands where the object would, aligned as it is: a docked pane moves the others aside.
     if (const QString align = object->IdentValue(u"Align"_s);
         !align.isEmpty() && align != "None"_L1 && placeholder->ClassInfo()->FindProp(u"Align"_s))

@@ -4,20 +4,22 @@
 
 namespace engine {
 
-TDFMView::TDFMView(const Dialect& dialect) : FormLists(dialect) {}
+TDFMView::TDFMView(const Dialect& dialect) : Lists(dialect) {
+    Lists.PlugIns = &plugins::ProgramPlugIns();
+}
 
 void TDFMView::GetEventHandlers(const TStringList& SL) {
-    engine::GetEventHandlers(*this, SL);
+    engine::GetEventHandlers(Lists, SL);
 }
 
 std::vector<EventMenuItem> TDFMView::GetEventsForObject(const QString& AnObjName,
                                                         const QString& AnObjClassName) const {
-    return engine::GetEventsForObject(*this, AnObjName, AnObjClassName);
+    return engine::GetEventsForObject(Lists, AnObjName, AnObjClassName);
 }
 
 void TDFMView::CheckForUnknownComponents(TStringList& sl, const TStringList& slExportedClasses,
                                          bool& HasUnknownClasses) {
-    engine::CheckForUnknownComponents(*this, sl, slExportedClasses, HasUnknownClasses);
+    engine::CheckForUnknownComponents(Lists, sl, slExportedClasses, HasUnknownClasses);
 }
 
 } // namespace engine

@@ -57,9 +57,14 @@ using classlib::TNotifyEvent;
 
 // The engine object: the lists of the last load (the text steps' record), the viewer's click
 // handler and the created form, with the operations under the names the viewers use.
-class TDFMView : public FormLists {
+class TDFMView {
 public:
     explicit TDFMView(const Dialect& dialect);
+
+    const Dialect& dialect() const { return Lists.dialect(); }
+
+    // The lists of the last load and the settings of the next; the text steps take them alone.
+    FormLists Lists;
 
     // The text steps on this object's lists (eventindex.h, unknownclasses.h).
     void GetEventHandlers(const TStringList& SL);
@@ -108,8 +113,8 @@ public:
     // the plug-ins, walks the forms it owns, then queues one relayout of the form.
     void SetMissingClassObjects(classlib::TComponent* form, bool RuntimeView);
 
-    // The plug-ins the class-supply step asks; the program's own unless a caller sets others.
-    const plugins::TPlugInList* PlugIns = &plugins::ProgramPlugIns();
+    // The plug-ins the class-supply step asks (FormLists::PlugIns) are the program's own unless a
+    // caller sets others.
     // The first plug-in that lists CName (any letter case) and can supply it; null when none.
     const plugins::TDFMPlugin* GetPlugInForClass(const QString& CName) const;
 
@@ -131,6 +136,8 @@ public:
 
 private:
     void RenewSuppliedReferences(classlib::TComponent* form);
+    // Hands each of ImportedObjects to its plug-in, as a component of form under its own name.
+    void SupplyImportedObjects(classlib::TComponent* form);
     void SupplyClass(classlib::TComponent* container, classlib::TComponent* placeholder,
                      const QString& className, bool RuntimeView);
 

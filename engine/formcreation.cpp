@@ -324,17 +324,17 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     offered_.clear(); // the lists of the last load are cleared by PrepareFormText
     supplied_.clear();
     FormDyna = nullptr; // the caller frees the previous form
-    RootClass.clear();
+    classlib::SetDesigning(!RuntimeView);
     // A damaged binary form shows what it holds around the damage; the missing list names each place.
     struct Restore {
         bool& flag;
         bool value;
         ~Restore() { flag = value; }
-    } restore{SalvageDamaged, std::exchange(SalvageDamaged, true)};
-    const PreparedForm prepared = PrepareFormText(*this, Filename, RewriteOptions{RuntimeView, TextWidth});
-    RootClass = prepared.result.rootClass;
-    for (const QString& damage : StreamDamage)
-        slMissing.Add(ErrorLine(damage));
+    } restore{Lists.SalvageDamaged, std::exchange(Lists.SalvageDamaged, true)};
+    const PreparedForm prepared = PrepareFormText(Lists, Filename, RewriteOptions{RuntimeView, TextWidth});
+    Lists.RootClass = prepared.result.rootClass;
+    for (const QString& damage : Lists.StreamDamage)
+        Lists.slMissing.Add(ErrorLine(damage));
     // Errors name the lines and objects of the file, not those of the rewritten text.
     std::vector<classlib::streaming::StreamLineMark> marks;
     QByteArray stream;
@@ -343,18 +343,18 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     } catch (const classlib::EParserError& e) {
         // A parse error reaches the caller, naming the file an ancestor's or frame's line came from.
         const classlib::EParserError asRead = ParserErrorAsRead(e, prepared.text);
-        if (LineOrigins.empty())
+        if (Lists.LineOrigins.empty())
             throw asRead;
-        throw classlib::EParserError(LinesInFiles(*this, asRead.message()), asRead.line());
+        throw classlib::EParserError(LinesInFiles(Lists, asRead.message()), asRead.line());
     }
     qsizetype itemOffset = -1;
     std::vector<classlib::TSkippedItem> skipped;
-    const NamesAsRead names{prepared.text, slOrgDFM, prepared.result.rootName};
+    const NamesAsRead names{prepared.text, Lists.slOrgDFM, prepared.result.rootName};
     const auto listSkipped = [&] {
         for (const classlib::TSkippedItem& item : skipped) {
             SkippedItems.append(
-                ErrorLine(LinesInFiles(*this, ReadErrorAsRead(item.message, item.offset, marks, names))));
-            slMissing.Add(SkippedItems.back());
+                ErrorLine(LinesInFiles(Lists, ReadErrorAsRead(item.message, item.offset, marks, names))));
+            Lists.slMissing.Add(SkippedItems.back());
         }
     };
     // A form of another program's library: the message says which program shows it.
@@ -362,10 +362,10 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     const auto nameFireMonkey = [&](bool leftOut) {
         if (!dialect().namesFireMonkeyContent)
             return;
-        if (const QString sign = FireMonkeySign(slOrgDFM); !sign.isEmpty()) {
+        if (const QString sign = FireMonkeySign(Lists.slOrgDFM); !sign.isEmpty()) {
             const QString line = ErrorLine(u"The form holds FireMonkey components ("_s + sign +
                                            u"); fmxloupe shows FireMonkey forms"_s);
-            slMissing.Add(line);
+            Lists.slMissing.Add(line);
             if (leftOut)
                 SkippedItems.append(line);
         }
@@ -375,24 +375,25 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     // An action of another library, read as a plain action, is a class this program lacks.
     const auto listStandIns = [&] {
         for (const QString& cls : standIns)
-            slMissing.Add(cls);
+            Lists.slMissing.Add(cls);
     };
     try {
         // A form cut at a limit still shows what fits; the missing list says what was cut.
         for (const classlib::TSkippedItem& notice :
              CreateFormFromStream(stream, prepared.result.isFrame, dialect(), FormDyna, &itemOffset,
                                   Lenient ? &skipped : nullptr, &standIns))
-            slMissing.Add(
-                ErrorLine(LinesInFiles(*this, ReadErrorAsRead(notice.message, notice.offset, marks, names))));
+            Lists.slMissing.Add(
+                ErrorLine(LinesInFiles(Lists, ReadErrorAsRead(notice.message, notice.offset, marks, names))));
     } catch (const classlib::Exception& e) {
-        MarkMadePlaceholders(dialect(), slUnknownClassesOffset, FormDyna);
+        MarkMadePlaceholders(dialect(), Lists.slUnknownClassesOffset, FormDyna);
         listStandIns();
         listSkipped();
-        slMissing.Add(ErrorLine(LinesInFiles(*this, ReadErrorAsRead(e.message(), itemOffset, marks, names))));
+        Lists.slMissing.Add(
+            ErrorLine(LinesInFiles(Lists, ReadErrorAsRead(e.message(), itemOffset, marks, names))));
         nameFireMonkey(false);
         return false;
     }
-    MarkMadePlaceholders(dialect(), slUnknownClassesOffset, FormDyna);
+    MarkMadePlaceholders(dialect(), Lists.slUnknownClassesOffset, FormDyna);
     listStandIns();
     listSkipped();
     if (!skipped.empty())
@@ -400,9 +401,9 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     {
         // The form's settings change one by one; its controls are placed once, after the last.
         classlib::TLoadedBatch batch(true);
-        ApplySettingsAsRead(FormDyna, slOrgDFM);
+        ApplySettingsAsRead(FormDyna, Lists.slOrgDFM);
         if (!prepared.result.isFrame)
-            SizeUnsizedRoot(FormDyna, slOrgDFM);
+            SizeUnsizedRoot(FormDyna, Lists.slOrgDFM);
         FinishForm(FormDyna, prepared.result, Filename, dialect());
         batch.Run();
     }

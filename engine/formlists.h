@@ -5,6 +5,7 @@
 
 #include "classlib/stringlist.h"
 #include "engine/dialect.h"
+#include "plugins/pluginlist.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,27 @@ struct FormLists {
     explicit FormLists(const Dialect& dialect) : dialect_(&dialect) {}
 
     const Dialect& dialect() const { return *dialect_; }
+
+    // Empties what describes the last load, once at the start of each read (ReadDialectFormText);
+    // the settings (Inherit, FormBytes, AncestorFolders, the edited text) stay.
+    void ClearLoad() {
+        for (TStringList* list :
+             {&slMissing, &slEventHandlers, &slFoundClasses, &slOrgDFM, &slUnknownClassesOffset})
+            list->Clear();
+        if (dialect_->mergesPlatformViews)
+            APlatform = QStringLiteral("Windows");
+        RootClass.clear();
+        FormSources.clear();
+        StreamDamage.clear();
+        LineOrigins.clear();
+        UnresolvedParts.clear();
+        ProjectTitle.clear();
+        ProjectFile.clear();
+        ResolvedReferences.clear();
+        OpenReferences.clear();
+        ImportedObjects.clear();
+        PlaceholderParts.clear();
+    }
 
     // FMX only: the target platform chosen by the form file's name ("Windows", "Android", "Mac",
     // "iPad", "iPhone").
@@ -82,6 +104,20 @@ struct FormLists {
     // ("MainForm.actX", references.h), and the missing list's lines of those it did not find.
     QStringList ResolvedReferences;
     QStringList OpenReferences;
+    // The plug-ins that supply classes the class library lacks (null: none). The engine object sets
+    // the program's own; the text steps ask them which referenced objects of other forms a plug-in
+    // creates.
+    const plugins::TPlugInList* PlugIns = nullptr;
+    // The objects of other forms the last load refers to whose class only a plug-in supplies (a
+    // virtual image list, an image collection), kept out of the text the reader reads: each is handed
+    // to its plug-in once the form exists (TDFMView::SetMissingClasses). Their lines as the text held
+    // them, the header "  Object MainForm_VirtualImageList1: TVirtualImageList" first.
+    struct ImportedObject {
+        QString name;
+        QString className;
+        QStringList lines;
+    };
+    std::vector<ImportedObject> ImportedObjects;
     // The classes of the "inherited" and "inline" objects the rewriting turned into placeholders,
     // whether inheritance is on or off: such a form is not shown whole.
     QStringList PlaceholderParts;

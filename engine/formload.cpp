@@ -28,32 +28,33 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
         try {
             SetMissingClasses(FormDyna, RunTimeView);
         } catch (...) { // the placeholders not reached stay placeholders
-            slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));
+            Lists.slMissing.Add(ErrorLine(ExceptionText(std::current_exception())));
         }
     }
-    if (ReportSkippedPlugIns && PlugIns) {
-        for (const QString& skipped : PlugIns->Skipped())
-            slMissing.Add(ErrorLine(skipped));
+    if (ReportSkippedPlugIns && Lists.PlugIns) {
+        for (const QString& skipped : Lists.PlugIns->Skipped())
+            Lists.slMissing.Add(ErrorLine(skipped));
         ReportSkippedPlugIns = false;
     }
-    for (int i = 0; i < slMissing.Count(); ++i)
-        (IsErrorLine(slMissing[i])            ? load.errors
-         : IsUnresolvedPartLine(slMissing[i]) ? load.unresolved
-         : IsOpenReferenceLine(slMissing[i])  ? load.openReferences
-                                              : load.missing)
-            .append(slMissing[i]);
-    load.project = ProjectTitle;
-    load.projectFile = ProjectFile;
-    load.inheritedPlaceholders = PlaceholderParts;
+    for (int i = 0; i < Lists.slMissing.Count(); ++i)
+        if (!IsProjectLine(Lists.slMissing[i])) // the project is load.project
+            (IsErrorLine(Lists.slMissing[i])            ? load.errors
+             : IsUnresolvedPartLine(Lists.slMissing[i]) ? load.unresolved
+             : IsOpenReferenceLine(Lists.slMissing[i])  ? load.openReferences
+                                                        : load.missing)
+                .append(Lists.slMissing[i]);
+    load.project = Lists.ProjectTitle;
+    load.projectFile = Lists.ProjectFile;
+    load.inheritedPlaceholders = Lists.PlaceholderParts;
     for (const QString& item : SkippedItems)
         if (load.errors.contains(item, Qt::CaseInsensitive))
             load.skipped.append(item);
-    for (const QString& damaged : StreamDamage)
+    for (const QString& damaged : Lists.StreamDamage)
         if (const QString line = ErrorLine(damaged); load.errors.contains(line, Qt::CaseInsensitive))
             load.damage.append(line);
-    for (int i = 0; i < slFoundClasses.Count(); ++i)
-        if (!load.supplied.contains(slFoundClasses[i], Qt::CaseInsensitive))
-            load.supplied.append(slFoundClasses[i]);
+    for (int i = 0; i < Lists.slFoundClasses.Count(); ++i)
+        if (!load.supplied.contains(Lists.slFoundClasses[i], Qt::CaseInsensitive))
+            load.supplied.append(Lists.slFoundClasses[i]);
     load.filesRead = TakeFilesRead();
     // The unit beside each form file read (Pascal or C++), the projects of its folder and the
     // project the form was read in belong to it as the viewer shows them, read now or not.

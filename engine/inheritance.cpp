@@ -1,5 +1,6 @@
 #include "engine/inheritance.h"
 
+#include "classlib/classes.h"
 #include "engine/ancestorfiles.h"
 #include "engine/formlists.h"
 #include "engine/formmerge.h"
@@ -7,6 +8,7 @@
 #include "engine/knownclasses.h"
 #include "engine/references.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -51,14 +53,30 @@ bool IsOpenReferenceLine(const QString& entry) {
     return entry.startsWith(kOpenReferencePrefix);
 }
 
+bool IsProjectLine(const QString& entry) {
+    return entry.startsWith(kProjectLinePrefix);
+}
+
+QString ProjectFileOfLine(const QString& entry) {
+    // A project's title is its file's name with the configuration in brackets: no ": " in it.
+    const qsizetype colon = IsProjectLine(entry) ? entry.indexOf(": "_L1, kProjectLinePrefix.size()) : -1;
+    return colon < 0 ? QString() : QDir::fromNativeSeparators(entry.mid(colon + 2));
+}
+
+namespace {
+
+// Names the project the form was read in once the missing list says what was sought in it.
+void NoteProject(FormLists& lists) {
+    if (!lists.ProjectTitle.isEmpty() &&
+        (!lists.UnresolvedParts.isEmpty() || !lists.OpenReferences.isEmpty()))
+        lists.slMissing.Add(kProjectLinePrefix + lists.ProjectTitle + u": "_s +
+                            QDir::toNativeSeparators(lists.ProjectFile));
+}
+
+} // namespace
+
 void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TStringList& text) {
     lists.FormSources = {{fileName, text.IsEmpty() ? QString() : RootClassText(text)}};
-    lists.LineOrigins.clear();
-    lists.UnresolvedParts.clear();
-    lists.ProjectTitle.clear();
-    lists.ProjectFile.clear();
-    lists.ResolvedReferences.clear();
-    lists.OpenReferences.clear();
     if (!lists.Inherit) {
         lists.PlaceholderParts = RemainingInheritedParts(ToLines(text));
         return;
@@ -111,9 +129,25 @@ void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TSt
     };
     RegisterKnownClasses(lists.dialect());
     KnownClassTest known(lists.dialect());
-    const ReferenceResult references =
-        ImportReferences(merged, otherForm, [&](const QString& className) { return known(className); });
+    // The same classes as the form's own objects: the class table's, an action list's actions of a
+    // library read as plain actions, then the plug-ins'.
+    const ClassCreation creation = [&](const QString& className, const QString& parentClass) {
+        if (known(className))
+            return Creation::Reader;
+        if (!parentClass.isEmpty() && known(parentClass))
+            if (const classlib::TClassInfo* parent = classlib::Schema().FindClass(parentClass);
+                parent && parent->InheritsFrom(u"TCustomActionList"_s))
+                return Creation::Reader;
+        return lists.PlugIns && lists.PlugIns->ForClass(className) ? Creation::PlugIn : Creation::None;
+    };
+    ReferenceResult references = ImportReferences(merged, otherForm, creation);
     lists.ResolvedReferences = references.resolved;
+    for (PlugInImport& import : references.byPlugIn) {
+        QStringList lines;
+        for (const TextLine& line : import.text)
+            lines.append(line.text);
+        lists.ImportedObjects.push_back({import.name, import.className, lines});
+    }
     for (const QString& open : references.open) {
         const QString line = kOpenReferencePrefix + open;
         lists.OpenReferences.append(line);
@@ -122,6 +156,7 @@ void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TSt
     if (!inherits && references.resolved.isEmpty()) {
         lists.FormSources.resize(1);
         lists.PlaceholderParts.clear();
+        NoteProject(lists);
         return;
     }
 
@@ -141,6 +176,7 @@ void ResolveInheritance(FormLists& lists, const QString& fileName, classlib::TSt
             lists.slMissing.Add(line);
         }
     }
+    NoteProject(lists);
     lists.PlaceholderParts = RemainingInheritedParts(merged);
     lists.LineOrigins.reserve(merged.size());
     for (TextLine& line : merged) {

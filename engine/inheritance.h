@@ -18,6 +18,13 @@ inline constexpr QLatin1StringView kUnresolvedPartPrefix{"Vererbung: "};
 bool IsUnresolvedPartLine(const QString& entry);
 // The missing list's line for a reference to another form's object that stays open (references.h).
 bool IsOpenReferenceLine(const QString& entry);
+// The missing list's line that names the project in which what it lists as not found was sought
+// ("Projekt: Orders (Debug, Win32): C:\Orders\Orders.dproj"), as the header names it; only with
+// such lines.
+inline constexpr QLatin1StringView kProjectLinePrefix{"Projekt: "};
+bool IsProjectLine(const QString& entry);
+// The project file such a line names; empty for any other line.
+QString ProjectFileOfLine(const QString& entry);
 
 // Fills FormSources (the loaded file first) and PlaceholderParts; with lists.Inherit set, reads the
 // form in its project's context (ProjectTitle): merges the ancestors and frames into text, imports

@@ -36,7 +36,10 @@ constexpr std::array kChecks = {
     LintCheck{"F109"_L1, S::Error, true, "Unit des Frames nicht eingebunden"_L1},
     LintCheck{"P301"_L1, S::Error, false, "Unit nicht im Projekt"_L1},
     LintCheck{"P302"_L1, S::Error, false, "Projekt nennt das Formular anders"_L1},
+    LintCheck{"P303"_L1, S::Warning, false, "Projekt nennt Art oder Designklasse des Formulars anders"_L1},
     LintCheck{"V401"_L1, S::Error, false, "Eigenschaft im Ziel-Delphi nicht veröffentlicht"_L1},
+    LintCheck{"V402"_L1, S::Error, false, "Wert im Ziel-Delphi unbekannt"_L1},
+    LintCheck{"V403"_L1, S::Error, false, "PixelsPerInch eines Datenmoduls oder Frames"_L1},
     LintCheck{"A501"_L1, S::Warning, false, "Lücke in der Tab-Reihenfolge"_L1},
     LintCheck{"A502"_L1, S::Warning, false, "TabOrder doppelt"_L1},
     LintCheck{"A503"_L1, S::Warning, false, "Per Tastatur nicht erreichbar"_L1},
@@ -439,11 +442,45 @@ void CheckProject(Form& form) {
                  u"Die Unit %1 steht nicht im Projekt %2"_s.arg(unit, project));
         return;
     }
-    const QString& named = s.projectUnit->formName;
+    const ProjectUnit& unit = *s.projectUnit;
+    const QString& named = unit.formName;
     if (!named.isEmpty() && named.compare(root.Name(), Qt::CaseInsensitive) != 0)
         form.Add("P302"_L1, root.Line(), root.Name(),
                  u"Das Projekt %1 nennt das Formular der Unit %2 %3, die Formulardatei %4"_s.arg(
-                     project, s.projectUnit->name, named, root.Name()));
+                     project, unit.name, named, root.Name()));
+    // FormType names the form file's kind: "dfm" also for a FireMonkey data module, which is one.
+    // A unit with a form of either kind beside it (one for each framework) is the project's by the
+    // one FormType names.
+    const QString extension = QFileInfo(s.formFile).suffix().toLower();
+    const bool otherFormNamed = !unit.formFile.isEmpty() && QFileInfo(unit.formFile).absoluteFilePath() !=
+                                                                QFileInfo(s.formFile).absoluteFilePath();
+    if (!unit.formType.isEmpty() && !extension.isEmpty() && !otherFormNamed &&
+        unit.formType.compare(extension, Qt::CaseInsensitive) != 0)
+        form.Add(
+            "P303"_L1, root.Line(), root.Name(),
+            u"Das Projekt %1 nennt für die Unit %2 FormType %3, die Formulardatei ist eine .%4-Datei"_s.arg(
+                project, unit.name, unit.formType, extension));
+    // DesignClass names the designer of a data module or frame (none for a form), as the class's
+    // ancestor in the unit says; an ancestor of the project's own is not followed.
+    const QString ancestor = s.declarations.isEmpty()
+                                 ? QString()
+                                 : AncestorClassIn(s.language, s.declarations, root.outline->className);
+    const classlib::TClassInfo* base = ancestor.isEmpty() ? nullptr : classlib::Schema().FindClass(ancestor);
+    if (!base)
+        return;
+    QString wanted;
+    for (QLatin1StringView designer : {"TDataModule"_L1, "TFrame"_L1})
+        if (base->InheritsFrom(designer))
+            wanted = designer;
+    const QString& design = unit.designClass;
+    if (design.isEmpty() && !wanted.isEmpty())
+        form.Add("P303"_L1, root.Line(), root.Name(),
+                 u"Das Projekt %1 nennt für %2 keine Designklasse; %3 stammt von %4 ab, erwartet: %5"_s.arg(
+                     project, root.Name(), root.outline->className, ancestor, wanted));
+    else if (!design.isEmpty() && classlib::Schema().FindClass(design) && !base->InheritsFrom(design))
+        form.Add("P303"_L1, root.Line(), root.Name(),
+                 u"Das Projekt %1 nennt für %2 die Designklasse %3; %4 stammt aber von %5 ab"_s.arg(
+                     project, root.Name(), design, root.outline->className, ancestor));
 }
 
 // ---- against an older Delphi --------------------------------------------------------------------
@@ -452,18 +489,82 @@ double VersionNumber(const QString& version) {
     return version.toDouble();
 }
 
+// The identifiers of an enumeration's or set's value that the target does not know yet:
+// "tbsWholeDropDown", "[seFont, seClient]".
+void CheckValueVersions(Form& form, const Object& o, const OutlineProperty& p,
+                        const classlib::TTypeInfo& type, double wanted) {
+    const classlib::TTypeInfo* enumeration = type.kind == classlib::TTypeKind::Set ? type.elementType : &type;
+    if (!enumeration || enumeration->kind != classlib::TTypeKind::Enumeration ||
+        enumeration->identSince.isEmpty())
+        return;
+    QString value = p.value;
+    if (type.kind == classlib::TTypeKind::Set)
+        value.remove(u'[').remove(u']');
+    for (const QString& raw : value.split(u',')) {
+        const QString ident = raw.trimmed();
+        const QString since = enumeration->IdentSince(ident);
+        if (!since.isEmpty() && VersionNumber(since) > wanted)
+            form.Add("V402"_L1, p.line + 1, o.Name(),
+                     u"%1 = %2: %3 kennt %2 erst ab Delphi %4; Delphi %5 kann das Formular nicht lesen"_s.arg(
+                         p.name, ident, enumeration->name, since, form.subject_.target));
+    }
+}
+
+// What the designer of a root or inline object is: "Datenmodul", "Frame", or empty for a form. The
+// unit's ancestor says it, else the class; of a class of the project's own without its unit, what
+// the text stores: a frame its TabOrder, a form its client size, a data module neither.
+QString DesignerKind(const Form& form, const Object& o) {
+    if (o.outline->keyword == u"inline"_s)
+        return u"Frame"_s;
+    if (o.outline->parent >= 0)
+        return {};
+    const LintSubject& s = form.subject_;
+    const classlib::TClassInfo* cls = o.cls;
+    if (!cls && !s.declarations.isEmpty())
+        cls = classlib::Schema().FindClass(AncestorClassIn(s.language, s.declarations, o.outline->className));
+    if (cls)
+        return cls->InheritsFrom("TDataModule"_L1)                                      ? u"Datenmodul"_s
+               : cls->InheritsFrom("TCustomFrame"_L1) || cls->InheritsFrom("TFrame"_L1) ? u"Frame"_s
+                                                                                        : QString();
+    if (o.Prop("TabOrder"_L1))
+        return u"Frame"_s;
+    for (QLatin1StringView formOnly : {"ClientWidth"_L1, "ClientHeight"_L1, "TextHeight"_L1, "Caption"_L1})
+        if (o.Prop(formOnly))
+            return {};
+    return u"Datenmodul"_s;
+}
+
+// Delphi 11's designer scales data modules and frames to its monitor and stores the PixelsPerInch
+// they were designed at; before, only forms had the property, and Delphi 10.4 stops reading them.
+void CheckDpiScheme(Form& form, double wanted) {
+    if (wanted >= 11)
+        return;
+    for (const Object& o : form.objects_) {
+        const OutlineProperty* ppi = o.Prop("PixelsPerInch"_L1);
+        if (!ppi)
+            continue;
+        if (const QString kind = DesignerKind(form, o); !kind.isEmpty())
+            form.Add(
+                "V403"_L1, ppi->line + 1, o.Name(),
+                u"%1 %2 speichert PixelsPerInch wie ab Delphi 11; Delphi %3 kann es nicht lesen (\"Property PixelsPerInch does not exist\")"_s
+                    .arg(kind, o.Name(), form.subject_.target));
+    }
+}
+
 void CheckTarget(Form& form) {
     const QString& target = form.subject_.target;
     if (target.isEmpty())
         return;
     const double wanted = VersionNumber(target);
+    CheckDpiScheme(form, wanted);
     for (const Object& o : form.objects_) {
         if (!o.cls)
             continue;
         for (const OutlineProperty& p : o.outline->properties) {
             const classlib::TClassInfo* cls = o.cls;
+            const classlib::TPropInfo* prop = nullptr;
             for (const QString& part : p.name.split(u'.')) {
-                const classlib::TPropInfo* prop = cls ? cls->FindProp(part) : nullptr;
+                prop = cls ? cls->FindProp(part) : nullptr;
                 if (!prop)
                     break;
                 if (!prop->since.isEmpty() && VersionNumber(prop->since) > wanted) {
@@ -471,10 +572,13 @@ void CheckTarget(Form& form) {
                         "V401"_L1, p.line + 1, o.Name(),
                         u"%1 veröffentlicht %2 erst ab Delphi %3; Delphi %4 kann das Formular nicht lesen"_s
                             .arg(cls->name, p.name, prop->since, target));
+                    prop = nullptr;
                     break;
                 }
                 cls = prop->type ? prop->type->classInfo : nullptr;
             }
+            if (prop && prop->type)
+                CheckValueVersions(form, o, p, *prop->type, wanted);
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "classlib/uihooks.h"
 #include "engine/classsupply.h"
 #include "engine/dfmview.h"
 #include "engine/formwalk.h"
@@ -37,11 +38,14 @@ void QueueRelayout(TComponent* form) {
 } // namespace
 
 void TDFMView::SetMissingClasses(TComponent* form, bool RuntimeView) {
+    classlib::SetDesigning(!RuntimeView); // what the plug-ins make is read in the same look
+    // Other forms' objects first: what the form's placeholders refer to may be among them.
+    SupplyImportedObjects(form);
     SetMissingClassObjects(form, RuntimeView);
     RenewSuppliedReferences(form);
-    for (int i = 0; i < slFoundClasses.Count(); ++i)
-        if (const int index = slMissing.IndexOf(slFoundClasses[i]); index >= 0)
-            slMissing.Delete(index);
+    for (int i = 0; i < Lists.slFoundClasses.Count(); ++i)
+        if (const int index = Lists.slMissing.IndexOf(Lists.slFoundClasses[i]); index >= 0)
+            Lists.slMissing.Delete(index);
 }
 
 void TDFMView::SetMissingClassObjects(TComponent* form, bool RuntimeView) {
@@ -54,14 +58,14 @@ void TDFMView::SetMissingClassObjects(TComponent* form, bool RuntimeView) {
                 if (sized)
                     SetMissingClassObjects(c, RuntimeView);
             } else if (member != FormMember::Frame && IsPlaceholder(dialect(), c) &&
-                       HasOwnSize(slOrgDFM, c->Tag()) == sized)
+                       HasOwnSize(Lists.slOrgDFM, c->Tag()) == sized)
                 SupplyClass(owner, c, PlaceholderClass(dialect(), c), RuntimeView);
         });
     QueueRelayout(form);
 }
 
 const plugins::TDFMPlugin* TDFMView::GetPlugInForClass(const QString& CName) const {
-    return PlugIns ? PlugIns->ForClass(CName) : nullptr;
+    return Lists.PlugIns ? Lists.PlugIns->ForClass(CName) : nullptr;
 }
 
 } // namespace engine

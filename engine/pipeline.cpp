@@ -41,6 +41,7 @@ void ReadOwnText(FormLists& lists, const QString& fileName, classlib::TStringLis
 } // namespace
 
 void ReadDialectFormText(FormLists& lists, const QString& fileName, classlib::TStringList& text) {
+    lists.ClearLoad();
     if (lists.FormBytes) { // one version of the file, without its platform views
         StreamDamages damage;
         DecodeFormText(std::string_view(lists.FormBytes->constData(), size_t(lists.FormBytes->size())),
@@ -71,16 +72,6 @@ void ReadDialectFormText(FormLists& lists, const QString& fileName, classlib::TS
 }
 
 PreparedForm PrepareFormText(FormLists& lists, const QString& fileName, const RewriteOptions& options) {
-    for (TStringList* list : {&lists.slMissing, &lists.slEventHandlers, &lists.slFoundClasses,
-                              &lists.slOrgDFM, &lists.slUnknownClassesOffset})
-        list->Clear();
-    lists.FormSources.clear();
-    lists.StreamDamage.clear();
-    lists.LineOrigins.clear();
-    lists.UnresolvedParts.clear();
-    lists.PlaceholderParts.clear();
-    if (lists.dialect().mergesPlatformViews)
-        lists.APlatform = QStringLiteral("Windows");
     PreparedForm prepared;
     ReadDialectFormText(lists, fileName, prepared.text);
     if (lists.dialect().mergesPlatformViews)

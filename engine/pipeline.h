@@ -19,7 +19,8 @@ struct PreparedForm {
 // APlatform set), and rewrites it. File and conversion errors pass to the caller.
 PreparedForm PrepareFormText(FormLists& lists, const QString& fileName, const RewriteOptions& options);
 
-// The form text as read, before rewriting: the FMX dialect reads the master and merges a view.
+// The form text as read, before rewriting, into emptied lists (FormLists::ClearLoad): the FMX
+// dialect reads the master and merges a view.
 void ReadDialectFormText(FormLists& lists, const QString& fileName, classlib::TStringList& text);
 
 } // namespace engine

@@ -353,8 +353,8 @@ public:
             unit.source = Existing(resolved);
             unit.formName = item.metadata.value(u"form"_s).trimmed();
             unit.designClass = item.metadata.value(u"designclass"_s).trimmed();
-            unit.formFile = FormBeside(unit.source.isEmpty() ? resolved : unit.source,
-                                       item.metadata.value(u"formtype"_s));
+            unit.formType = item.metadata.value(u"formtype"_s).trimmed();
+            unit.formFile = FormBeside(unit.source.isEmpty() ? resolved : unit.source, unit.formType);
             if (item.type == u"CppCompile"_s) {
                 const QString dependent = item.metadata.value(u"dependenton"_s);
                 unit.header = dependent.isEmpty() ? QString() : Existing(Resolved(base_, Expand(dependent)));

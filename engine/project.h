@@ -28,6 +28,7 @@ struct ProjectUnit {
     QString formFile;    // the unit's form file (.dfm, .fmx) beside it, absolute; empty when none
     QString formName;    // the form's (root object's) name the project gives ("MainForm"); empty: no form
     QString designClass; // the designer class, when the project names it ("TDataModule", "TFrame")
+    QString formType; // MSBuild projects: the form file's kind the project names ("dfm", "fmx"); else empty
 };
 
 struct Project {

@@ -99,8 +99,7 @@ QString ImportedObjectName(const QString& line) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
-                                 const CreatableClass& creatable) {
+ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup, const ClassCreation& creation) {
     ReferenceResult result;
     if (text.empty())
         return result;
@@ -122,14 +121,38 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
 
     QHash<QString, std::optional<OtherForm>> forms; // folded form name -> its text, or none
     int imports = 0;
-    QString unreadable; // the class of the last block that could not be copied
-    const auto Copyable = [&](const QString& line) {
+    QString unreadable;                 // the class of the last block that could not be copied
+    QHash<QString, QString> byPlugIn;   // folded name -> class of the copies a plug-in makes
+    QHash<QString, Creation> creations; // "class/parent class", folded -> the answer
+    const auto CreationOf = [&](const QString& line, const QString& parentClass) {
         const std::optional<Header> header = HeaderOf(line);
-        return header && header->keyword == "object"_L1 && creatable(header->cls);
+        if (!header || header->keyword != "object"_L1)
+            return Creation::None;
+        const QString key = (header->cls + u'/' + parentClass).toLower();
+        auto it = creations.constFind(key);
+        if (it == creations.constEnd())
+            it = creations.insert(key, creation(header->cls, parentClass));
+        return *it;
+    };
+    // Whether the object can be copied: a top-level one as the reader or a plug-in makes it, one
+    // inside as whoever reads its top-level object.
+    const auto Copyable = [&](const QString& line, const QString& parentClass, Creation top) {
+        const Creation made = CreationOf(line, parentClass);
+        return made == Creation::Reader || (made == Creation::PlugIn && top != Creation::Reader);
+    };
+    // The class of the object that holds the header at i inside the block whose header is at top.
+    const auto ParentClass = [&](const Lines& lines, size_t top, size_t i) -> QString {
+        const int depth = support::LeadingBlanks(lines[i].text);
+        for (size_t j = i; j > top;)
+            if (const std::optional<Header> header = HeaderOf(lines[--j].text);
+                header && support::LeadingBlanks(lines[j].text) < depth)
+                return header->cls;
+        return {};
     };
     // The class on the way from the top-level object at top down to the header at target that
     // cannot be copied; empty when every one can.
     const auto Uncopyable = [&](const OtherForm& form, size_t top, size_t target) -> QString {
+        const Creation topCreation = CreationOf(form.text[top].text, QString());
         std::vector<std::pair<int, QString>> open; // indentation, class of the enclosing objects
         for (size_t i = top; i <= target && i < form.text.size(); ++i) {
             const std::optional<Header> header = HeaderOf(form.text[i].text);
@@ -138,7 +161,10 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
             const int depth = support::LeadingBlanks(form.text[i].text);
             while (!open.empty() && open.back().first >= depth)
                 open.pop_back();
-            open.emplace_back(depth, Copyable(form.text[i].text) ? QString() : header->cls);
+            const bool copyable =
+                i == top ? topCreation != Creation::None
+                         : Copyable(form.text[i].text, ParentClass(form.text, top, i), topCreation);
+            open.emplace_back(depth, copyable ? QString() : header->cls);
         }
         for (const auto& [depth, cls] : open)
             if (!cls.isEmpty())
@@ -155,7 +181,8 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
         const size_t end = EndOf(form.text, top);
         if (end == form.text.size())
             return false;
-        if (!Copyable(form.text[top].text)) {
+        const Creation topCreation = CreationOf(form.text[top].text, QString());
+        if (topCreation == Creation::None) {
             unreadable = HeaderOf(form.text[top].text)->cls;
             return false;
         }
@@ -164,13 +191,16 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
         for (size_t i = top; i <= end; ++i) {
             TextLine line = form.text[i];
             if (const std::optional<Header> header = HeaderOf(line.text)) {
-                if (!Copyable(line.text)) { // an object inside of a class the viewer lacks stays out
+                if (i != top && !Copyable(line.text, ParentClass(form.text, top, i), topCreation)) {
+                    // an object inside of a class the viewer lacks stays out
                     i = EndOf(form.text, i);
                     continue;
                 }
                 const int depth = support::LeadingBlanks(line.text);
                 line.text = QString(depth, u' ') + u"Object "_s + ImportedName(form.name, header->name) +
                             line.text.mid(line.text.indexOf(u':'));
+                if (i == top && topCreation == Creation::PlugIn)
+                    byPlugIn.insert(ImportedName(form.name, header->name).toLower(), header->cls);
             } else if (const QRegularExpressionMatch m = PlainIdentifier().match(line.text); m.hasMatch()) {
                 const QString folded = m.captured(2).toLower();
                 if (form.topOf.contains(folded)) {
@@ -186,6 +216,8 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
         return true;
     };
 
+    // The copies come after the form's own lines, so this walk reaches them too: a copy's reference
+    // to a third form is followed from the copy's own form.
     for (size_t i = 1; i < text.size(); ++i) {
         const QRegularExpressionMatch m = DottedReference().match(text[i].text);
         if (!m.hasMatch())
@@ -223,6 +255,20 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup,
         QStringList& list = done ? result.resolved : result.open;
         if (!list.contains(entry, Qt::CaseInsensitive))
             list.append(entry);
+    }
+
+    // The plug-ins' copies leave the text the reader reads.
+    for (size_t i = 1; i < text.size();) {
+        const QString name = ImportedObjectName(text[i].text);
+        if (name.isEmpty() || !byPlugIn.contains(name.toLower())) {
+            ++i;
+            continue;
+        }
+        const size_t end = std::min(EndOf(text, i) + 1, text.size());
+        PlugInImport import{name, byPlugIn.value(name.toLower()),
+                            Lines(text.begin() + qsizetype(i), text.begin() + qsizetype(end))};
+        text.erase(text.begin() + qsizetype(i), text.begin() + qsizetype(end));
+        result.byPlugIn.push_back(std::move(import));
     }
     return result;
 }

@@ -15,9 +15,7 @@ using namespace values;
 
 namespace {
 
-QString S(const char* text) {
-    return QString::fromLatin1(text);
-}
+using namespace Qt::Literals::StringLiterals;
 
 constexpr quint32 kDefaultPointColor = 0x20000000; // a point drawn in its series' colour
 
@@ -49,7 +47,7 @@ std::optional<QColor> PointColor(quint32 c) {
 // labels), the count, then per point its x, y, colour and label as the flags say. A label is a
 // length byte and its characters, or $FF, a 32-bit length and the characters.
 std::vector<ChartPoint> SeriesPoints(const TPersistent& series) {
-    const QByteArray data = BinaryValue(&series, S("Data"));
+    const QByteArray data = BinaryValue(&series, u"Data"_s);
     std::vector<ChartPoint> points;
     if (data.size() < 5)
         return points;
@@ -105,14 +103,14 @@ struct Series {
 };
 
 QString TextOf(const TPersistent* title) {
-    const auto* lines = dynamic_cast<const classlib::TStrings*>(Sub(title, S("Text")));
+    const auto* lines = dynamic_cast<const classlib::TStrings*>(Sub(title, u"Text"_s));
     return lines ? lines->Lines().Text().trimmed() : QString();
 }
 
 QColor PointColorIn(const Series& s, int i) {
     if (s.points[size_t(i)].color)
         return *s.points[size_t(i)].color;
-    return s.component->BoolValue(S("ColorEachPoint")) ? PaletteColor(i) : s.color;
+    return s.component->BoolValue(u"ColorEachPoint"_s) ? PaletteColor(i) : s.color;
 }
 
 void PaintPie(QPainter& p, const QRectF& plot, const Series& s) {
@@ -153,10 +151,10 @@ void PaintXY(QPainter& p, const QRectF& frame, const TComponent& chart, const st
     if (high <= low)
         high = low + 1;
     const bool horizontal = std::any_of(all.begin(), all.end(), [](const Series& s) {
-        return s.component->ClassInfo()->InheritsFrom(S("THorizBarSeries"));
+        return s.component->ClassInfo()->InheritsFrom(u"THorizBarSeries"_s);
     });
-    const bool leftAxis = Sub(&chart, S("LeftAxis"))->BoolValue(S("Visible"), true);
-    const bool bottomAxis = Sub(&chart, S("BottomAxis"))->BoolValue(S("Visible"), true);
+    const bool leftAxis = Sub(&chart, u"LeftAxis"_s)->BoolValue(u"Visible"_s, true);
+    const bool bottomAxis = Sub(&chart, u"BottomAxis"_s)->BoolValue(u"Visible"_s, true);
 
     // The value axis is labelled at its ends and middle, the other one with the points' labels.
     const QFontMetricsF metrics(p.font());
@@ -197,14 +195,14 @@ void PaintXY(QPainter& p, const QRectF& frame, const TComponent& chart, const st
     const qreal slotSize = (horizontal ? plot.height() : plot.width()) / qMax(pointSlots, 1);
     int bars = 0;
     for (const Series& s : all)
-        bars += s.component->ClassInfo()->InheritsFrom(S("TBarSeries")) ? 1 : 0;
+        bars += s.component->ClassInfo()->InheritsFrom(u"TBarSeries"_s) ? 1 : 0;
     int bar = 0;
     p.setPen(QPen(Qt::black, 1));
     for (const Series& s : all) {
         const auto slotCentre = [&](int i) {
             return horizontal ? plot.bottom() - slotSize * (i + 0.5) : plot.left() + slotSize * (i + 0.5);
         };
-        if (s.component->ClassInfo()->InheritsFrom(S("TBarSeries"))) {
+        if (s.component->ClassInfo()->InheritsFrom(u"TBarSeries"_s)) {
             const qreal width = slotSize * 0.7 / qMax(bars, 1);
             for (int i = 0; i < int(s.points.size()); ++i) {
                 const qreal from = slotCentre(i) - slotSize * 0.35 + width * bar;
@@ -221,12 +219,12 @@ void PaintXY(QPainter& p, const QRectF& frame, const TComponent& chart, const st
         QPolygonF line;
         for (int i = 0; i < int(s.points.size()); ++i)
             line << QPointF(slotCentre(i), valuePos(s.points[size_t(i)].y));
-        if (s.component->ClassInfo()->InheritsFrom(S("TAreaSeries")) && !line.isEmpty()) {
+        if (s.component->ClassInfo()->InheritsFrom(u"TAreaSeries"_s) && !line.isEmpty()) {
             QPolygonF area = line;
             area << QPointF(line.last().x(), valuePos(low)) << QPointF(line.first().x(), valuePos(low));
             p.setBrush(s.color);
             p.drawPolygon(area);
-        } else if (s.component->ClassInfo()->InheritsFrom(S("TPointSeries"))) {
+        } else if (s.component->ClassInfo()->InheritsFrom(u"TPointSeries"_s)) {
             for (int i = 0; i < line.size(); ++i) {
                 p.setBrush(PointColorIn(s, i));
                 p.drawRect(QRectF(line[i] - QPointF(3, 3), QSizeF(6, 6)));
@@ -259,12 +257,12 @@ void PaintXY(QPainter& p, const QRectF& frame, const TComponent& chart, const st
 
 bool PaintChart(QPainter& p, const QRectF& r, const TComponent& chart,
                 std::span<const TComponent* const> series) {
-    if (!chart.ClassInfo()->InheritsFrom(S("TCustomChart")))
+    if (!chart.ClassInfo()->InheritsFrom(u"TCustomChart"_s))
         return false;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(r);
-    p.fillRect(r, ColorValue(&chart, S("Color"), 0xFFFFFFFF));
+    p.fillRect(r, ColorValue(&chart, u"Color"_s, 0xFFFFFFFF));
     p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -274,8 +272,8 @@ bool PaintChart(QPainter& p, const QRectF& r, const TComponent& chart,
     const qreal line = QFontMetricsF(font).height();
 
     QRectF plot = r.adjusted(8, 8, -8, -8);
-    const QString title = TextOf(Sub(&chart, S("Title")));
-    if (!title.isEmpty() && Sub(&chart, S("Title"))->BoolValue(S("Visible"), true)) {
+    const QString title = TextOf(Sub(&chart, u"Title"_s));
+    if (!title.isEmpty() && Sub(&chart, u"Title"_s)->BoolValue(u"Visible"_s, true)) {
         p.setPen(Qt::black);
         p.drawText(QRectF(plot.left(), plot.top(), plot.width(), line), Qt::AlignCenter, title);
         plot.setTop(plot.top() + line + 4);
@@ -284,12 +282,12 @@ bool PaintChart(QPainter& p, const QRectF& r, const TComponent& chart,
     std::vector<Series> shown;
     int index = 0;
     for (const TComponent* s : series) {
-        if (!s || !s->ClassInfo()->InheritsFrom(S("TChartSeries")) || !s->BoolValue(S("Active"), true))
+        if (!s || !s->ClassInfo()->InheritsFrom(u"TChartSeries"_s) || !s->BoolValue(u"Active"_s, true))
             continue;
-        const QString name = s->StrValue(S("Title"));
+        const QString name = s->StrValue(u"Title"_s);
         shown.push_back(
             {s, SeriesPoints(*s),
-             s->HasStoredValue(S("SeriesColor")) ? ColorValue(s, S("SeriesColor"), 0) : PaletteColor(index),
+             s->HasStoredValue(u"SeriesColor"_s) ? ColorValue(s, u"SeriesColor"_s, 0) : PaletteColor(index),
              name.isEmpty() ? s->Name() : name});
         ++index;
     }
@@ -308,7 +306,7 @@ bool PaintChart(QPainter& p, const QRectF& r, const TComponent& chart,
 
     // The legend names the series, or a pie's slices (by label, else by value).
     const auto pie = std::find_if(shown.begin(), shown.end(), [](const Series& s) {
-        return s.component->ClassInfo()->InheritsFrom(S("TPieSeries"));
+        return s.component->ClassInfo()->InheritsFrom(u"TPieSeries"_s);
     });
     std::vector<std::pair<QColor, QString>> entries;
     if (pie != shown.end())
@@ -320,8 +318,8 @@ bool PaintChart(QPainter& p, const QRectF& r, const TComponent& chart,
     else
         for (const Series& s : shown)
             entries.emplace_back(s.color, s.title);
-    const TPersistent* legend = Sub(&chart, S("Legend"));
-    if (legend && legend->BoolValue(S("Visible"), true) && !entries.empty()) {
+    const TPersistent* legend = Sub(&chart, u"Legend"_s);
+    if (legend && legend->BoolValue(u"Visible"_s, true) && !entries.empty()) {
         qreal width = 0;
         for (const auto& entry : entries)
             width = qMax(width, QFontMetricsF(font).horizontalAdvance(entry.second));

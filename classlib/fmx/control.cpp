@@ -2,6 +2,7 @@
 
 #include "classlib/classes.h"
 #include "classlib/errors.h"
+#include "classlib/fmx/actions.h"
 #include "classlib/fmx/effects.h"
 #include "classlib/fmx/fmxvalues.h"
 #include "classlib/fmx/livebindings.h"
@@ -463,13 +464,8 @@ QWidget* TFmxControl::CreateWidget() {
 }
 
 void TFmxControl::FillStyledView(StyledView& view) const {
-    view.text = StrValue(u"Text"_s);
     // A control linked to an action shows the action's text, as the designer does.
-    const QString action = IdentValue(u"Action"_s);
-    if (!action.isEmpty() && Owner())
-        if (const TComponent* linked = Owner()->FindComponent(action);
-            linked && linked->HasStoredValue(u"Text"_s))
-            view.text = linked->StrValue(u"Text"_s);
+    view.text = ActionText(*this).value_or(StrValue(u"Text"_s));
     // A memo shows its lines.
     if (view.text.isEmpty() && ClassInfo()->FindProp(u"Lines"_s))
         if (auto* lines =

@@ -1,5 +1,7 @@
 #include "classlib/fmx/menus.h"
 
+#include "classlib/fmx/actions.h"
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -16,7 +18,7 @@ bool IsMenuItem(const TComponent* c) {
 // Adds an action for each item below parent to target (a menu or a menu bar).
 void AddItems(QWidget* target, const TComponent& parent) {
     for (TComponent* item : MenuItems(parent)) {
-        const QString text = item->StrValue(u"Text"_s);
+        const QString text = ActionText(*item).value_or(item->StrValue(u"Text"_s));
         QAction* action = nullptr;
         if (text == u"-"_s) {
             action = new QAction(target);

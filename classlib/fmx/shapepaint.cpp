@@ -15,26 +15,25 @@ using namespace values;
 
 namespace {
 
-QString S(const char* text) {
-    return QString::fromLatin1(text);
-}
+using namespace Qt::Literals::StringLiterals;
 
 // The stroke of a shape: its Stroke, with the line properties that shapes up to XE5 kept on
 // themselves taking precedence where the text writes them.
 QPen ShapePen(const TComponent& shape, const QRectF& area) {
-    QPen pen = PenOf(Sub(&shape, S("Stroke")), area);
+    QPen pen = PenOf(Sub(&shape, u"Stroke"_s), area);
     if (pen.style() == Qt::NoPen)
         return pen;
-    const TPersistent* stroke = Sub(&shape, S("Stroke"));
-    if (shape.HasStoredValue(S("StrokeThickness"))) {
-        const qreal thickness = FloatValue(&shape, S("StrokeThickness"), 1);
+    const TPersistent* stroke = Sub(&shape, u"Stroke"_s);
+    if (shape.HasStoredValue(u"StrokeThickness"_s)) {
+        const qreal thickness = FloatValue(&shape, u"StrokeThickness"_s, 1);
         if (!(thickness > 0))
             return Qt::NoPen;
         pen.setWidthF(thickness);
     }
     const auto pick = [&](const char* own, const char* of, const char* fallback) {
-        return shape.HasStoredValue(S(own)) ? IdentOr(&shape, S(own), S(fallback))
-                                            : IdentOr(stroke, S(of), S(fallback));
+        return shape.HasStoredValue(QString::fromLatin1(own))
+                   ? IdentOr(&shape, QString::fromLatin1(own), QString::fromLatin1(fallback))
+                   : IdentOr(stroke, QString::fromLatin1(of), QString::fromLatin1(fallback));
     };
     ApplyStrokeStyle(pen, pick("StrokeDash", "Dash", "Solid"), pick("StrokeCap", "Cap", "Flat"),
                      pick("StrokeJoin", "Join", "Miter"), stroke);
@@ -96,10 +95,10 @@ QPainterPath RectPath(const QRectF& r, qreal xr, qreal yr, const std::array<bool
 
 std::array<bool, 4> CornersOf(const TComponent& shape) {
     // Clockwise from the top left, as RectPath walks them.
-    return {SetHas(&shape, S("Corners"), S("TopLeft"), true),
-            SetHas(&shape, S("Corners"), S("TopRight"), true),
-            SetHas(&shape, S("Corners"), S("BottomRight"), true),
-            SetHas(&shape, S("Corners"), S("BottomLeft"), true)};
+    return {SetHas(&shape, u"Corners"_s, u"TopLeft"_s, true),
+            SetHas(&shape, u"Corners"_s, u"TopRight"_s, true),
+            SetHas(&shape, u"Corners"_s, u"BottomRight"_s, true),
+            SetHas(&shape, u"Corners"_s, u"BottomLeft"_s, true)};
 }
 
 void FillAndStroke(QPainter& p, const QPainterPath& path, const QBrush& brush, const QPen& pen) {
@@ -112,10 +111,10 @@ void FillAndStroke(QPainter& p, const QPainterPath& path, const QBrush& brush, c
 // there or CalloutOffset from the side's start (from its end when negative).
 QPainterPath CalloutPath(const TComponent& shape, const QRectF& r, qreal xr, qreal yr,
                          const std::array<bool, 4>& corners, const QString& cornerType) {
-    const QString side = IdentOr(&shape, S("CalloutPosition"), S("Top"));
-    const qreal length = qMax<qreal>(0, FloatValue(&shape, S("CalloutLength"), 11));
-    const qreal width = qMax<qreal>(0, FloatValue(&shape, S("CalloutWidth"), 23));
-    const qreal offset = FloatValue(&shape, S("CalloutOffset"), 0);
+    const QString side = IdentOr(&shape, u"CalloutPosition"_s, u"Top"_s);
+    const qreal length = qMax<qreal>(0, FloatValue(&shape, u"CalloutLength"_s, 11));
+    const qreal width = qMax<qreal>(0, FloatValue(&shape, u"CalloutWidth"_s, 23));
+    const qreal offset = FloatValue(&shape, u"CalloutOffset"_s, 0);
     const bool vertical = side == QLatin1String("Left") || side == QLatin1String("Right");
     const qreal along = vertical ? r.height() : r.width();
     const qreal centre = offset == 0  ? along / 2
@@ -153,19 +152,19 @@ QPainterPath CalloutPath(const TComponent& shape, const QRectF& r, qreal xr, qre
 void PaintRectangle(QPainter& p, const QRectF& r, const TComponent& shape) {
     const QPen pen = ShapePen(shape, r);
     const QRectF inner = Inset(r, Thickness(pen));
-    const qreal xr = FloatValue(&shape, S("XRadius"), 0);
-    const qreal yr = FloatValue(&shape, S("YRadius"), 0);
-    const QString cornerType = IdentOr(&shape, S("CornerType"), S("Round"));
-    const bool callout = shape.ClassInfo()->InheritsFrom(S("TCalloutRectangle"));
+    const qreal xr = FloatValue(&shape, u"XRadius"_s, 0);
+    const qreal yr = FloatValue(&shape, u"YRadius"_s, 0);
+    const QString cornerType = IdentOr(&shape, u"CornerType"_s, u"Round"_s);
+    const bool callout = shape.ClassInfo()->InheritsFrom(u"TCalloutRectangle"_s);
     const QPainterPath path = callout ? CalloutPath(shape, inner, xr, yr, CornersOf(shape), cornerType)
                                       : RectPath(inner, xr, yr, CornersOf(shape), cornerType);
-    p.fillPath(path, BrushOf(Sub(&shape, S("Fill")), r));
+    p.fillPath(path, BrushOf(Sub(&shape, u"Fill"_s), r));
     if (pen.style() == Qt::NoPen)
         return;
     const char* sides[] = {"Top", "Left", "Bottom", "Right"};
     bool all = true;
     for (const char* side : sides)
-        all = all && SetHas(&shape, S("Sides"), S(side), true);
+        all = all && SetHas(&shape, u"Sides"_s, QString::fromLatin1(side), true);
     if (all || callout) {
         p.strokePath(path, pen);
         return;
@@ -177,7 +176,7 @@ void PaintRectangle(QPainter& p, const QRectF& r, const TComponent& shape) {
                             {inner.topRight(), inner.bottomRight()}};
     QPainterPath stroked;
     for (int i = 0; i < 4; ++i)
-        if (SetHas(&shape, S("Sides"), S(sides[i]), true)) {
+        if (SetHas(&shape, u"Sides"_s, QString::fromLatin1(sides[i]), true)) {
             stroked.moveTo(lines[i].p1());
             stroked.lineTo(lines[i].p2());
         }
@@ -189,14 +188,14 @@ void PaintRoundRect(QPainter& p, const QRectF& r, const TComponent& shape) {
     const QRectF inner = Inset(r, Thickness(pen));
     const qreal radius = qMin(inner.width(), inner.height()) / 2;
     FillAndStroke(
-        p, RectPath(inner, radius, radius, CornersOf(shape), IdentOr(&shape, S("CornerType"), S("Round"))),
-        BrushOf(Sub(&shape, S("Fill")), r), pen);
+        p, RectPath(inner, radius, radius, CornersOf(shape), IdentOr(&shape, u"CornerType"_s, u"Round"_s)),
+        BrushOf(Sub(&shape, u"Fill"_s), r), pen);
 }
 
 // The ellipse of an ellipse shape; a circle takes the smaller side, centred.
 QRectF EllipseRect(const QRectF& r, const TComponent& shape, qreal thickness) {
     QRectF e = r;
-    if (shape.ClassInfo()->InheritsFrom(S("TCircle"))) {
+    if (shape.ClassInfo()->InheritsFrom(u"TCircle"_s)) {
         const qreal d = qMin(r.width(), r.height());
         e = QRectF(r.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
     }
@@ -207,7 +206,7 @@ void PaintEllipse(QPainter& p, const QRectF& r, const TComponent& shape) {
     const QPen pen = ShapePen(shape, r);
     QPainterPath path;
     path.addEllipse(EllipseRect(r, shape, Thickness(pen)));
-    FillAndStroke(p, path, BrushOf(Sub(&shape, S("Fill")), r), pen);
+    FillAndStroke(p, path, BrushOf(Sub(&shape, u"Fill"_s), r), pen);
 }
 
 // Pie and arc angles are degrees clockwise from three o'clock, as y grows downwards; Qt counts
@@ -215,14 +214,14 @@ void PaintEllipse(QPainter& p, const QRectF& r, const TComponent& shape) {
 void PaintPieOrArc(QPainter& p, const QRectF& r, const TComponent& shape) {
     const QPen pen = ShapePen(shape, r);
     const QRectF e = EllipseRect(r, shape, Thickness(pen));
-    const qreal start = FloatValue(&shape, S("StartAngle"), 0);
-    const qreal sweep = FloatValue(&shape, S("EndAngle"), -90) - start;
+    const qreal start = FloatValue(&shape, u"StartAngle"_s, 0);
+    const qreal sweep = FloatValue(&shape, u"EndAngle"_s, -90) - start;
     QPainterPath path;
-    if (shape.ClassInfo()->InheritsFrom(S("TPie"))) {
+    if (shape.ClassInfo()->InheritsFrom(u"TPie"_s)) {
         path.moveTo(e.center());
         path.arcTo(e, -start, -sweep);
         path.closeSubpath();
-        FillAndStroke(p, path, BrushOf(Sub(&shape, S("Fill")), r), pen);
+        FillAndStroke(p, path, BrushOf(Sub(&shape, u"Fill"_s), r), pen);
         return;
     }
     path.arcMoveTo(e, -start);
@@ -236,10 +235,10 @@ void PaintLine(QPainter& p, const QRectF& r, const TComponent& shape) {
     if (pen.style() == Qt::NoPen)
         return;
     // On the boundary the line runs along the edge itself; inside, half a thickness in.
-    const qreal in = IdentOr(&shape, S("LineLocation"), S("Boundary")) == QLatin1String("Boundary")
+    const qreal in = IdentOr(&shape, u"LineLocation"_s, u"Boundary"_s) == QLatin1String("Boundary")
                          ? 0
                          : Thickness(pen) / 2;
-    const QString type = IdentOr(&shape, S("LineType"), S("Diagonal"));
+    const QString type = IdentOr(&shape, u"LineType"_s, u"Diagonal"_s);
     QLineF line(r.topLeft() + QPointF(in, in), r.bottomRight() - QPointF(in, in));
     if (type == QLatin1String("Top"))
         line = QLineF(r.left(), r.top() + in, r.right(), r.top() + in);
@@ -257,14 +256,14 @@ void PaintLine(QPainter& p, const QRectF& r, const TComponent& shape) {
 // scaled to fit keeping its proportions, or as written.
 void PaintPath(QPainter& p, const QRectF& r, const TComponent& shape) {
     const QPen pen = ShapePen(shape, r);
-    QPainterPath path = PathOf(Sub(&shape, S("Data")));
+    QPainterPath path = PathOf(Sub(&shape, u"Data"_s));
     if (path.isEmpty())
         return;
     // FireMonkey's canvases fill paths alternately: a contour inside another cuts a hole.
     path.setFillRule(Qt::OddEvenFill);
     const QRectF inner = Inset(r, Thickness(pen));
     const QRectF bounds = path.boundingRect();
-    const QString wrap = IdentOr(&shape, S("WrapMode"), S("Stretch"));
+    const QString wrap = IdentOr(&shape, u"WrapMode"_s, u"Stretch"_s);
     QTransform t;
     if (wrap == QLatin1String("Stretch") || wrap == QLatin1String("Fit")) {
         qreal sx = bounds.width() > 0 ? inner.width() / bounds.width() : 1;
@@ -280,7 +279,7 @@ void PaintPath(QPainter& p, const QRectF& r, const TComponent& shape) {
     } else {
         t.translate(r.left(), r.top());
     }
-    FillAndStroke(p, t.map(path), BrushOf(Sub(&shape, S("Fill")), r), pen);
+    FillAndStroke(p, t.map(path), BrushOf(Sub(&shape, u"Fill"_s), r), pen);
 }
 
 // A polygon's points are set by code, never stored: as in a form just loaded, it draws nothing.
@@ -290,7 +289,7 @@ void PaintPolygon(QPainter&, const QRectF&, const TComponent&) {}
 void PaintCalloutPanel(QPainter& p, const QRectF& r, const TComponent& panel) {
     const QPen pen(QColor(0xA0, 0xA0, 0xA0), 1);
     const QRectF inner = Inset(r, 1);
-    FillAndStroke(p, CalloutPath(panel, inner, 0, 0, {true, true, true, true}, S("Round")),
+    FillAndStroke(p, CalloutPath(panel, inner, 0, 0, {true, true, true, true}, u"Round"_s),
                   QBrush(QColor(0xF8, 0xF8, 0xF8)), pen);
 }
 
@@ -314,7 +313,7 @@ const struct {
 
 bool PaintShape(QPainter& p, const QRectF& r, const TComponent& object) {
     for (const auto& shape : kShapes)
-        if (object.ClassInfo()->InheritsFrom(S(shape.className))) {
+        if (object.ClassInfo()->InheritsFrom(QString::fromLatin1(shape.className))) {
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
             shape.paint(p, r, object);

@@ -24,40 +24,38 @@ constexpr quint32 kStrokeColor = 0xFF000000;
 // A texture made as large as the area: beyond this the picture tiles instead.
 constexpr qreal kMaxTexturePixels = 4096.0 * 4096.0;
 
-QString S(const char* text) {
-    return QString::fromLatin1(text);
-}
+using namespace Qt::Literals::StringLiterals;
 
 // FMX gradients run from StartPosition to StopPosition in fractions of the area; without points a
 // gradient goes from black to white.
 QBrush GradientBrush(const TPersistent* gradient, const QRectF& area) {
     QGradientStops stops;
-    if (const auto* points = dynamic_cast<const TCollection*>(Sub(gradient, S("Points"))))
+    if (const auto* points = dynamic_cast<const TCollection*>(Sub(gradient, u"Points"_s)))
         for (int i = 0; i < points->Count(); ++i) {
             const TPersistent* point = points->Items(i);
             // Early versions wrote the colour as IntColor, a signed integer.
-            const QString color = point->HasStoredValue(S("Color")) || !point->HasStoredValue(S("IntColor"))
-                                      ? S("Color")
-                                      : S("IntColor");
-            stops.append({qBound(0.0, FloatValue(point, S("Offset"), 0), 1.0),
+            const QString color = point->HasStoredValue(u"Color"_s) || !point->HasStoredValue(u"IntColor"_s)
+                                      ? u"Color"_s
+                                      : u"IntColor"_s;
+            stops.append({qBound(0.0, FloatValue(point, u"Offset"_s, 0), 1.0),
                           ColorValue(point, color, kStrokeColor)});
         }
     if (stops.isEmpty())
-        stops = {{0.0, ColorValue(gradient, S("Color"), 0xFF000000)},
-                 {1.0, ColorValue(gradient, S("Color1"), 0xFFFFFFFF)}};
+        stops = {{0.0, ColorValue(gradient, u"Color"_s, 0xFF000000)},
+                 {1.0, ColorValue(gradient, u"Color1"_s, 0xFFFFFFFF)}};
     std::stable_sort(stops.begin(), stops.end(),
                      [](const QGradientStop& a, const QGradientStop& b) { return a.first < b.first; });
     // Drawn in a unit square that the brush's transform stretches over the area.
     QBrush brush;
     QTransform unit;
-    if (IdentOr(gradient, S("Style"), S("Linear")) == QLatin1String("Radial")) {
+    if (IdentOr(gradient, u"Style"_s, u"Linear"_s) == QLatin1String("Radial")) {
         QRadialGradient radial(QPointF(0.5, 0.5), 0.5);
         radial.setStops(stops);
         brush = QBrush(radial);
         // RadialTransform moves and scales the gradient's ellipse within the area.
-        const TPersistent* transform = Sub(gradient, S("RadialTransform"));
-        const QPointF moved = PointValue(transform, S("Position"), {0, 0});
-        const QPointF scale = PointValue(transform, S("Scale"), {1, 1});
+        const TPersistent* transform = Sub(gradient, u"RadialTransform"_s);
+        const QPointF moved = PointValue(transform, u"Position"_s, {0, 0});
+        const QPointF scale = PointValue(transform, u"Scale"_s, {1, 1});
         if (scale.x() > 0 && scale.y() > 0 && (moved != QPointF(0, 0) || scale != QPointF(1, 1))) {
             QTransform local;
             local.translate(0.5 + moved.x(), 0.5 + moved.y());
@@ -66,8 +64,8 @@ QBrush GradientBrush(const TPersistent* gradient, const QRectF& area) {
             unit = local;
         }
     } else {
-        QLinearGradient linear(PointValue(gradient, S("StartPosition"), {0, 0}),
-                               PointValue(gradient, S("StopPosition"), {0, 1}));
+        QLinearGradient linear(PointValue(gradient, u"StartPosition"_s, {0, 0}),
+                               PointValue(gradient, u"StopPosition"_s, {0, 1}));
         linear.setStops(stops);
         brush = QBrush(linear);
     }
@@ -79,10 +77,10 @@ QBrush GradientBrush(const TPersistent* gradient, const QRectF& area) {
 }
 
 QBrush BitmapBrush(const TPersistent* brushBitmap, const QRectF& area) {
-    const QImage image = BitmapImage(Sub(brushBitmap, S("Bitmap")));
+    const QImage image = BitmapImage(Sub(brushBitmap, u"Bitmap"_s));
     if (image.isNull())
         return Qt::NoBrush;
-    const QString wrap = IdentOr(brushBitmap, S("WrapMode"), S("Tile"));
+    const QString wrap = IdentOr(brushBitmap, u"WrapMode"_s, u"Tile"_s);
     QBrush brush;
     if (wrap == QLatin1String("TileStretch") && area.width() >= 1 && area.height() >= 1 &&
         area.width() * area.height() <= kMaxTexturePixels) {
@@ -134,7 +132,7 @@ void ApplyCustomDash(QPen& pen, const QByteArray& stream) {
 
 QImage BitmapImage(const TPersistent* bitmap) {
     for (const char* name : {"PNG", "Data"}) {
-        const QByteArray data = BinaryValue(bitmap, S(name));
+        const QByteArray data = BinaryValue(bitmap, QString::fromLatin1(name));
         if (data.isEmpty())
             continue;
         QImage image = QImage::fromData(data);
@@ -150,15 +148,15 @@ QImage BitmapImage(const TPersistent* bitmap) {
 QBrush BrushOf(const TPersistent* brush, const QRectF& area) {
     if (!brush)
         return Qt::NoBrush;
-    const QString kind = IdentOr(brush, S("Kind"), S("Solid"));
+    const QString kind = IdentOr(brush, u"Kind"_s, u"Solid"_s);
     if (kind == QLatin1String("Solid")) {
-        const bool stroke = brush->ClassInfo()->InheritsFrom(S("TStrokeBrush"));
-        return QBrush(ColorValue(brush, S("Color"), stroke ? kStrokeColor : kShapeFillColor));
+        const bool stroke = brush->ClassInfo()->InheritsFrom(u"TStrokeBrush"_s);
+        return QBrush(ColorValue(brush, u"Color"_s, stroke ? kStrokeColor : kShapeFillColor));
     }
     if (kind == QLatin1String("Gradient"))
-        return GradientBrush(Sub(brush, S("Gradient")), area);
+        return GradientBrush(Sub(brush, u"Gradient"_s), area);
     if (kind == QLatin1String("Bitmap"))
-        return BitmapBrush(Sub(brush, S("Bitmap")), area);
+        return BitmapBrush(Sub(brush, u"Bitmap"_s), area);
     return Qt::NoBrush; // None, and Resource: a style's brush, which no style here provides
 }
 
@@ -166,12 +164,12 @@ QPen PenOf(const TPersistent* stroke, const QRectF& area) {
     if (!stroke)
         return Qt::NoPen;
     const QBrush brush = BrushOf(stroke, area);
-    const qreal thickness = FloatValue(stroke, S("Thickness"), 1);
+    const qreal thickness = FloatValue(stroke, u"Thickness"_s, 1);
     if (brush.style() == Qt::NoBrush || !(thickness > 0)) // Qt would draw a zero width as one pixel
         return Qt::NoPen;
     QPen pen(brush, thickness);
-    ApplyStrokeStyle(pen, IdentOr(stroke, S("Dash"), S("Solid")), IdentOr(stroke, S("Cap"), S("Flat")),
-                     IdentOr(stroke, S("Join"), S("Miter")), stroke);
+    ApplyStrokeStyle(pen, IdentOr(stroke, u"Dash"_s, u"Solid"_s), IdentOr(stroke, u"Cap"_s, u"Flat"_s),
+                     IdentOr(stroke, u"Join"_s, u"Miter"_s), stroke);
     return pen;
 }
 
@@ -188,7 +186,7 @@ void ApplyStrokeStyle(QPen& pen, const QString& dash, const QString& cap, const 
         if (dash == QLatin1String(d.name))
             pen.setDashPattern(d.pattern);
     if (dash == QLatin1String("Custom"))
-        ApplyCustomDash(pen, BinaryValue(stroke, S("CustomDash")));
+        ApplyCustomDash(pen, BinaryValue(stroke, u"CustomDash"_s));
     pen.setCapStyle(cap == QLatin1String("Round") ? Qt::RoundCap : Qt::FlatCap);
     pen.setJoinStyle(join == QLatin1String("Round")   ? Qt::RoundJoin
                      : join == QLatin1String("Bevel") ? Qt::BevelJoin

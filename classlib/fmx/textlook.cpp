@@ -10,9 +10,7 @@ namespace {
 using classlib::TPersistent;
 using classlib::TValue;
 
-QString S(const char* text) {
-    return QString::fromLatin1(text);
-}
+using namespace Qt::Literals::StringLiterals;
 
 // A StyledSettings element as written by any version ("ssSize" up to XE6, "Size" later).
 QString SettingName(const QString& element) {
@@ -32,18 +30,18 @@ struct Styled {
 Styled StyledOf(const TPersistent& object) {
     Styled styled;
     const TValue* v =
-        object.HasStoredValue(S("StyledSettings")) ? object.Value(S("StyledSettings")) : nullptr;
+        object.HasStoredValue(u"StyledSettings"_s) ? object.Value(u"StyledSettings"_s) : nullptr;
     if (!v || v->type != TValue::Type::Set)
         return styled;
     styled.stored = true;
     QStringList names;
     for (const QString& element : v->set)
         names.append(SettingName(element).toLower());
-    styled.family = names.contains(S("family"));
-    styled.size = names.contains(S("size"));
-    styled.style = names.contains(S("style"));
-    styled.fontColor = names.contains(S("fontcolor"));
-    styled.other = names.contains(S("other"));
+    styled.family = names.contains(u"family"_s);
+    styled.size = names.contains(u"size"_s);
+    styled.style = names.contains(u"style"_s);
+    styled.fontColor = names.contains(u"fontcolor"_s);
+    styled.other = names.contains(u"other"_s);
     return styled;
 }
 
@@ -77,7 +75,9 @@ struct Source {
 };
 
 void ApplySimpleStyle(const QStringList& style, TextLook& look) {
-    const auto has = [&](const char* s) { return style.contains(S(s), Qt::CaseInsensitive); };
+    const auto has = [&](const char* s) {
+        return style.contains(QString::fromLatin1(s), Qt::CaseInsensitive);
+    };
     look.font.setBold(has("fsBold"));
     look.font.setItalic(has("fsItalic"));
     look.font.setUnderline(has("fsUnderline"));
@@ -109,43 +109,43 @@ void ApplyStyleExt(const QByteArray& bytes, TextLook& look) {
 }
 
 void ApplyFont(const TPersistent& font, const Styled& styled, TextLook& look) {
-    if (!styled.family && font.HasStoredValue(S("Family")))
-        look.font.setFamily(StyleFontFamily(font.StrValue(S("Family"))));
-    if (!styled.size && font.HasStoredValue(S("Size"))) {
-        const double size = stylepaint::NumberOf(font, S("Size"), 0);
+    if (!styled.family && font.HasStoredValue(u"Family"_s))
+        look.font.setFamily(StyleFontFamily(font.StrValue(u"Family"_s)));
+    if (!styled.size && font.HasStoredValue(u"Size"_s)) {
+        const double size = stylepaint::NumberOf(font, u"Size"_s, 0);
         if (size > 0)
             look.font.setPixelSize(std::max(1, int(std::lround(size))));
     }
     if (styled.style)
         return;
-    if (const TValue* style = font.HasStoredValue(S("Style")) ? font.Value(S("Style")) : nullptr;
+    if (const TValue* style = font.HasStoredValue(u"Style"_s) ? font.Value(u"Style"_s) : nullptr;
         style && style->type == TValue::Type::Set)
         ApplySimpleStyle(style->set, look);
-    if (const TValue* ext = font.HasStoredValue(S("StyleExt")) ? font.Value(S("StyleExt")) : nullptr;
+    if (const TValue* ext = font.HasStoredValue(u"StyleExt"_s) ? font.Value(u"StyleExt"_s) : nullptr;
         ext && ext->type == TValue::Type::Binary)
         ApplyStyleExt(ext->binary, look);
 }
 
 void ApplySource(const Source& source, const Styled& styled, TextLook& look) {
     const TPersistent& owner = *source.owner;
-    if (owner.HasStoredValue(S("Font")) || owner.ClassInfo()->FindProp(S("Font")))
-        if (const TPersistent* font = stylepaint::SubOf(owner, S("Font")))
+    if (owner.HasStoredValue(u"Font"_s) || owner.ClassInfo()->FindProp(u"Font"_s))
+        if (const TPersistent* font = stylepaint::SubOf(owner, u"Font"_s))
             ApplyFont(*font, styled, look);
-    if (!styled.fontColor && owner.HasStoredValue(S(source.color)))
-        look.color = stylepaint::ColorOf(owner, S(source.color), look.color);
+    if (!styled.fontColor && owner.HasStoredValue(QString::fromLatin1(source.color)))
+        look.color = stylepaint::ColorOf(owner, QString::fromLatin1(source.color), look.color);
     if (styled.other)
         return;
     Qt::Alignment horz = look.alignment & Qt::AlignHorizontal_Mask;
     Qt::Alignment vert = look.alignment & Qt::AlignVertical_Mask;
-    if (owner.HasStoredValue(S(source.horz)))
-        horz = HorzOf(owner.IdentValue(S(source.horz)), horz);
-    if (owner.HasStoredValue(S(source.vert)))
-        vert = VertOf(owner.IdentValue(S(source.vert)), vert);
+    if (owner.HasStoredValue(QString::fromLatin1(source.horz)))
+        horz = HorzOf(owner.IdentValue(QString::fromLatin1(source.horz)), horz);
+    if (owner.HasStoredValue(QString::fromLatin1(source.vert)))
+        vert = VertOf(owner.IdentValue(QString::fromLatin1(source.vert)), vert);
     look.alignment = horz | vert;
-    if (owner.HasStoredValue(S("WordWrap")))
-        look.wordWrap = owner.BoolValue(S("WordWrap"));
-    if (owner.HasStoredValue(S("Trimming")))
-        look.ellipsis = !owner.IdentValue(S("Trimming")).endsWith(QLatin1String("None"), Qt::CaseInsensitive);
+    if (owner.HasStoredValue(u"WordWrap"_s))
+        look.wordWrap = owner.BoolValue(u"WordWrap"_s);
+    if (owner.HasStoredValue(u"Trimming"_s))
+        look.ellipsis = !owner.IdentValue(u"Trimming"_s).endsWith(QLatin1String("None"), Qt::CaseInsensitive);
 }
 
 // What a class draws its text with before its stored settings: TText, a drawing object no style
@@ -166,7 +166,7 @@ constexpr TextDefaults kTextDefaults[] = {
 
 const TextDefaults* DefaultsOf(const classlib::TClassInfo* cls) {
     for (const TextDefaults& row : kTextDefaults)
-        if (cls->InheritsFrom(S(row.className)))
+        if (cls->InheritsFrom(QString::fromLatin1(row.className)))
             return &row;
     return nullptr;
 }
@@ -198,8 +198,8 @@ TextLook TextLookOf(const classlib::TComponent& object, const StyleSet& set) {
     Source own = defaults ? defaults->older : Source{nullptr, "TextAlign", "VertTextAlign"};
     own.owner = &object;
     ApplySource(own, older, look);
-    if (object.ClassInfo()->FindProp(S("TextSettings")))
-        if (const TPersistent* settings = stylepaint::SubOf(object, S("TextSettings")))
+    if (object.ClassInfo()->FindProp(u"TextSettings"_s))
+        if (const TPersistent* settings = stylepaint::SubOf(object, u"TextSettings"_s))
             ApplySource({settings, "HorzAlign", "VertAlign"}, styled, look);
     return look;
 }

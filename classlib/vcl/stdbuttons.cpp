@@ -14,9 +14,7 @@ namespace vcl {
 
 namespace {
 
-QString S(const char* s) {
-    return QString::fromLatin1(s);
-}
+using namespace Qt::Literals::StringLiterals;
 
 struct KindCaption {
     const char* kind;
@@ -33,7 +31,7 @@ constexpr KindCaption kKindCaptions[] = {
 QString KindCaptionOf(const QString& kind) {
     for (const KindCaption& k : kKindCaptions)
         if (kind.compare(QLatin1String(k.kind), Qt::CaseInsensitive) == 0)
-            return S(k.caption);
+            return QString::fromLatin1(k.caption);
     return {};
 }
 
@@ -225,23 +223,23 @@ StyledButton::Kind ButtonKindOf(const QString& style) {
 void TButton::SetValue(const TPropInfo& prop, const TValue& value) {
     // Turning a predefined kind into bkCustom keeps what the button showed, as VCL does.
     if (prop.name.compare(QLatin1String("Kind"), Qt::CaseInsensitive) == 0) {
-        if (const QString kind = IdentValue(S("Kind")); !KindCaptionOf(kind).isEmpty()) {
+        if (const QString kind = IdentValue(u"Kind"_s); !KindCaptionOf(kind).isEmpty()) {
             keptKind_ = kind;
-            if (!HasStoredValue(S("Caption")))
-                Store(S("Caption"), TValue::Str(KindCaptionOf(kind)));
+            if (!HasStoredValue(u"Caption"_s))
+                Store(u"Caption"_s, TValue::Str(KindCaptionOf(kind)));
         }
     }
     TControl::SetValue(prop, value);
 }
 
 QString TButton::KindShown() const {
-    const QString kind = IdentValue(S("Kind"));
+    const QString kind = IdentValue(u"Kind"_s);
     return KindCaptionOf(kind).isEmpty() ? keptKind_ : kind;
 }
 
 QString TButton::Caption() const {
-    if (HasStoredValue(S("Caption")))
-        return StrValue(S("Caption"));
+    if (HasStoredValue(u"Caption"_s))
+        return StrValue(u"Caption"_s);
     return KindCaptionOf(KindShown());
 }
 
@@ -253,21 +251,21 @@ void TButton::UpdateWidget() {
     TControl::UpdateWidget();
     auto* button = static_cast<QPushButton*>(Widget());
     button->setText(Caption());
-    button->setDefault(BoolValue(S("Default")));
+    button->setDefault(BoolValue(u"Default"_s));
     if (auto* styled = dynamic_cast<StyledButton*>(button))
-        styled->SetKind(ButtonKindOf(IdentValue(S("Style"))), StrValue(S("CommandLinkHint")));
+        styled->SetKind(ButtonKindOf(IdentValue(u"Style"_s)), StrValue(u"CommandLinkHint"_s));
     const TImageList* images = ListImages();
-    button->setIcon(ImageIcon(images, int(IntValue(S("ImageIndex"), -1))));
+    button->setIcon(ImageIcon(images, int(IntValue(u"ImageIndex"_s, -1))));
     if (images)
         button->setIconSize(QSize(images->ImageWidth(), images->ImageHeight()));
 }
 
 TImageList* TButton::ListImages() const {
-    return ImagesOrActionImages(*this, ReferencedImages(*this, S("Images")));
+    return ImagesOrActionImages(*this, ReferencedImages(*this, u"Images"_s));
 }
 
 bool TGlyphButton::IsSpeedButton() const {
-    return ClassInfo()->InheritsFrom(S("TSpeedButton"));
+    return ClassInfo()->InheritsFrom(u"TSpeedButton"_s);
 }
 
 QWidget* TGlyphButton::CreateWidget() {
@@ -277,26 +275,26 @@ QWidget* TGlyphButton::CreateWidget() {
 }
 
 void TGlyphButton::UpdateWidget() {
-    glyph_ = GlyphImage(*this, "Glyph", int(IntValue(S("NumGlyphs"), 1)));
+    glyph_ = GlyphImage(*this, "Glyph", int(IntValue(u"NumGlyphs"_s, 1)));
     if (glyph_.isNull() && !IsSpeedButton())
         glyph_ = DrawKindGlyph(KindShown());
     // Without a glyph of its own the button shows its image list's image, or its action's.
     if (const TImageList* images = ListImages(); glyph_.isNull() && images)
-        glyph_ = images->Image(int(IntValue(S("ImageIndex"), -1)));
+        glyph_ = images->Image(int(IntValue(u"ImageIndex"_s, -1)));
     TControl::UpdateWidget();
     Widget()->update();
 }
 
 void TGlyphButton::Paint(QPainter& p, const QRect& r) {
     QWidget* w = Widget();
-    const bool down = BoolValue(S("Down"));
+    const bool down = BoolValue(u"Down"_s);
     // A flat speed button shows its face only while down or under the mouse.
-    if (!(IsSpeedButton() && BoolValue(S("Flat")) && !down && !w->underMouse())) {
+    if (!(IsSpeedButton() && BoolValue(u"Flat"_s) && !down && !w->underMouse())) {
         QStyleOptionButton option;
         option.initFrom(w);
         option.rect = r;
         option.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
-        if (BoolValue(S("Default")))
+        if (BoolValue(u"Default"_s))
             option.features |= QStyleOptionButton::DefaultButton;
         w->style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, w);
     }
@@ -314,8 +312,8 @@ void TGlyphButton::Paint(QPainter& p, const QRect& r) {
     const int room = vertical ? r.height() : r.width();
     const int glyphLen = vertical ? glyph.height() : glyph.width();
     const int textLen = vertical ? text.height() : text.width();
-    int spacing = (glyphLen > 0 && textLen > 0) ? int(IntValue(S("Spacing"), 4)) : 0;
-    int margin = int(IntValue(S("Margin"), -1));
+    int spacing = (glyphLen > 0 && textLen > 0) ? int(IntValue(u"Spacing"_s, 4)) : 0;
+    int margin = int(IntValue(u"Margin"_s, -1));
     if (spacing < 0)
         spacing = margin < 0 ? (room - glyphLen - textLen) / 3 : (room - margin - glyphLen - textLen) / 2;
     if (margin < 0)
@@ -352,18 +350,18 @@ QWidget* TRadioButton::CreateWidget() {
 void TCustomCheckBox::UpdateWidget() {
     TControl::UpdateWidget();
     auto* button = static_cast<QAbstractButton*>(Widget());
-    button->setText(StrValue(S("Caption")));
+    button->setText(StrValue(u"Caption"_s));
     // taLeftJustify puts the caption left of the box.
     button->setLayoutDirection(
-        IdentValue(S("Alignment")) == QLatin1String("taLeftJustify") ? Qt::RightToLeft : Qt::LeftToRight);
+        IdentValue(u"Alignment"_s) == QLatin1String("taLeftJustify") ? Qt::RightToLeft : Qt::LeftToRight);
     if (auto* box = qobject_cast<QCheckBox*>(button)) {
-        const QString state = IdentValue(S("State"));
-        box->setTristate(BoolValue(S("AllowGrayed")) || state == QLatin1String("cbGrayed"));
+        const QString state = IdentValue(u"State"_s);
+        box->setTristate(BoolValue(u"AllowGrayed"_s) || state == QLatin1String("cbGrayed"));
         box->setCheckState(state == QLatin1String("cbGrayed") ? Qt::PartiallyChecked
-                           : state == QLatin1String("cbChecked") || BoolValue(S("Checked")) ? Qt::Checked
+                           : state == QLatin1String("cbChecked") || BoolValue(u"Checked"_s) ? Qt::Checked
                                                                                             : Qt::Unchecked);
     } else {
-        button->setChecked(BoolValue(S("Checked")));
+        button->setChecked(BoolValue(u"Checked"_s));
     }
 }
 

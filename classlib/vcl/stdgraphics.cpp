@@ -9,9 +9,7 @@ namespace vcl {
 
 namespace {
 
-QString S(const char* s) {
-    return QString::fromLatin1(s);
-}
+using namespace Qt::Literals::StringLiterals;
 
 struct NamedPenStyle {
     const char* name;
@@ -60,7 +58,7 @@ void TPaintedControl::UpdateWidget() {
 // ---- bevels --------------------------------------------------------------------------------------
 
 void TBevel::Paint(QPainter& p, const QRect& r) {
-    const bool raised = IdentValue(S("Style")) == QLatin1String("bsRaised");
+    const bool raised = IdentValue(u"Style"_s) == QLatin1String("bsRaised");
     const QColor first = ToQColor(raised ? clBtnHighlight : clBtnShadow);
     const QColor second = ToQColor(raised ? clBtnShadow : clBtnHighlight);
     const QString shape = IdentOr(*this, "Shape", "bsBox");
@@ -94,15 +92,15 @@ void TBevel::Paint(QPainter& p, const QRect& r) {
 // ---- shapes --------------------------------------------------------------------------------------
 
 void TShape::Paint(QPainter& p, const QRect& r) {
-    const classlib::TPersistent* pen = SubObject(S("Pen"));
-    const classlib::TPersistent* brush = SubObject(S("Brush"));
-    const int penWidth = pen ? std::max(1, int(pen->IntValue(S("Width"), 1))) : 1;
-    QPen qpen(ToQColor(pen ? pen->IntValue(S("Color"), clBlack) : clBlack), penWidth);
-    qpen.setStyle(Lookup(kPenStyles, pen ? pen->IdentValue(S("Style")) : QString(), Qt::SolidLine));
+    const classlib::TPersistent* pen = SubObject(u"Pen"_s);
+    const classlib::TPersistent* brush = SubObject(u"Brush"_s);
+    const int penWidth = pen ? std::max(1, int(pen->IntValue(u"Width"_s, 1))) : 1;
+    QPen qpen(ToQColor(pen ? pen->IntValue(u"Color"_s, clBlack) : clBlack), penWidth);
+    qpen.setStyle(Lookup(kPenStyles, pen ? pen->IdentValue(u"Style"_s) : QString(), Qt::SolidLine));
     qpen.setJoinStyle(Qt::MiterJoin);
     const QBrush qbrush(
-        ToQColor(brush ? brush->IntValue(S("Color"), clWhite) : clWhite),
-        Lookup(kBrushStyles, brush ? brush->IdentValue(S("Style")) : QString(), Qt::SolidPattern));
+        ToQColor(brush ? brush->IntValue(u"Color"_s, clWhite) : clWhite),
+        Lookup(kBrushStyles, brush ? brush->IdentValue(u"Style"_s) : QString(), Qt::SolidPattern));
     const QString shape = IdentOr(*this, "Shape", "stRectangle");
     QRectF box = QRectF(r).adjusted(penWidth / 2.0, penWidth / 2.0, -penWidth / 2.0, -penWidth / 2.0);
     if (shape == QLatin1String("stSquare") || shape == QLatin1String("stRoundSquare") ||
@@ -130,8 +128,8 @@ void TShape::Paint(QPainter& p, const QRect& r) {
 void TImage::UpdateWidget() {
     if (!decoded_) {
         decoded_ = true;
-        const classlib::TPersistent* picture = SubObject(S("Picture"));
-        const TValue* data = picture ? picture->Value(S("Data")) : nullptr;
+        const classlib::TPersistent* picture = SubObject(u"Picture"_s);
+        const TValue* data = picture ? picture->Value(u"Data"_s) : nullptr;
         if (data && data->type == TValue::Type::Binary && !data->binary.isEmpty())
             picture_ = graphics::DecodePictureData(data->binary).image;
     }
@@ -142,11 +140,11 @@ void TImage::Paint(QPainter& p, const QRect& r) {
     if (picture_.isNull())
         return;
     QSize size = picture_.size();
-    const bool proportional = BoolValue(S("Proportional"));
-    if (BoolValue(S("Stretch")) || (proportional && (size.width() > r.width() || size.height() > r.height())))
+    const bool proportional = BoolValue(u"Proportional"_s);
+    if (BoolValue(u"Stretch"_s) || (proportional && (size.width() > r.width() || size.height() > r.height())))
         size = proportional ? size.scaled(r.size(), Qt::KeepAspectRatio) : r.size();
     QPoint at(0, 0);
-    if (BoolValue(S("Center")))
+    if (BoolValue(u"Center"_s))
         at = QPoint((r.width() - size.width()) / 2, (r.height() - size.height()) / 2);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRect(at, size), picture_);
@@ -213,20 +211,20 @@ void TSplitter::DragBy(int delta) {
     const bool vertical = align == TAlign::alTop || align == TAlign::alBottom;
     // Dragging away from the neighbour's side makes it larger.
     const int grow = (align == TAlign::alLeft || align == TAlign::alTop) ? delta : -delta;
-    const int minSize = int(IntValue(S("MinSize"), 30));
-    const QString prop = vertical ? S("Height") : S("Width");
+    const int minSize = int(IntValue(u"MinSize"_s, 30));
+    const QString prop = vertical ? u"Height"_s : u"Width"_s;
     const int size = vertical ? neighbour->BoundsRect().height() : neighbour->BoundsRect().width();
     neighbour->SetValue(prop, TValue::Int(std::max(minSize, size + grow)));
 }
 
 void TSplitter::Loaded() {
     // VCL's defaults, which the form text leaves out: a splitter on the left, 3 pixels wide.
-    if (!HasStoredValue(S("Align")))
-        Store(S("Align"), TValue::Id(S("alLeft")));
-    if (!HasStoredValue(S("Width")))
-        Store(S("Width"), TValue::Int(3));
-    if (!HasStoredValue(S("Height")))
-        Store(S("Height"), TValue::Int(100));
+    if (!HasStoredValue(u"Align"_s))
+        Store(u"Align"_s, TValue::Id(u"alLeft"_s));
+    if (!HasStoredValue(u"Width"_s))
+        Store(u"Width"_s, TValue::Int(3));
+    if (!HasStoredValue(u"Height"_s))
+        Store(u"Height"_s, TValue::Int(100));
     TPaintedControl::Loaded();
     const TAlign align = Align();
     Widget()->setCursor(align == TAlign::alTop || align == TAlign::alBottom ? Qt::SplitVCursor
@@ -234,7 +232,7 @@ void TSplitter::Loaded() {
 }
 
 void TSplitter::Paint(QPainter& p, const QRect& r) {
-    if (BoolValue(S("Beveled")))
+    if (BoolValue(u"Beveled"_s))
         DrawBevel(p, r, true, 1);
 }
 
@@ -247,10 +245,10 @@ void TGauge::Paint(QPainter& p, const QRect& whole) {
         p.drawRect(r.adjusted(0, 0, -1, -1));
         r.adjust(1, 1, -1, -1);
     }
-    const QColor fore = ToQColor(IntValue(S("ForeColor"), clBlack));
-    const QColor back = ToQColor(IntValue(S("BackColor"), clWhite));
-    const qint64 minValue = IntValue(S("MinValue")), maxValue = IntValue(S("MaxValue"), 100);
-    const qint64 progress = std::clamp(IntValue(S("Progress")), minValue, std::max(minValue, maxValue));
+    const QColor fore = ToQColor(IntValue(u"ForeColor"_s, clBlack));
+    const QColor back = ToQColor(IntValue(u"BackColor"_s, clWhite));
+    const qint64 minValue = IntValue(u"MinValue"_s), maxValue = IntValue(u"MaxValue"_s, 100);
+    const qint64 progress = std::clamp(IntValue(u"Progress"_s), minValue, std::max(minValue, maxValue));
     const double share =
         maxValue > minValue ? double(progress - minValue) / double(maxValue - minValue) : 0.0;
     const QString kind = IdentOr(*this, "Kind", "gkHorizontalBar");
@@ -281,7 +279,7 @@ void TGauge::Paint(QPainter& p, const QRect& whole) {
                                                 -std::sin(angle) * box.height() / 2));
         }
     }
-    if (!BoolValue(S("ShowText"), true))
+    if (!BoolValue(u"ShowText"_s, true))
         return;
     // The percentage in the fore colour over the empty part and in the back colour over the filled one.
     const QString text = QString::number(int(share * 100)) + QLatin1Char('%');

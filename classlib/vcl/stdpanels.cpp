@@ -13,9 +13,7 @@ namespace vcl {
 
 namespace {
 
-QString S(const char* s) {
-    return QString::fromLatin1(s);
-}
+using namespace Qt::Literals::StringLiterals;
 
 QRect InnerRect(const QRect& r, const QMargins& m) {
     return r.marginsRemoved(m);
@@ -36,38 +34,38 @@ QMargins TCustomPanel::BevelKindEdges() const {
     // BevelInner and BevelOuter are its caption area's.
     constexpr int kEdge = 2;
     const QStringList edges =
-        SetElements(*this, S("BevelEdges"), {S("beLeft"), S("beTop"), S("beRight"), S("beBottom")});
+        SetElements(*this, u"BevelEdges"_s, {u"beLeft"_s, u"beTop"_s, u"beRight"_s, u"beBottom"_s});
     const auto edge = [&](const char* name) { return edges.contains(QLatin1String(name)) ? kEdge : 0; };
     return QMargins(edge("beLeft"), edge("beTop"), edge("beRight"), edge("beBottom"));
 }
 
 QMargins TCustomPanel::ClientMargins() const {
-    int border = int(IntValue(S("BorderWidth")));
-    const int bevel = int(IntValue(S("BevelWidth"), 1));
+    int border = int(IntValue(u"BorderWidth"_s));
+    const int bevel = int(IntValue(u"BevelWidth"_s, 1));
     if (IdentOr(*this, "BevelOuter", "bvRaised") != QLatin1String("bvNone"))
         border += bevel;
     if (IdentOr(*this, "BevelInner", "bvNone") != QLatin1String("bvNone"))
         border += bevel;
-    if (IdentValue(S("BorderStyle")) == QLatin1String("bsSingle"))
+    if (IdentValue(u"BorderStyle"_s) == QLatin1String("bsSingle"))
         border += 1;
     return QMargins(border, border, border, border) + BevelKindEdges();
 }
 
 bool TCustomPanel::ShowsPlaceholder() const {
     // Until a plug-in fills it, which takes its caption.
-    return !PlaceholderClass().isEmpty() && StrValue(S("Caption")).startsWith(QLatin1Char('@'));
+    return !PlaceholderClass().isEmpty() && StrValue(u"Caption"_s).startsWith(QLatin1Char('@'));
 }
 
 void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
     if (ShowsPlaceholder()) {
-        widgets::DrawPlaceholder(p, whole, Font().font, StrValue(S("Caption")), PlaceholderName());
+        widgets::DrawPlaceholder(p, whole, Font().font, StrValue(u"Caption"_s), PlaceholderName());
         return;
     }
     QRect r = whole;
     if (const QMargins edges = BevelKindEdges(); !edges.isNull()) {
         // Flat: the outer line in the shadow colour, the inner one in the face's; tile and soft: a
         // sunken outer and a raised inner line.
-        const bool flat = IdentValue(S("BevelKind")) == QLatin1String("bkFlat");
+        const bool flat = IdentValue(u"BevelKind"_s) == QLatin1String("bkFlat");
         const QColor light(widgets::kBevelHighlight), shadow(widgets::kBevelShadow);
         const QColor face = BackgroundColor();
         const auto line = [&](int inset, bool topLeft, const QColor& colour) {
@@ -87,12 +85,12 @@ void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
         line(1, false, flat ? face : shadow);
         r = whole.marginsRemoved(edges);
     }
-    if (IdentValue(S("BorderStyle")) == QLatin1String("bsSingle")) {
+    if (IdentValue(u"BorderStyle"_s) == QLatin1String("bsSingle")) {
         p.setPen(ToQColor(clWindowText));
         p.drawRect(r.adjusted(0, 0, -1, -1));
         r.adjust(1, 1, -1, -1);
     }
-    const int bevel = int(IntValue(S("BevelWidth"), 1));
+    const int bevel = int(IntValue(u"BevelWidth"_s, 1));
     const QString outer = IdentOr(*this, "BevelOuter", "bvRaised");
     const QString inner = IdentOr(*this, "BevelInner", "bvNone");
     if (outer != QLatin1String("bvNone")) {
@@ -100,26 +98,26 @@ void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
             DrawBevel(p, r, outer == QLatin1String("bvRaised"), bevel);
         r.adjust(bevel, bevel, -bevel, -bevel);
     }
-    const int border = int(IntValue(S("BorderWidth")));
+    const int border = int(IntValue(u"BorderWidth"_s));
     r.adjust(border, border, -border, -border);
     if (inner != QLatin1String("bvNone")) {
         if (inner != QLatin1String("bvSpace"))
             DrawBevel(p, r, inner == QLatin1String("bvRaised"), bevel);
         r.adjust(bevel, bevel, -bevel, -bevel);
     }
-    if (!BoolValue(S("ShowCaption"), true))
+    if (!BoolValue(u"ShowCaption"_s, true))
         return;
     const VclFont font = Font();
     p.setFont(font.font);
     p.setPen(Enabled() ? ToQColor(font.color, Qt::black) : ToQColor(clGrayText));
     const int flags = int(HorizontalAlignment(IdentOr(*this, "Alignment", "taCenter")) |
                           VerticalAlignment(IdentOr(*this, "VerticalAlignment", "taVerticalCenter"))) |
-                      widgets::MnemonicFlag() | (BoolValue(S("WordWrap")) ? Qt::TextWordWrap : 0);
-    p.drawText(r, flags, StrValue(S("Caption")));
+                      widgets::MnemonicFlag() | (BoolValue(u"WordWrap"_s) ? Qt::TextWordWrap : 0);
+    p.drawText(r, flags, StrValue(u"Caption"_s));
 }
 
 void TCustomPanel::UpdateWidget() {
-    if (BoolValue(S("AutoSize")) && !Controls().empty()) {
+    if (BoolValue(u"AutoSize"_s) && !Controls().empty()) {
         // Wraps the children: stacked aligned ones add up, the others reach their far edges.
         const QMargins m = ClientMargins() + Padding();
         int stacked = 0, bottom = 0, right = 0;
@@ -134,9 +132,9 @@ void TCustomPanel::UpdateWidget() {
                 right = std::max(right, c->Left() + c->Width() + cm.right());
             }
         }
-        Store(S("Height"), TValue::Int(std::max(stacked + m.top() + m.bottom(), bottom + m.bottom())));
+        Store(u"Height"_s, TValue::Int(std::max(stacked + m.top() + m.bottom(), bottom + m.bottom())));
         if (right > 0 && Align() != TAlign::alTop && Align() != TAlign::alBottom)
-            Store(S("Width"), TValue::Int(right + m.right()));
+            Store(u"Width"_s, TValue::Int(right + m.right()));
     }
     TControl::UpdateWidget();
     if (ShowsPlaceholder())
@@ -156,7 +154,7 @@ void TCustomFlowPanel::AlignControls() {
         style.contains(QLatin1String("RightLeft")) || style.startsWith(QLatin1String("fsRight"));
     const bool reverseY =
         style.contains(QLatin1String("BottomTop")) || style.startsWith(QLatin1String("fsBottom"));
-    const bool wrap = BoolValue(S("AutoWrap"), true);
+    const bool wrap = BoolValue(u"AutoWrap"_s, true);
     // Flows along the main axis (u) and wraps across it (v); mirrored at the end.
     const int roomU = horizontal ? area.width() : area.height();
     int u = 0, v = 0, line = 0;
@@ -250,7 +248,7 @@ QWidget* TCustomGroupBox::CreateWidget() {
     return new PaintedWidget([this](QPainter& p, const QRect& r) {
         const VclFont font = Font();
         p.setFont(font.font);
-        const QString caption = StrValue(S("Caption"));
+        const QString caption = StrValue(u"Caption"_s);
         const QFontMetrics metrics(font.font);
         const int half = metrics.height() / 2;
         const LookColours& look = ColoursOf(CurrentWindowsLook());
@@ -288,7 +286,7 @@ void TCustomRadioGroup::UpdateWidget() {
     for (QPointer<QWidget>& button : buttons_)
         delete button.data();
     buttons_.clear();
-    const int checked = int(IntValue(S("ItemIndex"), -1));
+    const int checked = int(IntValue(u"ItemIndex"_s, -1));
     for (qsizetype i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], Widget());
         button->setChecked(i == checked);
@@ -306,7 +304,7 @@ void TCustomRadioGroup::AlignControls() {
         return;
     // Column by column, each button as high as the room below the caption allows.
     const int count = int(buttons_.size());
-    const int columns = std::max(1, int(IntValue(S("Columns"), 1)));
+    const int columns = std::max(1, int(IntValue(u"Columns"_s, 1)));
     const int perColumn = (count + columns - 1) / columns;
     const int textHeight = QFontMetrics(Font().font).height();
     const int buttonWidth = (w->width() - 10) / columns;

@@ -14,9 +14,7 @@ namespace vcl {
 
 namespace {
 
-QString S(const char* s) {
-    return QString::fromLatin1(s);
-}
+using namespace Qt::Literals::StringLiterals;
 
 // VCL measures an empty caption as one blank, so an empty auto-sized label keeps a height.
 QString MeasuredText(const QString& text) {
@@ -36,7 +34,7 @@ QString ApplyCharCase(const QString& text, const QString& charCase) {
 // ---- labels --------------------------------------------------------------------------------------
 
 bool TCustomLabel::PaintsBackground() const {
-    return !BoolValue(S("Transparent")) && TControl::PaintsBackground();
+    return !BoolValue(u"Transparent"_s) && TControl::PaintsBackground();
 }
 
 QWidget* TCustomLabel::CreateWidget() {
@@ -46,9 +44,9 @@ QWidget* TCustomLabel::CreateWidget() {
 int TCustomLabel::TextFlags() const {
     int flags = int(HorizontalAlignment(IdentOr(*this, "Alignment", "taLeftJustify")) |
                     VerticalAlignment(IdentOr(*this, "Layout", "tlTop")));
-    if (BoolValue(S("WordWrap")))
+    if (BoolValue(u"WordWrap"_s))
         flags |= Qt::TextWordWrap;
-    flags |= BoolValue(S("ShowAccelChar"), true) ? Qt::TextHideMnemonic : Qt::TextDontClip;
+    flags |= BoolValue(u"ShowAccelChar"_s, true) ? Qt::TextHideMnemonic : Qt::TextDontClip;
     return flags;
 }
 
@@ -61,15 +59,15 @@ void TCustomLabel::PaintText(QPainter& p, const QRect& r) const {
 }
 
 void TCustomLabel::UpdateWidget() {
-    if (BoolValue(S("AutoSize"), true)) {
-        const bool wrap = BoolValue(S("WordWrap"));
+    if (BoolValue(u"AutoSize"_s, true)) {
+        const bool wrap = BoolValue(u"WordWrap"_s);
         const QSize needed = widgets::WindowsTextSize(Font().font, MeasuredText(Text()), Width(), wrap,
                                                       TextFlags() & Qt::TextHideMnemonic);
         const int width = wrap ? Width() : needed.width();
-        if (IdentValue(S("Alignment")) == QLatin1String("taRightJustify"))
-            Store(S("Left"), TValue::Int(Left() + Width() - width)); // the right edge stays
-        Store(S("Width"), TValue::Int(width));
-        Store(S("Height"), TValue::Int(needed.height()));
+        if (IdentValue(u"Alignment"_s) == QLatin1String("taRightJustify"))
+            Store(u"Left"_s, TValue::Int(Left() + Width() - width)); // the right edge stays
+        Store(u"Width"_s, TValue::Int(width));
+        Store(u"Height"_s, TValue::Int(needed.height()));
     }
     TControl::UpdateWidget();
     Widget()->update();
@@ -100,15 +98,15 @@ QWidget* TCustomEdit::CreateWidget() {
 void TCustomEdit::UpdateWidget() {
     TControl::UpdateWidget();
     auto* edit = static_cast<QLineEdit*>(Widget());
-    edit->setText(ApplyCharCase(StrValue(S("Text")), IdentValue(S("CharCase"))));
+    edit->setText(ApplyCharCase(StrValue(u"Text"_s), IdentValue(u"CharCase"_s)));
     edit->setCursorPosition(0);
-    edit->setReadOnly(BoolValue(S("ReadOnly")));
-    edit->setPlaceholderText(StrValue(S("TextHint")));
-    const QString password = StrValue(S("PasswordChar"));
+    edit->setReadOnly(BoolValue(u"ReadOnly"_s));
+    edit->setPlaceholderText(StrValue(u"TextHint"_s));
+    const QString password = StrValue(u"PasswordChar"_s);
     edit->setEchoMode(!password.isEmpty() && password != QLatin1String("#0") && password[0] != QChar(0)
                           ? QLineEdit::Password
                           : QLineEdit::Normal);
-    if (const int max = int(IntValue(S("MaxLength"))); max > 0)
+    if (const int max = int(IntValue(u"MaxLength"_s)); max > 0)
         edit->setMaxLength(max);
     edit->setAlignment(HorizontalAlignment(IdentOr(*this, "Alignment", "taLeftJustify")) | Qt::AlignVCenter);
     edit->setFrame(IdentOr(*this, "BorderStyle", "bsSingle") != QLatin1String("bsNone"));
@@ -126,9 +124,9 @@ void TCustomLabeledEdit::UpdateWidget() {
             const VclFont font = Font();
             p.setFont(font.font);
             p.setPen(ToQColor(font.color, Qt::black));
-            const classlib::TPersistent* sub = SubObject(S("EditLabel"));
+            const classlib::TPersistent* sub = SubObject(u"EditLabel"_s);
             p.drawText(r, widgets::MnemonicFlag() | Qt::AlignLeft | Qt::AlignVCenter,
-                       sub ? sub->StrValue(S("Caption")) : QString());
+                       sub ? sub->StrValue(u"Caption"_s) : QString());
         });
     }
     if (label_) {
@@ -142,12 +140,12 @@ void TCustomLabeledEdit::UpdateWidget() {
 void TCustomLabeledEdit::BoundsChanged() {
     if (!label_)
         return;
-    const classlib::TPersistent* sub = SubObject(S("EditLabel"));
-    const QString caption = sub ? sub->StrValue(S("Caption")) : QString();
+    const classlib::TPersistent* sub = SubObject(u"EditLabel"_s);
+    const QString caption = sub ? sub->StrValue(u"Caption"_s) : QString();
     const QSize size =
         QFontMetrics(Font().font).boundingRect(QRect(), Qt::TextHideMnemonic, MeasuredText(caption)).size();
     const QRect edit = BoundsRect();
-    const int spacing = int(IntValue(S("LabelSpacing"), 3));
+    const int spacing = int(IntValue(u"LabelSpacing"_s, 3));
     const QString position = IdentOr(*this, "LabelPosition", "lpAbove");
     QPoint at(edit.left(), edit.top() - size.height() - spacing);
     if (position == QLatin1String("lpBelow"))
@@ -179,8 +177,8 @@ void TCustomMemo::UpdateWidget() {
     spacing.setAlignment(HorizontalAlignment(IdentOr(*this, "Alignment", "taLeftJustify")));
     all.mergeBlockFormat(spacing);
     memo->document()->setDocumentMargin(2);
-    memo->setReadOnly(BoolValue(S("ReadOnly")));
-    memo->setLineWrapMode(BoolValue(S("WordWrap"), true) ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    memo->setReadOnly(BoolValue(u"ReadOnly"_s));
+    memo->setLineWrapMode(BoolValue(u"WordWrap"_s, true) ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     const QString bars = IdentOr(*this, "ScrollBars", "ssNone");
     const bool vertical = bars == QLatin1String("ssVertical") || bars == QLatin1String("ssBoth");
     const bool horizontal = bars == QLatin1String("ssHorizontal") || bars == QLatin1String("ssBoth");
@@ -201,18 +199,18 @@ void TCustomListBox::UpdateWidget() {
     TControl::UpdateWidget();
     auto* list = static_cast<QListWidget*>(Widget());
     QStringList items = LinesOf(*this, "Items");
-    if (BoolValue(S("Sorted")))
+    if (BoolValue(u"Sorted"_s))
         items.sort(Qt::CaseInsensitive);
     list->clear();
     list->addItems(items);
     if (Checkable())
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setCheckState(Qt::Unchecked);
-    if (const int height = int(IntValue(S("ItemHeight")));
-        height > 0 && IdentValue(S("Style")) != QLatin1String("lbStandard"))
+    if (const int height = int(IntValue(u"ItemHeight"_s));
+        height > 0 && IdentValue(u"Style"_s) != QLatin1String("lbStandard"))
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setSizeHint(QSize(0, height));
-    list->setCurrentRow(int(IntValue(S("ItemIndex"), -1)));
+    list->setCurrentRow(int(IntValue(u"ItemIndex"_s, -1)));
     list->setFrameShape(IdentOr(*this, "BorderStyle", "bsSingle") == QLatin1String("bsNone")
                             ? QFrame::NoFrame
                             : QFrame::StyledPanel);
@@ -226,18 +224,18 @@ void TCustomComboBox::UpdateWidget() {
     TControl::UpdateWidget();
     auto* combo = static_cast<QComboBox*>(Widget());
     QStringList items = LinesOf(*this, "Items");
-    if (BoolValue(S("Sorted")))
+    if (BoolValue(u"Sorted"_s))
         items.sort(Qt::CaseInsensitive);
-    const bool list = IdentValue(S("Style")).startsWith(QLatin1String("csDropDownList")) ||
-                      IdentValue(S("Style")).startsWith(QLatin1String("csOwnerDraw"));
+    const bool list = IdentValue(u"Style"_s).startsWith(QLatin1String("csDropDownList")) ||
+                      IdentValue(u"Style"_s).startsWith(QLatin1String("csOwnerDraw"));
     combo->clear();
     combo->setEditable(!list);
     combo->addItems(items);
-    combo->setCurrentIndex(int(IntValue(S("ItemIndex"), -1)));
+    combo->setCurrentIndex(int(IntValue(u"ItemIndex"_s, -1)));
     if (!list) {
-        combo->lineEdit()->setText(StrValue(S("Text")));
+        combo->lineEdit()->setText(StrValue(u"Text"_s));
         combo->lineEdit()->setCursorPosition(0);
-        combo->lineEdit()->setPlaceholderText(StrValue(S("TextHint")));
+        combo->lineEdit()->setPlaceholderText(StrValue(u"TextHint"_s));
     }
 }
 

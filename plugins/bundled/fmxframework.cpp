@@ -132,7 +132,7 @@ void AddFmxClasses(StandInTable& table) {
     // Each visual, without a look or a part, as its class is.
     for (const classlib::TClassInfo* c : schema.Classes())
         if (IsObjectOfAForm(*c))
-            table.Add({c->name, c->name, Kind::Auto, QString()});
+            table.Add({c->name, c->name, Kind::Auto});
 }
 
 const Framework& FmxFramework() {

@@ -85,7 +85,7 @@ bundled::StandInTable& Table() {
         bundled::StandInTable t(bundled::FmxFramework());
         bundled::AddFmxClasses(t);
         for (const VisualRow& r : kVisual)
-            t.Add({QLatin1String(r.className), QLatin1String(r.standard), r.kind, QString(), r.completed});
+            t.Add({QLatin1String(r.className), QLatin1String(r.standard), r.kind, r.completed});
         t.AddNonVisual(bundled::FMXStandardNonVisual());
         return t;
     }();

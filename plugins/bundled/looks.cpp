@@ -1,6 +1,7 @@
 #include "plugins/bundled/looks.h"
 
 #include "classlib/textencoding.h"
+#include "plugins/bundled/animation.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -343,8 +344,10 @@ struct Applier {
             {u"pagecaption"_s, &Applier::PageCaption},
             {u"join"_s, &Applier::Join},
             {u"copy"_s, &Applier::Copy},
+            {u"pixelsize"_s, &Applier::PixelSize},
             {u"color"_s, &Applier::Color},
             {u"svg"_s, &Applier::Svg},
+            {u"animated"_s, &Applier::Animated},
             {u"faint"_s, &Applier::Faint},
             {u"faintlabel"_s, &Applier::FaintLabel},
             {u"menu"_s, &Applier::Menu},
@@ -505,6 +508,16 @@ struct Applier {
         if (const QString v = o.Value(r.key); !v.isEmpty() && !o.Find(r.value))
             o.Set(r.value, WholeNumber(v));
     }
+    // pixelsize KEY DEFAULT: a font size in pixels (Skia's; DEFAULT when the object gives none) as
+    // the VCL font's Height, whose negative value is the size of the letters in pixels.
+    void PixelSize(Object& o, const Looks::Rule& r) const {
+        if (o.Find(u"Font.Height"_s) || o.Find(u"Font.Size"_s))
+            return;
+        const QString v = o.Value(r.key);
+        const double pixels = (v.isEmpty() ? r.value : v).toDouble();
+        if (pixels >= 1 && pixels <= 1000)
+            o.Set(u"Font.Height"_s, QString::number(-qRound(pixels)));
+    }
     // color KEY TARGET: an alpha colour as a VCL colour.
     void Color(Object& o, const Looks::Rule& r) const {
         if (const QString v = VclColor(o.Value(r.key)); !v.isEmpty() && !o.Find(r.value))
@@ -540,28 +553,45 @@ struct Applier {
     // svg KEY TARGET: the SVG text drawn at the object's size into the standard image's picture
     // (VCL "Picture.Data", FMX "MultiResBitmap").
     void Svg(Object& o, const Looks::Rule& r) const {
-        const Prop* p = o.Find(r.key);
-        if (!p)
-            return;
-        const bool fmx = r.value == "MultiResBitmap"_L1;
+        if (const Prop* p = o.Find(r.key)) {
+            const QSize size = PictureSize(o, r.value);
+            Picture(o, r.value,
+                    SvgPicture(classlib::DecodeStringValue(WholeValue(*p)), size.width(), size.height()));
+        }
+    }
+    // animated KEY TARGET: the first frame of the animation the binary property holds (Lottie,
+    // GIF, WebP, ...), as an animated image shows it before it plays, into the picture as svg does.
+    void Animated(Object& o, const Looks::Rule& r) const {
+        if (const Prop* p = o.Find(r.key); p && !o.Find(r.value)) {
+            QString hex = WholeValue(*p);
+            hex.remove(u'{').remove(u'}').remove(u' ');
+            Picture(o, r.value, FirstFrame(QByteArray::fromHex(hex.toLatin1()), PictureSize(o, r.value)));
+        }
+    }
+    // The object's size, 50 x 50 when it gives none.
+    static QSize PictureSize(Object& o, const QString& target) {
+        const bool fmx = target == "MultiResBitmap"_L1;
         const int w = WholeNumber(o.Value(fmx ? u"Size.Width"_s : u"Width"_s)).toInt();
         const int h = WholeNumber(o.Value(fmx ? u"Size.Height"_s : u"Height"_s)).toInt();
-        const QImage picture =
-            SvgPicture(classlib::DecodeStringValue(WholeValue(*p)), w > 0 ? w : 50, h > 0 ? h : 50);
+        return {w > 0 ? w : 50, h > 0 ? h : 50};
+    }
+    // The picture as the standard image's property target holds it: VCL's Picture.Data with its
+    // class name, FMX's MultiResBitmap item.
+    static void Picture(Object& o, const QString& target, const QImage& picture) {
         if (picture.isNull())
             return;
         const QByteArray png = Png(picture);
-        if (fmx) {
+        if (target == "MultiResBitmap"_L1) {
             const QString in(o.indent + 4, u' ');
             QStringList lines{QString(o.indent + 2, u' ') + u"MultiResBitmap = <"_s, in + u"item"_s,
                               in + u"  Width = "_s + QString::number(picture.width()),
                               in + u"  Height = "_s + QString::number(picture.height())};
             lines += BinaryLines(u"PNG"_s, png, o.indent + 6);
             lines.append(in + u"end>"_s);
-            o.props.push_back({r.value, lines});
+            o.props.push_back({target, lines});
         } else {
             const QByteArray data = QByteArray(1, char(9)) + "TPngImage" + png;
-            o.props.push_back({r.value, BinaryLines(r.value, data, o.indent + 2)});
+            o.props.push_back({target, BinaryLines(target, data, o.indent + 2)});
         }
     }
     // faint COLOR: a control with nothing of its own to show (no caption, no nested objects) names

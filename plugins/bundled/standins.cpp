@@ -6,6 +6,7 @@
 #include "classlib/stdbytes.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/textencoding.h"
+#include "classlib/uihooks.h"
 #include "classlib/value.h"
 #include "plugins/bundled/looks.h"
 #include "plugins/sdk/loupeplugin.h"
@@ -51,21 +52,16 @@ QString NearestStandard(const Framework& framework, const StandIn& row) {
     return QString(framework.fallback);
 }
 
-// The object's own "DataField = '...'" value as written (a quoted literal), or empty.
-QString DataFieldLiteral(const QStringList& lines) {
-    static const QRegularExpression field(u"^  DataField = ('.*')$"_s);
-    for (const QString& line : lines)
-        if (const auto m = field.match(line); m.hasMatch())
-            return m.captured(1);
-    return {};
-}
-
-// The block with the field's name written into the property that shows it, over what the text gives.
-QByteArray WithFieldShown(const QByteArray& bytes, const QString& property) {
+// The block with the object's name, as shown (format: "%1" for the name), written into the
+// property that shows it, over what the text gives.
+QByteArray WithNameShown(const QByteArray& bytes, const QString& property, const QString& format) {
     QStringList lines = classlib::DecodeAnsi(bytes).split(u"\r\n"_s);
-    const QString literal = DataFieldLiteral(lines);
-    if (literal.isEmpty() || lines.isEmpty())
+    static const QRegularExpression declaration(
+        u"^(?:object|inherited|inline) +([A-Za-z_][A-Za-z0-9_]*) *:"_s);
+    const auto m = lines.isEmpty() ? QRegularExpressionMatch() : declaration.match(lines.first());
+    if (!m.hasMatch())
         return bytes;
+    const QString literal = u'\'' + format.arg(m.captured(1)) + u'\'';
     // after the object's own properties, before its nested objects and its closing line
     qsizetype at = 1;
     while (at < lines.size() && lines[at].startsWith(u"  "_s) && !lines[at].startsWith(u"  object "_s) &&
@@ -171,6 +167,18 @@ TComponent* VclVisual(const QString& className, const QByteArray& text, TCompone
     // fill it shows what lies behind, not the placeholder's frame.
     placeholder->SetValue(u"BevelOuter"_s, TValue::Id(u"bvNone"_s));
     placeholder->SetValue(u"ParentColor"_s, TValue::Bool(true));
+    // The placeholder stands where the object stood, so the object's margins go onto it (it keeps
+    // only its bounds and alignment); inside it the control keeps none, or they would count twice.
+    if (component->ClassInfo()->FindProp(u"AlignWithMargins"_s) &&
+        component->BoolValue(u"AlignWithMargins"_s)) {
+        placeholder->SetValue(u"AlignWithMargins"_s, TValue::Bool(true));
+        classlib::TPersistent* from = component->SubObject(u"Margins"_s);
+        classlib::TPersistent* to = placeholder->SubObject(u"Margins"_s);
+        for (const char* side : {"Left", "Top", "Right", "Bottom"})
+            if (from && to)
+                to->SetValue(QLatin1String(side), TValue::Int(from->IntValue(QLatin1String(side), 3)));
+        component->SetValue(u"AlignWithMargins"_s, TValue::Bool(false));
+    }
     component->SetParentComponent(placeholder);
     if (component->Tag() == 0)
         component->SetTag(reinterpret_cast<qintptr>(component));
@@ -218,7 +226,7 @@ void StandInTable::Install(const QString& schemaName, const QString& extraProper
         if (schema.FindClass(row.className))
             continue;
         text += u"class %1 : %2\n"_s.arg(row.className, NearestStandard(*framework_, row));
-        if (row.kind == Kind::Visual || !row.fieldShownIn.isEmpty())
+        if (row.kind == Kind::Visual || row.dataAware)
             text += extraProperties;
     }
     if (!text.isEmpty()) {
@@ -242,7 +250,7 @@ void StandInTable::AddContainer(const QString& className) {
         classlib::RegisterClass(className);
     // VCL's group box says what it is by its Caption, FMX's by its Text.
     const QString textProperty = framework_->name == "FMX"_L1 ? u"Text"_s : u"Caption"_s;
-    StandIn row{className, u"TGroupBox"_s, Kind::Visual, QString()};
+    StandIn row{className, u"TGroupBox"_s, Kind::Visual};
     row.completed = [textProperty, className](const QByteArray& bytes) {
         QStringList lines = classlib::DecodeAnsi(bytes).split(u"\r\n"_s);
         // A frame's objects are declared inherited from the frame's form file, which is not read
@@ -266,8 +274,9 @@ TComponent* StandInTable::Supply(const QString& className, classlib::TMemoryStre
     if (!row || !received)
         return nullptr;
     QByteArray text = block.Bytes();
-    if (!row->fieldShownIn.isEmpty())
-        text = WithFieldShown(text, row->fieldShownIn);
+    // Without data a data-aware control is empty at run time; the designer shows its name in it.
+    if (!row->nameShownIn.isEmpty() && classlib::Designing())
+        text = WithNameShown(text, row->nameShownIn, row->nameFormat);
     if (row->completed)
         text = row->completed(text);
     if (row->kind == Kind::Invisible)
@@ -285,7 +294,7 @@ void StandInTable::AddNonVisual(const std::vector<classlib::EmbeddedText>& table
     // class, the frameworks that have it (blank-separated), the class library's class it is made as
     for (const QStringList& f : TableRows(tables))
         if (f.size() >= 2 && f[1].split(u' ', Qt::SkipEmptyParts).contains(framework_->name))
-            Add({f[0].trimmed(), f.value(2).trimmed(), Kind::Invisible, QString()});
+            Add({f[0].trimmed(), f.value(2).trimmed(), Kind::Invisible});
 }
 
 void StandInTable::AddUserMappings() {
@@ -311,7 +320,7 @@ void StandInTable::AddUserMappings() {
         const QString name = line.left(eq).trimmed();
         const QString target = line.mid(eq + 1).trimmed();
         if (eq > 0 && !name.isEmpty() && !target.isEmpty())
-            Add({name, target, Kind::Auto, QString()});
+            Add({name, target, Kind::Auto});
     }
 }
 
@@ -321,7 +330,7 @@ void StandInTable::AddCatalogue(const std::vector<classlib::EmbeddedText>& table
         if (f.size() < 4 || Excluded(f[2]))
             continue;
         const bool nonVisual = f[3].trimmed() == "nonvisual"_L1;
-        StandIn row{f[0], f[2], nonVisual ? Kind::Auto : Kind::Visual, QString()};
+        StandIn row{f[0], f[2], nonVisual ? Kind::Auto : Kind::Visual};
         if (looks && !nonVisual) {
             if (const QString standard = looks->StandardOf(row.className); !standard.isEmpty())
                 row.standard = standard;

@@ -33,13 +33,17 @@ struct StandIn {
     // The class library's class it is created as; empty when the class library has the class itself.
     QString standard;
     Kind kind = Kind::Visual;
-    // A property of the standard class that shows what a data-aware control is bound to: the
-    // object's DataField goes into it, as the form designer shows the field's name.
-    QString fieldShownIn;
     // What the object's text gains before it is read (the parts a class draws itself, given as
     // nested objects of its standard class, or its look mapped onto its standard class); empty:
     // nothing.
     std::function<QByteArray(const QByteArray& text)> completed = nullptr;
+    // A data-aware control: it publishes what it is bound to (DataField, DataSource, ...).
+    bool dataAware = false;
+    // A property of the standard class in which the form designer shows the object's name, as a
+    // data-aware control shows it there while it has no data ("DBEdit1"; nameFormat "(%1)" gives
+    // "(DBImage1)"); at run time, without data, the control stays empty. Empty: none.
+    QString nameShownIn = {};
+    QString nameFormat = QStringLiteral("%1");
 };
 
 // Reads the object block into a new component of className owned by owner; what does not fit is

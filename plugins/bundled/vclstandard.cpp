@@ -1,6 +1,7 @@
 // VCLStandard: real controls for the standard VCL classes the viewer's class table leaves out.
-// Visual classes become the class library's nearest class (data-aware controls show the name of
-// their field, as the form designer does); non-visual ones (data access, DataSnap, tethering,
+// Visual classes become the class library's nearest class (data-aware controls are empty at run
+// time, as without data, and show the name of their field in the designtime look, as the form
+// designer does); non-visual ones (data access, DataSnap, tethering,
 // LiveBindings, fields, dialogs; the table shared with FMXStandard) are created as components of the
 // form and answered invisible.
 #include "classlib/classes.h"
@@ -29,40 +30,44 @@ using namespace Qt::Literals::StringLiterals;
 struct VisualRow {
     const char* className;
     const char* standard; // "" when the class library has the class itself
-    const char* fieldShownIn;
+    // Of a data-aware control (else null): the property in which the designer shows the object's
+    // name ("-": none), and how it is written there.
+    const char* nameShownIn = nullptr;
+    const char* nameFormat = "%1";
 };
 
 constexpr VisualRow kVisual[] = {
-    {"TButtonedEdit", "TEdit", ""},
-    {"TLinkLabel", "TLabel", ""},
-    {"TStackPanel", "TPanel", ""},
-    {"TCardPanel", "TPanel", ""},
-    {"TCard", "TPanel", ""},
-    {"TControlList", "TPanel", ""},
-    {"TCategoryPanelGroup", "TPanel", ""},
-    {"TCategoryPanel", "TPanel", ""},
-    {"TNumberBox", "", ""},
-    {"TSpinButton", "", ""},
-    {"TEdgeBrowser", "TWebBrowser", ""},
-    {"TVirtualImage", "TImage", ""},
-    {"TTouchKeyboard", "TPanel", ""},
-    {"TShellListView", "TListView", ""},
-    {"TShellTreeView", "TTreeView", ""},
-    {"TShellComboBox", "TComboBox", ""},
+    {"TButtonedEdit", "TEdit"},
+    {"TLinkLabel", "TLabel"},
+    {"TStackPanel", "TPanel"},
+    {"TCardPanel", "TPanel"},
+    {"TCard", "TPanel"},
+    {"TControlList", "TPanel"},
+    {"TCategoryPanelGroup", "TPanel"},
+    {"TCategoryPanel", "TPanel"},
+    {"TNumberBox", ""},
+    {"TSpinButton", ""},
+    {"TEdgeBrowser", "TWebBrowser"},
+    {"TVirtualImage", "TImage"},
+    {"TTouchKeyboard", "TPanel"},
+    {"TShellListView", "TListView"},
+    {"TShellTreeView", "TTreeView"},
+    {"TShellComboBox", "TComboBox"},
     {"TDBEdit", "TEdit", "Text"},
     {"TDBMemo", "TMemo", "Lines.Strings"},
     {"TDBRichEdit", "TRichEdit", "Lines.Strings"},
     {"TDBComboBox", "TComboBox", "Text"},
     {"TDBLookupComboBox", "TComboBox", "Text"},
-    {"TDBListBox", "TListBox", "Items.Strings"},
-    {"TDBLookupListBox", "TListBox", "Items.Strings"},
-    {"TDBCheckBox", "TCheckBox", ""},
-    {"TDBRadioGroup", "TRadioGroup", ""},
+    {"TDBListBox", "TListBox", "-"},
+    {"TDBLookupListBox", "TListBox", "-"},
+    {"TDBCheckBox", "TCheckBox", "-"}, // its caption is its own
+    {"TDBRadioGroup", "TRadioGroup", "-"},
     {"TDBText", "TLabel", "Caption"},
-    {"TDBImage", "TPanel", "Caption"},
-    {"TDBCtrlGrid", "TPanel", ""},
-    {"TBindNavigator", "TDBNavigator", ""},
-    {"TScrollBar", "", ""},
+    {"TDBImage", "TPanel", "Caption", "(%1)"},
+    {"TDBCtrlGrid", "TPanel", "-"},
+    {"TBindNavigator", "TDBNavigator"},
+    {"TScrollBar", ""},
+    {"TActionToolBar", "TToolBar"},
 };
 
 // Published properties every visual stand-in adds to its standard class: what a data-aware control
@@ -180,15 +185,31 @@ QByteArray WithoutLinkMarkup(const QByteArray& text) {
     return classlib::EncodeAnsi(lines.join(u"\r\n"_s));
 }
 
+// The block with a data-aware picture's look before its own properties (which win): a white field
+// in a single border, as an image without data shows.
+QByteArray AsPictureField(const QByteArray& text) {
+    QByteArrayList lines = text.split('\n');
+    if (!lines.isEmpty())
+        lines.insert(1, "  BevelOuter = bvNone\r\n  BorderStyle = bsSingle\r\n  Color = clWindow\r\n"
+                        "  ParentBackground = False\r");
+    return lines.join('\n');
+}
+
 bundled::StandInTable& Table() {
     static bundled::StandInTable table = [] {
         bundled::StandInTable t(bundled::VclFramework());
-        for (const VisualRow& r : kVisual)
-            t.Add({QLatin1String(r.className), QLatin1String(r.standard), Kind::Visual,
-                   QLatin1String(r.fieldShownIn)});
+        for (const VisualRow& r : kVisual) {
+            bundled::StandIn row{QLatin1String(r.className), QLatin1String(r.standard), Kind::Visual};
+            row.dataAware = r.nameShownIn != nullptr;
+            if (row.dataAware && QLatin1String(r.nameShownIn) != "-"_L1)
+                row.nameShownIn = QLatin1String(r.nameShownIn), row.nameFormat = QLatin1String(r.nameFormat);
+            t.Add(std::move(row));
+        }
         // A link label's caption marks its links as HTML does; a label shows their text.
         if (bundled::StandIn* link = t.Find(u"TLinkLabel"_s))
             link->completed = WithoutLinkMarkup;
+        if (bundled::StandIn* picture = t.Find(u"TDBImage"_s))
+            picture->completed = AsPictureField;
         t.AddNonVisual(bundled::VCLStandardNonVisual());
         return t;
     }();

@@ -136,7 +136,7 @@ bundled::StandInTable& Table() {
         bundled::StandInTable& t = bundled::CatalogueTable(
             bundled::VclFramework(), bundled::VCLStandInsCatalogue(), bundled::VCLStandInsLooks());
         for (const QString& svg : kSvgClasses)
-            t.Add({svg, QString(), bundled::Kind::Invisible, QString()});
+            t.Add({svg, QString(), bundled::Kind::Invisible});
         return t;
     }();
     return table;

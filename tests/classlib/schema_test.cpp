@@ -160,6 +160,26 @@ TEST(Schema, FirstVersionsAndOpenSubObjects) {
     EXPECT_TRUE(a->openNamedBy.isEmpty());
 }
 
+// A value of an enumeration carries the version that added it; the older name of a value has its
+// version too, and the ordinals stay those of the plain names.
+TEST(Schema, FirstVersionsOfEnumerationValues) {
+    TSchema schema;
+    schema.Add(QStringLiteral("versions"), QStringLiteral("enum TStyle = sButton sCheck \\\n"
+                                                          "    sWholeDropDown@12 sSplit@11\n"
+                                                          "consts TStyle : wdd=sWholeDropDown\n"));
+    schema.Resolve();
+    const TTypeInfo* style = schema.FindType(QStringLiteral("TStyle"));
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->idents, QStringList({QStringLiteral("sButton"), QStringLiteral("sCheck"),
+                                          QStringLiteral("sWholeDropDown"), QStringLiteral("sSplit")}));
+    const std::pair<const char*, const char*> versions[] = {
+        {"sButton", ""}, {"SCHECK", ""},   {"sWholeDropDown", "12"}, {"swholedropdown", "12"},
+        {"wdd", "12"},   {"sSplit", "11"}, {"sNothing", ""}};
+    for (const auto& [ident, since] : versions)
+        EXPECT_EQ(style->IdentSince(QString::fromLatin1(ident)), QString::fromLatin1(since)) << ident;
+    EXPECT_EQ(style->IdentOrdinal(QStringLiteral("sSplit")), 3);
+}
+
 TEST(Schema, ErrorsNameSourceAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"class TA : TComponent\n  Left: Intger\n", "line 2"},
@@ -173,6 +193,8 @@ TEST(Schema, ErrorsNameSourceAndLine) {
         {"enum TE = a b\nhex TE = x\n", "line 2"},
         {"class TA : TComponent\n  Left: Integer since\n", "line 2"},
         {"class TA : TComponent\n  Left: Integer from 11\n", "line 2"},
+        {"enum TE = a\nenum TF = b@\n", "line 2"},
+        {"enum TE = a @12\n", "line 1"},
     };
     for (const auto& [text, where] : cases) {
         TSchema schema;

@@ -24,7 +24,7 @@ namespace {
 class Clicks : public testsupport::FormFixture {
 protected:
     void SetUp() override {
-        view.PlugIns = &noPlugIns;
+        view.Lists.PlugIns = &noPlugIns;
         view.SetClickHandler([this](TObject* sender) { senders.push_back(sender); });
     }
 
@@ -399,7 +399,7 @@ TEST_F(Clicks, MissingClassWalkRenamesEachPlaceholderOnceAndRelaysOutOnce) {
     QWidget* w = Form()->Widget();
     const int height = w->height();
     w->installEventFilter(&log);
-    const QStringList missing = view.slMissing.ToStringList();
+    const QStringList missing = view.Lists.slMissing.ToStringList();
     view.SetMissingClasses(view.FormDyna, true);
     EXPECT_TRUE(log.heights.empty()); // queued: nothing happens before the walk returns
     view.SetMissingClasses(view.FormDyna, true);
@@ -415,7 +415,7 @@ TEST_F(Clicks, MissingClassWalkRenamesEachPlaceholderOnceAndRelaysOutOnce) {
     TComponent* placeholder = Find("Chart12"); // offered once: not Chart122 after the second walk
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->StrValue(QStringLiteral("Caption")), QStringLiteral("@TSparkleChart"));
-    EXPECT_EQ(view.slMissing.ToStringList(), missing);
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), missing);
 }
 
 TEST_F(Clicks, RelayoutOfAFreedFormDoesNothing) {

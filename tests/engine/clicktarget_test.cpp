@@ -13,9 +13,7 @@ using classlib::TComponent;
 
 namespace {
 
-QString S(const char* s) {
-    return QString::fromUtf8(s);
-}
+using namespace Qt::Literals::StringLiterals;
 
 constexpr const char* kForm = R"(object Form1: TForm1
   Caption = 'x'
@@ -64,7 +62,7 @@ end
 class ClickTargets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { vcl::InstallVclLibrary(); }
-    void SetUp() override { view.PlugIns = &noPlugIns; }
+    void SetUp() override { view.Lists.PlugIns = &noPlugIns; }
     void TearDown() override { delete view.FormDyna; }
 
     // Loads text in the designtime look as the viewer does, placeholders renamed by the supply step.
@@ -123,24 +121,24 @@ TEST_F(ClickTargets, TilesAndPlaceholdersResolveByTheDialectTables) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sender);
-        TComponent* sender = Sender(S(c.sender));
+        TComponent* sender = Sender(QString::fromUtf8(c.sender));
         ASSERT_NE(sender, nullptr);
-        const ClickTarget target = ResolveClick(view, view.FormDyna, sender);
+        const ClickTarget target = ResolveClick(view.Lists, view.FormDyna, sender);
         EXPECT_EQ(target.action, c.action);
         ASSERT_NE(target.component, nullptr);
         if (*c.component) {
-            EXPECT_EQ(target.component->Name(), S(c.component));
-            EXPECT_EQ(target.info, S(c.info));
+            EXPECT_EQ(target.component->Name(), QString::fromUtf8(c.component));
+            EXPECT_EQ(target.info, QString::fromUtf8(c.info));
         } else { // a tile without a click of its own reports itself
             EXPECT_EQ(target.component, sender);
-            EXPECT_EQ(target.info, sender->Name() + S(" (TPanel)"));
+            EXPECT_EQ(target.info, sender->Name() + u" (TPanel)"_s);
         }
         QStringList captions;
         for (const EventMenuItem& item : target.events)
             captions.append(item.caption);
         QStringList expected;
         for (const char* caption : c.events)
-            expected.append(S(caption));
+            expected.append(QString::fromUtf8(caption));
         EXPECT_EQ(captions, expected);
     }
 
@@ -148,17 +146,17 @@ TEST_F(ClickTargets, TilesAndPlaceholdersResolveByTheDialectTables) {
     TComponent* secondTile = nullptr;
     for (int i = 0; i < view.FormDyna->ComponentCount(); ++i)
         if (TComponent* c = view.FormDyna->Components(i);
-            c->Name().startsWith(S("Du_TTimer_")) && TileComponentName(VclDialect(), c) == S("Timer2"))
+            c->Name().startsWith(u"Du_TTimer_"_s) && TileComponentName(VclDialect(), c) == u"Timer2"_s)
             secondTile = c;
     ASSERT_NE(secondTile, nullptr);
-    const ClickTarget quiet = ResolveClick(view, view.FormDyna, secondTile);
-    EXPECT_EQ(quiet.info, S("Timer2 (TTimer)"));
+    const ClickTarget quiet = ResolveClick(view.Lists, view.FormDyna, secondTile);
+    EXPECT_EQ(quiet.info, u"Timer2 (TTimer)"_s);
     EXPECT_TRUE(quiet.events.empty());
 
     // A tile whose component the form lacks leaves nothing to show.
-    TComponent* tile = Sender(S("Du_TImageList_"));
-    tile->SetValue(S("Hint"), classlib::TValue::Str(S("Gone: TImageList")));
-    EXPECT_EQ(ResolveClick(view, view.FormDyna, tile).component, nullptr);
+    TComponent* tile = Sender(u"Du_TImageList_"_s);
+    tile->SetValue(u"Hint"_s, classlib::TValue::Str(u"Gone: TImageList"_s));
+    EXPECT_EQ(ResolveClick(view.Lists, view.FormDyna, tile).component, nullptr);
 }
 
 TEST_F(ClickTargets, FrameComponentsAreFoundOneLevelDown) {
@@ -174,12 +172,12 @@ TEST_F(ClickTargets, FrameComponentsAreFoundOneLevelDown) {
   end
 end
 )");
-    TComponent* found = FindFormComponent(view.FormDyna, S("Timer1"));
+    TComponent* found = FindFormComponent(view.FormDyna, u"Timer1"_s);
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->ClassName(), S("TTimer"));
-    EXPECT_EQ(found->Owner()->ClassName(), S("TFrame"));
-    EXPECT_EQ(FindFormComponent(view.FormDyna, S("Timer9")), nullptr);
-    EXPECT_EQ(FindFormComponent(nullptr, S("Timer1")), nullptr);
+    EXPECT_EQ(found->ClassName(), u"TTimer"_s);
+    EXPECT_EQ(found->Owner()->ClassName(), u"TFrame"_s);
+    EXPECT_EQ(FindFormComponent(view.FormDyna, u"Timer9"_s), nullptr);
+    EXPECT_EQ(FindFormComponent(nullptr, u"Timer1"_s), nullptr);
 }
 
 TEST(ClickTargetTables, BothDialectsGiveTheSameClassTheSameClick) {

@@ -15,16 +15,16 @@ namespace {
 
 struct ListRole {
     const char* name;
-    TStringList TDFMView::*list;
+    TStringList FormLists::*list;
     bool sorted; // sorted lists name each entry once; the others follow the text
 };
 
 constexpr ListRole kLists[] = {
-    {"slOrgDFM", &TDFMView::slOrgDFM, false},
-    {"slMissing", &TDFMView::slMissing, true},
-    {"slEventHandlers", &TDFMView::slEventHandlers, false},
-    {"slUnknownClassesOffset", &TDFMView::slUnknownClassesOffset, false},
-    {"slFoundClasses", &TDFMView::slFoundClasses, false},
+    {"slOrgDFM", &FormLists::slOrgDFM, false},
+    {"slMissing", &FormLists::slMissing, true},
+    {"slEventHandlers", &FormLists::slEventHandlers, false},
+    {"slUnknownClassesOffset", &FormLists::slUnknownClassesOffset, false},
+    {"slFoundClasses", &FormLists::slFoundClasses, false},
 };
 
 // Two objects with the same handler, an unknown class twice, and the same "end" line many times.
@@ -50,7 +50,7 @@ end
 )";
 
 void Prepare(TDFMView& view, const QString& file) {
-    PrepareFormText(view, file, RewriteOptions{true, FixedWidthText});
+    PrepareFormText(view.Lists, file, RewriteOptions{true, FixedWidthText});
 }
 
 QStringList Entries(const TStringList& list) {
@@ -66,7 +66,7 @@ TEST(DFMView, OnlyTheMissingListIsSortedAndNamesEachClassOnce) {
     for (const Dialect* dialect : {&VclDialect(), &FmxDialect()}) {
         TDFMView view(*dialect);
         for (const ListRole& role : kLists) {
-            TStringList& list = view.*role.list;
+            TStringList& list = view.Lists.*role.list;
             EXPECT_EQ(list.Sorted(), role.sorted) << role.name;
             for (const char* entry : {"TJvEdit", "  end", "TJVEDIT", "  end", "TAdvGrid"})
                 list.Add(QString::fromLatin1(entry));
@@ -84,12 +84,12 @@ TEST(DFMView, OnlyTheMissingListIsSortedAndNamesEachClassOnce) {
 
 TEST(DFMView, MissingListIsSortedAndHoldsEachNameOnce) {
     TDFMView view(FmxDialect());
-    view.slMissing.Add(QStringLiteral("TJvEdit"));
-    view.slMissing.Add(QStringLiteral("TJvEdit"));
-    view.slMissing.Add(QStringLiteral("TJVEDIT"));
-    view.slMissing.Add(QStringLiteral("Fehler: Ungültiger Eigenschaftswert"));
-    view.slMissing.Add(QStringLiteral("TAdvGrid"));
-    EXPECT_EQ(view.slMissing.ToStringList(),
+    view.Lists.slMissing.Add(QStringLiteral("TJvEdit"));
+    view.Lists.slMissing.Add(QStringLiteral("TJvEdit"));
+    view.Lists.slMissing.Add(QStringLiteral("TJVEDIT"));
+    view.Lists.slMissing.Add(QStringLiteral("Fehler: Ungültiger Eigenschaftswert"));
+    view.Lists.slMissing.Add(QStringLiteral("TAdvGrid"));
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(),
               (QStringList{QStringLiteral("Fehler: Ungültiger Eigenschaftswert"), QStringLiteral("TAdvGrid"),
                            QStringLiteral("TJvEdit")}));
 }
@@ -99,15 +99,15 @@ TEST(DFMView, ListsThatFollowTheTextKeepItsRepeatedLines) {
     TDFMView view(VclDialect());
     Prepare(view, files.Write(QStringLiteral("Unit1.dfm"), kRepeats));
     // Every line of the text, the root line rewritten, each with its line number.
-    ASSERT_EQ(view.slOrgDFM.Count(), QByteArray(kRepeats).count('\n'));
-    EXPECT_EQ(view.slOrgDFM.ToStringList().count(QStringLiteral("  end")), 4);
-    for (int i = 0; i < view.slOrgDFM.Count(); ++i)
-        EXPECT_EQ(view.slOrgDFM.Objects(i), i) << i;
-    EXPECT_EQ(view.slEventHandlers.ToStringList(),
+    ASSERT_EQ(view.Lists.slOrgDFM.Count(), QByteArray(kRepeats).count('\n'));
+    EXPECT_EQ(view.Lists.slOrgDFM.ToStringList().count(QStringLiteral("  end")), 4);
+    for (int i = 0; i < view.Lists.slOrgDFM.Count(); ++i)
+        EXPECT_EQ(view.Lists.slOrgDFM.Objects(i), i) << i;
+    EXPECT_EQ(view.Lists.slEventHandlers.ToStringList(),
               (QStringList{u"Button1:OnClick = ButtonClick"_s, u"Button2:OnClick = ButtonClick"_s}));
     // One entry per object replaced, though the class is missing once.
-    EXPECT_EQ(Entries(view.slUnknownClassesOffset), (QStringList{u"TJvGrid 7"_s, u"TJvGrid 9"_s}));
-    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{u"TJvGrid"_s});
+    EXPECT_EQ(Entries(view.Lists.slUnknownClassesOffset), (QStringList{u"TJvGrid 7"_s, u"TJvGrid 9"_s}));
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{u"TJvGrid"_s});
 }
 
 TEST(DFMView, EachLoadStartsFromEmptyLists) {
@@ -116,7 +116,7 @@ TEST(DFMView, EachLoadStartsFromEmptyLists) {
     const QString other = files.Write(QStringLiteral("Unit2.dfm"), kOther);
     TDFMView fresh(VclDialect());
     for (const ListRole& role : kLists)
-        EXPECT_TRUE((fresh.*role.list).IsEmpty()) << role.name;
+        EXPECT_TRUE((fresh.Lists.*role.list).IsEmpty()) << role.name;
     EXPECT_EQ(fresh.FormDyna, nullptr);
     EXPECT_FALSE(fresh.MethodOnClick.IsAssigned());
 
@@ -125,6 +125,6 @@ TEST(DFMView, EachLoadStartsFromEmptyLists) {
     Prepare(reused, other);
     Prepare(fresh, other);
     for (const ListRole& role : kLists)
-        EXPECT_EQ(Entries(reused.*role.list), Entries(fresh.*role.list)) << role.name;
-    EXPECT_EQ(reused.RootClass, fresh.RootClass);
+        EXPECT_EQ(Entries(reused.Lists.*role.list), Entries(fresh.Lists.*role.list)) << role.name;
+    EXPECT_EQ(reused.Lists.RootClass, fresh.Lists.RootClass);
 }

@@ -9,14 +9,12 @@ using namespace engine;
 
 namespace {
 
-QString S(const char* s) {
-    return QString::fromUtf8(s);
-}
+using namespace Qt::Literals::StringLiterals;
 
 } // namespace
 
 TEST(ErrorLines, AnErrorLineIsRecognisedAmongTheClasses) {
-    EXPECT_EQ(ErrorLine(S("Line 4: Ungültiger Wert")), S("Fehler: Line 4: Ungültiger Wert"));
+    EXPECT_EQ(ErrorLine(u"Line 4: Ungültiger Wert"_s), u"Fehler: Line 4: Ungültiger Wert"_s);
     const struct {
         const char* entry;
         bool error;
@@ -29,14 +27,14 @@ TEST(ErrorLines, AnErrorLineIsRecognisedAmongTheClasses) {
         {"fehler: klein", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsErrorLine(S(c.entry)), c.error) << c.entry;
+        EXPECT_EQ(IsErrorLine(QString::fromUtf8(c.entry)), c.error) << c.entry;
     EXPECT_TRUE(IsErrorLine(ErrorLine(QString())));
 }
 
 TEST(ErrorLines, AnExceptionGivesItsMessage) {
-    EXPECT_EQ(ExceptionText(std::make_exception_ptr(classlib::EReadError(S("Ungültiger Stream")))),
-              S("Ungültiger Stream"));
+    EXPECT_EQ(ExceptionText(std::make_exception_ptr(classlib::EReadError(u"Ungültiger Stream"_s))),
+              u"Ungültiger Stream"_s);
     EXPECT_EQ(ExceptionText(std::make_exception_ptr(std::runtime_error("Grenze überschritten"))),
-              S("Grenze überschritten"));
-    EXPECT_EQ(ExceptionText(std::make_exception_ptr(42)), S("unknown error"));
+              u"Grenze überschritten"_s);
+    EXPECT_EQ(ExceptionText(std::make_exception_ptr(42)), u"unknown error"_s);
 }

@@ -14,9 +14,7 @@
 
 namespace {
 
-QString S(const char* text) {
-    return QString::fromUtf8(text);
-}
+using namespace Qt::Literals::StringLiterals;
 
 // The FMX schema and the form class the engine reads every FMX form into.
 void InstallFmxSchema() {
@@ -24,7 +22,7 @@ void InstallFmxSchema() {
         fmx::AddFmxSchema(classlib::Schema());
         const QString formClass(engine::FmxDialect().formClass);
         if (!classlib::Schema().FindClass(formClass)) {
-            classlib::Schema().Add(S("fmxgallery_test"), S("class %1 : TForm").arg(formClass));
+            classlib::Schema().Add(u"fmxgallery_test"_s, u"class %1 : TForm"_s.arg(formClass));
             classlib::Schema().Resolve();
         }
         classlib::RegisterClass(formClass, classlib::CreatePlainComponent);
@@ -41,12 +39,12 @@ struct Loaded {
 Loaded Load(const char* example) {
     InstallFmxSchema();
     Loaded loaded{std::make_unique<engine::TDFMView>(engine::FmxDialect()), nullptr};
-    const bool read =
-        loaded.view->GetDynaForm(testsupport::SourceDir() + S("/examples/fmx/") + S(example), true);
+    const bool read = loaded.view->GetDynaForm(
+        testsupport::SourceDir() + u"/examples/fmx/"_s + QString::fromUtf8(example), true);
     loaded.form.reset(loaded.view->FormDyna);
-    EXPECT_TRUE(read) << example << ": " << loaded.view->slMissing.Text().toStdString();
-    EXPECT_EQ(loaded.view->slMissing.Count(), 0)
-        << example << ": " << loaded.view->slMissing.Text().toStdString();
+    EXPECT_TRUE(read) << example << ": " << loaded.view->Lists.slMissing.Text().toStdString();
+    EXPECT_EQ(loaded.view->Lists.slMissing.Count(), 0)
+        << example << ": " << loaded.view->Lists.slMissing.Text().toStdString();
     return loaded;
 }
 
@@ -60,14 +58,14 @@ TEST(FmxGallery, LoadsCleanlyWithEveryClassOfTheTable) {
         present.insert(gallery.form->Components(i)->ClassName().toLower());
     for (const engine::KnownClassRow& row : engine::KnownClassTable(engine::FmxDialect())) {
         const QString name(row.className);
-        if (name != S("TForm") && name != S("TFrame")) {
+        if (name != u"TForm"_s && name != u"TFrame"_s) {
             EXPECT_TRUE(present.contains(name.toLower())) << "no " << row.className.data();
         }
     }
-    EXPECT_GT(gallery.view->slEventHandlers.Count(), 5);
-    const classlib::TComponent* price = gallery.form->FindComponent(S("NumberBoxPrice"));
+    EXPECT_GT(gallery.view->Lists.slEventHandlers.Count(), 5);
+    const classlib::TComponent* price = gallery.form->FindComponent(u"NumberBoxPrice"_s);
     ASSERT_NE(price, nullptr);
-    EXPECT_DOUBLE_EQ(price->Value(S("Value"))->number, 19.99);
+    EXPECT_DOUBLE_EQ(price->Value(u"Value"_s)->number, 19.99);
 }
 
 // The project's main form, and its macOS view merged into it: the view's values win, the rest stays.
@@ -84,14 +82,14 @@ TEST(FmxGallery, ProjectAndItsPlatformViewLoadCleanly) {
     for (const auto& c : cases) {
         const Loaded loaded = Load(c.file);
         ASSERT_NE(loaded.form, nullptr) << c.file;
-        EXPECT_EQ(loaded.view->APlatform, S(c.platform)) << c.file;
-        classlib::TComponent* toolBar = loaded.form->FindComponent(S("ToolBarTop"));
-        const classlib::TComponent* statusBar = loaded.form->FindComponent(S("StatusBarInfo"));
+        EXPECT_EQ(loaded.view->Lists.APlatform, QString::fromUtf8(c.platform)) << c.file;
+        classlib::TComponent* toolBar = loaded.form->FindComponent(u"ToolBarTop"_s);
+        const classlib::TComponent* statusBar = loaded.form->FindComponent(u"StatusBarInfo"_s);
         ASSERT_NE(toolBar, nullptr) << c.file;
         ASSERT_NE(statusBar, nullptr) << c.file;
-        EXPECT_DOUBLE_EQ(toolBar->SubObject(S("Size"))->Value(S("Height"))->number, c.toolBarHeight)
+        EXPECT_DOUBLE_EQ(toolBar->SubObject(u"Size"_s)->Value(u"Height"_s)->number, c.toolBarHeight)
             << c.file;
-        EXPECT_EQ(statusBar->BoolValue(S("ShowSizeGrip")), c.sizeGrip) << c.file;
-        EXPECT_NE(loaded.form->FindComponent(S("ActionDelete")), nullptr) << c.file;
+        EXPECT_EQ(statusBar->BoolValue(u"ShowSizeGrip"_s), c.sizeGrip) << c.file;
+        EXPECT_NE(loaded.form->FindComponent(u"ActionDelete"_s), nullptr) << c.file;
     }
 }

@@ -67,12 +67,12 @@ TEST_F(FmxTiles, EveryRowOfTheTableGetsItsTileInTheDesigntimeLook) {
         ASSERT_TRUE(LoadForm(text.toUtf8(), false)) << Missing();
         FormWidget()->show();
         if (!Known(className)) {
-            EXPECT_EQ(view.slMissing.ToStringList(), QStringList{className});
+            EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{className});
             EXPECT_EQ(Named(QStringLiteral("Du_"), "TRectangle"), nullptr);
             EXPECT_EQ(Find("Thing1")->StrValue(QStringLiteral("Text")), u'@' + className);
             continue;
         }
-        EXPECT_EQ(view.slMissing.Count(), 0) << Missing();
+        EXPECT_EQ(view.Lists.slMissing.Count(), 0) << Missing();
 
         const QString tileName = QStringLiteral("Du_") + className + u'_';
         TComponent* tile = Named(tileName, "TRectangle");

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace engine;
 using namespace enginetest;
 
@@ -52,10 +54,10 @@ TEST(FmxViews, PlatformSelection) {
         {"a.b/Unit1.LgXTb.fmx", "a.b/Unit1.fmx", "a.b/Unit1.LgXTb.fmx", "Android"},
     };
     for (const auto& c : cases) {
-        const PlatformChoice choice = SelectPlatform(S(c.given));
-        EXPECT_EQ(choice.masterName, S(c.master)) << c.given;
-        EXPECT_EQ(choice.viewName, S(c.view)) << c.given;
-        EXPECT_EQ(choice.platform, S(c.platform)) << c.given;
+        const PlatformChoice choice = SelectPlatform(QString::fromUtf8(c.given));
+        EXPECT_EQ(choice.masterName, QString::fromUtf8(c.master)) << c.given;
+        EXPECT_EQ(choice.viewName, QString::fromUtf8(c.view)) << c.given;
+        EXPECT_EQ(choice.platform, QString::fromUtf8(c.platform)) << c.given;
     }
 }
 
@@ -63,7 +65,7 @@ TEST(FmxViews, DottedUnitNamesAreMatchedByTheMastersFullName) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const char* master : {"Forms.Main.fmx", "App.Views.Settings.fmx"}) {
-        QFile file(dir.filePath(S(master)));
+        QFile file(dir.filePath(QString::fromUtf8(master)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     const struct {
@@ -81,12 +83,12 @@ TEST(FmxViews, DottedUnitNamesAreMatchedByTheMastersFullName) {
         {"Forms.Main.fmx", "", "Windows"},
     };
     for (const auto& c : cases) {
-        const QString given = dir.filePath(S(c.given));
+        const QString given = dir.filePath(QString::fromUtf8(c.given));
         const PlatformChoice choice = SelectPlatform(given);
         const bool view = *c.master != 0;
-        EXPECT_EQ(choice.masterName, view ? dir.filePath(S(c.master)) : given) << c.given;
+        EXPECT_EQ(choice.masterName, view ? dir.filePath(QString::fromUtf8(c.master)) : given) << c.given;
         EXPECT_EQ(choice.viewName, view ? given : QString()) << c.given;
-        EXPECT_EQ(choice.platform, S(c.platform)) << c.given;
+        EXPECT_EQ(choice.platform, QString::fromUtf8(c.platform)) << c.given;
     }
 }
 
@@ -248,16 +250,16 @@ TEST(FmxViews, LoadMergesViewAndSetsPlatform) {
                     "inherited F: TF\n  inherited B: TButton\n    Width = 120\n  end\nend\n");
     TDFMView engine(FmxDialect());
     classlib::TStringList text;
-    ReadDialectFormText(engine, view, text);
-    EXPECT_EQ(engine.APlatform, S("iPad"));
-    EXPECT_EQ(text[2], S("    Width = 120"));
+    ReadDialectFormText(engine.Lists, view, text);
+    EXPECT_EQ(engine.Lists.APlatform, u"iPad"_s);
+    EXPECT_EQ(text[2], u"    Width = 120"_s);
     // A view's own root size comes along.
     files.Write(QStringLiteral("Unit1.iPhone55in.fmx"),
                 "inherited F: TF\n  ClientHeight = 716\n  ClientWidth = 414\nend\n");
-    ReadDialectFormText(engine, files.Path(QStringLiteral("Unit1.iPhone55in.fmx")), text);
-    EXPECT_EQ(engine.APlatform, S("iPhone"));
-    EXPECT_TRUE(text.ToStringList().contains(S("  ClientWidth = 414")));
-    EXPECT_TRUE(text.ToStringList().contains(S("  ClientHeight = 716")));
+    ReadDialectFormText(engine.Lists, files.Path(QStringLiteral("Unit1.iPhone55in.fmx")), text);
+    EXPECT_EQ(engine.Lists.APlatform, u"iPhone"_s);
+    EXPECT_TRUE(text.ToStringList().contains(u"  ClientWidth = 414"_s));
+    EXPECT_TRUE(text.ToStringList().contains(u"  ClientHeight = 716"_s));
 }
 
 // Every platform view of the corpus merges into its master as text the form reader reads, and each
@@ -265,13 +267,13 @@ TEST(FmxViews, LoadMergesViewAndSetsPlatform) {
 TEST(FmxViews, CorpusViewsMergeIntoReadableText) {
     LOUPE_SKIP_WITHOUT_CORPUS();
     int views = 0;
-    for (const testsupport::CorpusFile& file : testsupport::CorpusFiles(S("fmx-view"))) {
+    for (const testsupport::CorpusFile& file : testsupport::CorpusFiles(u"fmx-view"_s)) {
         if (SelectPlatform(file.path).viewName.isEmpty())
             continue; // a middle part that names no platform: the file is read as it stands
         ++views;
         TDFMView engine(FmxDialect());
         classlib::TStringList text;
-        ASSERT_NO_THROW(ReadDialectFormText(engine, file.path, text)) << file.name.toStdString();
+        ASSERT_NO_THROW(ReadDialectFormText(engine.Lists, file.path, text)) << file.name.toStdString();
         const QString merged = text.Text();
         EXPECT_NO_THROW(classlib::streaming::ObjectTextToBinary(classlib::StdView(merged.toUtf8())))
             << file.name.toStdString();
@@ -286,7 +288,7 @@ TEST(FmxViews, CorpusViewsMergeIntoReadableText) {
             const QString& line = view[i];
             if (IsInheritedLine(line)) {
                 QString header = line;
-                header.replace(header.indexOf(S("inherited")), 9, S("object"));
+                header.replace(header.indexOf(u"inherited"_s), 9, u"object"_s);
                 known.push_back(merged.contains(header));
             } else if (IsEndLine(line) && LeadingBlanks(line) > 0 && !line.trimmed().endsWith(u'>') &&
                        !known.empty() && LeadingBlanks(line) == 2 * int(known.size())) {

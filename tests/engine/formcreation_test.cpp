@@ -30,19 +30,20 @@ protected:
 
 TEST_F(FormCreation, ExampleFormWithPlaceholderAndEvents) {
     ASSERT_TRUE(view.GetDynaForm(testsupport::SourceDir() + QStringLiteral("/examples/vcl/Hello.dfm"), true))
-        << view.slMissing.Text().toStdString();
+        << view.Lists.slMissing.Text().toStdString();
     TComponent* form = view.FormDyna;
     EXPECT_EQ(form->StrValue(QStringLiteral("Caption")), QStringLiteral("Form : TFormHello in Hello.dfm"));
-    EXPECT_EQ(view.RootClass, QStringLiteral("TFormHello")); // the class of the unit's handlers
-    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TSparkleChart")});
-    EXPECT_TRUE(view.slEventHandlers.IndexOf(QStringLiteral("ButtonGreet:OnClick = ButtonGreetClick")) >= 0);
+    EXPECT_EQ(view.Lists.RootClass, QStringLiteral("TFormHello")); // the class of the unit's handlers
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{QStringLiteral("TSparkleChart")});
+    EXPECT_TRUE(
+        view.Lists.slEventHandlers.IndexOf(QStringLiteral("ButtonGreet:OnClick = ButtonGreetClick")) >= 0);
     EXPECT_EQ(WidgetOf("ButtonGreet")->geometry(), QRect(312, 15, 89, 25));
     EXPECT_EQ(WidgetOf("CheckUpper")->parentWidget(), WidgetOf("GroupOptions"));
     TComponent* placeholder = Find("SparkleChart");
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->ClassName(), QStringLiteral("TPanel"));
     EXPECT_EQ(placeholder->StrValue(QStringLiteral("Caption")), QStringLiteral("@TSparkleChart"));
-    EXPECT_EQ(view.slOrgDFM[int(placeholder->Tag())].trimmed(),
+    EXPECT_EQ(view.Lists.slOrgDFM[int(placeholder->Tag())].trimmed(),
               QStringLiteral("object SparkleChart: TSparkleChart"));
     EXPECT_EQ(Find("MenuQuit")->ClassName(), QStringLiteral("TMenuItem"));
     // The client size as the text gives it, in a sizeable window's frame and caption.
@@ -64,7 +65,7 @@ TEST_F(FormCreation, FinishingTouches) {
                      "  object ComboBox1: TComboBox\n  end\n"
                      "  object CheckListBox1: TCheckListBox\n  end\n"
                      "  object BitBtn1: TBitBtn\n    Kind = bkClose\n  end\nend\n"))
-        << view.slMissing.Text().toStdString();
+        << view.Lists.slMissing.Text().toStdString();
     TComponent* form = view.FormDyna;
     EXPECT_EQ(form->IntValue(QStringLiteral("Width")), 800);
     EXPECT_EQ(form->IntValue(QStringLiteral("Height")), 600);
@@ -158,7 +159,7 @@ TEST_F(FormCreation, AnInlineRootReadsAsAnObjectRoot) {
         const QSize asObject = WidgetOf(view.FormDyna)->size();
         const QString firstAsObject = view.FormDyna->Components(0)->ClassName();
         ASSERT_TRUE(LoadForm(inlineText)) << root << Missing();
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
         ASSERT_GT(view.FormDyna->ComponentCount(), 0) << root;
         EXPECT_EQ(view.FormDyna->Components(0)->ClassName(), firstAsObject) << root;
         EXPECT_EQ(WidgetOf(view.FormDyna)->size(), asObject) << root;
@@ -169,7 +170,7 @@ TEST_F(FormCreation, FrameRootGoesIntoACarrierThatWrapsIt) {
     ASSERT_TRUE(Load("object Frame2: TFrame2\n  Left = 0\n  Top = 0\n  Width = 320\n  Height = 240\n"
                      "  object Button1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n"
                      "  end\nend\n"))
-        << view.slMissing.Text().toStdString();
+        << view.Lists.slMissing.Text().toStdString();
     TComponent* carrier = view.FormDyna;
     EXPECT_EQ(carrier->StrValue(QStringLiteral("Caption")), QStringLiteral("Frame : TFrame2 in Unit1.dfm"));
     ASSERT_EQ(carrier->ComponentCount(), 1);
@@ -188,7 +189,7 @@ TEST_F(FormCreation, ReadErrorsBecomeAFehlerLineAndThePartlyReadFormStays) {
     EXPECT_FALSE(Load("object Form1: TForm1\n  Caption = 'x'\n  object Grid1: TSampleGrid\n  end\n"
                       "  object Button1: TButton\n    Colour = 3\n  end\nend\n"));
     EXPECT_EQ(
-        view.slMissing.ToStringList(),
+        view.Lists.slMissing.ToStringList(),
         (QStringList{
             QStringLiteral("Fehler: Line 6: Error reading Button1.Colour: Property Colour does not exist"),
             QStringLiteral("TSampleGrid")}));
@@ -208,7 +209,7 @@ TEST_F(FormCreation, LooksDifferInHiddenControls) {
     ASSERT_TRUE(Load(text, true));
     EXPECT_FALSE(Find("Panel1")->BoolValue(QStringLiteral("Visible"), true));
     EXPECT_FALSE(Find("Du_TTimer_1"));
-    ASSERT_TRUE(Load(text, false)) << view.slMissing.Text().toStdString();
+    ASSERT_TRUE(Load(text, false)) << view.Lists.slMissing.Text().toStdString();
     EXPECT_TRUE(Find("Panel1")->BoolValue(QStringLiteral("Visible"), true));
     bool tile = false;
     for (int i = 0; i < view.FormDyna->ComponentCount(); ++i)
@@ -222,7 +223,7 @@ TEST_F(FormCreation, ASecondLoadLeavesTheFirstFormToTheCaller) {
     ASSERT_TRUE(view.GetDynaForm(
         files.Write(QStringLiteral("Unit2.dfm"), "object Form2: TForm2\n  Caption = 'y'\nend\n"), true));
     EXPECT_NE(view.FormDyna, first);
-    EXPECT_EQ(view.RootClass, QStringLiteral("TForm2"));
+    EXPECT_EQ(view.Lists.RootClass, QStringLiteral("TForm2"));
     EXPECT_EQ(first->StrValue(QStringLiteral("Caption")),
               QStringLiteral("Form : TForm1 in Unit1.dfm")); // still alive
     delete first;
@@ -235,8 +236,8 @@ TEST_F(FormCreation, EveryKnownClassIsCreatedByName) {
             text += "  object X" + QByteArray(row.className.data()) + ": " + QByteArray(row.nameText.data()) +
                     "\n  end\n";
     text += "end\n";
-    ASSERT_TRUE(Load(text.constData())) << view.slMissing.Text().toStdString();
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << view.slMissing.Text().toStdString();
+    ASSERT_TRUE(Load(text.constData())) << view.Lists.slMissing.Text().toStdString();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << view.Lists.slMissing.Text().toStdString();
     for (const KnownClassRow& row : KnownClassTable(VclDialect())) {
         if (TComponent* c = Find(("X" + QByteArray(row.className.data())).constData())) {
             EXPECT_EQ(c->ClassName(), QString(row.className));

@@ -13,32 +13,30 @@ TStringList Lines(std::initializer_list<const char*> lines) {
     return text;
 }
 
-QString S(const char* s) {
-    return QString::fromUtf8(s);
-}
+using namespace Qt::Literals::StringLiterals;
 
 } // namespace
 
 TEST(FormText, LineVocabulary) {
-    EXPECT_FALSE(IsObjectLine(S("object Form1: TForm1"))); // the root
-    EXPECT_TRUE(IsObjectLine(S("  object Button1: TButton")));
-    EXPECT_FALSE(IsObjectLine(S("  Object Du_TTimer_1: TPanel"))); // the engine's own tiles
-    EXPECT_FALSE(IsObjectLine(S("  inherited Button1: TButton [0]")));
-    EXPECT_TRUE(IsInheritedLine(S("  inherited Button1: TButton [0]")));
-    EXPECT_FALSE(IsInheritedLine(S("inherited Form2: TForm2")));
-    EXPECT_TRUE(IsInlineLine(S("  inline Frame11: TFrame1")));
+    EXPECT_FALSE(IsObjectLine(u"object Form1: TForm1"_s)); // the root
+    EXPECT_TRUE(IsObjectLine(u"  object Button1: TButton"_s));
+    EXPECT_FALSE(IsObjectLine(u"  Object Du_TTimer_1: TPanel"_s)); // the engine's own tiles
+    EXPECT_FALSE(IsObjectLine(u"  inherited Button1: TButton [0]"_s));
+    EXPECT_TRUE(IsInheritedLine(u"  inherited Button1: TButton [0]"_s));
+    EXPECT_FALSE(IsInheritedLine(u"inherited Form2: TForm2"_s));
+    EXPECT_TRUE(IsInlineLine(u"  inline Frame11: TFrame1"_s));
     // Values that mention the keywords are no headers: rewriting them would break the form.
-    EXPECT_FALSE(IsObjectLine(S("        'it, under Section 2) in object code or executable form'")));
-    EXPECT_FALSE(IsObjectLine(S("    Caption = 'Select an object to inspect'")));
-    EXPECT_FALSE(IsInheritedLine(S("    Hint = 'inherited from the base form'")));
-    EXPECT_FALSE(IsObjectLine(S("      object")));
-    EXPECT_TRUE(IsEndLine(S("  end")));
-    EXPECT_TRUE(IsEndLine(S("    Caption = 'the end'")));
-    EXPECT_FALSE(IsEndLine(S("end")));
-    EXPECT_TRUE(IsPropertyLine(S("    Left = 8")));
-    EXPECT_FALSE(IsPropertyLine(S("      'a line of a list'")));
-    EXPECT_EQ(PropertyKey(S("    Font.Name = 'Tahoma'")), S("Font.Name"));
-    EXPECT_EQ(PropertyKey(S("  end")), S("end"));
+    EXPECT_FALSE(IsObjectLine(u"        'it, under Section 2) in object code or executable form'"_s));
+    EXPECT_FALSE(IsObjectLine(u"    Caption = 'Select an object to inspect'"_s));
+    EXPECT_FALSE(IsInheritedLine(u"    Hint = 'inherited from the base form'"_s));
+    EXPECT_FALSE(IsObjectLine(u"      object"_s));
+    EXPECT_TRUE(IsEndLine(u"  end"_s));
+    EXPECT_TRUE(IsEndLine(u"    Caption = 'the end'"_s));
+    EXPECT_FALSE(IsEndLine(u"end"_s));
+    EXPECT_TRUE(IsPropertyLine(u"    Left = 8"_s));
+    EXPECT_FALSE(IsPropertyLine(u"      'a line of a list'"_s));
+    EXPECT_EQ(PropertyKey(u"    Font.Name = 'Tahoma'"_s), u"Font.Name"_s);
+    EXPECT_EQ(PropertyKey(u"  end"_s), u"end"_s);
 }
 
 TEST(FormText, HeaderParsing) {
@@ -56,21 +54,21 @@ TEST(FormText, HeaderParsing) {
         {"object", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(HeaderClassText(S(c.line)), S(c.classText)) << c.line;
+        EXPECT_EQ(HeaderClassText(QString::fromUtf8(c.line)), QString::fromUtf8(c.classText)) << c.line;
 
-    EXPECT_EQ(UnnamedObjectName(S("TTabPage"), 30), S("TabPage30"));
-    EXPECT_EQ(UnnamedObjectName(S("TPage"), 12), S("Page12"));
-    EXPECT_EQ(ObjectLineName(S("    object PopupMenu1: TPopupMenu")), S("PopupMenu1"));
-    EXPECT_EQ(ObjectLineName(S("      object TPage")), S(""));
-    EXPECT_EQ(InheritedLineName(S("  inherited Button1: TButton [2]")), S("Button1"));
-    EXPECT_EQ(RootClassText(Lines({"object Form1: TForm1", "end"})), S("TForm1"));
-    EXPECT_EQ(RootClassText(Lines({"inherited Form2: TForm2 [0]", "end"})), S("TForm2 [0]"));
-    EXPECT_EQ(RootClassText(TStringList()), S(""));
+    EXPECT_EQ(UnnamedObjectName(u"TTabPage"_s, 30), u"TabPage30"_s);
+    EXPECT_EQ(UnnamedObjectName(u"TPage"_s, 12), u"Page12"_s);
+    EXPECT_EQ(ObjectLineName(u"    object PopupMenu1: TPopupMenu"_s), u"PopupMenu1"_s);
+    EXPECT_EQ(ObjectLineName(u"      object TPage"_s), u""_s);
+    EXPECT_EQ(InheritedLineName(u"  inherited Button1: TButton [2]"_s), u"Button1"_s);
+    EXPECT_EQ(RootClassText(Lines({"object Form1: TForm1", "end"})), u"TForm1"_s);
+    EXPECT_EQ(RootClassText(Lines({"inherited Form2: TForm2 [0]", "end"})), u"TForm2 [0]"_s);
+    EXPECT_EQ(RootClassText(TStringList()), u""_s);
 }
 
 TEST(FormText, HeaderClassTextIsCutAfter1255Characters) {
     const QString longClass(2000, QLatin1Char('T'));
-    EXPECT_EQ(HeaderClassText(S("  object X: ") + longClass).size(), 1254); // the blank counts
+    EXPECT_EQ(HeaderClassText(u"  object X: "_s + longClass).size(), 1254); // the blank counts
 }
 
 TEST(FormText, FindPropertyLineStopsAtTheObjectsEnd) {
@@ -90,13 +88,13 @@ TEST(FormText, FindPropertyLineStopsAtTheObjectsEnd) {
         "  end",                    // 12
         "end",                      // 13
     });
-    EXPECT_EQ(FindPropertyLine(text, S(" Left "), 2), S("")); // the caption line stops it
-    EXPECT_EQ(FindPropertyLine(text, S(" Left "), 3), S("    Left = 8"));
-    EXPECT_EQ(FindPropertyLine(text, S(" Left "), 6), S("    Left = 16")); // not the dotted margin
-    EXPECT_EQ(FindPropertyLine(text, S(" Top "), 6), S(""));               // the child's header stops it
-    EXPECT_EQ(FindPropertyLine(text, S("Left end"), 11), S("    Caption = 'Left end'"));
-    EXPECT_EQ(FindPropertyLine(text, S(" Width "), 13), S(""));
-    EXPECT_EQ(FindPropertyLine(text, S(" Width "), 99), S(""));
+    EXPECT_EQ(FindPropertyLine(text, u" Left "_s, 2), u""_s); // the caption line stops it
+    EXPECT_EQ(FindPropertyLine(text, u" Left "_s, 3), u"    Left = 8"_s);
+    EXPECT_EQ(FindPropertyLine(text, u" Left "_s, 6), u"    Left = 16"_s); // not the dotted margin
+    EXPECT_EQ(FindPropertyLine(text, u" Top "_s, 6), u""_s);               // the child's header stops it
+    EXPECT_EQ(FindPropertyLine(text, u"Left end"_s, 11), u"    Caption = 'Left end'"_s);
+    EXPECT_EQ(FindPropertyLine(text, u" Width "_s, 13), u""_s);
+    EXPECT_EQ(FindPropertyLine(text, u" Width "_s, 99), u""_s);
 }
 
 TEST(FormText, RootHasCaption) {

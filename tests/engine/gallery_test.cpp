@@ -17,7 +17,7 @@ TEST(Gallery, LoadsCleanlyWithEveryVisualClass) {
     ASSERT_TRUE(
         view.GetDynaForm(testsupport::SourceDir() + QStringLiteral("/examples/vcl/Gallery.dfm"), true));
     const std::unique_ptr<classlib::TComponent> form(view.FormDyna);
-    EXPECT_EQ(view.slMissing.Count(), 0) << view.slMissing.Text().toStdString();
+    EXPECT_EQ(view.Lists.slMissing.Count(), 0) << view.Lists.slMissing.Text().toStdString();
 
     QSet<QString> present;
     for (int i = 0; i < form->ComponentCount(); ++i)

@@ -1,6 +1,8 @@
 // Visual form inheritance: the merge of a descendant with its ancestors and frames, as a table of
 // small form texts; the search for their form files in real folders; where each line came from.
 
+#include "classlib/classes.h"
+#include "classlib/vcl/vclschema.h"
 #include "engine/ancestorfiles.h"
 #include "engine/dfmview.h"
 #include "engine/formmerge.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -194,9 +197,9 @@ protected:
 
     // The text the reader would receive before rewriting, with inheritance on.
     QString Read(TDFMView& view, const QString& name) {
-        view.Inherit = true;
+        view.Lists.Inherit = true;
         classlib::TStringList text;
-        ReadDialectFormText(view, Path(name), text);
+        ReadDialectFormText(view.Lists, Path(name), text);
         return text.Text();
     }
 
@@ -227,18 +230,18 @@ TEST_F(InheritanceFiles, TheUnitNamesTheAncestorAndItsUsesClauseTheUnitOfIt) {
         Read(view, u"app/Child.dfm"_s),
         u"inherited FormChild: TFormChild\n  Caption = 'Base'\n  object OK: TButton\n    OnClick = OKClick\n"
         "    Left = 9\n  end\nend\n"_s);
-    EXPECT_TRUE(view.UnresolvedParts.isEmpty());
-    EXPECT_TRUE(view.PlaceholderParts.isEmpty());
-    ASSERT_EQ(view.FormSources.size(), 2u);
-    EXPECT_EQ(view.FormSources[1].file, Path(u"common/Base.dfm"_s));
-    EXPECT_EQ(view.FormSources[1].rootClass, u"TFormBase"_s);
+    EXPECT_TRUE(view.Lists.UnresolvedParts.isEmpty());
+    EXPECT_TRUE(view.Lists.PlaceholderParts.isEmpty());
+    ASSERT_EQ(view.Lists.FormSources.size(), 2u);
+    EXPECT_EQ(view.Lists.FormSources[1].file, Path(u"common/Base.dfm"_s));
+    EXPECT_EQ(view.Lists.FormSources[1].rootClass, u"TFormBase"_s);
     // The handler the ancestor assigns is looked for in the ancestor's unit first.
-    PrepareFormText(view, Path(u"app/Child.dfm"_s), RewriteOptions{});
-    const std::vector<HandlerSource> sources = HandlerSources(view, u"OnClick = OKClick"_s);
+    PrepareFormText(view.Lists, Path(u"app/Child.dfm"_s), RewriteOptions{});
+    const std::vector<HandlerSource> sources = HandlerSources(view.Lists, u"OnClick = OKClick"_s);
     ASSERT_EQ(sources.size(), 2u);
     EXPECT_EQ(sources[0].formFile, Path(u"common/Base.dfm"_s));
     EXPECT_EQ(sources[0].rootClass, u"TFormBase"_s);
-    EXPECT_EQ(LineInFile(view, 4), u"Line 4 of Base.dfm"_s);
+    EXPECT_EQ(LineInFile(view.Lists, 4), u"Line 4 of Base.dfm"_s);
 }
 
 TEST_F(InheritanceFiles, WithoutUnitsTheFrameIsFoundByItsRootClassAndTheAncestorByItsObjects) {
@@ -256,6 +259,31 @@ TEST_F(InheritanceFiles, WithoutUnitsTheFrameIsFoundByItsRootClassAndTheAncestor
         "    object Street: TEdit\n    end\n  end\nend\n"_s);
 }
 
+// The descendant changes an object of a frame the ancestor places (inherited here, inline there)
+// that the ancestor left as the frame has it: the ancestor's text does not name it, and it is still
+// the ancestor. Its frame's objects are the frame's, and the other form's references to them resolve.
+TEST_F(InheritanceFiles, WithoutUnitsAnAncestorIsFoundByItsObjectsThoughTheDescendantChangesItsFrame) {
+    Write(u"Tools.dfm"_s,
+          u"object ToolsFrame: TToolsFrame\n  object Bar: TToolBar\n  end\n"
+          "  object Actions: TActionList\n    object actDelete: TAction\n      Caption = 'Delete'\n"
+          "    end\n  end\nend\n"_s);
+    Write(u"Designer.dfm"_s,
+          u"object Designer: TDesigner\n  inline Toolbar: TToolsFrame\n  end\n"
+          "  object Menu: TPopupMenu\n    object miDelete: TMenuItem\n    end\n  end\nend\n"_s);
+    Write(u"Manager.dfm"_s, u"inherited Manager: TManager\n  inherited Toolbar: TToolsFrame\n"
+                            "    inherited Bar: TToolBar\n      Height = 30\n    end\n  end\n"
+                            "  inherited Menu: TPopupMenu\n    inherited miDelete: TMenuItem\n"
+                            "      Action = Toolbar.actDelete\n    end\n  end\nend\n"_s);
+    TDFMView view(VclDialect());
+    const QString merged = Read(view, u"Manager.dfm"_s);
+    EXPECT_TRUE(view.Lists.PlaceholderParts.isEmpty()) << merged.toStdString();
+    ASSERT_EQ(view.Lists.FormSources.size(), 3u) << merged.toStdString();
+    EXPECT_EQ(view.Lists.FormSources[1].file, Path(u"Designer.dfm"_s));
+    EXPECT_TRUE(merged.contains(u"      Height = 30\n"_s)) << merged.toStdString();
+    EXPECT_TRUE(merged.contains(u"      Action = actDelete\n"_s)) << merged.toStdString();
+    EXPECT_TRUE(view.Lists.OpenReferences.isEmpty()) << view.Lists.OpenReferences.join(u", "_s).toStdString();
+}
+
 TEST_F(InheritanceFiles, ANotFoundAncestorIsListedWithWhatWasSoughtAndUserFoldersAreSearched) {
     Write(u"app/Child.pas"_s,
           u"unit Child;\ninterface\ntype\n  TFormChild = class(TFormBase)\n  end;\nend.\n"_s);
@@ -263,20 +291,20 @@ TEST_F(InheritanceFiles, ANotFoundAncestorIsListedWithWhatWasSoughtAndUserFolder
     TDFMView view(VclDialect());
     const QString asRead = Read(view, u"app/Child.dfm"_s);
     EXPECT_EQ(asRead, u"inherited FormChild: TFormChild\n  inherited OK: TButton\n  end\nend\n"_s);
-    ASSERT_EQ(view.UnresolvedParts.size(), 1);
-    EXPECT_TRUE(
-        view.UnresolvedParts[0].startsWith(u"Vererbung: TFormBase (Vorfahr von TFormChild) nicht gefunden, "
-                                           "gesucht: Child.pas und *.dfm, *.fmx in "_s))
-        << view.UnresolvedParts[0].toStdString();
-    EXPECT_TRUE(view.UnresolvedParts[0].contains(QDir::toNativeSeparators(Path(u"app"_s))));
-    EXPECT_TRUE(view.slMissing.IndexOf(view.UnresolvedParts[0]) >= 0);
-    EXPECT_EQ(view.PlaceholderParts, QStringList{u"Vorfahr von TFormChild"_s});
+    ASSERT_EQ(view.Lists.UnresolvedParts.size(), 1);
+    EXPECT_TRUE(view.Lists.UnresolvedParts[0].startsWith(
+        u"Vererbung: TFormBase (Vorfahr von TFormChild) nicht gefunden, "
+        "gesucht: Child.pas und *.dfm, *.fmx in "_s))
+        << view.Lists.UnresolvedParts[0].toStdString();
+    EXPECT_TRUE(view.Lists.UnresolvedParts[0].contains(QDir::toNativeSeparators(Path(u"app"_s))));
+    EXPECT_TRUE(view.Lists.slMissing.IndexOf(view.Lists.UnresolvedParts[0]) >= 0);
+    EXPECT_EQ(view.Lists.PlaceholderParts, QStringList{u"Vorfahr von TFormChild"_s});
 
     WriteBase(u"lib"_s);
     TDFMView found(VclDialect());
-    found.AncestorFolders = {Path(u"lib"_s)};
+    found.Lists.AncestorFolders = {Path(u"lib"_s)};
     EXPECT_TRUE(Read(found, u"app/Child.dfm"_s).contains(u"object OK: TButton"_s));
-    EXPECT_TRUE(found.UnresolvedParts.isEmpty());
+    EXPECT_TRUE(found.Lists.UnresolvedParts.isEmpty());
 }
 
 // C++Builder: the class and its base are in the header, the headers of the ancestor and the frame
@@ -310,18 +338,18 @@ TEST_F(InheritanceFiles, CppUnitsNameTheirAncestorsAndFramesThroughTheirHeaders)
           u"inherited frmBasics: TfrmBasics\n  inherited btnClose: TButton\n    Left = 9\n"
           "  end\n  inline Addr: TfrmAddress\n  end\nend\n"_s);
     TDFMView view(VclDialect());
-    view.AncestorFolders = {Path(u"lib"_s)}; // the project's include path
+    view.Lists.AncestorFolders = {Path(u"lib"_s)}; // the project's include path
     EXPECT_EQ(Read(view, u"app/forms/Basics.dfm"_s),
               u"inherited frmBasics: TfrmBasics\n  Caption = 'Middle'\n  object btnClose: TButton\n"
               "    OnClick = btnCloseClick\n    Left = 9\n  end\n  object Addr: TFrame\n"
               "    object edStreet: TEdit\n    end\n  end\nend\n"_s);
-    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
-    ASSERT_EQ(view.FormSources.size(), 4u);
-    EXPECT_EQ(view.FormSources[1].file, Path(u"app/Middle.dfm"_s));
-    EXPECT_EQ(view.FormSources[2].file, Path(u"lib/SampleFormBase.dfm"_s));
-    EXPECT_EQ(view.FormSources[3].file, Path(u"lib/frames/AddressFrame.dfm"_s));
-    PrepareFormText(view, Path(u"app/forms/Basics.dfm"_s), RewriteOptions{});
-    const std::vector<HandlerSource> sources = HandlerSources(view, u"OnClick = btnCloseClick"_s);
+    EXPECT_TRUE(view.Lists.UnresolvedParts.isEmpty()) << view.Lists.UnresolvedParts.join(u'\n').toStdString();
+    ASSERT_EQ(view.Lists.FormSources.size(), 4u);
+    EXPECT_EQ(view.Lists.FormSources[1].file, Path(u"app/Middle.dfm"_s));
+    EXPECT_EQ(view.Lists.FormSources[2].file, Path(u"lib/SampleFormBase.dfm"_s));
+    EXPECT_EQ(view.Lists.FormSources[3].file, Path(u"lib/frames/AddressFrame.dfm"_s));
+    PrepareFormText(view.Lists, Path(u"app/forms/Basics.dfm"_s), RewriteOptions{});
+    const std::vector<HandlerSource> sources = HandlerSources(view.Lists, u"OnClick = btnCloseClick"_s);
     ASSERT_FALSE(sources.empty());
     EXPECT_EQ(sources[0].formFile, Path(u"lib/SampleFormBase.dfm"_s));
     EXPECT_EQ(sources[0].rootClass, u"TfrmBase"_s);
@@ -330,11 +358,11 @@ TEST_F(InheritanceFiles, CppUnitsNameTheirAncestorsAndFramesThroughTheirHeaders)
     // (the base's, in a folder beside the form's tree, is), and the missing list says what was sought.
     TDFMView alone(VclDialect());
     Read(alone, u"app/forms/Basics.dfm"_s);
-    ASSERT_EQ(alone.UnresolvedParts.size(), 1);
-    EXPECT_TRUE(alone.UnresolvedParts[0].startsWith(
+    ASSERT_EQ(alone.Lists.UnresolvedParts.size(), 1);
+    EXPECT_TRUE(alone.Lists.UnresolvedParts[0].startsWith(
         u"Vererbung: Addr: TfrmAddress nicht gefunden, gesucht: Header frames/AddressFrame.h (#include von "
         "Basics.h) und *.dfm"_s))
-        << alone.UnresolvedParts[0].toStdString();
+        << alone.Lists.UnresolvedParts[0].toStdString();
 }
 
 // A C++Builder project: the include path of the configuration taken (Debug) leads to the base's
@@ -365,8 +393,8 @@ TEST_F(InheritanceFiles, ACbprojsConditionedIncludePathLeadsToTheBasesHeader) {
     TDFMView view(VclDialect());
     EXPECT_EQ(Read(view, u"app/forms/Main.dfm"_s),
               u"inherited frmMain: TfrmMain\n  Caption = 'shared/lib'\nend\n"_s);
-    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
-    EXPECT_EQ(view.ProjectTitle, u"App (Debug, Win32)"_s);
+    EXPECT_TRUE(view.Lists.UnresolvedParts.isEmpty()) << view.Lists.UnresolvedParts.join(u'\n').toStdString();
+    EXPECT_EQ(view.Lists.ProjectTitle, u"App (Debug, Win32)"_s);
 }
 
 // Three levels in three folders, as a vendor's sample tree has them: the opened form's .dpr names
@@ -393,23 +421,23 @@ TEST_F(InheritanceFiles, EveryLevelIsFoundInTheOpenedFormsProject) {
     EXPECT_EQ(Read(view, u"demo/app/fMain.dfm"_s),
               u"inherited frmMain: TfrmMain\n  Caption = 'Main'\n  object pnTop: TPanel\n"
               "    object bnMid: TButton\n      Caption = 'Go'\n    end\n  end\nend\n"_s);
-    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
-    ASSERT_EQ(view.FormSources.size(), 3u);
-    EXPECT_EQ(view.FormSources[2].file, Path(u"base/fBase.dfm"_s));
-    EXPECT_EQ(view.ProjectTitle, u"Demo"_s);
+    EXPECT_TRUE(view.Lists.UnresolvedParts.isEmpty()) << view.Lists.UnresolvedParts.join(u'\n').toStdString();
+    ASSERT_EQ(view.Lists.FormSources.size(), 3u);
+    EXPECT_EQ(view.Lists.FormSources[2].file, Path(u"base/fBase.dfm"_s));
+    EXPECT_EQ(view.Lists.ProjectTitle, u"Demo"_s);
 
     // Opened alone, without the project, the base is not found: the missing line names the unit
     // sought and where.
     QFile::remove(Path(u"demo/app/Demo.dpr"_s));
     TDFMView alone(VclDialect());
     Read(alone, u"demo/app/fMain.dfm"_s);
-    ASSERT_EQ(alone.UnresolvedParts.size(), 1);
-    EXPECT_TRUE(alone.UnresolvedParts[0].startsWith(
+    ASSERT_EQ(alone.Lists.UnresolvedParts.size(), 1);
+    EXPECT_TRUE(alone.Lists.UnresolvedParts[0].startsWith(
         u"Vererbung: TfrmMid (Vorfahr von TfrmMain) nicht gefunden, gesucht: Unit fMid (uses von fMain.pas) "
         "und *.dfm, *.fmx in "_s +
         QDir::toNativeSeparators(Path(u"demo/app"_s))))
-        << alone.UnresolvedParts[0].toStdString();
-    EXPECT_TRUE(alone.ProjectTitle.isEmpty());
+        << alone.Lists.UnresolvedParts[0].toStdString();
+    EXPECT_TRUE(alone.Lists.ProjectTitle.isEmpty());
 }
 
 // A frame inside a frame, each in its own folder of the project's search path (.dproj).
@@ -441,8 +469,8 @@ TEST_F(InheritanceFiles, AFrameInsideAFrameIsFoundThroughTheSearchPath) {
         u"object Main: TMain\n  Caption = 'M'\n  object Outer1: TFrame\n    Width = 200\n    Height = 90\n"
         "    object Inner1: TFrame\n      Width = 100\n      Height = 40\n      object edName: TEdit\n"
         "        Text = 'x'\n      end\n    end\n  end\nend\n"_s);
-    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
-    EXPECT_EQ(view.ProjectTitle, u"App (Debug, Win32)"_s);
+    EXPECT_TRUE(view.Lists.UnresolvedParts.isEmpty()) << view.Lists.UnresolvedParts.join(u'\n').toStdString();
+    EXPECT_EQ(view.Lists.ProjectTitle, u"App (Debug, Win32)"_s);
 }
 
 // A C++Builder project: the unit's header names the ancestor class and includes its header, which
@@ -466,9 +494,9 @@ TEST_F(InheritanceFiles, ACppBuilderFormFindsItsAncestorThroughTheIncludePath) {
     TDFMView view(VclDialect());
     EXPECT_EQ(Read(view, u"app/Child.dfm"_s), u"inherited ChildDlg: TChildDlg\n  Caption = 'Base'\n"
                                               "  object bnOK: TButton\n    Left = 7\n  end\nend\n"_s);
-    EXPECT_TRUE(view.UnresolvedParts.isEmpty()) << view.UnresolvedParts.join(u'\n').toStdString();
-    ASSERT_EQ(view.FormSources.size(), 2u);
-    EXPECT_EQ(view.FormSources[1].file, Path(u"shared/BaseDlg.dfm"_s));
+    EXPECT_TRUE(view.Lists.UnresolvedParts.isEmpty()) << view.Lists.UnresolvedParts.join(u'\n').toStdString();
+    ASSERT_EQ(view.Lists.FormSources.size(), 2u);
+    EXPECT_EQ(view.Lists.FormSources[1].file, Path(u"shared/BaseDlg.dfm"_s));
 }
 
 TEST_F(InheritanceFiles, OffTheTextAndTheListsStayAsRead) {
@@ -477,11 +505,11 @@ TEST_F(InheritanceFiles, OffTheTextAndTheListsStayAsRead) {
     Write(u"Child.dfm"_s, u"inherited FormChild: TFormChild\n  inherited OK: TButton\n  end\nend\n"_s);
     TDFMView view(VclDialect());
     classlib::TStringList text;
-    ReadDialectFormText(view, Path(u"Child.dfm"_s), text);
+    ReadDialectFormText(view.Lists, Path(u"Child.dfm"_s), text);
     EXPECT_EQ(text.Text(), u"inherited FormChild: TFormChild\n  inherited OK: TButton\n  end\nend\n"_s);
-    EXPECT_TRUE(view.UnresolvedParts.isEmpty());
-    EXPECT_EQ(view.slMissing.Count(), 0);
-    EXPECT_EQ(view.PlaceholderParts, QStringList{u"Vorfahr von TFormChild"_s});
+    EXPECT_TRUE(view.Lists.UnresolvedParts.isEmpty());
+    EXPECT_EQ(view.Lists.slMissing.Count(), 0);
+    EXPECT_EQ(view.Lists.PlaceholderParts, QStringList{u"Vorfahr von TFormChild"_s});
 }
 
 TEST(AncestorFiles, UnitDeclarationsUsesClausesAndProjects) {
@@ -619,25 +647,25 @@ TEST(InheritanceCorpus, FormsWithTheirAncestorsPresentMergeWhole) {
         ++withParts;
         const bool fmx = form.path.endsWith(u".fmx"_s, Qt::CaseInsensitive);
         TDFMView view(fmx ? FmxDialect() : VclDialect());
-        view.Inherit = true;
-        ASSERT_NO_THROW(PrepareFormText(view, form.path, RewriteOptions{})) << form.name.toStdString();
-        if (view.FormSources.size() > 1)
+        view.Lists.Inherit = true;
+        ASSERT_NO_THROW(PrepareFormText(view.Lists, form.path, RewriteOptions{})) << form.name.toStdString();
+        if (view.Lists.FormSources.size() > 1)
             ++gained;
-        if (view.FormSources.size() > 1 && view.PlaceholderParts.isEmpty())
+        if (view.Lists.FormSources.size() > 1 && view.Lists.PlaceholderParts.isEmpty())
             ++gainedAll;
         const QStringList parts = Present(form, forms);
         if (parts.isEmpty())
             continue;
         ++present;
-        const bool merged = view.PlaceholderParts.isEmpty();
+        const bool merged = view.Lists.PlaceholderParts.isEmpty();
         whole += merged ? 1 : 0;
         if (expected.contains(form.name))
             EXPECT_FALSE(merged) << form.name.toStdString()
                                  << " merges whole now: remove it from inheritance_expected.txt";
         else
             EXPECT_TRUE(merged) << form.name.toStdString() << " keeps placeholders for "
-                                << view.PlaceholderParts.join(u", "_s).toStdString()
-                                << "; missing: " << view.UnresolvedParts.join(u" | "_s).toStdString()
+                                << view.Lists.PlaceholderParts.join(u", "_s).toStdString()
+                                << "; missing: " << view.Lists.UnresolvedParts.join(u" | "_s).toStdString()
                                 << "; in the corpus: " << parts.join(u" | "_s).toStdString();
     }
     std::cout << withParts << " forms with inherited or inline objects; " << gained
@@ -651,36 +679,58 @@ TEST(InheritanceCorpus, FormsWithTheirAncestorsPresentMergeWhole) {
 namespace {
 
 // The references to other forms' objects over the corpus: how many forms name one, how many of
-// those read at least one (and every one) from the other form's file; printed, for the record.
-// Each resolved reference names a copy the text holds.
+// those read at least one (and every one) from the other form's file, without plug-ins and with
+// the bundled ones (which supply virtual image lists, image collections, data sets); printed, for
+// the record. Each resolved reference names a copy the text holds, or one a plug-in makes.
 TEST(InheritanceCorpus, ReferencesToOtherFormsAreReadFromTheirFiles) {
     LOUPE_SKIP_WITHOUT_CORPUS();
     static const QRegularExpression dotted(u"^\\s+[A-Za-z_][\\w.]* = [A-Za-z_]\\w*\\.[A-Za-z_]\\w*\\s*$"_s,
                                            QRegularExpression::MultilineOption);
-    int naming = 0, some = 0, all = 0;
-    for (const testsupport::CorpusFile& f : testsupport::CorpusFiles()) {
-        if (f.kind == u"fmx-view"_s || testsupport::IsDamaged(f))
-            continue;
-        classlib::TStringList text;
-        try {
-            ReadFormText(f.path, text);
-        } catch (const classlib::Exception&) {
-            continue;
+    vcl::AddVclSchema(classlib::Schema()); // an action list's actions of a library are read as plain actions
+    classlib::Schema().Resolve();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* library : {LOUPE_VCLSTANDARD_PLUGIN, LOUPE_VCLSTANDINS_PLUGIN})
+        ASSERT_TRUE(QFile::copy(QString::fromLocal8Bit(library),
+                                folder.filePath(QFileInfo(QString::fromLocal8Bit(library)).fileName())));
+    plugins::TPlugInList bundled;
+    bundled.Load(folder.path(), u"VCL"_s);
+    ASSERT_EQ(bundled.Records().size(), 2u);
+    const plugins::TPlugInList* const measured[] = {nullptr, &bundled};
+    for (const plugins::TPlugInList* plugIns : measured) {
+        int naming = 0, some = 0, all = 0;
+        for (const testsupport::CorpusFile& f : testsupport::CorpusFiles()) {
+            if (f.kind == u"fmx-view"_s || testsupport::IsDamaged(f))
+                continue;
+            classlib::TStringList text;
+            try {
+                ReadFormText(f.path, text);
+            } catch (const classlib::Exception&) {
+                continue;
+            }
+            if (!dotted.match(text.Text()).hasMatch())
+                continue;
+            ++naming;
+            const bool fmx = f.path.endsWith(u".fmx"_s, Qt::CaseInsensitive);
+            TDFMView view(fmx ? FmxDialect() : VclDialect());
+            view.Lists.Inherit = true;
+            view.Lists.PlugIns = fmx ? nullptr : plugIns;
+            ASSERT_NO_THROW(PrepareFormText(view.Lists, f.path, RewriteOptions{})) << f.name.toStdString();
+            for (const QString& reference : view.Lists.ResolvedReferences) {
+                const QString copy = reference.section(u'.', 0, 0) + u'_';
+                bool made = false;
+                for (const FormLists::ImportedObject& object : view.Lists.ImportedObjects)
+                    made = made || object.name.startsWith(copy);
+                EXPECT_TRUE(made || view.Lists.slOrgDFM.Text().contains(u"  Object "_s + copy))
+                    << f.name.toStdString() << ": " << reference.toStdString();
+            }
+            some += view.Lists.ResolvedReferences.isEmpty() ? 0 : 1;
+            all += !view.Lists.ResolvedReferences.isEmpty() && view.Lists.OpenReferences.isEmpty() ? 1 : 0;
         }
-        if (!dotted.match(text.Text()).hasMatch())
-            continue;
-        ++naming;
-        TDFMView view(f.path.endsWith(u".fmx"_s, Qt::CaseInsensitive) ? FmxDialect() : VclDialect());
-        view.Inherit = true;
-        ASSERT_NO_THROW(PrepareFormText(view, f.path, RewriteOptions{})) << f.name.toStdString();
-        for (const QString& reference : view.ResolvedReferences)
-            EXPECT_TRUE(view.slOrgDFM.Text().contains(u"  Object "_s + reference.section(u'.', 0, 0) + u'_'))
-                << f.name.toStdString() << ": " << reference.toStdString();
-        some += view.ResolvedReferences.isEmpty() ? 0 : 1;
-        all += !view.ResolvedReferences.isEmpty() && view.OpenReferences.isEmpty() ? 1 : 0;
+        std::cout << naming << " forms name objects of other forms; " << some
+                  << " read at least one of them from the other form's file, " << all << " every one"
+                  << (plugIns ? " (with the bundled plug-ins)\n" : " (without plug-ins)\n");
     }
-    std::cout << naming << " forms name objects of other forms; " << some
-              << " read at least one of them from the other form's file, " << all << " every one\n";
 }
 
 } // namespace

@@ -9,10 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString S(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 // The name a class is entered under in the dialect's table; empty when the table lacks it.
 QLatin1StringView NameText(const Dialect& dialect, QLatin1StringView className) {
     for (const KnownClassRow& row : KnownClassTable(dialect))
@@ -29,7 +25,7 @@ TEST(KnownClasses, EachDialectKnowsItsRootClasses) {
         RegisterKnownClasses(*dialect);
         EXPECT_FALSE(KnownClassTable(*dialect).empty());
         for (const char* root : {"TForm", "TFrame"})
-            EXPECT_TRUE(IsKnownClass(*dialect, S(root))) << root;
+            EXPECT_TRUE(IsKnownClass(*dialect, QString::fromUtf8(root))) << root;
     }
 }
 
@@ -78,11 +74,11 @@ TEST(KnownClasses, KnownTestIgnoresCaseAndKnowsOnlyTheTable) {
         {VclDialect(), "", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsKnownClass(c.dialect, S(c.name)), c.known) << c.name;
+        EXPECT_EQ(IsKnownClass(c.dialect, QString::fromUtf8(c.name)), c.known) << c.name;
     KnownClassTest cached(VclDialect());
-    EXPECT_TRUE(cached(S("TButton")));
-    EXPECT_TRUE(cached(S("TButton")));
-    EXPECT_FALSE(cached(S("TJvEdit")));
+    EXPECT_TRUE(cached(u"TButton"_s));
+    EXPECT_TRUE(cached(u"TButton"_s));
+    EXPECT_FALSE(cached(u"TJvEdit"_s));
 }
 
 TEST(KnownClasses, PlaceholderAndTileClassesAreKnown) {
@@ -90,5 +86,5 @@ TEST(KnownClasses, PlaceholderAndTileClassesAreKnown) {
     RegisterKnownClasses(FmxDialect());
     EXPECT_TRUE(IsKnownClass(VclDialect(), QString(VclDialect().placeholderClass)));
     EXPECT_TRUE(IsKnownClass(FmxDialect(), QString(FmxDialect().placeholderClass)));
-    EXPECT_TRUE(IsKnownClass(FmxDialect(), S("TRectangle")));
+    EXPECT_TRUE(IsKnownClass(FmxDialect(), u"TRectangle"_s));
 }

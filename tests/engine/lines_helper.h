@@ -22,8 +22,4 @@ inline QStringList Strings(std::initializer_list<const char*> lines) {
     return out;
 }
 
-inline QString S(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 } // namespace enginetest

@@ -270,6 +270,67 @@ public:		// User declarations
      {},
      nullptr,
      "11"},
+    // A value Delphi 12 added; the older values of its type stay quiet.
+    {"TargetLacksNewerValue",
+     "object Form1: TForm1\n  object ToolButton1: TToolButton\n    Style = tbsWholeDropDown\n  end\n"
+     "  object ToolButton2: TToolButton\n    Style = tbsDropDown\n  end\nend\n",
+     "",
+     {"V402 ToolButton1"},
+     nullptr,
+     "11"},
+    {"TargetKnowsTheValue",
+     "object Form1: TForm1\n  object ToolButton1: TToolButton\n    Style = tbsWholeDropDown\n  end\nend\n",
+     "",
+     {},
+     nullptr,
+     "12"},
+    {"NoTargetNoValueCheck",
+     "object Form1: TForm1\n  object ToolButton1: TToolButton\n    Style = tbsWholeDropDown\n  end\nend\n",
+     "",
+     {}},
+    // Delphi 11 stores the PixelsPerInch of data modules and frames; forms always had it.
+    {"DataModuleWithPixelsPerInch",
+     "object DM1: TDM1\n  OnCreate = DataModuleCreate\n  Height = 480\n  Width = 640\n"
+     "  PixelsPerInch = 96\nend\n",
+     "",
+     {"V403 DM1"},
+     nullptr,
+     "10.4"},
+    {"DataModuleWithPixelsPerInchForDelphi11",
+     "object DM1: TDM1\n  Height = 480\n  Width = 640\n  PixelsPerInch = 96\nend\n",
+     "",
+     {},
+     nullptr,
+     "11"},
+    {"FrameAndInlineFrameWithPixelsPerInch",
+     "object Frame1: TFrame1\n  Width = 320\n  Height = 240\n  TabOrder = 0\n  PixelsPerInch = 96\n"
+     "  inline Inner1: TInner\n    TabOrder = 0\n    PixelsPerInch = 96\n  end\nend\n",
+     "",
+     {"V403 Frame1", "V403 Inner1"},
+     nullptr,
+     "10.4"},
+    {"FormsAlwaysStoredPixelsPerInch",
+     "object Form1: TForm1\n  Caption = 'Form1'\n  ClientHeight = 200\n  ClientWidth = 300\n"
+     "  PixelsPerInch = 144\n  TextHeight = 15\nend\n",
+     "",
+     {},
+     nullptr,
+     "10.4"},
+    // The unit tells a data module from a form where the text alone would not.
+    {"UnitSaysDataModule",
+     "object Form1: TForm1\n  ClientHeight = 20\n  PixelsPerInch = 96\nend\n",
+     "unit Unit1;\ninterface\nuses System.Classes;\ntype\n  TForm1 = class(TDataModule)\n  end;\n"
+     "implementation\nend.\n",
+     {"V403 Form1"},
+     nullptr,
+     "10.4"},
+    {"UnitSaysForm",
+     "object Form1: TForm1\n  Height = 20\n  PixelsPerInch = 96\nend\n",
+     "unit Unit1;\ninterface\nuses Vcl.Forms;\ntype\n  TForm1 = class(TForm)\n  end;\n"
+     "implementation\nend.\n",
+     {},
+     nullptr,
+     "10.4"},
     {"TabOrderGapAndDouble",
      R"(object Form1: TForm1
   object Button1: TButton
@@ -788,6 +849,124 @@ TEST(Lint, FormAgainstItsProject) {
     EXPECT_EQ(codes(renamed), QStringList{u"P302 FormMain"_s});
     EXPECT_EQ(codes(outside), QStringList{u"P301 Form2"_s});
     EXPECT_EQ(codes(right), QStringList{});
+}
+
+// The entries of an MSBuild project as the IDE writes them, read from disk.
+TEST(Lint, FormAgainstTheEntriesOfItsDproj) {
+    InstallVclSchema();
+    testsupport::TempFiles files;
+    files.Write(
+        u"Project1.dproj"_s,
+        "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\"><ItemGroup>\n"
+        "  <DCCReference Include=\"Unit1.pas\"><Form>Form1</Form><FormType>fmx</FormType></DCCReference>\n"
+        "  <DCCReference Include=\"Data.pas\"><Form>DM</Form><FormType>dfm</FormType>"
+        "<DesignClass>TDataModule</DesignClass></DCCReference>\n"
+        "</ItemGroup></Project>\n");
+    files.Write(u"Unit1.pas"_s,
+                "unit Unit1;\ninterface\ntype\n  TForm1 = class(TForm)\n  end;\nimplementation\nend.\n");
+    const QString form = files.Write(u"Unit1.dfm"_s, "object Form1: TForm1\nend\n");
+    files.Write(u"Data.pas"_s,
+                "unit Data;\ninterface\ntype\n  TDM = class(TDataModule)\n  end;\nimplementation\nend.\n");
+    const QString module = files.Write(u"Data.dfm"_s, "object DM: TDM\n  Height = 480\n  Width = 640\nend\n");
+    const auto codes = [](const QString& file) {
+        QStringList found;
+        for (const LintFinding& f : LintForm(LintSubjectOf(file, u".dfm"_s, {})))
+            found.append(f.code + u' ' + f.object);
+        return found;
+    };
+    EXPECT_EQ(codes(form), QStringList{u"P303 Form1"_s});
+    EXPECT_EQ(codes(module), QStringList{});
+}
+
+// A set names each of its values, one of them a later Delphi's. The class library's schemas mark no set value
+// yet: a class of this test's own stands for one.
+TEST(Lint, TargetLacksAValueOfASet) {
+    InstallVclSchema();
+    static const bool added = [] {
+        classlib::Schema().Add(u"lint test"_s,
+                               u"enum TLintTestKind = ltkOld ltkOther ltkNew@12\n"
+                               "set TLintTestKinds = TLintTestKind\n"
+                               "class TLintTestBox : TComponent\n  Kinds: TLintTestKinds\n"_s);
+        classlib::Schema().Resolve();
+        return true;
+    }();
+    Q_UNUSED(added);
+    const auto codes = [](const char* kinds, const char* target) {
+        LintSubject subject;
+        subject.formFile = u"Unit1.dfm"_s;
+        subject.target = QString::fromUtf8(target);
+        subject.text = (u"object Form1: TForm1\n  object Box1: TLintTestBox\n    Kinds = "_s +
+                        QString::fromUtf8(kinds) + u"\n  end\nend\n"_s)
+                           .split(u'\n');
+        QStringList found;
+        for (const LintFinding& f : LintForm(subject))
+            found.append(f.code + u' ' + QString::number(f.line) + u' ' + f.object);
+        return found;
+    };
+    EXPECT_EQ(codes("[ltkOld, ltkNew]", "11"), QStringList{u"V402 3 Box1"_s});
+    EXPECT_EQ(codes("[ltkNew, ltkOld, ltkOther]", "10.4"), QStringList{u"V402 3 Box1"_s});
+    EXPECT_EQ(codes("[ltkOld, ltkOther]", "10.4"), QStringList{});
+    EXPECT_EQ(codes("[ltkNew]", "12"), QStringList{});
+    EXPECT_EQ(codes("[]", "10.4"), QStringList{});
+}
+
+// What a project's entry says of the form's kind: its FormType the form file's extension, its
+// DesignClass the designer of the class's ancestor (none for a form).
+TEST(Lint, ProjectNamesKindAndDesignClassOfTheForm) {
+    InstallVclSchema();
+    struct Case {
+        const char* name;
+        const char* formFile;
+        const char* ancestor; // of TForm1 in the unit; "" for no unit
+        const char* formType;
+        const char* designClass;
+        QStringList expected;
+        const char* projectsForm = ""; // the form file the project's entry found beside the unit
+    };
+    const Case cases[] = {
+        {"FormTypeOfTheOtherFramework", "Unit1.dfm", "TForm", "fmx", "", {u"P303 Form1"_s}},
+        {"FormTypeAgrees", "Unit1.dfm", "TForm", "dfm", "", {}},
+        {"FormTypeInOtherCase", "Unit1.DFM", "TForm", "dfm", "", {}},
+        {"FireMonkeyForm", "Unit1.fmx", "TForm", "fmx", "", {}},
+        // A unit with a form for each framework: the project means the other one.
+        {"FormOfTheOtherFrameworkBeside", "Unit1.dfm", "TForm", "fmx", "", {}, "Unit1.fmx"},
+        {"FormTypeOfTheOtherFrameworkFound", "Unit1.dfm", "TForm", "fmx", "", {u"P303 Form1"_s}, "Unit1.dfm"},
+        {"DataModuleWithoutDesignClass", "Unit1.dfm", "TDataModule", "dfm", "", {u"P303 Form1"_s}},
+        {"DataModuleWithItsDesignClass", "Unit1.dfm", "TDataModule", "dfm", "TDataModule", {}},
+        {"FormNamedDataModule", "Unit1.dfm", "TForm", "dfm", "TDataModule", {u"P303 Form1"_s}},
+        {"FrameWithItsDesignClass", "Unit1.dfm", "TFrame", "dfm", "TFrame", {}},
+        {"FrameWithoutDesignClass", "Unit1.dfm", "TFrame", "dfm", "", {u"P303 Form1"_s}},
+        // A base class of the project's own is not followed; a .dpr names no FormType.
+        {"AncestorOfTheProject", "Unit1.dfm", "TBaseModule", "dfm", "TDataModule", {}},
+        {"NoUnitNoDesignerCheck", "Unit1.dfm", "", "dfm", "", {}},
+        {"ProgramWithoutFormType", "Unit1.dfm", "TForm", "", "", {}},
+    };
+    for (const Case& c : cases) {
+        LintSubject subject;
+        subject.formFile = QString::fromUtf8(c.formFile);
+        subject.fmx = subject.formFile.endsWith(u".fmx"_s);
+        subject.text = QStringList{u"object Form1: TForm1"_s, u"end"_s};
+        if (*c.ancestor) {
+            subject.declarationsFile = subject.sourceFile = u"Unit1.pas"_s;
+            subject.declarations = subject.source =
+                QStringLiteral(
+                    "unit Unit1;\ninterface\ntype\n  TForm1 = class(%1)\n  end;\nimplementation\nend.\n")
+                    .arg(QString::fromUtf8(c.ancestor));
+        }
+        subject.projectFile = u"Project1.dproj"_s;
+        ProjectUnit unit;
+        unit.name = u"Unit1"_s;
+        unit.formName = u"Form1"_s;
+        unit.formType = QString::fromUtf8(c.formType);
+        unit.designClass = QString::fromUtf8(c.designClass);
+        unit.formFile = QString::fromUtf8(c.projectsForm);
+        subject.projectUnit = unit;
+        QStringList found;
+        for (const LintFinding& f : LintForm(subject))
+            if (f.code.startsWith(u'P'))
+                found.append(f.code + u' ' + f.object);
+        EXPECT_EQ(found, c.expected) << c.name;
+    }
 }
 
 } // namespace

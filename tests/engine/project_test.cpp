@@ -101,6 +101,7 @@ TEST_F(ProjectFiles, DprojTakesTheDefaultConfigurationsGroupsAndItsUnitsWithThei
     EXPECT_EQ(project.units[0].formFile, Path(u"src/Main.dfm"_s));
     EXPECT_EQ(project.units[1].formFile, Path(u"src/data.DFM"_s));
     EXPECT_EQ(project.units[1].designClass, u"TDataModule"_s);
+    EXPECT_EQ(project.units[1].formType, u"dfm"_s);
     EXPECT_EQ(project.units[2].name, u"Extra"_s);
     EXPECT_TRUE(project.units[2].source.isEmpty());
     EXPECT_EQ(project.autoCreateForms, (QStringList{u"DM"_s, u"MainForm"_s}));

@@ -30,12 +30,12 @@ Outcome Capture(const TDFMView& view, const classlib::TStringList& text, const R
     o.text = text.ToStringList();
     for (int i = 0; i < text.Count(); ++i)
         o.values.append(text.Objects(i));
-    o.missing = view.slMissing.ToStringList();
-    o.unknown = view.slUnknownClassesOffset.ToStringList();
-    for (int i = 0; i < view.slUnknownClassesOffset.Count(); ++i)
-        o.unknownLines.append(view.slUnknownClassesOffset.Objects(i));
-    o.events = view.slEventHandlers.ToStringList();
-    o.org = view.slOrgDFM.ToStringList();
+    o.missing = view.Lists.slMissing.ToStringList();
+    o.unknown = view.Lists.slUnknownClassesOffset.ToStringList();
+    for (int i = 0; i < view.Lists.slUnknownClassesOffset.Count(); ++i)
+        o.unknownLines.append(view.Lists.slUnknownClassesOffset.Objects(i));
+    o.events = view.Lists.slEventHandlers.ToStringList();
+    o.org = view.Lists.slOrgDFM.ToStringList();
     o.isFrame = result.isFrame;
     o.rootClass = result.rootClass;
     return o;
@@ -47,7 +47,7 @@ Outcome RunRewrite(Rewriter rewrite, const Dialect& dialect, const classlib::TSt
     TDFMView view(dialect);
     classlib::TStringList text = input;
     try {
-        const RewriteResult result = rewrite(view, text, RewriteOptions{runtimeView, FixedWidthText});
+        const RewriteResult result = rewrite(view.Lists, text, RewriteOptions{runtimeView, FixedWidthText});
         return Capture(view, text, result);
     } catch (const classlib::Exception& e) {
         Outcome o;
@@ -103,7 +103,7 @@ TEST(RewriteDifferential, CorpusTextForms) {
         TDFMView reader(dialect);
         classlib::TStringList text;
         try {
-            ReadDialectFormText(reader, file.path, text);
+            ReadDialectFormText(reader.Lists, file.path, text);
         } catch (const classlib::Exception& e) {
             if (!testsupport::IsDamaged(file))
                 ADD_FAILURE() << file.name.toStdString() << ": " << e.what();

@@ -16,12 +16,12 @@ namespace {
 
 QString Render(const TDFMView& view, const classlib::TStringList& text) {
     QString out = text.Text();
-    out += QLatin1String("-- slMissing\n") + view.slMissing.Text();
+    out += QLatin1String("-- slMissing\n") + view.Lists.slMissing.Text();
     out += QLatin1String("-- slUnknownClassesOffset\n");
-    for (int i = 0; i < view.slUnknownClassesOffset.Count(); ++i)
-        out += view.slUnknownClassesOffset[i] + u' ' +
-               QString::number(view.slUnknownClassesOffset.Objects(i)) + u'\n';
-    out += QLatin1String("-- slEventHandlers\n") + view.slEventHandlers.Text();
+    for (int i = 0; i < view.Lists.slUnknownClassesOffset.Count(); ++i)
+        out += view.Lists.slUnknownClassesOffset[i] + u' ' +
+               QString::number(view.Lists.slUnknownClassesOffset.Objects(i)) + u'\n';
+    out += QLatin1String("-- slEventHandlers\n") + view.Lists.slEventHandlers.Text();
     return out;
 }
 
@@ -44,7 +44,7 @@ TEST(RewriteGolden, FormsMatchTheirExpectedText) {
             TDFMView view(dialect);
             classlib::TStringList text;
             ReadFormText(data.filePath(form), text);
-            RewriteFormText(view, text, RewriteOptions{runtimeView, FixedWidthText});
+            RewriteFormText(view.Lists, text, RewriteOptions{runtimeView, FixedWidthText});
             const QString name = form + (runtimeView ? QLatin1String(".RT") : QLatin1String(".DT"));
             const QString actual = Render(view, text);
             const QString expected = ReadAll(data.filePath(name + QLatin1String(".expected")));

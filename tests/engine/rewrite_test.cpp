@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace engine;
 using namespace enginetest;
 
@@ -18,12 +20,12 @@ struct Rewritten {
 
 Rewritten Rewrite(const Dialect& dialect, classlib::TStringList text, bool runtimeView = true) {
     Rewritten r{TDFMView(dialect), std::move(text), {}};
-    r.result = RewriteFormText(r.view, r.text, RewriteOptions{runtimeView, FixedWidthText});
+    r.result = RewriteFormText(r.view.Lists, r.text, RewriteOptions{runtimeView, FixedWidthText});
     return r;
 }
 
 bool HasLine(const classlib::TStringList& text, const char* line) {
-    return text.ToStringList().contains(S(line));
+    return text.ToStringList().contains(QString::fromUtf8(line));
 }
 
 } // namespace
@@ -60,13 +62,13 @@ TEST(Rewrite, FrameTest) {
 TEST(Rewrite, FormRootIsRenamedFrameRootIsNot) {
     const Rewritten form = Rewrite(VclDialect(), Text({"inherited Form2: TForm2", "  Caption = 'x'", "end"}));
     EXPECT_FALSE(form.result.isFrame);
-    EXPECT_EQ(form.result.rootClass, S("TForm2"));
-    EXPECT_EQ(form.text[0], S("object frmDynaForm: TfrmDynaForm"));
-    EXPECT_EQ(form.view.slOrgDFM[0], S("object frmDynaForm: TfrmDynaForm"));
+    EXPECT_EQ(form.result.rootClass, u"TForm2"_s);
+    EXPECT_EQ(form.text[0], u"object frmDynaForm: TfrmDynaForm"_s);
+    EXPECT_EQ(form.view.Lists.slOrgDFM[0], u"object frmDynaForm: TfrmDynaForm"_s);
     const Rewritten frame = Rewrite(
         VclDialect(), Text({"object Frame1: TFrame1", "  Left = 0", "  Top = 0", "  Width = 320", "end"}));
     EXPECT_TRUE(frame.result.isFrame);
-    EXPECT_EQ(frame.text[0], S("object Frame1: TFrame1"));
+    EXPECT_EQ(frame.text[0], u"object Frame1: TFrame1"_s);
 }
 
 TEST(Rewrite, LooksDifferInEnabledVisibleAndTiles) {
@@ -115,7 +117,7 @@ TEST(Rewrite, RootFilterKeepsItsListAndContinuations) {
         Strings({"object frmDynaForm: TfrmDynaForm", "  Caption = 'x'", "  ClientWidth = 5",
                  "  Font.Name = 'Tahoma'", "  Icon.Data = {", "    0000", "    0000}", "  TextHeight = 13",
                  "  object B: TButton", "    BorderStyle = bsNone", "  end", "end"}));
-    EXPECT_EQ(r.view.slEventHandlers.ToStringList(), Strings({":OnCreate = FormCreate"}));
+    EXPECT_EQ(r.view.Lists.slEventHandlers.ToStringList(), Strings({":OnCreate = FormCreate"}));
 }
 
 TEST(Rewrite, RootFilterStopsAtInheritedChildAndKeepsRootEnd) {
@@ -138,11 +140,11 @@ TEST(Rewrite, UnknownClassesAreRecordedSortedWithTheirLines) {
         Rewrite(VclDialect(), Text({"object F: TF", "  Caption = 'x'", "  object G1: TSampleGrid", "  end",
                                     "  object G2: TSampleGrid", "  end", "  object E1: TSampleEdit", "  end",
                                     "  object G3: TSampleGrid", "  end", "end"}));
-    EXPECT_EQ(r.view.slMissing.ToStringList(), Strings({"TSampleEdit", "TSampleGrid"}));
-    ASSERT_EQ(r.view.slUnknownClassesOffset.Count(), 4);
+    EXPECT_EQ(r.view.Lists.slMissing.ToStringList(), Strings({"TSampleEdit", "TSampleGrid"}));
+    ASSERT_EQ(r.view.Lists.slUnknownClassesOffset.Count(), 4);
     const int lines[] = {2, 4, 6, 8};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(r.view.slUnknownClassesOffset.Objects(i), lines[i]);
+        EXPECT_EQ(r.view.Lists.slUnknownClassesOffset.Objects(i), lines[i]);
     EXPECT_TRUE(HasLine(r.text, "    Tag = 6"));
 }
 
@@ -153,7 +155,7 @@ TEST(Rewrite, EmbeddedFrameBecomesMissingPlaceholder) {
     EXPECT_EQ(r.text.ToStringList(),
               Strings({"object frmDynaForm: TfrmDynaForm", "  Caption = 'x'", "  object Frame21: TPanel",
                        "    Left = 4", "    Caption = '@TFrame2'", "    Tag = 2", "  end", "end"}));
-    EXPECT_EQ(r.view.slMissing.ToStringList(), Strings({"TFrame2"}));
+    EXPECT_EQ(r.view.Lists.slMissing.ToStringList(), Strings({"TFrame2"}));
 }
 
 TEST(Rewrite, InheritedChildWithEmptyBody) {
@@ -172,7 +174,7 @@ TEST(Rewrite, ActionManagerIsNotExaminedAndGetsPlatformStyle) {
                                     "  end", "  object G: TSampleGrid", "  end", "end"}));
     EXPECT_TRUE(HasLine(r.text, "    object X: TSampleAction"));
     EXPECT_TRUE(HasLine(r.text, "    StyleName = 'Platform Default'"));
-    EXPECT_EQ(r.view.slMissing.ToStringList(), Strings({"TSampleGrid"}));
+    EXPECT_EQ(r.view.Lists.slMissing.ToStringList(), Strings({"TSampleGrid"}));
 }
 
 TEST(Rewrite, MainScanStripsItsLinesAndNoEventAssignmentRemains) {
@@ -199,8 +201,8 @@ TEST(Rewrite, EveryLineCarriesItsNumberInTheTextAsRead) {
         VclDialect(), Text({"object F: TF", "  Caption = 'x'", "  object B: TButton", "  end", "end"}));
     for (int i = 0; i < r.text.Count(); ++i)
         EXPECT_EQ(r.text.Objects(i), i);
-    for (int i = 0; i < r.view.slOrgDFM.Count(); ++i)
-        EXPECT_EQ(r.view.slOrgDFM.Objects(i), i);
+    for (int i = 0; i < r.view.Lists.slOrgDFM.Count(); ++i)
+        EXPECT_EQ(r.view.Lists.slOrgDFM.Objects(i), i);
 }
 
 // The placeholder keeps the position of an object whose collection or multi-line value comes before

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace engine;
 using namespace enginetest;
 
@@ -95,12 +97,12 @@ TEST(Tiles, TableOrderNumbersAndPopupMenuLine) {
     Lines fmx = lines;
     AddDesigntimeTiles(lines, VclDialect(), FixedWidthText);
     const QStringList vcl = Texts(lines);
-    EXPECT_TRUE(vcl.contains(S("  Object Du_TPopupMenu_11: TPanel")));
-    EXPECT_TRUE(vcl.contains(S("    PopupMenu = PM1")));
-    EXPECT_TRUE(vcl.contains(S("  Object Du_TMainMenu_32: TPanel")));
+    EXPECT_TRUE(vcl.contains(u"  Object Du_TPopupMenu_11: TPanel"_s));
+    EXPECT_TRUE(vcl.contains(u"    PopupMenu = PM1"_s));
+    EXPECT_TRUE(vcl.contains(u"  Object Du_TMainMenu_32: TPanel"_s));
     EXPECT_EQ(vcl.filter(QStringLiteral("Du_")).size(), 2);
-    EXPECT_EQ(vcl.last(), S("end"));
-    EXPECT_TRUE(vcl.contains(S("  Object HL_Label23: TPanel"))); // no position: empty lines in their place
+    EXPECT_EQ(vcl.last(), u"end"_s);
+    EXPECT_TRUE(vcl.contains(u"  Object HL_Label23: TPanel"_s)); // no position: empty lines in their place
     EXPECT_EQ(vcl[24], QString());
     AddDesigntimeTiles(fmx, FmxDialect(), FixedWidthText);
     EXPECT_EQ(Texts(fmx).filter(QStringLiteral("Du_TMainMenu")).size(), 0);
@@ -109,13 +111,13 @@ TEST(Tiles, TableOrderNumbersAndPopupMenuLine) {
 TEST(Tiles, PositionThatIsNoWholeNumberRaises) {
     Lines lines = ToLines(Text({"object F: TF", "  object T: TTimer", "    Left = 1.5", "  end", "end"}));
     EXPECT_THROW(AddDesigntimeTiles(lines, VclDialect(), FixedWidthText), EConvertError);
-    EXPECT_EQ(StrToInt(S(" -12 ")), -12);
-    EXPECT_EQ(StrToInt(S("$1F")), 31);
+    EXPECT_EQ(StrToInt(u" -12 "_s), -12);
+    EXPECT_EQ(StrToInt(u"$1F"_s), 31);
 }
 
 TEST(Tiles, TextEndingWithATiledHeaderDoesNotLoop) {
     Lines lines = ToLines(Text({"object F: TF", "  object T: TTimer"}));
     AddDesigntimeTiles(lines, VclDialect(), FixedWidthText);
-    EXPECT_EQ(lines[1].text, S("  object T: TTimer"));
-    EXPECT_EQ(lines[2].text, S("  Object Du_TTimer_2: TPanel"));
+    EXPECT_EQ(lines[1].text, u"  object T: TTimer"_s);
+    EXPECT_EQ(lines[2].text, u"  Object Du_TTimer_2: TPanel"_s);
 }

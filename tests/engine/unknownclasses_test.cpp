@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace engine;
 using namespace enginetest;
 
@@ -20,7 +22,7 @@ Check RunCheck(TDFMView& view, classlib::TStringList block,
     RegisterKnownClasses(view.dialect());
     classlib::TStringList extra;
     for (const char* name : exported)
-        extra.Add(S(name));
+        extra.Add(QString::fromUtf8(name));
     Check result{std::move(block), true};
     view.CheckForUnknownComponents(result.block, extra, result.hasUnknown);
     return result;
@@ -41,9 +43,9 @@ TEST(UnknownClasses, PluginClassStaysNestedUnknownBecomesPlaceholder) {
               Strings({"object Grid1: TSampleGrid", "  Left = 8", "  object Edit1: TPanel", "    Top = 4",
                        "    Width = 50", "    Caption = '@TJvEdit'", "    Tag = 0", "  end",
                        "  object Tree1: TSampleTree", "  end", "end"}));
-    EXPECT_EQ(view.slMissing.ToStringList(), Strings({"TJvEdit"}));
-    ASSERT_EQ(view.slUnknownClassesOffset.Count(), 1);
-    EXPECT_EQ(view.slUnknownClassesOffset.Objects(0), 0);
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), Strings({"TJvEdit"}));
+    ASSERT_EQ(view.Lists.slUnknownClassesOffset.Count(), 1);
+    EXPECT_EQ(view.Lists.slUnknownClassesOffset.Objects(0), 0);
 }
 
 TEST(UnknownClasses, BlockWithoutObjectLinesIsUnchanged) {
@@ -51,7 +53,7 @@ TEST(UnknownClasses, BlockWithoutObjectLinesIsUnchanged) {
     const Check check = RunCheck(view, Text({"object Grid1: TSampleGrid", "  Left = 8", "end"}));
     EXPECT_FALSE(check.hasUnknown);
     EXPECT_EQ(check.block.Count(), 3);
-    EXPECT_EQ(view.slMissing.Count(), 0);
+    EXPECT_EQ(view.Lists.slMissing.Count(), 0);
 }
 
 TEST(UnknownClasses, HeaderRewrites) {
@@ -72,9 +74,13 @@ TEST(UnknownClasses, HeaderRewrites) {
         {"  object elXX: elX", 3, "  object elXX: TPanel", "  object elXX: TLabel"},
     };
     for (const auto& c : cases) {
-        const ObjectClass objectClass = ClassOfObjectLine(S(c.header), c.index);
-        EXPECT_EQ(MissingPlaceholderHeader(S(c.header), objectClass, VclDialect()), S(c.vcl)) << c.header;
-        EXPECT_EQ(MissingPlaceholderHeader(S(c.header), objectClass, FmxDialect()), S(c.fmx)) << c.header;
+        const ObjectClass objectClass = ClassOfObjectLine(QString::fromUtf8(c.header), c.index);
+        EXPECT_EQ(MissingPlaceholderHeader(QString::fromUtf8(c.header), objectClass, VclDialect()),
+                  QString::fromUtf8(c.vcl))
+            << c.header;
+        EXPECT_EQ(MissingPlaceholderHeader(QString::fromUtf8(c.header), objectClass, FmxDialect()),
+                  QString::fromUtf8(c.fmx))
+            << c.header;
     }
 }
 
@@ -82,16 +88,16 @@ TEST(UnknownClasses, NameThatContainsItsClassIsRewrittenTwice) {
     TDFMView view(VclDialect());
     const Check check =
         RunCheck(view, Text({"object F: TForm", "  object TSampleX: TSample", "  end", "end"}));
-    EXPECT_EQ(check.block[1], S("  object TPanelX: TPanel"));
-    EXPECT_EQ(view.slUnknownClassesOffset.Count(), 2);
-    EXPECT_EQ(view.slMissing.ToStringList(), Strings({"TSample"}));
+    EXPECT_EQ(check.block[1], u"  object TPanelX: TPanel"_s);
+    EXPECT_EQ(view.Lists.slUnknownClassesOffset.Count(), 2);
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), Strings({"TSample"}));
 }
 
 TEST(UnknownClasses, PanelNamedAfterItsUnknownClassEnds) {
     TDFMView view(VclDialect());
     const Check check = RunCheck(view, Text({"object F: TForm", "  object Panel1: Panel", "  end", "end"}));
-    EXPECT_EQ(check.block[1], S("  object Panel1: TPanel"));
-    EXPECT_EQ(view.slUnknownClassesOffset.Count(), 1);
+    EXPECT_EQ(check.block[1], u"  object Panel1: TPanel"_s);
+    EXPECT_EQ(view.Lists.slUnknownClassesOffset.Count(), 1);
 }
 
 TEST(UnknownClasses, EmptyClassTextCountsAsKnown) {
@@ -99,8 +105,8 @@ TEST(UnknownClasses, EmptyClassTextCountsAsKnown) {
     const Check check = RunCheck(view, Text({"object F: TForm", "  object Button1:", "  end",
                                              "  object Button2: [3]", "  end", "end"}));
     EXPECT_FALSE(check.hasUnknown);
-    EXPECT_EQ(check.block[1], S("  object Button1:"));
-    EXPECT_EQ(view.slMissing.Count(), 0);
+    EXPECT_EQ(check.block[1], u"  object Button1:"_s);
+    EXPECT_EQ(view.Lists.slMissing.Count(), 0);
 }
 
 TEST(UnknownClasses, VclReadsInlineAsObjectFmxDoesNot) {

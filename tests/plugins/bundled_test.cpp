@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -25,6 +26,7 @@
 
 using namespace engine;
 using classlib::TComponent;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -45,7 +47,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_EQ(plugIns->Records().size(), 2u);
-        view.PlugIns = plugIns;
+        view.Lists.PlugIns = plugIns;
     }
     void Load(const QString& body, bool runtime = true) {
         delete view.FormDyna;
@@ -83,31 +85,57 @@ QString RedPngHex() {
 
 } // namespace
 
-TEST_F(Bundled, StandardClassesAreDrawnAndDataAwareOnesShowTheirField) {
+// Without data a data-aware control is empty at run time; the designer shows its name in it (a
+// picture's in brackets), not its field's, and a check box keeps its caption.
+TEST_F(Bundled, StandardClassesAreDrawnAndDataAwareOnesEmptyWithoutData) {
     const struct {
         const char* object;
-        const char* name;
-        const char* shown;
+        const char* extra; // stored lines beyond the bounds and the binding
+        bool runtime;
+        const char* shown; // in the edit, memo or combo box, else in its Caption
     } cases[] = {
-        {"TButtonedEdit", "Edit1", "Hello"},
-        {"TDBEdit", "Edit1", "CustName"},
-        {"TDBLookupComboBox", "Edit1", "CustName"},
+        {"TButtonedEdit", "    Text = 'Hello'\n", true, "Hello"},
+        {"TDBEdit", "", true, ""},
+        {"TDBEdit", "", false, "Edit1"},
+        {"TDBLookupComboBox", "", true, ""},
+        {"TDBLookupComboBox", "", false, "Edit1"},
+        {"TDBComboBox", "", false, "Edit1"},
+        {"TDBMemo", "", true, ""},
+        {"TDBMemo", "", false, "Edit1"},
+        {"TDBText", "", true, ""},
+        {"TDBText", "", false, "Edit1"},
+        {"TDBImage", "", false, "(Edit1)"},
+        {"TDBCheckBox", "    Caption = 'Paid'\n", true, "Paid"},
+        {"TDBCheckBox", "    Caption = 'Paid'\n", false, "Paid"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + (c.runtime ? " at run time" : " at design time"));
         Load(
             QStringLiteral("  object Edit1: %1\n    Left = 8\n    Top = 8\n    Width = 150\n    Height = 23\n"
-                           "    Text = 'Hello'\n    DataField = 'CustName'\n  end\n")
-                .arg(QLatin1String(c.object)));
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << c.object << Missing();
+                           "%2    DataField = 'CustName'\n    DataSource = DataSource1\n  end\n"
+                           "  object DataSource1: TDataSource\n    Left = 200\n    Top = 200\n  end\n")
+                .arg(QLatin1String(c.object), QLatin1String(c.extra)),
+            c.runtime);
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
         auto* control = dynamic_cast<vcl::TControl*>(Supplied(Find("Edit12")));
-        ASSERT_NE(control, nullptr) << c.object;
+        ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->ClassName(), QLatin1String(c.object));
         const QWidget* w = control->Widget();
         const auto* edit =
             w->findChild<QLineEdit*>() ? w->findChild<QLineEdit*>() : qobject_cast<const QLineEdit*>(w);
-        ASSERT_NE(edit, nullptr) << c.object;
-        EXPECT_EQ(edit->text(), QLatin1String(c.shown)) << c.object;
+        const auto* memo = qobject_cast<const QTextEdit*>(w);
+        const QString shown = edit   ? edit->text()
+                              : memo ? memo->toPlainText()
+                                     : control->StrValue(QStringLiteral("Caption"));
+        EXPECT_EQ(shown, QLatin1String(c.shown));
     }
+    // a picture without data: a white field in a border
+    Load(QStringLiteral(
+        "  object Image1: TDBImage\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 80\n"
+        "    DataField = 'Photo'\n  end\n"));
+    const QImage field = WidgetOf(Supplied(Find("Image12")))->grab().toImage();
+    EXPECT_EQ(QColor(field.pixel(50, 40)), QColor(Qt::white));
+    EXPECT_NE(QColor(field.pixel(0, 40)), QColor(Qt::white));
 }
 
 TEST_F(Bundled, VirtualImageListShowsItsCollectionsImageInAToolButtonInEitherOrder) {
@@ -129,7 +157,7 @@ TEST_F(Bundled, VirtualImageListShowsItsCollectionsImageInAToolButtonInEitherOrd
         "      ImageIndex = 0\n    end\n  end\n");
     for (const QString& body : {bar + collection + list, list + collection + bar}) {
         Load(body);
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
         auto* button = qobject_cast<QToolButton*>(WidgetOf("ToolButton1"));
         ASSERT_NE(button, nullptr);
         const QImage shot = button->grab().toImage();
@@ -137,6 +165,94 @@ TEST_F(Bundled, VirtualImageListShowsItsCollectionsImageInAToolButtonInEitherOrd
         EXPECT_EQ(QColor(shot.pixel(centre)), QColor(Qt::red));
         // hidden at run time: the placeholders of the non-visual components do not cover the form
         EXPECT_FALSE(ShownAt("ImageCollection12"));
+    }
+}
+
+// A tool bar whose pictures are in other forms, as in Delphi where those exist when the form loads:
+// its virtual image list in a data module of the project, or in the main form with the collection
+// in the data module. The plug-ins make both from the other files, without those forms.
+TEST_F(Bundled, ToolBarShowsTheImagesOfAVirtualImageListInAnotherFormOrDataModule) {
+    const QString collection =
+        QStringLiteral("  object ImageCollection1: TImageCollection\n    Images = <\n      item\n"
+                       "        Name = 'Red'\n        SourceImages = <\n          item\n"
+                       "            Image.Data = {%1}\n          end>\n      end>\n    Left = 24\n"
+                       "    Top = 16\n  end\n")
+            .arg(RedPngHex());
+    const auto virtualList = [](const char* name, const char* collectionName) {
+        return QStringLiteral("  object %1: TVirtualImageList\n    Images = <\n      item\n"
+                              "        CollectionIndex = 0\n        CollectionName = 'Red'\n"
+                              "        Name = 'Red'\n      end>\n    ImageCollection = %2\n"
+                              "    Left = 96\n    Top = 16\n  end\n")
+            .arg(QLatin1String(name), QLatin1String(collectionName));
+    };
+    const auto toolForm = [](const char* images) {
+        return QStringLiteral("object ToolsForm: TToolsForm\n  Caption = 'Tools'\n  ClientHeight = 80\n"
+                              "  ClientWidth = 300\n  object ToolBar1: TToolBar\n    Left = 0\n    Top = 0\n"
+                              "    Width = 300\n    Height = 29\n    Images = %1\n"
+                              "    object ToolButton1: TToolButton\n      Left = 0\n      Top = 0\n"
+                              "      ImageIndex = 0\n    end\n  end\nend\n")
+            .arg(QLatin1String(images));
+    };
+    const QString dataModule =
+        QStringLiteral("object ImagesModule: TImagesModule\n  Height = 150\n  Width = 215\n");
+    const struct {
+        const char* name;
+        QString imagesModule; // ImagesModule.dfm
+        QString mainForm;     // MainForm.dfm
+        const char* images;   // the tool bar's Images
+        QStringList resolved;
+    } cases[] = {
+        {"list and collection in the data module",
+         dataModule + collection + virtualList("VirtualImageList1", "ImageCollection1") + u"end\n"_s,
+         QString(),
+         "ImagesModule.VirtualImageList1",
+         {u"ImagesModule.VirtualImageList1"_s}},
+        {"list in the main form, collection in the data module",
+         dataModule + collection + u"end\n"_s,
+         u"object MainForm: TMainForm\n  Caption = 'Main'\n"_s +
+             virtualList("VirtualImageListMain", "ImagesModule.ImageCollection1") + u"end\n"_s,
+         "MainForm.VirtualImageListMain",
+         {u"MainForm.VirtualImageListMain"_s, u"ImagesModule.ImageCollection1"_s}},
+    };
+    view.Lists.Inherit = true;
+    for (const auto& c : cases) {
+        testsupport::TempFiles project;
+        project.Write(u"Images.dfm"_s, c.imagesModule.toUtf8());
+        project.Write(u"Images.pas"_s, "unit Images;\ninterface\nend.\n");
+        if (!c.mainForm.isEmpty()) {
+            project.Write(u"forms/Main.dfm"_s, c.mainForm.toUtf8());
+            project.Write(u"forms/Main.pas"_s, "unit Main;\ninterface\nend.\n");
+        }
+        project.Write(u"forms/Tools.dfm"_s, toolForm(c.images).toUtf8());
+        project.Write(u"forms/Tools.pas"_s, "unit Tools;\ninterface\nend.\n");
+        project.Write(u"App.dpr"_s, "program App;\nuses\n  Main in 'forms\\Main.pas' {MainForm},\n"
+                                    "  Images in 'Images.pas' {ImagesModule: TDataModule},\n"
+                                    "  Tools in 'forms\\Tools.pas' {ToolsForm};\nbegin\nend.\n");
+        for (const bool runtime : {true, false}) {
+            delete view.FormDyna;
+            view.FormDyna = nullptr;
+            ASSERT_TRUE(view.GetDynaForm(project.Path(u"forms/Tools.dfm"_s), runtime)) << c.name << Missing();
+            FormWidget()->show();
+            view.SetMissingClasses(view.FormDyna, runtime);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(view.Lists.ResolvedReferences, c.resolved) << c.name;
+            EXPECT_TRUE(view.Lists.OpenReferences.isEmpty()) << c.name << Missing();
+            EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << c.name << Missing();
+            auto* button = qobject_cast<QToolButton*>(WidgetOf("ToolButton1"));
+            ASSERT_NE(button, nullptr);
+            const QImage shot = button->grab().toImage();
+            EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, shot.height() / 2)), QColor(Qt::red)) << c.name;
+            // The other forms' objects are no objects of this one: no tile, nothing in its text.
+            EXPECT_FALSE(view.Lists.slOrgDFM.Text().contains(u"TVirtualImageList"_s)) << c.name;
+            EXPECT_FALSE(view.Lists.slOrgDFM.Text().contains(u"TImageCollection"_s)) << c.name;
+            // A second walk over the same form makes them once.
+            view.SetMissingClasses(view.FormDyna, runtime);
+            EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << c.name << Missing();
+            int lists = 0;
+            for (int i = 0; i < view.FormDyna->ComponentCount(); ++i)
+                lists += view.FormDyna->Components(i)->ClassName() == u"TVirtualImageList"_s ? 1 : 0;
+            EXPECT_EQ(lists, 1) << c.name;
+        }
     }
 }
 
@@ -151,7 +267,7 @@ TEST_F(Bundled, VirtualImageListHasEachEntryAtItsSize) {
                         "        CollectionName = 'Red'\n      end>\n"
                         "    ImageCollection = ImageCollection1\n    Width = 24\n    Height = 24\n  end\n")
              .arg(RedPngHex()));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const vcl::TImageList* list = nullptr;
     for (int i = 0; i < view.FormDyna->ComponentCount() && !list; ++i)
         if (view.FormDyna->Components(i)->ClassName() == QLatin1String("TVirtualImageList"))
@@ -176,7 +292,7 @@ TEST_F(Bundled, StandInKeepsChildrenVisibilityAndAnchors) {
         "    Visible = False\n  end\n"
         "  object My1: TMyEdit\n    Left = 220\n    Top = 150\n    Width = 120\n    Height = 23\n"
         "    Text = 'mapped'\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     TComponent* group = Supplied(Find("Group12"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->ClassName(), QStringLiteral("TJvgGroupBox"));
@@ -198,7 +314,7 @@ TEST_F(Bundled, NonVisualComponentsAreHiddenAtRunTimeAndTilesAtDesignTime) {
                        "  object Foo1: TFooComponent\n    Left = 160\n    Top = 200\n  end\n");
     for (const bool runtime : {true, false}) {
         Load(body, runtime);
-        EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TFooComponent")});
+        EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{QStringLiteral("TFooComponent")});
         for (const char* name : {"Storage12", "Conn12", "Foo12"}) {
             EXPECT_EQ(ShownAt(name), !runtime) << name;
             if (!runtime) {
@@ -223,7 +339,7 @@ TEST_F(Bundled, MappingsOfTheFmxSectionAreNotVcls) {
     Load(QStringLiteral(
         "  object Edit1: TMyFmxEdit\n    Left = 8\n    Top = 8\n    Width = 150\n    Height = 23\n"
         "  end\n"));
-    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TMyFmxEdit")});
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{QStringLiteral("TMyFmxEdit")});
 }
 
 namespace {
@@ -335,7 +451,7 @@ QStringList HeaderTexts(const QTreeView* view) {
 
 TEST_F(Bundled, StandInsDrawTheirColumnsItemsAndActivePage) {
     Load(QString::fromLatin1(kStandIns));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
 
     ASSERT_NE(WidgetOf("Toolbar1"), nullptr);
 
@@ -381,10 +497,14 @@ TEST_F(Bundled, SkiaLabelShowsItsWordsAndSvgItsPicture) {
         "  object Svg1: TSkSvg\n    Left = 8\n    Top = 40\n    Width = 64\n    Height = 32\n"
         "    Svg.Source = \n      '<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">' +\n"
         "      '<circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#00ff00\"/></svg>'\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     TComponent* label = Supplied(Find("Label12"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->StrValue(QStringLiteral("Caption")), QStringLiteral("Hello Skia"));
+    // Skia's font sizes are pixels: the letters 14 pixels high, as the VCL font's Height says it
+    const classlib::TPersistent* font = label->SubObjectForReading(QStringLiteral("Font"));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->IntValue(QStringLiteral("Height")), -14);
     const QImage text = WidgetOf(label)->grab().toImage();
     int blue = 0;
     for (int y = 0; y < text.height(); ++y)
@@ -405,6 +525,83 @@ TEST_F(Bundled, SkiaLabelShowsItsWordsAndSvgItsPicture) {
         "          end>\n      end\n    end\n  end\n"));
     ASSERT_NE(Supplied(Find("Title2")), nullptr);
     EXPECT_EQ(Supplied(Find("Title2"))->StrValue(QStringLiteral("Caption")), QStringLiteral("Deep"));
+    const classlib::TPersistent* deepFont =
+        Supplied(Find("Title2"))->SubObjectForReading(QStringLiteral("Font"));
+    ASSERT_NE(deepFont, nullptr);
+    EXPECT_EQ(deepFont->IntValue(QStringLiteral("Height")), -14); // Skia's default size
+}
+
+// An animated image shows the first frame of what it holds: a Lottie animation (a red square in
+// the middle of its 100 x 100 composition) or an image file, under the property's older name too.
+TEST_F(Bundled, SkiaAnimatedImageShowsItsFirstFrame) {
+    const QByteArray lottie =
+        R"({"v":"5.7.3","fr":30,"ip":0,"op":60,"w":100,"h":100,"layers":[{"ty":4,"ip":0,"op":60,)"
+        R"("ks":{"p":{"a":0,"k":[50,50]}},"shapes":[{"ty":"rc","p":{"a":0,"k":[0,0]},"s":{"a":0,"k":[40,40]}},)"
+        R"({"ty":"fl","c":{"a":0,"k":[1,0,0,1]},"o":{"a":0,"k":100}}]}]})";
+    const struct {
+        const char* property;
+        QString hex;
+        bool corner; // whether the corner shows the red too
+    } cases[] = {
+        {"Source.Data", QString::fromLatin1(lottie.toHex().toUpper()), false},
+        {"Data", RedPngHex(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        Load(QStringLiteral("  object Anim1: TSkAnimatedImage\n    Left = 8\n    Top = 8\n    Width = 80\n"
+                            "    Height = 80\n    %1 = {\n      %2}\n  end\n")
+                 .arg(QLatin1String(c.property), c.hex));
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+        TComponent* image = Supplied(Find("Anim12"));
+        ASSERT_NE(image, nullptr);
+        const QImage shot = WidgetOf(image)->grab().toImage();
+        ASSERT_EQ(shot.size(), QSize(80, 80));
+        EXPECT_EQ(QColor(shot.pixel(40, 40)), QColor(Qt::red));
+        EXPECT_EQ(QColor(shot.pixel(5, 5)) == QColor(Qt::red), c.corner);
+    }
+}
+
+// A standard action of the class library that the known classes leave out, and a tool bar of the
+// action bars: the action is an action of the form, so the button linked to it shows its caption.
+TEST_F(Bundled, StandardActionsAndActionToolBarAreReal) {
+    Load(QStringLiteral(
+        "  object ActionList1: TActionList\n    Left = 300\n    Top = 200\n"
+        "    object actCascade: TWindowCascade\n      Category = 'Window'\n      Caption = '&Cascade'\n    "
+        "end\n"
+        "  end\n"
+        "  object Button1: TButton\n    Left = 8\n    Top = 40\n    Width = 100\n    Height = 25\n"
+        "    Action = actCascade\n  end\n"
+        "  object Bar1: TActionToolBar\n    Left = 0\n    Top = 0\n    Width = 400\n    Height = 26\n  "
+        "end\n"));
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+    ASSERT_NE(Find("actCascade"), nullptr);
+    EXPECT_EQ(Find("actCascade")->ClassName(), QStringLiteral("TWindowCascade"));
+    const auto* button = qobject_cast<QPushButton*>(WidgetOf("Button1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("&Cascade"));
+    auto* bar = dynamic_cast<vcl::TControl*>(Supplied(Find("Bar12")));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->ClassInfo()->InheritsFrom(QStringLiteral("TToolBar")));
+}
+
+// A stand-in aligned with margins keeps them once: its place has them, the control inside none.
+TEST_F(Bundled, StandInAlignedWithMarginsKeepsThemOnce) {
+    Load(QStringLiteral(
+        "  object Panel1: TPanel\n    Left = 0\n    Top = 0\n    Width = 200\n    Height = 60\n"
+        "    BevelOuter = bvNone\n"
+        "    object Title: TSkLabel\n      AlignWithMargins = True\n      Left = 0\n      Top = 6\n"
+        "      Width = 184\n      Height = 19\n      Margins.Left = 0\n      Margins.Top = 6\n"
+        "      Margins.Right = 16\n      Margins.Bottom = 0\n      Align = alTop\n"
+        "      Words = <\n        item\n          Caption = 'gypq'\n        end>\n    end\n  end\n"));
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+    const QWidget* place = WidgetOf("Title2");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->geometry(), QRect(0, 6, 184, 19));
+    const QWidget* label = WidgetOf(Supplied(Find("Title2")));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->pos(), QPoint(0, 0));
+    EXPECT_EQ(label->width(), 184);
+    EXPECT_LE(label->height(), 19); // as high as its text
 }
 
 TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {
@@ -420,7 +617,7 @@ TEST_F(Bundled, ContainerNoPlugInKnowsKeepsItsStandardChildren) {
         "      Caption = 'Inside'\n    end\n"
         "  end\n"));
     // the unknown child stays a placeholder inside its container
-    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TNewStaticText")});
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{QStringLiteral("TNewStaticText")});
     TComponent* group = Supplied(Find("Group12"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->StrValue(QStringLiteral("Caption")), QStringLiteral("Options"));
@@ -476,7 +673,7 @@ TEST_F(Bundled, ScrollBarShowsItsKindAndPosition) {
         "    Max = 50\n    Position = 25\n    PageSize = 0\n  end\n"
         "  object Bar2: TScrollBar\n    Left = 270\n    Top = 8\n    Width = 17\n    Height = 80\n"
         "    Kind = sbVertical\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const auto* across = qobject_cast<QScrollBar*>(WidgetOf(Supplied(Find("Bar12"))));
     const auto* down = qobject_cast<QScrollBar*>(WidgetOf(Supplied(Find("Bar22"))));
     ASSERT_NE(across, nullptr);
@@ -507,7 +704,7 @@ TEST_F(Bundled, SvgImageListGivesAToolButtonItsIcon) {
                                 QStringLiteral("    Left = 150\n    Top = 200\n  end\n");
     for (const QString& lists : {own, virtualList}) {
         Load(bar + lists);
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
         auto* button = qobject_cast<QToolButton*>(WidgetOf("ToolButton1"));
         ASSERT_NE(button, nullptr);
         const QImage shot = button->grab().toImage();
@@ -520,7 +717,7 @@ TEST_F(Bundled, LinkLabelShowsTheTextOfItsLinks) {
     Load(QStringLiteral(
         "  object Link1: TLinkLabel\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 17\n"
         "    Caption = 'Visit <a href=\"https://example.org\">our site</a> today'\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     TComponent* link = Supplied(Find("Link12"));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->StrValue(QStringLiteral("Caption")), QStringLiteral("Visit our site today"));
@@ -532,7 +729,7 @@ TEST_F(Bundled, ToolbarPopupMenuItemsAreMenuItemsWithTheirSubMenus) {
         "    object MiCopy: TSpTBXItem\n      Caption = 'Copy'\n    end\n"
         "    object MiMore: TSpTBXSubmenuItem\n      Caption = 'More'\n"
         "      object MiPaste: TSpTBXItem\n        Caption = 'Paste'\n      end\n    end\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     for (const char* name : {"MiCopy", "MiMore", "MiPaste"}) {
         ASSERT_NE(Find(name), nullptr) << name;
         EXPECT_EQ(Find(name)->ClassName(), QStringLiteral("TMenuItem")) << name;
@@ -555,7 +752,7 @@ TEST_F(Bundled, CodeEditorShowsItsLinesBesideItsGutter) {
                  {"    Gutter.Visible = False\n", false, false}};
     for (const auto& c : cases) {
         Load(editor.arg(QLatin1String(c.gutter)));
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
         auto* edit = WidgetOf(Supplied(Find("Editor12")));
         ASSERT_NE(edit, nullptr) << c.gutter;
         ASSERT_NE(qobject_cast<QTextEdit*>(edit), nullptr) << c.gutter;

@@ -35,7 +35,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_EQ(plugIns->Records().size(), 1u);
-        view.PlugIns = plugIns;
+        view.Lists.PlugIns = plugIns;
         view.SetClickHandler([this](TObject* sender) { senders.push_back(sender); });
     }
 
@@ -70,7 +70,8 @@ TEST_F(ClassSupply, SuppliedControlSitsInThePlaceholderInFrontAndReportsClicks) 
         "      Height = 24\n      Progress = 40\n      OnClick = Gauge1Click\n      Tag = 7\n    end\n"
         "    object Gauge2: TSampleGauge\n      Width = 150\n      Height = 24\n      Align = alBottom\n"
         "    end\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << view.slMissing.Text().toStdString(); // TSAMPLEGAUGE left
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty())
+        << view.Lists.slMissing.Text().toStdString(); // TSAMPLEGAUGE left
     EXPECT_FALSE(Find("Gauge1") && Find("Gauge1")->ClassName() == QLatin1String("TPanel"));
     TComponent* placeholder = Find("Gauge12");
     ASSERT_NE(placeholder, nullptr);
@@ -112,7 +113,7 @@ TEST_F(ClassSupply, FailuresInsideThePlugInBecomeErrorLines) {
         delete view.FormDyna;
         view.FormDyna = nullptr;
         Load(QString::fromLatin1(c.object));
-        EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QString::fromLatin1(c.error)}) << c.object;
+        EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{QString::fromLatin1(c.error)}) << c.object;
         // the placeholder keeps its mark; the class still counts as supplied
         EXPECT_TRUE(view.FormDyna->Components(0)->StrValue(QStringLiteral("Caption")).startsWith(u'@'));
     }
@@ -122,14 +123,14 @@ TEST_F(ClassSupply, NestedUnknownClassBecomesAListedPlaceholderWithItsLine) {
     Load(QStringLiteral("  object Gauge1: TSampleGauge\n    Width = 100\n    Height = 40\n"
                         "    object Inner: TWhatever\n      Left = 2\n      OnClick = InnerClick\n    end\n"
                         "    object Cell: TSampleGrid\n    end\n  end\n"));
-    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TWhatever")});
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{QStringLiteral("TWhatever")});
     vcl::TControl* gauge = Supplied(Find("Gauge12"));
     ASSERT_NE(gauge, nullptr);
     TComponent* inner = gauge->FindComponent(QStringLiteral("Inner"));
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->StrValue(QStringLiteral("Caption")), QStringLiteral("@TWhatever"));
     ASSERT_GT(inner->Tag(), 0);
-    EXPECT_EQ(view.slOrgDFM[int(inner->Tag())].trimmed(), QStringLiteral("object Inner: TWhatever"));
+    EXPECT_EQ(view.Lists.slOrgDFM[int(inner->Tag())].trimmed(), QStringLiteral("object Inner: TWhatever"));
     EXPECT_EQ(gauge->FindComponent(QStringLiteral("Cell"))->ClassName(), QStringLiteral("TSampleGrid"));
 }
 
@@ -149,5 +150,5 @@ TEST_F(ClassSupply, InvisibleResultIsATileAtDesignTimeAndHiddenAtRunTime) {
     view.FormDyna = nullptr;
     Load(gauge, true);
     EXPECT_FALSE(static_cast<vcl::TControl*>(Find("Gauge12"))->Visible());
-    EXPECT_TRUE(view.slMissing.IsEmpty());
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty());
 }

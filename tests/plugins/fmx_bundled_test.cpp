@@ -41,7 +41,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_EQ(plugIns->Records().size(), 2u);
-        view.PlugIns = plugIns;
+        view.Lists.PlugIns = plugIns;
     }
     // Loads a 400 x 300 form holding body, shows it and runs the missing-class walk as the viewer does.
     void Load(const QString& body, bool runtime = true) {
@@ -139,7 +139,7 @@ TEST_F(FmxBundled, SuppliedObjectsAreDrawnInPlaceWithTheirChildren) {
         const bool withChild = c.colour == QColor(Qt::blue);
         Load(c.object + Placed("20", "30", "120", "80") + (withChild ? blueChild : QString()) +
              QStringLiteral("  end\n"));
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << c.what << '\n' << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << c.what << '\n' << Missing();
         EXPECT_EQ(InForm("Shape12222"), QRect(20, 30, 120, 80)) << c.what;
         const QImage image = FormWidget()->grab().toImage();
         const QRect area(20, 30, 120, 80);
@@ -179,7 +179,7 @@ TEST_F(FmxBundled, ComponentsWithoutALookAreHiddenAtRunTimeAndTilesAtDesignTime)
                       {"Popup12222", {280, 200}}};
     for (const bool runtime : {true, false}) {
         Load(body, runtime);
-        EXPECT_EQ(view.slMissing.ToStringList(), (QStringList{u"TMyEdit"_s, u"TVclOnly"_s})) << runtime;
+        EXPECT_EQ(view.Lists.slMissing.ToStringList(), (QStringList{u"TMyEdit"_s, u"TVclOnly"_s})) << runtime;
         for (const auto& c : components)
             EXPECT_EQ(InForm(c.name), runtime ? QRect() : QRect(c.place, QSize(32, 32))) << c.name;
         EXPECT_NE(Find("Conn1"), nullptr); // a component of the form, under its own name
@@ -199,7 +199,7 @@ TEST_F(FmxBundled, ComponentsWithoutALookAreHiddenAtRunTimeAndTilesAtDesignTime)
 TEST_F(FmxBundled, EffectGoesLiveOntoItsParent) {
     Load(u"  object Back1: TRectangle\n    Fill.Color = claBlue\n"_s + Placed("20", "30", "120", "80") +
          u"    object Glow1: TGlowEffect\n      GlowColor = claGold\n    end\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     TComponent* glow = Find("Glow1");
     ASSERT_NE(glow, nullptr);
     EXPECT_EQ(glow->ClassName(), QStringLiteral("TGlowEffect"));
@@ -222,7 +222,7 @@ TEST_F(FmxBundled, ViewportFindsAMaterialSourceDeclaredAfterIt) {
         u"    object Cube1: TCube\n      Width = 4.0\n      Height = 4.0\n      Depth = 4.0\n"
         u"      MaterialSource = Material1\n    end\n  end\n"
         u"  object Material1: TColorMaterialSource\n    Color = claRed\n    Left = 300\n    Top = 200\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QColor centre = FormWidget()->grab().toImage().pixelColor(120, 100);
     EXPECT_GT(centre.red(), 150);
     EXPECT_LT(centre.green(), 80);
@@ -236,7 +236,7 @@ TEST_F(FmxBundled, MultiViewInPanelModeDocksAndMovesTheDetailAside) {
          u"    Size.Width = 120.000000000000000000\n    Size.Height = 300.000000000000000000\n"
          u"    Size.PlatformDefault = False\n  end\n"
          u"  object Detail1: TRectangle\n    Align = Client\n    Fill.Color = claBlue\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QRect pane = InForm("MultiView12222");
     EXPECT_EQ(pane.left(), 0);
     EXPECT_EQ(pane.width(), 120);
@@ -269,7 +269,7 @@ TEST_F(FmxBundled, StandardClassesAreRealInvisibleOrLive) {
     };
     for (const auto& c : cases) {
         Load(c.object);
-        EXPECT_TRUE(view.slMissing.IsEmpty()) << c.cls << '\n' << Missing();
+        EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << c.cls << '\n' << Missing();
         if (*c.placeholder) {
             EXPECT_EQ(InForm(c.placeholder), QRect()) << c.cls; // nothing drawn in its place
         }
@@ -282,13 +282,37 @@ TEST_F(FmxBundled, StandardClassesAreRealInvisibleOrLive) {
     EXPECT_EQ(Find("Source1")->GetParentComponent(), Find("Back1"));
 }
 
+// A standard action the class library lacks is an action of the form: the button linked to it
+// shows its CustomText, as the button of an action the library has does.
+TEST_F(FmxBundled, SuppliedStandardActionsCustomTextIsOnItsButton) {
+    const auto form = [](const char* action) {
+        return u"  object Button1: TButton\n    Action = Action1\n"_s + Placed("20", "30", "160", "40") +
+               u"  end\n  object ActionList1: TActionList\n    object Action1: "_s + QLatin1String(action) +
+               u"\n      CustomText = 'Play'\n    end\n  end\n"_s;
+    };
+    Load(form("TFileExit"));
+    const QImage known = FormWidget()->grab().toImage();
+    Load(form("TViewAction"));
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+    ASSERT_NE(Find("Action1"), nullptr);
+    EXPECT_EQ(Find("Action1")->StrValue(u"CustomText"_s), u"Play"_s);
+    const QImage supplied = FormWidget()->grab().toImage();
+    const QRect button(22, 32, 156, 36);
+    EXPECT_EQ(supplied.copy(button), known.copy(button));
+    int dark = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y)
+        for (int x = button.left(); x <= button.right(); ++x)
+            dark += supplied.pixelColor(x, y).lightness() < 110;
+    EXPECT_GT(dark, 10); // the text is on it
+}
+
 // Columns of classes the plug-in supplies are columns of their grid, after those it had.
 TEST_F(FmxBundled, GridColumnsOfThePlugInAreInTheirGrid) {
     Load(u"  object Grid1: TStringGrid\n"_s + Placed("10", "10", "380", "200") +
          u"    object Col1: TStringColumn\n      Header = 'Name'\n    end\n"
          u"    object Col2: TGlyphColumn\n      Header = 'Icon'\n    end\n"
          u"    object Col3: TPopupColumn\n      Header = 'Pick'\n    end\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     TComponent* grid = Find("Grid1");
     ASSERT_NE(grid, nullptr);
     for (const char* name : {"Col1", "Col2", "Col3"}) {
@@ -317,7 +341,7 @@ TEST_F(FmxBundled, TextAndEmptyViewportShowWhatLiesBeneath) {
          Placed("20", "20", "200", "100") +
          u"  end\n  object Viewport1: TViewport3D\n    Color = claNull\n"_s +
          Placed("250", "150", "100", "100") + u"  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QImage image = FormWidget()->grab().toImage();
     QRect red;
     for (int y = 20; y < 120; ++y)
@@ -341,7 +365,7 @@ TEST_F(FmxBundled, GroupHeadersStandInTheFlowOfTheItems) {
                          u"    object HeaderB: TListBoxGroupHeader\n      Text = 'B'\n    end\n"
                          u"    object Item3: TListBoxItem\n      Text = 'Three'\n    end\n  end\n"_s;
     Load(list);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QRect rows[] = {InForm("HeaderA2222"), InForm("Item1"), InForm("Item2"), InForm("HeaderB2222"),
                           InForm("Item3")};
     for (size_t i = 0; i < std::size(rows); ++i) {
@@ -380,7 +404,7 @@ TEST_F(FmxBundled, PrototypeSourceFillsTheControlsItsLinksName) {
          u"      FieldName = 'Name1'\n      Control = ListBox1\n    end\n"
          u"    object LinkEdit: TLinkControlToField\n      DataSource = PrototypeBindSource1\n"
          u"      FieldName = 'Name1'\n      Control = Edit1\n    end\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QImage image = FormWidget()->grab().toImage();
     const auto dark = [&](const QRect& area) {
         int n = 0;
@@ -423,7 +447,7 @@ TEST_F(FmxBundled, PrototypeSourceFillsAGridByItsColumns) {
          u"    object LinkGrid: TLinkGridToDataSource\n      DataSource = PrototypeBindSource1\n"
          u"      GridControl = Grid1\n      Columns = <\n        item\n          MemberName = 'Name1'\n"
          u"          Header = 'Contact'\n          Width = 150\n        end>\n    end\n  end\n"_s);
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     const QImage image = FormWidget()->grab().toImage();
     const auto dark = [&](const QRect& area) {
         int n = 0;
@@ -437,4 +461,24 @@ TEST_F(FmxBundled, PrototypeSourceFillsAGridByItsColumns) {
     EXPECT_GT(dark(QRect(2, 26 + 21, 140, 19)), 10);
     EXPECT_EQ(dark(QRect(2, 26 + 2 * 21 + 2, 140, 60)), 0); // and no more
     EXPECT_EQ(dark(QRect(155, 26, 140, 40)), 0);            // in the one column
+}
+
+// A data set of a data module that the form's binding names is made by the plug-in that supplies its
+// class, as a component of the form; the data module is no window, and nothing of it shows.
+TEST_F(FmxBundled, ABindingTakesItsDataSetFromADataModuleMadeByThePlugIn) {
+    files.Write(u"DataMod.fmx"_s,
+                "object DM: TDM\n  Height = 150\n  Width = 215\n"
+                "  object FDMemTable1: TFDMemTable\n    Left = 40\n    Top = 16\n  end\nend\n");
+    view.Lists.Inherit = true;
+    Load(u"  object BindSourceDB1: TBindSourceDB\n    DataSet = DM.FDMemTable1\n    Left = 100\n"
+         "    Top = 100\n  end\n"_s);
+    EXPECT_EQ(view.Lists.ResolvedReferences, QStringList{u"DM.FDMemTable1"_s});
+    EXPECT_TRUE(view.Lists.OpenReferences.isEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+    const TComponent* table = Find("DM_FDMemTable1");
+    ASSERT_NE(table, nullptr) << Missing();
+    EXPECT_EQ(table->ClassName(), u"TFDMemTable"_s);
+    EXPECT_EQ(table->Owner(), view.FormDyna);
+    EXPECT_EQ(Find("DM"), nullptr);
+    EXPECT_GE(view.Lists.slFoundClasses.IndexOf(u"TFDMemTable"_s), 0);
 }

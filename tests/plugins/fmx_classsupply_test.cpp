@@ -37,7 +37,7 @@ protected:
 
     // Loads a 400 x 300 form holding body, shows it and runs the missing-class walk as the viewer does.
     void Load(const QString& body, bool withPlugIns = true, bool runtime = true) {
-        view.PlugIns = withPlugIns ? plugIns : nullptr;
+        view.Lists.PlugIns = withPlugIns ? plugIns : nullptr;
         const QString text =
             QStringLiteral("object Form1: TForm1\n  ClientHeight = 300\n  ClientWidth = 400\n") + body +
             QStringLiteral("end\n");
@@ -76,7 +76,7 @@ TEST_F(FmxClassSupply, ReturnedFormIsDrawnInPlaceOfThePlaceholderAtItsSize) {
          QStringLiteral("  object Text1: TText\n    Position.X = 200.000000000000000000\n"
                         "    Position.Y = 40.000000000000000000\n    Size.Width = 120.000000000000000000\n"
                         "    Size.Height = 30.000000000000000000\n    Text = 'Hello'\n  end\n"));
-    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
     EXPECT_EQ(Find("Circle1"), nullptr);
     TComponent* circle = Find("Circle12222");
     ASSERT_NE(circle, nullptr);
@@ -104,7 +104,7 @@ TEST_F(FmxClassSupply, PlaceholderIsRenamedWithAndWithoutPlugIn) {
         ASSERT_NE(Find("Circle12222"), nullptr) << withPlugIns;
         EXPECT_EQ(Find("Circle12222")->StrValue(QStringLiteral("Text")),
                   withPlugIns ? QString() : QStringLiteral("@TCircle"));
-        EXPECT_EQ(view.slMissing.ToStringList(),
+        EXPECT_EQ(view.Lists.slMissing.ToStringList(),
                   withPlugIns ? QStringList() : QStringList{QStringLiteral("TCircle")});
     }
 }
@@ -127,7 +127,7 @@ TEST_F(FmxClassSupply, FailuresInsideThePlugInBecomeErrorLines) {
     };
     for (const auto& c : cases) {
         Load(QString::fromLatin1(c.object));
-        EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QString::fromLatin1(c.error)}) << c.object;
+        EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{QString::fromLatin1(c.error)}) << c.object;
         ASSERT_EQ(view.FormDyna->ComponentCount(), 1) << c.object;
         TComponent* placeholder = view.FormDyna->Components(0);
         EXPECT_TRUE(placeholder->Name().endsWith(QStringLiteral("2222")));
@@ -155,8 +155,8 @@ TEST_F(FmxClassSupply, WhatDelphiShowsAsNothingLoadsUnseen) {
     };
     for (const auto& c : cases) {
         Load(QString::fromLatin1(c.object));
-        EXPECT_EQ(view.slMissing.ToStringList(), QStringList()) << c.label;
-        EXPECT_TRUE(view.slFoundClasses.Count() == 1) << c.label;
+        EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList()) << c.label;
+        EXPECT_TRUE(view.Lists.slFoundClasses.Count() == 1) << c.label;
         ASSERT_EQ(view.FormDyna->ComponentCount(), 1) << c.label;
         TComponent* placeholder = view.FormDyna->Components(0);
         EXPECT_EQ(placeholder->StrValue(QStringLiteral("Text")), QString()) << c.label;
@@ -169,7 +169,7 @@ TEST_F(FmxClassSupply, NestedUnknownClassIsListedAndNestedPlugInClassIsNot) {
                         "    Size.Height = 100.000000000000000000\n"
                         "    object Inner: TWhatever\n      OnClick = InnerClick\n    end\n"
                         "    object Caption1: TText\n      Text = 'In'\n    end\n  end\n"));
-    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{QStringLiteral("TWhatever")});
-    EXPECT_EQ(view.slFoundClasses.ToStringList(), QStringList{QStringLiteral("TCircle")});
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{QStringLiteral("TWhatever")});
+    EXPECT_EQ(view.Lists.slFoundClasses.ToStringList(), QStringList{QStringLiteral("TCircle")});
     EXPECT_EQ(InForm("Circle12222").size(), QSize(100, 100));
 }

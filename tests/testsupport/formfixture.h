@@ -39,7 +39,7 @@ protected:
     QWidget* WidgetOf(classlib::TComponent* c) const { return c ? library_.widgetOf(c) : nullptr; }
     QWidget* WidgetOf(const char* name) const { return WidgetOf(Find(name)); }
     QWidget* FormWidget() const { return WidgetOf(view.FormDyna); }
-    std::string Missing() const { return view.slMissing.Text().toStdString(); }
+    std::string Missing() const { return view.Lists.slMissing.Text().toStdString(); }
 
     const DialectLibrary& library_;
     TempFiles files;

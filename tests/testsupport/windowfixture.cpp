@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 namespace testsupport {
 
@@ -18,29 +19,25 @@ std::unique_ptr<QMainWindow> CreateVclWindow(const QString& file) {
     return std::make_unique<viewer::TF_VCLWindowDisplay>(file);
 }
 
-bool VclFirstLoadDone(QMainWindow& window) {
-    return !static_cast<viewer::TF_VCLWindowDisplay&>(window).Timer1.isActive();
+// The first load's timer ("Timer1") has stopped.
+bool FirstLoadDone(QMainWindow& window) {
+    const auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+    return timer && !timer->isActive();
 }
 
 std::unique_ptr<QMainWindow> CreateFmxWindow(const QString& file) {
     return std::make_unique<viewer::TF_FMXWindowDisplay>(file);
 }
 
-bool FmxFirstLoadDone(QMainWindow& window) {
-    return !static_cast<viewer::TF_FMXWindowDisplay&>(window).Timer1.isActive();
-}
-
 } // namespace
 
 const ProgramWindow& FmxWindow() {
-    static const ProgramWindow program{FmxLibrary(), "examples/fmx/Project", CreateFmxWindow,
-                                       FmxFirstLoadDone};
+    static const ProgramWindow program{FmxLibrary(), "examples/fmx/Project", CreateFmxWindow, FirstLoadDone};
     return program;
 }
 
 const ProgramWindow& VclWindow() {
-    static const ProgramWindow program{VclLibrary(), "examples/vcl/Project", CreateVclWindow,
-                                       VclFirstLoadDone};
+    static const ProgramWindow program{VclLibrary(), "examples/vcl/Project", CreateVclWindow, FirstLoadDone};
     return program;
 }
 

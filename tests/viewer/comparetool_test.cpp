@@ -4,6 +4,7 @@
 // form, and a click on a framed control shows its changes there while its events popup still comes.
 
 #include "tests/testsupport/windowfixture.h"
+#include "tests/viewer/windowparts.h"
 #include "viewer/vcl/vclwindow.h"
 #include "viewer/window/desktoptools.h"
 #include "viewer/window/tools/comparetool.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+using testsupport::Ui;
 
 using namespace viewer;
 using namespace Qt::Literals::StringLiterals;
@@ -34,7 +37,8 @@ protected:
     }
 
     static QWidget* WidgetOf(TF_VCLWindowDisplay& w, const QString& name) {
-        return w.Host().ControlWidget(TF_VCLWindowDisplay::FindFormComponent(w.DFMView.FormDyna, name));
+        return w.Host().ControlWidget(
+            TF_VCLWindowDisplay::FindFormComponent(w.Session().DFMView.FormDyna, name));
     }
 
     // The example form as it was before: without ButtonCancel, ButtonOK captioned otherwise, and a
@@ -66,7 +70,7 @@ protected:
         EXPECT_TRUE(tool.pnCompare->isVisible());
         EXPECT_TRUE(tool.pnCompare->toPlainText().contains(u"added   ButtonCancel: TButton in FormMain"_s))
             << tool.pnCompare->toPlainText().toStdString();
-        QWidget* form = w.pnDFMBack->widget();
+        QWidget* form = Ui(w).pnDFMBack->widget();
         // Added: solid green around the button where it is.
         const TCompareTool::ShownFrame* cancel = FrameOf(tool, u"ButtonCancel"_s);
         ASSERT_NE(cancel, nullptr);
@@ -97,8 +101,8 @@ protected:
         EXPECT_TRUE(
             tool.pnCompare->textCursor().selectedText().contains(u"Caption: 'Bestellen' -> 'Place order'"_s))
             << tool.pnCompare->textCursor().selectedText().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.PopEvents->isVisible(); }, kWaitMs));
-        w.PopEvents->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
+        Ui(w).PopEvents->close();
     }
 };
 
@@ -116,7 +120,7 @@ TEST_F(CompareToolTest, AnOlderFileIsFramedOnTheFormAndAClickShowsAControlsChang
     ExpectComparedWithOlder(*w, tool);
 
     // The next load ends it.
-    QTest::mouseClick(w->dtButton, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
     EXPECT_FALSE(tool.Comparing());
     EXPECT_EQ(tool.Overlay(), nullptr);
     EXPECT_FALSE(tool.pnCompare->isVisible());

@@ -62,8 +62,9 @@ TEST(CorpusWalk, EveryFormRewritesInBothLooksAndReports) {
             TDFMView view(DialectOf(f));
             PreparedForm form;
             const auto error = ErrorOf([&] {
-                form = PrepareFormText(
-                    view, f.path, m.runtime ? RewriteOptions{*m.runtime, FixedWidthText} : RewriteOptions{});
+                form = PrepareFormText(view.Lists, f.path,
+                                       m.runtime ? RewriteOptions{*m.runtime, FixedWidthText}
+                                                 : RewriteOptions{});
             });
             if (error) {
                 EXPECT_TRUE(testsupport::IsDamaged(f))

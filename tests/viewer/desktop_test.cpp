@@ -6,6 +6,7 @@
 #include "support/settings.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
+#include "tests/viewer/windowparts.h"
 #include "viewer/vcl/vclwindow.h"
 #include "viewer/window/desktoptools.h"
 #include "viewer/window/findbar.h"
@@ -34,6 +35,8 @@
 #include <QWheelEvent>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
+
+using testsupport::Ui;
 
 using namespace viewer;
 using namespace Qt::Literals::StringLiterals;
@@ -88,7 +91,8 @@ protected:
     }
 
     static QWidget* WidgetOf(TF_VCLWindowDisplay& w, const QString& name) {
-        return w.Host().ControlWidget(TF_VCLWindowDisplay::FindFormComponent(w.DFMView.FormDyna, name));
+        return w.Host().ControlWidget(
+            TF_VCLWindowDisplay::FindFormComponent(w.Session().DFMView.FormDyna, name));
     }
 
     static QStringList RecentMenu(TF_VCLWindowDisplay& w) {
@@ -110,7 +114,7 @@ protected:
 
     static int CaretLine(const TF_VCLWindowDisplay& w) {
         int line = 0, index = 0;
-        w.AdvMemo1->getCursorPosition(&line, &index);
+        Ui(w).AdvMemo1->getCursorPosition(&line, &index);
         return line;
     }
 
@@ -124,7 +128,7 @@ protected:
 
 TEST_F(DesktopTest, OpenByDialogAndByDropGoesThroughTheFirstLoadAndFillsTheRecentFiles) {
     auto w = Open(Project(u"MainForm.dfm"_s));
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
     bool dialogSeen = false;
     {
         ModalWatch watch([&](QDialog* dialog) {
@@ -140,27 +144,28 @@ TEST_F(DesktopTest, OpenByDialogAndByDropGoesThroughTheFirstLoadAndFillsTheRecen
     // The window manager gives the window the keys back.
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    EXPECT_EQ(w->pnFileName->text(), u"FrameAddress.dfm"_s);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"FrameAddress.dfm"_s);
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_NE(TF_VCLWindowDisplay::FindFormComponent(w->DFMView.FormDyna, u"EditStreet"_s), nullptr);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
+    EXPECT_NE(TF_VCLWindowDisplay::FindFormComponent(w->Session().DFMView.FormDyna, u"EditStreet"_s),
+              nullptr);
 
     // A dropped unit: the source page, as from the command line.
     Drop(*w, {Project(u"MainForm.pas"_s)});
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
-    EXPECT_EQ(w->pnFileName->text(), u"MainForm.pas"_s);
-    EXPECT_TRUE(w->bnPas->isChecked());
-    EXPECT_GT(w->cbProcs->count(), 0);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.pas"_s);
+    EXPECT_TRUE(Ui(w).bnPas->isChecked());
+    EXPECT_GT(Ui(w).cbProcs->count(), 0);
     // F12 then shows the form of the dropped unit, not the one shown before.
     Key(Qt::Key_F12);
-    EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
-    EXPECT_NE(TF_VCLWindowDisplay::FindFormComponent(w->DFMView.FormDyna, u"ButtonOK"_s), nullptr);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.dfm"_s);
+    EXPECT_NE(TF_VCLWindowDisplay::FindFormComponent(w->Session().DFMView.FormDyna, u"ButtonOK"_s), nullptr);
 
     EXPECT_EQ(RecentMenu(*w), (QStringList{Project(u"MainForm.pas"_s), Project(u"FrameAddress.dfm"_s),
                                            Project(u"MainForm.dfm"_s)}));
     // A recent file chosen from the menu comes first again.
     w->Desktop()->PopupRecent->actions().at(1)->trigger();
-    EXPECT_EQ(w->pnFileName->text(), u"FrameAddress.dfm"_s);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"FrameAddress.dfm"_s);
     EXPECT_EQ(RecentMenu(*w).front(), Project(u"FrameAddress.dfm"_s));
     EXPECT_EQ(RecentMenu(*w).size(), 3);
 }
@@ -176,7 +181,7 @@ TEST_F(DesktopTest, TheProjectIsNamedAndItsPaneListsAndOpensTheUnits) {
               "  Application.CreateForm(TFormMain, FormMain);\nend.\n");
     dpr.close();
     auto w = Open(Project(u"MainForm.dfm"_s));
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
     TDesktopTools& tools = *w->Desktop();
     EXPECT_TRUE(tools.lbProject->isVisible());
     EXPECT_EQ(tools.lbProject->text(), u"Projekt: Orders"_s);
@@ -191,15 +196,16 @@ TEST_F(DesktopTest, TheProjectIsNamedAndItsPaneListsAndOpensTheUnits) {
     EXPECT_EQ(root->child(0)->text(0), u"MainForm: FormMain *"_s);
     EXPECT_EQ(root->child(1)->text(0), u"FrameAddress: FrameAddress (TFrame)"_s);
     emit tree->itemDoubleClicked(root->child(1), 0);
-    EXPECT_EQ(w->pnFileName->text(), u"FrameAddress.dfm"_s);
-    EXPECT_NE(TF_VCLWindowDisplay::FindFormComponent(w->DFMView.FormDyna, u"EditStreet"_s), nullptr);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"FrameAddress.dfm"_s);
+    EXPECT_NE(TF_VCLWindowDisplay::FindFormComponent(w->Session().DFMView.FormDyna, u"EditStreet"_s),
+              nullptr);
 
     tools.bnProject->click(); // closed, then opened again by the project file itself
     ASSERT_FALSE(tools.pnProject->isVisible());
     ASSERT_TRUE(tools.Open(Project(u"Orders.dpr"_s)));
     EXPECT_EQ(w->ActivePage(), u"PAS"_s);
-    EXPECT_EQ(w->pnFileName->text(), u"Orders.dpr"_s);
-    EXPECT_TRUE(w->AdvMemo1->text().contains(u"program Orders;"_s));
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"Orders.dpr"_s);
+    EXPECT_TRUE(Ui(w).AdvMemo1->text().contains(u"program Orders;"_s));
     EXPECT_TRUE(tools.pnProject->isVisible());
     EXPECT_EQ(tools.lbProject->text(), u"Projekt: Orders"_s);
 
@@ -221,7 +227,7 @@ TEST_F(DesktopTest, RecentFilesKeepTheLatestFirstUpToTheLimitAndRefuseWhatTheWin
         f.close();
         Drop(*w, {file});
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return w->pnFileName->text() == QFileInfo(file).fileName(); }, kWaitMs));
+            QTest::qWaitFor([&] { return Ui(w).pnFileName->text() == QFileInfo(file).fileName(); }, kWaitMs));
         dropped.prepend(file);
     }
     EXPECT_EQ(RecentMenu(*w), dropped.mid(0, kRecentFilesMax));
@@ -266,7 +272,7 @@ TEST_F(DesktopTest, FindBarFindsForwardBackwardByWordAndCaseAndGoesToALine) {
     const QString unit = Project(u"MainForm.pas"_s);
     auto w = Open(unit);
     ASSERT_EQ(w->ActivePage(), u"PAS"_s);
-    w->AdvMemo1->setFocus();
+    Ui(w).AdvMemo1->setFocus();
     TFindBar* bar = w->Desktop()->pnFind;
 
     struct Case {
@@ -281,8 +287,8 @@ TEST_F(DesktopTest, FindBarFindsForwardBackwardByWordAndCaseAndGoesToALine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        w->AdvMemo1->setCursorPosition(0, 0);
-        w->AdvMemo1->setFocus();
+        Ui(w).AdvMemo1->setCursorPosition(0, 0);
+        Ui(w).AdvMemo1->setFocus();
         Key(Qt::Key_F, Qt::ControlModifier);
         ASSERT_TRUE(bar->isVisible());
         ASSERT_EQ(KeyTarget(), bar->edFind);
@@ -292,7 +298,8 @@ TEST_F(DesktopTest, FindBarFindsForwardBackwardByWordAndCaseAndGoesToALine) {
         bar->cbWholeWord->setChecked(c.wholeWord);
         Key(Qt::Key_Return);
         EXPECT_EQ(CaretLine(*w), LineOf(unit, QString::fromLatin1(c.line)));
-        EXPECT_EQ(w->AdvMemo1->selectedText().compare(QString::fromLatin1(c.text), Qt::CaseInsensitive), 0);
+        EXPECT_EQ(Ui(w).AdvMemo1->selectedText().compare(QString::fromLatin1(c.text), Qt::CaseInsensitive),
+                  0);
     }
 
     // F3 and Shift+F3 from the source view, round the ends.
@@ -300,8 +307,8 @@ TEST_F(DesktopTest, FindBarFindsForwardBackwardByWordAndCaseAndGoesToALine) {
     bar->cbWholeWord->setChecked(false);
     Key(Qt::Key_Escape);
     EXPECT_FALSE(bar->isVisible());
-    EXPECT_EQ(KeyTarget(), w->AdvMemo1);
-    w->AdvMemo1->setCursorPosition(0, 0);
+    EXPECT_EQ(KeyTarget(), Ui(w).AdvMemo1);
+    Ui(w).AdvMemo1->setCursorPosition(0, 0);
     Key(Qt::Key_F, Qt::ControlModifier);
     Key(Qt::Key_A, Qt::ControlModifier);
     Type(u"ButtonOKClick"_s);
@@ -311,7 +318,7 @@ TEST_F(DesktopTest, FindBarFindsForwardBackwardByWordAndCaseAndGoesToALine) {
     const int other = LineOf(unit, u"ButtonOKClick"_s, method + 1); // a use after the method, if any
     Key(Qt::Key_F3);
     EXPECT_EQ(CaretLine(*w), declaration);
-    EXPECT_EQ(w->AdvMemo1->selectedText(), u"ButtonOKClick"_s);
+    EXPECT_EQ(Ui(w).AdvMemo1->selectedText(), u"ButtonOKClick"_s);
     Key(Qt::Key_F3);
     EXPECT_EQ(CaretLine(*w), method);
     Key(Qt::Key_F3, Qt::ShiftModifier);
@@ -336,7 +343,7 @@ TEST_F(DesktopTest, FindBarFindsForwardBackwardByWordAndCaseAndGoesToALine) {
     Type(u"60"_s);
     Key(Qt::Key_Return);
     EXPECT_EQ(CaretLine(*w), 59);
-    EXPECT_EQ(KeyTarget(), w->AdvMemo1);
+    EXPECT_EQ(KeyTarget(), Ui(w).AdvMemo1);
     Key(Qt::Key_G, Qt::ControlModifier);
     Key(Qt::Key_A, Qt::ControlModifier);
     Type(u"99999"_s);
@@ -350,26 +357,26 @@ TEST_F(DesktopTest, CaretAndScrollPositionSurviveF12WhileTheUnitIsUnchanged) {
     auto w = Open(Project(u"MainForm.dfm"_s));
     Key(Qt::Key_F12);
     ASSERT_EQ(w->ActivePage(), u"PAS"_s);
-    ASSERT_EQ(KeyTarget(), w->AdvMemo1);
+    ASSERT_EQ(KeyTarget(), Ui(w).AdvMemo1);
     Key(Qt::Key_G, Qt::ControlModifier);
     Key(Qt::Key_A, Qt::ControlModifier);
     Type(u"70"_s);
     Key(Qt::Key_Return);
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
-    w->AdvMemo1->setFirstVisibleLine(50);
-    const int first = w->AdvMemo1->firstVisibleLine();
+    Ui(w).AdvMemo1->setFirstVisibleLine(50);
+    const int first = Ui(w).AdvMemo1->firstVisibleLine();
 
     Key(Qt::Key_F12);
     ASSERT_EQ(w->ActivePage(), u"DFM"_s);
     Key(Qt::Key_F12);
     ASSERT_EQ(w->ActivePage(), u"PAS"_s);
     int line = 0, index = 0;
-    w->AdvMemo1->getCursorPosition(&line, &index);
+    Ui(w).AdvMemo1->getCursorPosition(&line, &index);
     EXPECT_EQ(line, 69);
     EXPECT_EQ(index, 2);
-    EXPECT_EQ(w->AdvMemo1->firstVisibleLine(), first);
-    EXPECT_EQ(KeyTarget(), w->AdvMemo1);
+    EXPECT_EQ(Ui(w).AdvMemo1->firstVisibleLine(), first);
+    EXPECT_EQ(KeyTarget(), Ui(w).AdvMemo1);
 
     // Changed on disk: read anew, from the top.
     QFile file(unit);
@@ -378,9 +385,9 @@ TEST_F(DesktopTest, CaretAndScrollPositionSurviveF12WhileTheUnitIsUnchanged) {
     file.close();
     Key(Qt::Key_F12);
     Key(Qt::Key_F12);
-    w->AdvMemo1->getCursorPosition(&line, &index);
+    Ui(w).AdvMemo1->getCursorPosition(&line, &index);
     EXPECT_EQ(line, 0);
-    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// changed"_s));
+    EXPECT_TRUE(Ui(w).AdvMemo1->text().contains(u"// changed"_s));
 }
 
 TEST_F(DesktopTest, StructurePaneAndFormSelectEachOtherAndPropertiesLeadToTheFormText) {
@@ -411,7 +418,7 @@ TEST_F(DesktopTest, StructurePaneAndFormSelectEachOtherAndPropertiesLeadToTheFor
     ASSERT_NE(tools.SelectionFrame(), nullptr);
     EXPECT_TRUE(tools.SelectionFrame()->isVisible());
     const QRect framed = tools.SelectionFrame()->geometry();
-    const QRect control(button->mapTo(w->pnDFMBack->widget(), QPoint(0, 0)), button->size());
+    const QRect control(button->mapTo(Ui(w).pnDFMBack->widget(), QPoint(0, 0)), button->size());
     EXPECT_TRUE(framed.contains(control)) << framed.x() << "," << framed.y();
     // Its properties as the text gives them.
     QTreeWidget* properties = tools.pnStructure->tvProperties;
@@ -423,11 +430,11 @@ TEST_F(DesktopTest, StructurePaneAndFormSelectEachOtherAndPropertiesLeadToTheFor
     QWidget* ok = WidgetOf(*w, u"ButtonOK"_s);
     QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_TRUE(tree->currentItem()->text(0).startsWith(u"ButtonOK: TButton"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
     Key(Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->PopEvents->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Ui(w).PopEvents->isVisible(); }, kWaitMs));
     // The frame does not take the clicks: the control under it still gets them.
-    EXPECT_EQ(w->pnDFMBack->widget()->childAt(ok->mapTo(w->pnDFMBack->widget(), QPoint(4, 4))), ok);
+    EXPECT_EQ(Ui(w).pnDFMBack->widget()->childAt(ok->mapTo(Ui(w).pnDFMBack->widget(), QPoint(4, 4))), ok);
 
     // A double click on a property: its line in the form text.
     const auto top = properties->findItems(u"Top"_s, Qt::MatchExactly);
@@ -436,15 +443,15 @@ TEST_F(DesktopTest, StructurePaneAndFormSelectEachOtherAndPropertiesLeadToTheFor
     QTest::mouseClick(properties->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(properties->viewport(), Qt::LeftButton, {}, at);
     ASSERT_EQ(w->ActivePage(), u"PAS"_s);
-    EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.dfm"_s);
     const int okLine = LineOf(form, u"object ButtonOK: TButton"_s);
     EXPECT_EQ(CaretLine(*w), LineOf(form, u"Top = "_s, okLine));
     // F12 back to the form, F12 again to the unit.
     Key(Qt::Key_F12);
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
     Key(Qt::Key_F12);
-    EXPECT_EQ(w->pnFileName->text(), u"MainForm.pas"_s);
-    EXPECT_TRUE(w->AdvMemo1->text().startsWith(u"unit MainForm;"_s));
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.pas"_s);
+    EXPECT_TRUE(Ui(w).AdvMemo1->text().startsWith(u"unit MainForm;"_s));
 
     // The pane's state is remembered for the next window.
     w.reset();
@@ -465,18 +472,18 @@ TEST_F(DesktopTest, EventsPopupOfTheFocusedControlByKeyboard) {
     } keys[] = {{Qt::Key_Menu, {}}, {Qt::Key_F10, Qt::ShiftModifier}};
     for (const auto& key : keys) {
         Key(key.key, key.modifiers);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
-        const QList<QAction*> items = w->PopEvents->actions();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
+        const QList<QAction*> items = Ui(w).PopEvents->actions();
         ASSERT_EQ(items.size(), 3);
         EXPECT_EQ(items[2]->text(), u"OnClick = ButtonOKClick"_s);
         // Opened under the control, not at the mouse.
-        EXPECT_EQ(w->PopEvents->pos(), ok->mapToGlobal(QPoint(0, ok->height())));
+        EXPECT_EQ(Ui(w).PopEvents->pos(), ok->mapToGlobal(QPoint(0, ok->height())));
         Key(Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->PopEvents->isVisible(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Ui(w).PopEvents->isVisible(); }, kWaitMs));
     }
     // Chosen by keyboard: the jump into the unit.
     Key(Qt::Key_Menu);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
     Key(Qt::Key_Down);
     Key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
@@ -515,10 +522,10 @@ TEST_F(DesktopTest, ZoomScalesTheFormByKeysAndWheelAndClicksStillReachItsControl
         Key(Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(tools.Zoom(), TFormZoom::kMin);
     Key(Qt::Key_0, Qt::ControlModifier);
-    EXPECT_TRUE(w->pnDFMBack->widget()->isAncestorOf(ok)); // back in its scroll area
+    EXPECT_TRUE(Ui(w).pnDFMBack->widget()->isAncestorOf(ok)); // back in its scroll area
 
     // Ctrl+wheel over the form: up zooms in.
-    QWidget* viewport = w->pnDFMBack->viewport();
+    QWidget* viewport = Ui(w).pnDFMBack->viewport();
     const QPoint middle = viewport->rect().center();
     QWheelEvent up(QPointF(middle), QPointF(viewport->mapToGlobal(middle)), {}, QPoint(0, 120), Qt::NoButton,
                    Qt::ControlModifier, Qt::NoScrollPhase, false);
@@ -536,14 +543,14 @@ TEST_F(DesktopTest, ZoomScalesTheFormByKeysAndWheelAndClicksStillReachItsControl
     const QPoint drawn = view->mapFromScene(QPointF(inForm));
     ASSERT_TRUE(view->viewport()->rect().contains(drawn));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, drawn);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
-    EXPECT_EQ(w->PopEvents->actions().at(2)->text(), u"OnClick = ButtonOKClick"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
+    EXPECT_EQ(Ui(w).PopEvents->actions().at(2)->text(), u"OnClick = ButtonOKClick"_s);
     Key(Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->PopEvents->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Ui(w).PopEvents->isVisible(); }, kWaitMs));
 
     // A reload in the other look keeps the zoom, and the view its room.
     const int viewWidth = view->width();
-    QTest::mouseClick(w->dtButton, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
     EXPECT_EQ(tools.Zoom(), 200);
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->width(), viewWidth);
@@ -613,12 +620,12 @@ TEST_F(DesktopTest, FindingsOfTheFormCheckAreListedAndLeadToTheirLine) {
     EXPECT_TRUE(findings->item(0)->text().startsWith(u"MainForm.dfm, Zeile 43: F104 ButtonOK: "_s))
         << findings->item(0)->text().toStdString();
     EXPECT_EQ(w->findChild<QLabel*>(u"Panel2"_s)->text(), u" Unbekannte Klassen  |  Befunde (1)"_s);
-    EXPECT_TRUE(w->lbMissing->isVisible()); // the missing class stays beside it
+    EXPECT_TRUE(Ui(w).lbMissing->isVisible()); // the missing class stays beside it
     const QPoint at = findings->visualItemRect(findings->item(0)).center();
     QTest::mouseClick(findings->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(findings->viewport(), Qt::LeftButton, {}, at);
     ASSERT_EQ(w->ActivePage(), u"PAS"_s);
-    EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.dfm"_s);
     EXPECT_EQ(CaretLine(*w), LineOf(form, u"OnClick = ButtonOKClick"_s));
 }
 

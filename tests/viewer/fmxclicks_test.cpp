@@ -5,6 +5,7 @@
 #include "tests/testsupport/corpus.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
+#include "tests/viewer/windowparts.h"
 #include "viewer/fmx/fmxwindow.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+using testsupport::Ui;
 
 using namespace viewer;
 using namespace Qt::Literals::StringLiterals;
@@ -41,7 +44,7 @@ protected:
     // The centre of the widget that shows the component named name (a frame's too), or else the
     // first of the form whose name begins with name (a tile's ends in a number), global coordinates.
     static QPoint CentreOf(TF_FMXWindowDisplay& w, const QString& name) {
-        classlib::TComponent* form = w.DFMView.FormDyna;
+        classlib::TComponent* form = w.Session().DFMView.FormDyna;
         classlib::TComponent* found = TF_FMXWindowDisplay::FindFormComponent(form, name);
         for (int i = 0; form && i < form->ComponentCount() && !found; ++i)
             if (form->Components(i)->Name().startsWith(name))
@@ -75,12 +78,12 @@ protected:
     }
 
     static QStringList PopupItems(TF_FMXWindowDisplay& w) {
-        if (!QTest::qWaitFor([&] { return w.PopEvents->isVisible(); }, 2000))
+        if (!QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, 2000))
             return {};
         QStringList items;
-        for (QAction* action : w.PopEvents->actions())
+        for (QAction* action : Ui(w).PopEvents->actions())
             items << action->text();
-        w.PopEvents->close();
+        Ui(w).PopEvents->close();
         return items;
     }
 };
@@ -117,15 +120,15 @@ TEST_F(FmxClicksTest, AClickOnAShownObjectOpensItsEventsAndNamesIt) {
         SCOPED_TRACE(c.clicked);
         auto w = Open(QString::fromUtf8(c.file));
         if (c.designtime)
-            QTest::mouseClick(w->bnDT, Qt::LeftButton);
-        ASSERT_NE(w->DFMView.FormDyna, nullptr);
+            QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
+        ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
         ClickAt(*w, CentreOf(*w, QString::fromUtf8(c.clicked)));
         const QStringList items = PopupItems(*w);
         if (c.handler)
             EXPECT_TRUE(items.contains(QString::fromUtf8(c.handler))) << items.join(u'|').toStdString();
         else
             EXPECT_TRUE(items.isEmpty()) << items.join(u'|').toStdString();
-        EXPECT_EQ(w->Label1->text(), QString::fromUtf8(c.info));
+        EXPECT_EQ(Ui(w).Label1->text(), QString::fromUtf8(c.info));
     }
 }
 
@@ -156,8 +159,8 @@ TEST_F(FmxClicksTest, ChoosingAMenuItemOpensItsEvents) {
         SCOPED_TRACE(std::string(c.opened) + (c.designtime ? " DT" : " RT"));
         auto w = Open(u"Clicks.fmx"_s);
         if (c.designtime)
-            QTest::mouseClick(w->bnDT, Qt::LeftButton);
-        ASSERT_NE(w->DFMView.FormDyna, nullptr);
+            QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
+        ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
         const QString opened = QString::fromUtf8(c.opened);
         switch (c.menu) {
         case Menu::Popup:
@@ -165,7 +168,8 @@ TEST_F(FmxClicksTest, ChoosingAMenuItemOpensItsEvents) {
             break;
         case Menu::Tile:
             ClickAt(*w, CentreOf(*w, opened), Qt::LeftButton);
-            EXPECT_TRUE(w->Label1->text().startsWith(u"PopupMenu"_s)) << w->Label1->text().toStdString();
+            EXPECT_TRUE(Ui(w).Label1->text().startsWith(u"PopupMenu"_s))
+                << Ui(w).Label1->text().toStdString();
             break;
         case Menu::Main: {
             ASSERT_TRUE(w->menuBar()->isVisible());
@@ -180,7 +184,7 @@ TEST_F(FmxClicksTest, ChoosingAMenuItemOpensItsEvents) {
         }
         Choose(QString::fromUtf8(c.chosen));
         EXPECT_TRUE(PopupItems(*w).contains(QString::fromUtf8(c.handler)));
-        EXPECT_EQ(w->Label1->text(), QString::fromUtf8(c.info));
+        EXPECT_EQ(Ui(w).Label1->text(), QString::fromUtf8(c.info));
     }
 }
 

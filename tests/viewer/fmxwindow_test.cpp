@@ -5,9 +5,11 @@
 #include "tests/testsupport/tempfiles.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
+#include "tests/viewer/windowparts.h"
 #include "viewer/fmx/fmxwindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -19,11 +21,29 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
+using testsupport::Ui;
+
 using namespace viewer;
 using namespace Qt::Literals::StringLiterals;
 using testsupport::ModalWatch;
 
 namespace {
+
+// The frame the FMX window shows a form in, by its object names: the frame rectangle, the selection
+// frame with its grips, the Size button.
+struct FrameParts {
+    explicit FrameParts(const QObject& w)
+        : Rectangle1(testsupport::WindowPart<QWidget>(w, u"Rectangle1")),
+          Selection1(testsupport::WindowPart<TSelectionFrame>(w, u"Selection1")),
+          bnSize(testsupport::WindowPart<QToolButton>(w, u"bnSize")) {}
+    QWidget* Rectangle1;
+    TSelectionFrame* Selection1;
+    QToolButton* bnSize;
+};
+
+FrameParts Frame(const std::unique_ptr<TF_FMXWindowDisplay>& w) {
+    return FrameParts(*w);
+}
 
 class FmxWindowTest : public testsupport::WindowFixture {
 protected:
@@ -36,7 +56,7 @@ protected:
 
     static fmx::TFmxControl* Control(TF_FMXWindowDisplay& w, const QString& name) {
         return dynamic_cast<fmx::TFmxControl*>(
-            TF_FMXWindowDisplay::FindFormComponent(w.DFMView.FormDyna, name));
+            TF_FMXWindowDisplay::FindFormComponent(w.Session().DFMView.FormDyna, name));
     }
 
     // A platform view of the example form: its form's class name carries the platform part.
@@ -55,32 +75,32 @@ protected:
 
 TEST_F(FmxWindowTest, FirstLoadMovesTheFormsControlsIntoTheFrame) {
     auto w = Open(Project(u"MainForm.fmx"_s));
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
     EXPECT_EQ(w->windowTitle(), u"MainForm.fmx - fmxloupe"_s);
     EXPECT_EQ(w->ActivePage(), u"FMX"_s);
-    EXPECT_TRUE(w->bnFMX->isChecked());
-    EXPECT_TRUE(w->bnRT->isChecked());
-    EXPECT_EQ(w->lbFMXFileName->text(), u"MainForm.fmx"_s);
+    EXPECT_TRUE(Ui(w).bnForm->isChecked());
+    EXPECT_TRUE(Ui(w).rtButton->isChecked());
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.fmx"_s);
     EXPECT_EQ(w->AFMXFile, Project(u"MainForm.fmx"_s));
     // The form (560 x 400) keeps no control; the inner panel holds them in their order.
-    auto* form = dynamic_cast<fmx::TFmxControl*>(w->DFMView.FormDyna);
+    auto* form = dynamic_cast<fmx::TFmxControl*>(w->Session().DFMView.FormDyna);
     EXPECT_TRUE(form->Controls().empty());
     QStringList order;
-    for (fmx::TFmxControl* control : w->panelx->Controls())
+    for (fmx::TFmxControl* control : w->FramePanel()->Controls())
         order << control->Name();
     EXPECT_EQ(order, (QStringList{u"ToolBarTop"_s, u"ListBoxNotes"_s, u"LayoutNote"_s, u"StatusBarInfo"_s}));
     // The inner panel is the form's client area; the frame's 8 px border lies around it.
     const QRect frame(0, 0, qRound(form->Width()) + 16, qRound(form->Height()) + 16);
-    EXPECT_EQ(w->Rectangle1->geometry(), frame);
-    EXPECT_EQ(w->panelx->Widget()->geometry(), frame.adjusted(8, 8, -8, -8));
-    EXPECT_EQ(w->Selection1->geometry(), frame);
+    EXPECT_EQ(Frame(w).Rectangle1->geometry(), frame);
+    EXPECT_EQ(w->FramePanel()->Widget()->geometry(), frame.adjusted(8, 8, -8, -8));
+    EXPECT_EQ(Frame(w).Selection1->geometry(), frame);
     // Aligned as before, inside the panel, with their 8 px margins: the list at its left, the note
     // beside it up to the panel's right edge.
     EXPECT_EQ(Control(*w, u"ListBoxNotes"_s)->Widget()->geometry().x(), 8);
     EXPECT_EQ(Control(*w, u"LayoutNote"_s)->Widget()->geometry().right() + 8,
-              w->panelx->Widget()->width() - 1);
+              w->FramePanel()->Widget()->width() - 1);
     EXPECT_EQ(w->ActiveStyle().name, "Windows"_L1);
-    EXPECT_EQ(w->ScrollBox1->widget(), w->Rectangle1->parentWidget());
+    EXPECT_EQ(Ui(w).pnDFMBack->widget(), Frame(w).Rectangle1->parentWidget());
 }
 
 TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {
@@ -107,15 +127,15 @@ TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {
         SCOPED_TRACE(c.file);
         auto w = Open(Project(QString::fromUtf8(c.file)));
         EXPECT_EQ(w->ActivePage(), QString::fromUtf8(c.page));
-        EXPECT_EQ(w->DFMView.FormDyna != nullptr, c.form);
-        EXPECT_EQ(w->cbProcs->count() > 0, c.procedures);
+        EXPECT_EQ(w->Session().DFMView.FormDyna != nullptr, c.form);
+        EXPECT_EQ(Ui(w).cbProcs->count() > 0, c.procedures);
         if (!c.form) {
-            EXPECT_EQ(w->ScrollBox1->widget(), nullptr);
+            EXPECT_EQ(Ui(w).pnDFMBack->widget(), nullptr);
         }
         if (QString::fromUtf8(c.page) == u"PAS"_s) {
-            EXPECT_EQ(w->pnFileName->text(), QString::fromUtf8(c.file));
-            EXPECT_FALSE(w->AdvMemo1->text().isEmpty());
-            EXPECT_EQ(w->AdvMemo1->lexer()->language(), std::string("Pascal"));
+            EXPECT_EQ(Ui(w).pnFileName->text(), QString::fromUtf8(c.file));
+            EXPECT_FALSE(Ui(w).AdvMemo1->text().isEmpty());
+            EXPECT_EQ(Ui(w).AdvMemo1->lexer()->language(), std::string("Pascal"));
         }
     }
 }
@@ -130,30 +150,39 @@ TEST_F(FmxWindowTest, MissingListDoubleClickOpensTheEntryAsAFormFile) {
                               "  object Gauge1: TGaugeMeter\n  end\nend\n"),
                 Project(u"Missing.fmx"_s));
     auto w = Open(Project(u"Missing.fmx"_s));
-    QTest::mouseClick(w->bnDT, Qt::LeftButton);
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    ASSERT_TRUE(w->lbMissing->isVisible());
+    QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
+    ASSERT_TRUE(Ui(w).lbMissing->isVisible());
     const auto doubleClick = [&](const QString& entry) {
-        const QList<QListWidgetItem*> items = w->lbMissing->findItems(entry, Qt::MatchExactly);
+        const QList<QListWidgetItem*> items = Ui(w).lbMissing->findItems(entry, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << entry.toStdString();
-        const QPoint at = w->lbMissing->visualItemRect(items[0]).center();
-        QTest::mouseClick(w->lbMissing->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w->lbMissing->viewport(), Qt::LeftButton, {}, at);
+        const QPoint at = Ui(w).lbMissing->visualItemRect(items[0]).center();
+        QTest::mouseClick(Ui(w).lbMissing->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(Ui(w).lbMissing->viewport(), Qt::LeftButton, {}, at);
     };
 
     ModalWatch watch;
     doubleClick(u"TGaugeMeter"_s);
-    EXPECT_EQ(w->DFMView.FormDyna, nullptr);
+    EXPECT_EQ(w->Session().DFMView.FormDyna, nullptr);
     ASSERT_EQ(watch.messages.size(), 1);
     EXPECT_TRUE(watch.messages[0].contains(u"TGaugeMeter"_s));
 
     // An entry that names a form file (the list shows what it is given)
-    w->lbMissing->addItem(Project(u"MainForm.fmx"_s));
+    Ui(w).lbMissing->addItem(Project(u"MainForm.fmx"_s));
     doubleClick(Project(u"MainForm.fmx"_s));
-    EXPECT_EQ(w->AFile, Project(u"MainForm.fmx"_s));
-    EXPECT_EQ(w->lbFMXFileName->text(), u"MainForm.fmx"_s);
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_TRUE(w->bnDT->isChecked());
+    EXPECT_EQ(w->Session().ShownFile(), Project(u"MainForm.fmx"_s));
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.fmx"_s);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
+    EXPECT_TRUE(Ui(w).dtButton->isChecked());
+
+    // The project the entries were sought in opens as a project: in the source view.
+    QFile::copy(scratch.Write(u"Main.dpr"_s, "program Main;\nuses Forms;\nbegin\nend.\n"),
+                Project(u"Main.dpr"_s));
+    const QString projectLine = u"Projekt: Main: "_s + QDir::toNativeSeparators(Project(u"Main.dpr"_s));
+    Ui(w).lbMissing->addItem(projectLine);
+    doubleClick(projectLine);
+    EXPECT_EQ(w->Session().ShownFile(), Project(u"Main.dpr"_s));
+    EXPECT_EQ(w->ActivePage(), u"PAS"_s);
 }
 
 TEST_F(FmxWindowTest, FmxRtAndDtButtonsReloadTheFormInTheirLook) {
@@ -171,29 +200,29 @@ TEST_F(FmxWindowTest, FmxRtAndDtButtonsReloadTheFormInTheirLook) {
     }
     auto w = Open(Project(u"Clock.fmx"_s));
     const auto hasTiles = [&] {
-        for (int i = 0; i < w->DFMView.FormDyna->ComponentCount(); ++i)
-            if (w->DFMView.FormDyna->Components(i)->Name().startsWith(u"Du_"_s))
+        for (int i = 0; i < w->Session().DFMView.FormDyna->ComponentCount(); ++i)
+            if (w->Session().DFMView.FormDyna->Components(i)->Name().startsWith(u"Du_"_s))
                 return true;
         return false;
     };
     EXPECT_FALSE(hasTiles());
-    QTest::mouseClick(w->bnDT, Qt::LeftButton);
-    EXPECT_TRUE(w->bnDT->isChecked());
-    EXPECT_FALSE(w->bnRT->isChecked());
+    QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
+    EXPECT_TRUE(Ui(w).dtButton->isChecked());
+    EXPECT_FALSE(Ui(w).rtButton->isChecked());
     EXPECT_FALSE(w->RTView);
     EXPECT_TRUE(hasTiles());
     // The FMX button loads the runtime look and leaves DT pressed.
-    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
     EXPECT_EQ(w->ActivePage(), u"PAS"_s);
-    EXPECT_GT(w->cbProcs->count(), 0);
-    QTest::mouseClick(w->bnFMX, Qt::LeftButton);
+    EXPECT_GT(Ui(w).cbProcs->count(), 0);
+    QTest::mouseClick(Ui(w).bnForm, Qt::LeftButton);
     EXPECT_EQ(w->ActivePage(), u"FMX"_s);
-    EXPECT_TRUE(w->bnDT->isChecked());
+    EXPECT_TRUE(Ui(w).dtButton->isChecked());
     EXPECT_FALSE(hasTiles());
     EXPECT_TRUE(w->APasFile.isEmpty()); // the next PAS click loads the unit anew
-    QTest::mouseClick(w->bnRT, Qt::LeftButton);
-    EXPECT_TRUE(w->bnRT->isChecked());
-    EXPECT_FALSE(w->bnDT->isChecked());
+    QTest::mouseClick(Ui(w).rtButton, Qt::LeftButton);
+    EXPECT_TRUE(Ui(w).rtButton->isChecked());
+    EXPECT_FALSE(Ui(w).dtButton->isChecked());
     EXPECT_TRUE(w->RTView);
     EXPECT_FALSE(hasTiles());
 }
@@ -216,51 +245,51 @@ TEST_F(FmxWindowTest, StyleFollowsTheTargetPlatformInItsOrder) {
         SCOPED_TRACE(s.file ? s.file : "first load");
         if (s.file)
             OpenOther(*w, Project(QString::fromUtf8(s.file)));
-        ASSERT_NE(w->DFMView.FormDyna, nullptr);
+        ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
         EXPECT_EQ(w->ActiveStyle().name, QLatin1StringView(s.style));
-        EXPECT_EQ(w->panelx->Widget()->height(), s.clientHeight);
-        EXPECT_EQ(w->Selection1->height(), s.clientHeight + 16);
+        EXPECT_EQ(w->FramePanel()->Widget()->height(), s.clientHeight);
+        EXPECT_EQ(Frame(w).Selection1->height(), s.clientHeight + 16);
         // The custom button look exists in the Mac set only.
-        EXPECT_EQ(w->bnFMX->styleSheet().isEmpty(), QByteArray(s.style) != "Mac");
+        EXPECT_EQ(Ui(w).bnForm->styleSheet().isEmpty(), QByteArray(s.style) != "Mac");
     }
     // The Mac view's unit is its master's.
     OpenOther(*w, Project(u"MainForm.Macintosh.fmx"_s));
-    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
     EXPECT_EQ(w->APasFile, Project(u"MainForm.pas"_s));
-    EXPECT_GT(w->cbProcs->count(), 0);
+    EXPECT_GT(Ui(w).cbProcs->count(), 0);
 }
 
 TEST_F(FmxWindowTest, SizeToggleLetsTheGripsResizeTheFrameAndTheControlsLayOutAnew) {
     auto w = Open(Project(u"MainForm.fmx"_s));
-    const QRect frame = w->Rectangle1->geometry();
+    const QRect frame = Frame(w).Rectangle1->geometry();
     QWidget* note = Control(*w, u"LayoutNote"_s)->Widget();   // aligned to the client area
     QWidget* list = Control(*w, u"ListBoxNotes"_s)->Widget(); // aligned left
     const QSize noteSize = note->size();
     const int listHeight = list->height();
     // Released: the frame lets the mouse through to the controls.
-    EXPECT_TRUE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QTest::mouseClick(w->bnSize, Qt::LeftButton);
-    ASSERT_TRUE(w->bnSize->isChecked());
-    EXPECT_FALSE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(Frame(w).Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mouseClick(Frame(w).bnSize, Qt::LeftButton);
+    ASSERT_TRUE(Frame(w).bnSize->isChecked());
+    EXPECT_FALSE(Frame(w).Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
     // The bottom right grip dragged 100 px right and 50 px down.
-    const QPoint grip = w->Selection1->GripPoints()[2];
-    QTest::mousePress(w->Selection1, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(w->Selection1, grip + QPoint(50, 25));
-    QTest::mouseMove(w->Selection1, grip + QPoint(100, 50));
-    QTest::mouseRelease(w->Selection1, Qt::LeftButton, {}, grip + QPoint(100, 50));
+    const QPoint grip = Frame(w).Selection1->GripPoints()[2];
+    QTest::mousePress(Frame(w).Selection1, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(Frame(w).Selection1, grip + QPoint(50, 25));
+    QTest::mouseMove(Frame(w).Selection1, grip + QPoint(100, 50));
+    QTest::mouseRelease(Frame(w).Selection1, Qt::LeftButton, {}, grip + QPoint(100, 50));
     const QRect dragged = frame.adjusted(0, 0, 100, 50);
-    EXPECT_EQ(w->Rectangle1->geometry(), dragged);
-    EXPECT_EQ(w->Selection1->geometry(), dragged);
-    EXPECT_EQ(w->panelx->Widget()->geometry(), dragged.adjusted(8, 8, -8, -8));
+    EXPECT_EQ(Frame(w).Rectangle1->geometry(), dragged);
+    EXPECT_EQ(Frame(w).Selection1->geometry(), dragged);
+    EXPECT_EQ(w->FramePanel()->Widget()->geometry(), dragged.adjusted(8, 8, -8, -8));
     EXPECT_EQ(note->size(), noteSize + QSize(100, 50));
     EXPECT_EQ(list->height(), listHeight + 50);
     // Released again: the mouse reaches the controls; a new form resets the frame, the toggle stays.
-    QTest::mouseClick(w->bnSize, Qt::LeftButton);
-    EXPECT_TRUE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QTest::mouseClick(w->bnSize, Qt::LeftButton);
-    QTest::mouseClick(w->bnRT, Qt::LeftButton);
-    EXPECT_EQ(w->Rectangle1->geometry(), frame);
-    EXPECT_FALSE(w->Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mouseClick(Frame(w).bnSize, Qt::LeftButton);
+    EXPECT_TRUE(Frame(w).Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mouseClick(Frame(w).bnSize, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).rtButton, Qt::LeftButton);
+    EXPECT_EQ(Frame(w).Rectangle1->geometry(), frame);
+    EXPECT_FALSE(Frame(w).Selection1->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 // A C++Builder FMX form: PAS shows its .cpp in C++, a handler jumps into it; started on the .cpp,
@@ -279,20 +308,20 @@ TEST_F(FmxWindowTest, ACppFormsUnitIsItsCpp) {
         file.write(text.toUtf8());
     }
     auto w = Open(Project(u"Clock.fmx"_s));
-    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
     EXPECT_EQ(w->APasFile, Project(u"Clock.cpp"_s));
-    EXPECT_STREQ(w->AdvMemo1->lexer()->language(), "C++");
-    ASSERT_EQ(w->cbProcs->count(), 1);
-    EXPECT_EQ(w->cbProcs->itemText(0), u"void __fastcall TFormClock::Timer1Timer"_s);
+    EXPECT_STREQ(Ui(w).AdvMemo1->lexer()->language(), "C++");
+    ASSERT_EQ(Ui(w).cbProcs->count(), 1);
+    EXPECT_EQ(Ui(w).cbProcs->itemText(0), u"void __fastcall TFormClock::Timer1Timer"_s);
     w->bnGotoProcClick(u"OnTimer = Timer1Timer"_s);
     EXPECT_EQ(w->ActiveLine(), 2);
 
     auto started = Open(Project(u"Clock.cpp"_s));
     EXPECT_EQ(started->ActivePage(), u"PAS"_s);
-    EXPECT_STREQ(started->AdvMemo1->lexer()->language(), "C++");
-    EXPECT_EQ(started->cbProcs->count(), 1);
-    QTest::keyClick(started->AdvMemo1, Qt::Key_F12);
-    EXPECT_NE(started->DFMView.FormDyna, nullptr);
+    EXPECT_STREQ(Ui(started).AdvMemo1->lexer()->language(), "C++");
+    EXPECT_EQ(Ui(started).cbProcs->count(), 1);
+    QTest::keyClick(Ui(started).AdvMemo1, Qt::Key_F12);
+    EXPECT_NE(started->Session().DFMView.FormDyna, nullptr);
 }
 
 TEST_F(FmxWindowTest, AClickOnAShownControlOpensItsEventsPopup) {
@@ -300,13 +329,13 @@ TEST_F(FmxWindowTest, AClickOnAShownControlOpensItsEventsPopup) {
     QWidget* edit = Control(*w, u"EditTitle"_s)->Widget();
     ASSERT_NE(edit, nullptr);
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
     QStringList items;
-    for (QAction* action : w->PopEvents->actions())
+    for (QAction* action : Ui(w).PopEvents->actions())
         items << action->text();
     EXPECT_TRUE(items.contains(u"OnChange = EditTitleChange"_s)) << items.join(u'|').toStdString();
-    EXPECT_EQ(w->Label1->text(), u"EditTitle (Klasse: TEdit)"_s);
-    w->PopEvents->close();
+    EXPECT_EQ(Ui(w).Label1->text(), u"EditTitle (Klasse: TEdit)"_s);
+    Ui(w).PopEvents->close();
 }
 
 // The info label names what was clicked in the form shown, the title the file; an edit of the
@@ -315,18 +344,18 @@ TEST_F(FmxWindowTest, LabelTitleAndEditedSourceBelongToTheFileShown) {
     WriteView(u"iPad"_s, u"500"_s);
     auto w = Open(Project(u"MainForm.fmx"_s));
     QTest::mouseClick(Control(*w, u"EditTitle"_s)->Widget(), Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
-    w->PopEvents->close();
-    QTest::mouseClick(w->bnPas, Qt::LeftButton);
-    w->AdvMemo1->setCursorPosition(5, 0);
-    w->AdvMemo1->insert(u"// tried\n"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
+    Ui(w).PopEvents->close();
+    QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
+    Ui(w).AdvMemo1->setCursorPosition(5, 0);
+    Ui(w).AdvMemo1->insert(u"// tried\n"_s);
     OpenOther(*w, Project(u"MainForm.iPad.fmx"_s));
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_EQ(w->Label1->text(), u"-"_s);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
+    EXPECT_EQ(Ui(w).Label1->text(), u"-"_s);
     EXPECT_EQ(w->windowTitle(), u"MainForm.iPad.fmx - fmxloupe"_s);
-    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
     EXPECT_EQ(w->APasFile, Project(u"MainForm.pas"_s)); // the view's unit is its master's
-    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// tried"_s));
+    EXPECT_TRUE(Ui(w).AdvMemo1->text().contains(u"// tried"_s));
 }
 
 TEST_F(FmxWindowTest, NoOpenedFileIsEverWritten) {
@@ -335,13 +364,13 @@ TEST_F(FmxWindowTest, NoOpenedFileIsEverWritten) {
     {
         ModalWatch watch([](QDialog* dialog) { QTimer::singleShot(0, dialog, &QDialog::reject); });
         auto w = Open(Project(u"MainForm.fmx"_s));
-        QTest::mouseClick(w->bnDT, Qt::LeftButton);
-        QTest::mouseClick(w->bnPas, Qt::LeftButton);
-        QTest::keyClicks(w->AdvMemo1, u"typed but never saved"_s);
-        QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
-        QTest::mouseClick(w->bnSize, Qt::LeftButton);
+        QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
+        QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
+        QTest::keyClicks(Ui(w).AdvMemo1, u"typed but never saved"_s);
+        QTest::keyClick(Ui(w).AdvMemo1, Qt::Key_F12);
+        QTest::mouseClick(Frame(w).bnSize, Qt::LeftButton);
         OpenOther(*w, Project(u"MainForm.iPad.fmx"_s));
-        QTest::mouseClick(w->bnRT, Qt::LeftButton);
+        QTest::mouseClick(Ui(w).rtButton, Qt::LeftButton);
         w->close();
     }
     EXPECT_EQ(testsupport::Snapshot(project_.path()), before);

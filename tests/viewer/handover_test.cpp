@@ -10,6 +10,7 @@
 #include "tests/testsupport/runtests.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/testsupport/xvfb.h"
+#include "tests/viewer/windowparts.h"
 #include "viewer/fmx/fmxwindow.h"
 #include "viewer/window/desktoptools.h"
 #include "viewer/window/formzoom.h"
@@ -26,6 +27,8 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
+
+using testsupport::Ui;
 
 using namespace viewer;
 using namespace Qt::Literals::StringLiterals;
@@ -98,18 +101,18 @@ protected:
     // drawn where the form area is.
     static void ExpectShown(TF_FMXWindowDisplay& w, const QString& path, const QString& button) {
         EXPECT_EQ(w.LoadedFormPath(), path);
-        EXPECT_EQ(w.AFile, path);
+        EXPECT_EQ(w.Session().ShownFile(), path);
         EXPECT_EQ(w.AFMXFile, path);
-        EXPECT_EQ(w.lbFMXFileName->text(), QFileInfo(path).fileName());
-        ASSERT_NE(w.DFMView.FormDyna, nullptr);
-        ASSERT_EQ(w.panelx->Controls().size(), 1u);
-        EXPECT_EQ((*w.panelx->Controls().begin())->Name(), button);
+        EXPECT_EQ(Ui(w).pnFileName->text(), QFileInfo(path).fileName());
+        ASSERT_NE(w.Session().DFMView.FormDyna, nullptr);
+        ASSERT_EQ(w.FramePanel()->Controls().size(), 1u);
+        EXPECT_EQ((*w.FramePanel()->Controls().begin())->Name(), button);
         const QWidget* area = w.Desktop()->FormZoom->Area();
         EXPECT_TRUE(area->isVisible());
         EXPECT_GT(area->width(), 300);
-        EXPECT_TRUE(w.Desktop()->FormZoom->FormWidget()->isAncestorOf(w.panelx->Widget()));
+        EXPECT_TRUE(w.Desktop()->FormZoom->FormWidget()->isAncestorOf(w.FramePanel()->Widget()));
         EXPECT_TRUE(w.APasFile.isEmpty()); // the next PAS click loads the new form's unit
-        EXPECT_TRUE(w.AdvMemo1->text().isEmpty());
+        EXPECT_TRUE(Ui(w).AdvMemo1->text().isEmpty());
     }
 };
 
@@ -122,8 +125,8 @@ TEST_F(HandOverTest, HostTitlesShowTheirFilesOnceEachAndPollingGoesOn) {
     auto w = Open(Project(u"MainForm.fmx"_s));
     int loads = 0;
     QObject::connect(w.get(), &TViewerWindow::formLoaded, [&] { ++loads; });
-    EXPECT_TRUE(w->TimNewWin.isActive());
-    EXPECT_EQ(w->TimNewWin.interval(), 250);
+    EXPECT_TRUE(Ui(w).TimNewWin->isActive());
+    EXPECT_EQ(Ui(w).TimNewWin->interval(), 250);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->LoadedFormPath() == second; }, kWaitMs));
     ExpectShown(*w, second, u"ButtonSecond"_s);
     EXPECT_EQ(loads, 1);
@@ -134,14 +137,14 @@ TEST_F(HandOverTest, HostTitlesShowTheirFilesOnceEachAndPollingGoesOn) {
     EXPECT_EQ(loads, 1);
 
     // The same file under another title is shown again, in the look of the RT/DT buttons.
-    QTest::mouseClick(w->bnDT, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
     EXPECT_EQ(loads, 2);
     host.Send(u"--prefix Öffnen"_s, u"Öffnen: "_s + second);
     ASSERT_TRUE(QTest::qWaitFor([&] { return loads == 3; }, kWaitMs));
     ExpectShown(*w, second, u"ButtonSecond"_s);
     EXPECT_FALSE(w->RTView);
-    EXPECT_TRUE(w->bnDT->isChecked());
-    QTest::mouseClick(w->bnRT, Qt::LeftButton);
+    EXPECT_TRUE(Ui(w).dtButton->isChecked());
+    QTest::mouseClick(Ui(w).rtButton, Qt::LeftButton);
     EXPECT_EQ(loads, 4);
 
     // Titles are compared without letter case: "DATEI: ..." is the first title again.
@@ -181,7 +184,7 @@ TEST_F(HandOverTest, HostTitlesShowTheirFilesOnceEachAndPollingGoesOn) {
 TEST_F(HandOverTest, ContentIsDrawnAtTheScaleOfTheScreensPixelsPerInch) {
     // The X server states 144 pixels per inch: scale 1.5, which Qt does not draw at by itself.
     auto w = Open(Project(u"MainForm.fmx"_s));
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
     EXPECT_DOUBLE_EQ(support::ScreenScaleFactor(), 1.5);
     EXPECT_DOUBLE_EQ(support::ScreenPixelRatio(), 1.0);
     EXPECT_DOUBLE_EQ(w->ContentScale(), 1.5);

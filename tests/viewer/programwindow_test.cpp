@@ -56,8 +56,8 @@ TEST_F(ProgramWindowTest, TheFormChosenFromTheProgramsListIsShown) {
     w->OpenFile(built_.exe64);
     ASSERT_EQ(offered.size(), 2);
     EXPECT_TRUE(offered[0].startsWith(u"TFORMMAIN"_s)) << offered[0].toStdString();
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_FALSE(w->DFMView.FormDyna->ClassName().isEmpty());
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
+    EXPECT_FALSE(w->Session().DFMView.FormDyna->ClassName().isEmpty());
     EXPECT_EQ(w->windowTitle(), u"app64.exe:TFRAMEADDRESS - vclloupe"_s);
     EXPECT_TRUE(watch.messages.isEmpty()) << watch.messages.join(u"; "_s).toStdString();
 }
@@ -68,11 +68,11 @@ TEST_F(ProgramWindowTest, TheMainFormFindsItsFrameInTheProgramAndLeavingTheListK
         ModalWatch accept([](QDialog* dialog) { dialog->accept(); }); // the first line: the main form
         w->OpenFile(built_.res);
     }
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
     EXPECT_EQ(w->windowTitle(), u"app.res:TFORMMAIN - vclloupe"_s);
     // The frame's edits come from the program's TFRAMEADDRESS: no inherited placeholder is missing.
-    EXPECT_FALSE(w->DFMView.slMissing.ToStringList().join(u' ').contains(u"TFrameAddress"_s))
-        << w->DFMView.slMissing.ToStringList().join(u"; "_s).toStdString();
+    EXPECT_FALSE(w->Session().DFMView.Lists.slMissing.ToStringList().join(u' ').contains(u"TFrameAddress"_s))
+        << w->Session().DFMView.Lists.slMissing.ToStringList().join(u"; "_s).toStdString();
     {
         ModalWatch leave([](QDialog* dialog) { dialog->reject(); });
         w->OpenFile(built_.exe32); // the list left: the form stays

@@ -81,7 +81,7 @@ TEST_F(SessionTest, LoadsTheFormOfAUnitAndOpeningAnotherFileFreesIt) {
     ASSERT_TRUE(session.Load(TLook::Runtime).created);
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(session.LoadedForm(), form);
-    EXPECT_EQ(session.DFMView.RootClass, u"TFormMain"_s);
+    EXPECT_EQ(session.DFMView.Lists.RootClass, u"TFormMain"_s);
     session.Open(files.Write(u"Other.pas"_s, "unit Other;\nend.\n"));
     EXPECT_EQ(session.DFMView.FormDyna, nullptr);
     EXPECT_TRUE(session.LoadedForm().isEmpty());

@@ -11,6 +11,7 @@
 #include "tests/testsupport/tempfiles.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
+#include "tests/viewer/windowparts.h"
 #include "viewer/vcl/vclwindow.h"
 #include "viewer/window/desktoptools.h"
 #include "viewer/window/recentfiles.h"
@@ -42,6 +43,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+using testsupport::Ui;
+
 using namespace viewer;
 using namespace Qt::Literals::StringLiterals;
 using testsupport::ModalWatch;
@@ -62,12 +65,12 @@ protected:
     }
 
     static classlib::TComponent* Find(TF_VCLWindowDisplay& w, const QString& name) {
-        return TF_VCLWindowDisplay::FindFormComponent(w.DFMView.FormDyna, name);
+        return TF_VCLWindowDisplay::FindFormComponent(w.Session().DFMView.FormDyna, name);
     }
 
     // The first component of the shown form whose name begins with prefix (tiles are numbered).
     static classlib::TComponent* FindPrefix(TF_VCLWindowDisplay& w, const QString& prefix) {
-        classlib::TComponent* form = w.DFMView.FormDyna;
+        classlib::TComponent* form = w.Session().DFMView.FormDyna;
         for (int i = 0; form && i < form->ComponentCount(); ++i)
             if (form->Components(i)->Name().startsWith(prefix))
                 return form->Components(i);
@@ -84,20 +87,21 @@ protected:
         ASSERT_NE(component, nullptr);
         QWidget* widget = WidgetOf(component);
         ASSERT_NE(widget, nullptr);
-        w.pnDFMBack->ensureWidgetVisible(widget);
+        Ui(w).pnDFMBack->ensureWidgetVisible(widget);
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
     }
 
     // A user's choice of the item itemText in the events popup that a click on component opens.
     static void ChooseHandler(TF_VCLWindowDisplay& w, const QString& component, const QString& itemText) {
         ClickOn(w, Find(w, component));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.PopEvents->isVisible(); }, kWaitMs));
-        const QList<QAction*> items = w.PopEvents->actions();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
+        const QList<QAction*> items = Ui(w).PopEvents->actions();
         const auto item =
             std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == itemText; });
         ASSERT_NE(item, items.end()) << itemText.toStdString();
-        QTest::mouseClick(w.PopEvents, Qt::LeftButton, {}, w.PopEvents->actionGeometry(*item).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.PopEvents->isVisible(); }, kWaitMs));
+        QTest::mouseClick(Ui(w).PopEvents, Qt::LeftButton, {},
+                          Ui(w).PopEvents->actionGeometry(*item).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Ui(w).PopEvents->isVisible(); }, kWaitMs));
     }
 
     // Replaces the first occurrence of from in the project's unit.
@@ -124,7 +128,7 @@ protected:
     // does there, then the window is closed. The texts of the message boxes shown meanwhile.
     QStringList InImageListWindow(TF_VCLWindowDisplay& w,
                                   const std::function<void(auxwin::TF_ShowImgList&)>& act) {
-        QTest::mouseClick(w.dtButton, Qt::LeftButton);
+        QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
         bool shown = false;
         ModalWatch watch([&](QDialog* dialog) {
             QTimer::singleShot(0, dialog, [&, dialog] {
@@ -173,32 +177,32 @@ protected:
 
 TEST_F(VclWindowTest, StartsWithTheFormAndListsItsPlaceholderClasses) {
     auto w = Open(Project(u"MainForm.dfm"_s));
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
     EXPECT_EQ(w->windowTitle(), u"MainForm.dfm - vclloupe"_s);
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
-    EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
-    EXPECT_TRUE(w->bnDFM->isChecked());
-    EXPECT_TRUE(w->rtButton->isChecked());
-    EXPECT_EQ(w->bnPas->toolTip(), u"Source zeigen"_s);
-    EXPECT_EQ(w->dtButton->toolTip(), u"Formular im Designtime-Modus zeigen"_s);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.dfm"_s);
+    EXPECT_TRUE(Ui(w).bnForm->isChecked());
+    EXPECT_TRUE(Ui(w).rtButton->isChecked());
+    EXPECT_EQ(Ui(w).bnPas->toolTip(), u"Source zeigen"_s);
+    EXPECT_EQ(Ui(w).dtButton->toolTip(), u"Formular im Designtime-Modus zeigen"_s);
 
     // The form sits at the scroll area's top-left corner with its own size.
-    QWidget* form = WidgetOf(w->DFMView.FormDyna);
+    QWidget* form = WidgetOf(w->Session().DFMView.FormDyna);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(w->pnDFMBack->widget(), form);
+    EXPECT_EQ(Ui(w).pnDFMBack->widget(), form);
     EXPECT_EQ(form->pos(), QPoint(0, 0));
     // Its client area: the window's width less the frame of a sizeable window (16 pixels).
-    EXPECT_EQ(form->width(), dynamic_cast<vcl::TControl*>(w->DFMView.FormDyna)->Width() - 16);
+    EXPECT_EQ(form->width(), dynamic_cast<vcl::TControl*>(w->Session().DFMView.FormDyna)->Width() - 16);
 
-    EXPECT_EQ(w->Panel2->text(), u" Unbekannte Klassen"_s);
+    EXPECT_EQ(Ui(w).Panel2->text(), u" Unbekannte Klassen"_s);
     QStringList missing;
-    for (int i = 0; i < w->lbMissing->count(); ++i)
-        missing.append(w->lbMissing->item(i)->text());
+    for (int i = 0; i < Ui(w).lbMissing->count(); ++i)
+        missing.append(Ui(w).lbMissing->item(i)->text());
     EXPECT_TRUE(missing.contains(u"TGaugeMeter"_s)) << missing.join(u',').toStdString();
 
     // vclloupe takes no files from a host: its hand-over timer is never started, and its handler does
     // not even ask for a host window.
-    EXPECT_FALSE(w->TimNewWin.isActive());
+    EXPECT_FALSE(Ui(w).TimNewWin->isActive());
     const QStringList taken = support::HostTitles().Titles();
     w->TimNewWinTimer();
     EXPECT_EQ(support::HostTitles().Titles(), taken);
@@ -207,11 +211,11 @@ TEST_F(VclWindowTest, StartsWithTheFormAndListsItsPlaceholderClasses) {
 
 TEST_F(VclWindowTest, AFormWithoutMissingClassesShrinksTheMissingPanelToItsInfoLabel) {
     auto w = Open(Project(u"FrameAddress.dfm"_s));
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_EQ(w->lbMissing->count(), 0);
-    EXPECT_FALSE(w->lbMissing->isVisible());
-    EXPECT_TRUE(w->Panel2->text().isEmpty());
-    EXPECT_TRUE(w->Label1->isVisible());
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
+    EXPECT_EQ(Ui(w).lbMissing->count(), 0);
+    EXPECT_FALSE(Ui(w).lbMissing->isVisible());
+    EXPECT_TRUE(Ui(w).Panel2->text().isEmpty());
+    EXPECT_TRUE(Ui(w).Label1->isVisible());
 }
 
 // A form that fails to be read offers "Trotzdem laden", which shows it without what could not be read
@@ -223,20 +227,20 @@ TEST_F(VclWindowTest, LoadAnywayShowsTheFormWithoutWhatCouldNotBeRead) {
                "    Text = 'kept'\n  end\nend\n");
     file.close();
     auto w = Open(file.fileName());
-    ASSERT_TRUE(w->bnLoadAnyway->isVisible());
-    EXPECT_EQ(w->bnLoadAnyway->text(), u"Trotzdem laden"_s);
-    ASSERT_EQ(w->lbMissing->count(), 1);
+    ASSERT_TRUE(Ui(w).bnLoadAnyway->isVisible());
+    EXPECT_EQ(Ui(w).bnLoadAnyway->text(), u"Trotzdem laden"_s);
+    ASSERT_EQ(Ui(w).lbMissing->count(), 1);
     const QString error = u"Fehler: Line 4: Error reading Edit1.Sparkle: Property Sparkle does not exist"_s;
-    EXPECT_EQ(w->lbMissing->item(0)->text(), error);
+    EXPECT_EQ(Ui(w).lbMissing->item(0)->text(), error);
 
-    QTest::mouseClick(w->bnLoadAnyway, Qt::LeftButton);
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_EQ(w->pnDFMBack->widget(), WidgetOf(w->DFMView.FormDyna));
+    QTest::mouseClick(Ui(w).bnLoadAnyway, Qt::LeftButton);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
+    EXPECT_EQ(Ui(w).pnDFMBack->widget(), WidgetOf(w->Session().DFMView.FormDyna));
     EXPECT_EQ(Find(*w, u"Edit1"_s)->StrValue(u"Text"_s), u"kept"_s);
-    EXPECT_FALSE(w->bnLoadAnyway->isVisible());
-    ASSERT_EQ(w->lbMissing->count(), 1);
-    EXPECT_EQ(w->lbMissing->item(0)->text(), error);
-    EXPECT_FALSE(w->DFMView.Lenient); // the next load reads as usual again
+    EXPECT_FALSE(Ui(w).bnLoadAnyway->isVisible());
+    ASSERT_EQ(Ui(w).lbMissing->count(), 1);
+    EXPECT_EQ(Ui(w).lbMissing->item(0)->text(), error);
+    EXPECT_FALSE(w->Session().DFMView.Lenient); // the next load reads as usual again
 }
 
 TEST_F(VclWindowTest, PlugInsThatSupplyNothingAreListedOnceAsErrors) {
@@ -247,57 +251,58 @@ TEST_F(VclWindowTest, PlugInsThatSupplyNothingAreListedOnceAsErrors) {
     plugins::TPlugInList plugIns;
     plugIns.Load(folder.path(), u"VCL"_s);
     auto w = Open(Project(u"MainForm.dfm"_s),
-                  [&](TF_VCLWindowDisplay& window) { window.DFMView.PlugIns = &plugIns; });
-    ASSERT_NE(w->DFMView.FormDyna, nullptr); // the form loads all the same
+                  [&](TF_VCLWindowDisplay& window) { window.Session().DFMView.Lists.PlugIns = &plugIns; });
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr); // the form loads all the same
     const auto listed = [&] {
         QStringList entries;
-        for (int i = 0; i < w->lbMissing->count(); ++i)
-            entries.append(w->lbMissing->item(i)->text());
+        for (int i = 0; i < Ui(w).lbMissing->count(); ++i)
+            entries.append(Ui(w).lbMissing->item(i)->text());
         return entries;
     };
     const QStringList first = listed();
     EXPECT_EQ(first.filter(u"Fehler: VCLJunk.so: plug-in skipped: it cannot be loaded"_s).size(), 1)
         << first.join(u'\n').toStdString();
     EXPECT_TRUE(first.contains(u"TGaugeMeter"_s));
-    EXPECT_TRUE(w->lbMissing->isVisible());
+    EXPECT_TRUE(Ui(w).lbMissing->isVisible());
 
     // Reloading in the other look reports it no more.
-    QTest::mouseClick(w->dtButton, Qt::LeftButton);
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_EQ(w->DFMView.slMissing.ToStringList().filter(u"VCLJunk.so"_s).size(), 0);
+    QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
+    EXPECT_EQ(w->Session().DFMView.Lists.slMissing.ToStringList().filter(u"VCLJunk.so"_s).size(), 0);
     EXPECT_EQ(listed().filter(u"VCLJunk.so"_s).size(), 1);
 }
 
 TEST_F(VclWindowTest, HandlerPopupJumpsToTheMethodAndF12SwitchesBack) {
     auto w = Open(Project(u"MainForm.dfm"_s));
     ClickOn(*w, Find(*w, u"ButtonOK"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
-    EXPECT_EQ(w->Label1->text(), u"ButtonOK (TButton)"_s);
-    const QList<QAction*> items = w->PopEvents->actions();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
+    EXPECT_EQ(Ui(w).Label1->text(), u"ButtonOK (TButton)"_s);
+    const QList<QAction*> items = Ui(w).PopEvents->actions();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), u"ButtonOK (TButton)"_s);
     EXPECT_FALSE(items[0]->isEnabled());
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2]->text(), u"OnClick = ButtonOKClick"_s);
 
-    QTest::mouseClick(w->PopEvents, Qt::LeftButton, {}, w->PopEvents->actionGeometry(items[2]).center());
+    QTest::mouseClick(Ui(w).PopEvents, Qt::LeftButton, {},
+                      Ui(w).PopEvents->actionGeometry(items[2]).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
-    EXPECT_TRUE(w->bnPas->isChecked());
-    EXPECT_EQ(w->pnFileName->text(), u"MainForm.pas"_s);
-    EXPECT_FALSE(w->pnDFMInfo->isVisible());
+    EXPECT_TRUE(Ui(w).bnPas->isChecked());
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.pas"_s);
+    EXPECT_FALSE(Ui(w).pnDFMInfo->isVisible());
     EXPECT_EQ(w->ActiveLine(), LineOf(Project(u"MainForm.pas"_s), u"procedure TFormMain.ButtonOKClick"_s));
     EXPECT_FALSE(w->ActiveLineFollowsCaret());
     // After the jump the highlighted line stays put while the caret moves.
     const int active = w->ActiveLine();
-    w->AdvMemo1->setCursorPosition(2, 0);
+    Ui(w).AdvMemo1->setCursorPosition(2, 0);
     EXPECT_EQ(w->ActiveLine(), active);
 
-    QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
+    QTest::keyClick(Ui(w).AdvMemo1, Qt::Key_F12);
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
-    EXPECT_TRUE(w->bnDFM->isChecked());
-    QTest::keyClick(w->AdvMemo1, Qt::Key_F11);
+    EXPECT_TRUE(Ui(w).bnForm->isChecked());
+    QTest::keyClick(Ui(w).AdvMemo1, Qt::Key_F11);
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
-    QTest::keyClick(w->pnDFMBack, Qt::Key_F12);
+    QTest::keyClick(Ui(w).pnDFMBack, Qt::Key_F12);
     EXPECT_EQ(w->ActivePage(), u"PAS"_s);
 }
 
@@ -310,7 +315,7 @@ TEST_F(VclWindowTest, HandlerJumpReachesTheMethodOfThatNameNotOneContainingIt) {
     auto w = Open(Project(u"MainForm.dfm"_s));
     ChooseHandler(*w, u"ButtonCancel"_s, u"OnClick = ButtonCancelClick"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
-    EXPECT_EQ(w->cbProcs->itemText(w->cbProcs->findData(w->ActiveLine())),
+    EXPECT_EQ(Ui(w).cbProcs->itemText(Ui(w).cbProcs->findData(w->ActiveLine())),
               u"procedure TFormMain.ButtonCancelClick"_s);
     EXPECT_EQ(w->ActiveLine(),
               LineOf(Project(u"MainForm.pas"_s), u"procedure TFormMain.ButtonCancelClick(Sender"_s));
@@ -320,19 +325,19 @@ TEST_F(VclWindowTest, AHandlerWithoutMethodIsNamedInTheInfoLabelAndTheFormStays)
     EditUnit(u"procedure TFormMain.ButtonOKClick("_s, u"procedure TFormMain.PlaceOrder("_s);
     auto w = Open(Project(u"MainForm.dfm"_s));
     ChooseHandler(*w, u"ButtonOK"_s, u"OnClick = ButtonOKClick"_s);
-    EXPECT_EQ(w->Label1->text(), u"ButtonOKClick nicht in MainForm.pas gefunden"_s);
-    EXPECT_TRUE(w->Label1->isVisible());
+    EXPECT_EQ(Ui(w).Label1->text(), u"ButtonOKClick nicht in MainForm.pas gefunden"_s);
+    EXPECT_TRUE(Ui(w).Label1->isVisible());
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
-    EXPECT_TRUE(w->bnDFM->isChecked());
-    EXPECT_TRUE(w->pnDFMInfo->isVisible());
-    EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
+    EXPECT_TRUE(Ui(w).bnForm->isChecked());
+    EXPECT_TRUE(Ui(w).pnDFMInfo->isVisible());
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.dfm"_s);
 
     // Without the unit, the same.
     ASSERT_TRUE(QFile::remove(Project(u"MainForm.pas"_s)));
     ChooseHandler(*w, u"ButtonCancel"_s, u"OnClick = ButtonCancelClick"_s);
-    EXPECT_EQ(w->Label1->text(), u"MainForm.pas nicht gefunden"_s);
+    EXPECT_EQ(Ui(w).Label1->text(), u"MainForm.pas nicht gefunden"_s);
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
-    EXPECT_TRUE(w->bnDFM->isChecked());
+    EXPECT_TRUE(Ui(w).bnForm->isChecked());
 }
 
 TEST_F(VclWindowTest, TheInfoLabelShowsEvenWhenTheFormHasNoMissingClasses) {
@@ -347,11 +352,11 @@ TEST_F(VclWindowTest, TheInfoLabelShowsEvenWhenTheFormHasNoMissingClasses) {
                           "    Height = 25\n    Caption = 'Go'\n    OnClick = Button1Click\n  end\nend\n");
     write(u"Plain.pas"_s, "unit Plain;\n\ninterface\n\nimplementation\n\nend.\n");
     auto w = Open(Project(u"Plain.pas"_s));
-    QTest::mouseClick(w->bnDFM, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->DFMView.FormDyna != nullptr; }, kWaitMs));
+    QTest::mouseClick(Ui(w).bnForm, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Session().DFMView.FormDyna != nullptr; }, kWaitMs));
     ChooseHandler(*w, u"Button1"_s, u"OnClick = Button1Click"_s);
-    EXPECT_EQ(w->Label1->text(), u"Button1Click nicht in Plain.pas gefunden"_s);
-    EXPECT_TRUE(w->Label1->isVisible());
+    EXPECT_EQ(Ui(w).Label1->text(), u"Button1Click nicht in Plain.pas gefunden"_s);
+    EXPECT_TRUE(Ui(w).Label1->isVisible());
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
 }
 
@@ -359,18 +364,18 @@ TEST_F(VclWindowTest, PlaceholderClickAsksForItsRealClass) {
     auto w = Open(Project(u"MainForm.dfm"_s));
     // The class-supply step renamed the placeholder; its handlers are still found.
     ClickOn(*w, Find(*w, u"GaugeStock2"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
-    EXPECT_EQ(w->PopEvents->actions().value(0)->text(), u"GaugeStock (TGaugeMeter)"_s);
-    EXPECT_EQ(w->PopEvents->actions().value(2)->text(), u"OnClick = GaugeStockClick"_s);
-    EXPECT_EQ(w->Label1->text(), u"GaugeStock2 (TPanel)"_s);
-    w->PopEvents->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
+    EXPECT_EQ(Ui(w).PopEvents->actions().value(0)->text(), u"GaugeStock (TGaugeMeter)"_s);
+    EXPECT_EQ(Ui(w).PopEvents->actions().value(2)->text(), u"OnClick = GaugeStockClick"_s);
+    EXPECT_EQ(Ui(w).Label1->text(), u"GaugeStock2 (TPanel)"_s);
+    Ui(w).PopEvents->hide();
 }
 
 TEST_F(VclWindowTest, RightClickOnAnEditShowsOnlyTheFormsPopupMenu) {
     auto w = Open(Project(u"MainForm.dfm"_s));
     QWidget* edit = WidgetOf(Find(*w, u"EditCustomer"_s));
     ASSERT_NE(edit, nullptr);
-    w->pnDFMBack->ensureWidgetVisible(edit);
+    Ui(w).pnDFMBack->ensureWidgetVisible(edit);
     const QPoint at = edit->mapTo(w.get(), edit->rect().center());
     QWidget* reached = w->childAt(at); // the widget a user's mouse reaches there
     ASSERT_TRUE(reached == edit || edit->isAncestorOf(reached));
@@ -454,13 +459,14 @@ TEST_F(VclWindowTest, AnActionOfTheDataModuleGivesItsCaptionAndLeadsToItsUnit) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), u"&Drucken"_s);
     ClickOn(*w, Find(*w, u"ButtonPrint"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
-    QList<QAction*> items = w->PopEvents->actions();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
+    QList<QAction*> items = Ui(w).PopEvents->actions();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[2]->text(), u"DataOrders_actPrint:OnExecute = actPrintExecute"_s);
-    QTest::mouseClick(w->PopEvents, Qt::LeftButton, {}, w->PopEvents->actionGeometry(items[2]).center());
+    QTest::mouseClick(Ui(w).PopEvents, Qt::LeftButton, {},
+                      Ui(w).PopEvents->actionGeometry(items[2]).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
-    EXPECT_EQ(w->pnFileName->text(), u"OrderData.pas"_s);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"OrderData.pas"_s);
     EXPECT_EQ(w->ActiveLine(),
               LineOf(Project(u"OrderData.pas"_s), u"procedure TDataOrders.actPrintExecute"_s));
 }
@@ -478,19 +484,20 @@ TEST_F(VclWindowTest, ControlsLinkedToAnActionOfferItsOnExecute) {
     EXPECT_EQ(button->text(), u"&Save"_s);
 
     ClickOn(*w, Find(*w, u"ButtonSave"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
-    QList<QAction*> items = w->PopEvents->actions();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
+    QList<QAction*> items = Ui(w).PopEvents->actions();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), u"ButtonSave (TButton)"_s);
     EXPECT_EQ(items[2]->text(), u"actSave:OnExecute = actSaveExecute"_s);
-    QTest::mouseClick(w->PopEvents, Qt::LeftButton, {}, w->PopEvents->actionGeometry(items[2]).center());
+    QTest::mouseClick(Ui(w).PopEvents, Qt::LeftButton, {},
+                      Ui(w).PopEvents->actionGeometry(items[2]).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
     EXPECT_EQ(w->ActiveLine(), LineOf(Project(u"Actions.pas"_s), u"procedure TFormActions.actSaveExecute"_s));
 
     // The menu item shows the action's caption and offers the same handler when chosen.
-    w->bnDFM->click();
+    Ui(w).bnForm->click();
     ASSERT_EQ(w->ActivePage(), u"DFM"_s);
-    auto* bar = WidgetOf(w->DFMView.FormDyna)->findChild<QMenuBar*>();
+    auto* bar = WidgetOf(w->Session().DFMView.FormDyna)->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     QMenu* file = bar->actions().value(0) ? bar->actions()[0]->menu() : nullptr;
     ASSERT_NE(file, nullptr);
@@ -499,12 +506,12 @@ TEST_F(VclWindowTest, ControlsLinkedToAnActionOfferItsOnExecute) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[0]).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, kWaitMs));
     QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(file->actions()[0]).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
-    items = w->PopEvents->actions();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
+    items = Ui(w).PopEvents->actions();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0]->text(), u"MenuSave (TMenuItem)"_s);
     EXPECT_EQ(items[2]->text(), u"actSave:OnExecute = actSaveExecute"_s);
-    w->PopEvents->hide();
+    Ui(w).PopEvents->hide();
 }
 
 TEST_F(VclWindowTest, DesigntimeShowsTilesAndHiddenControlsRuntimeDoesNot) {
@@ -514,30 +521,30 @@ TEST_F(VclWindowTest, DesigntimeShowsTilesAndHiddenControlsRuntimeDoesNot) {
     ASSERT_NE(hidden, nullptr);
     EXPECT_FALSE(hidden->isVisible());
 
-    QTest::mouseClick(w->dtButton, Qt::LeftButton);
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_TRUE(w->dtButton->isChecked());
+    QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
+    EXPECT_TRUE(Ui(w).dtButton->isChecked());
     ASSERT_NE(FindPrefix(*w, u"Du_TTimer_"_s), nullptr);
     EXPECT_TRUE(WidgetOf(FindPrefix(*w, u"Du_TTimer_"_s))->isVisible());
     EXPECT_TRUE(WidgetOf(Find(*w, u"CheckExpress"_s))->isVisible());
 
-    QTest::mouseClick(w->rtButton, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).rtButton, Qt::LeftButton);
     EXPECT_EQ(FindPrefix(*w, u"Du_"_s), nullptr);
     EXPECT_FALSE(WidgetOf(Find(*w, u"CheckExpress"_s))->isVisible());
 }
 
 TEST_F(VclWindowTest, TilesOfTimerMainMenuAndImageList) {
     auto w = Open(Project(u"MainForm.dfm"_s));
-    QTest::mouseClick(w->dtButton, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
 
     // A timer without handlers only names itself.
     ClickOn(*w, FindPrefix(*w, u"Du_TTimer_"_s));
-    EXPECT_EQ(w->Label1->text(), u"TimerAutosave (TTimer)"_s);
-    EXPECT_FALSE(w->PopEvents->isVisible());
+    EXPECT_EQ(Ui(w).Label1->text(), u"TimerAutosave (TTimer)"_s);
+    EXPECT_FALSE(Ui(w).PopEvents->isVisible());
 
     // The main menu moves into the viewer's menu bar.
     ClickOn(*w, FindPrefix(*w, u"Du_TMainMenu_"_s));
-    EXPECT_EQ(w->Label1->text(), u"MainMenu1 (TMainMenu)"_s);
+    EXPECT_EQ(Ui(w).Label1->text(), u"MainMenu1 (TMainMenu)"_s);
     ASSERT_FALSE(w->menuBar()->actions().isEmpty());
     EXPECT_EQ(w->menuBar()->actions().front()->text(), u"&File"_s);
 
@@ -545,7 +552,7 @@ TEST_F(VclWindowTest, TilesOfTimerMainMenuAndImageList) {
     // offers the item's handler.
     classlib::TComponent* popupTile = FindPrefix(*w, u"Du_TPopupMenu_"_s);
     ClickOn(*w, popupTile);
-    EXPECT_EQ(w->Label1->text(), u"PopupEdit (TPopupMenu)"_s);
+    EXPECT_EQ(Ui(w).Label1->text(), u"PopupEdit (TPopupMenu)"_s);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QWidget* tile = WidgetOf(popupTile);
@@ -554,12 +561,12 @@ TEST_F(VclWindowTest, TilesOfTimerMainMenuAndImageList) {
     EXPECT_EQ(menu->actions().front()->text(), u"Clear"_s);
     menu->actions().front()->trigger();
     menu->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
     QStringList offered;
-    for (const QAction* action : w->PopEvents->actions())
+    for (const QAction* action : Ui(w).PopEvents->actions())
         offered.append(action->text());
     EXPECT_TRUE(offered.contains(u"OnClick = PopupClearClick"_s)) << offered.join(u'|').toStdString();
-    w->PopEvents->close();
+    Ui(w).PopEvents->close();
 
     // The image list opens its window; the selected images are exported.
     QTemporaryDir exportDir;
@@ -576,7 +583,7 @@ TEST_F(VclWindowTest, TilesOfTimerMainMenuAndImageList) {
         });
     });
     ClickOn(*w, FindPrefix(*w, u"Du_TImageList_"_s));
-    EXPECT_EQ(w->Label1->text(), u"ImageList1 (TImageList)"_s);
+    EXPECT_EQ(Ui(w).Label1->text(), u"ImageList1 (TImageList)"_s);
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(watch.messages, QStringList{ExportMessage(
                                   exportDir.path(), {u"Image0.bmp"_s, u"Image1.bmp"_s, u"Image2.bmp"_s})});
@@ -647,7 +654,7 @@ TEST_F(VclWindowTest, ImageExportWritesTheClickedImages) {
 TEST_F(VclWindowTest, SnippetOfTheMissingClassesReachesTheClipboard) {
     auto w = Open(Project(u"MainForm.dfm"_s));
     QGuiApplication::clipboard()->clear();
-    auto* copy = w->PopupMissing->findChild<QAction*>(u"FehlendeKlasseninZwischenablagekopieren1"_s);
+    auto* copy = Ui(w).PopupMissing->findChild<QAction*>(u"FehlendeKlasseninZwischenablagekopieren1"_s);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->text(), u"Fehlende Klassen in Zwischenablage kopieren"_s);
     copy->trigger();
@@ -660,44 +667,44 @@ TEST_F(VclWindowTest, StartWithTheUnitShowsSourceFirstAndDfmLoadsTheForm) {
     auto w = std::make_unique<TF_VCLWindowDisplay>(Project(u"MainForm.pas"_s));
     EXPECT_EQ(w->ActivePage(), u"PAS"_s); // chosen while the window is created
     w->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer1.isActive(); }, kWaitMs));
-    EXPECT_EQ(w->DFMView.FormDyna, nullptr);
-    EXPECT_TRUE(w->bnPas->isChecked());
-    EXPECT_TRUE(w->AdvMemo1->text().contains(u"unit MainForm;"_s));
-    EXPECT_GT(w->cbProcs->count(), 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Ui(w).Timer1->isActive(); }, kWaitMs));
+    EXPECT_EQ(w->Session().DFMView.FormDyna, nullptr);
+    EXPECT_TRUE(Ui(w).bnPas->isChecked());
+    EXPECT_TRUE(Ui(w).AdvMemo1->text().contains(u"unit MainForm;"_s));
+    EXPECT_GT(Ui(w).cbProcs->count(), 10);
     // Functions sort before procedures; the interface part's declarations are not listed.
-    EXPECT_EQ(w->cbProcs->itemText(0), u"function TFormMain.OrderText: string;"_s);
+    EXPECT_EQ(Ui(w).cbProcs->itemText(0), u"function TFormMain.OrderText: string;"_s);
 
     // Typing into the combo filters the list; deleting the text brings every entry back.
-    const int all = w->cbProcs->count();
+    const int all = Ui(w).cbProcs->count();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    QTest::mouseClick(w->cbProcs->lineEdit(), Qt::LeftButton);
-    ASSERT_EQ(KeyTarget(), w->cbProcs); // the combo takes the focus for its edit
+    QTest::mouseClick(Ui(w).cbProcs->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(KeyTarget(), Ui(w).cbProcs); // the combo takes the focus for its edit
     QTest::keyClicks(KeyTarget(), u"CLICK"_s);
-    EXPECT_EQ(w->cbProcs->lineEdit()->text(), u"CLICK"_s);
-    EXPECT_EQ(w->cbProcs->lineEdit()->cursorPosition(), 5);
-    EXPECT_EQ(w->cbProcs->count(), 7);
+    EXPECT_EQ(Ui(w).cbProcs->lineEdit()->text(), u"CLICK"_s);
+    EXPECT_EQ(Ui(w).cbProcs->lineEdit()->cursorPosition(), 5);
+    EXPECT_EQ(Ui(w).cbProcs->count(), 7);
     // What the filter leaves is shown under the edit while typing, the keys staying in the edit.
-    QCompleter* shown = w->cbProcs->lineEdit()->completer();
+    QCompleter* shown = Ui(w).cbProcs->lineEdit()->completer();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->popup()->isVisible());
     EXPECT_EQ(shown->completionModel()->rowCount(), 7);
     QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
     QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
     QTest::keyClicks(KeyTarget(), u"ck"_s);
-    EXPECT_EQ(w->cbProcs->lineEdit()->text(), u"CLIck"_s);
-    EXPECT_EQ(w->cbProcs->count(), 7);
+    EXPECT_EQ(Ui(w).cbProcs->lineEdit()->text(), u"CLIck"_s);
+    EXPECT_EQ(Ui(w).cbProcs->count(), 7);
     QTest::keyClick(KeyTarget(), Qt::Key_Home); // typing goes on where the caret is
     QTest::keyClick(KeyTarget(), Qt::Key_Right);
     QTest::keyClick(KeyTarget(), Qt::Key_Delete);
     QTest::keyClicks(KeyTarget(), u"l"_s);
-    EXPECT_EQ(w->cbProcs->lineEdit()->text(), u"ClIck"_s);
-    EXPECT_EQ(w->cbProcs->lineEdit()->cursorPosition(), 2);
+    EXPECT_EQ(Ui(w).cbProcs->lineEdit()->text(), u"ClIck"_s);
+    EXPECT_EQ(Ui(w).cbProcs->lineEdit()->cursorPosition(), 2);
     QTest::keyClick(KeyTarget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
-    EXPECT_TRUE(w->cbProcs->lineEdit()->text().isEmpty());
-    EXPECT_EQ(w->cbProcs->count(), all);
+    EXPECT_TRUE(Ui(w).cbProcs->lineEdit()->text().isEmpty());
+    EXPECT_EQ(Ui(w).cbProcs->count(), all);
     EXPECT_FALSE(shown->popup()->isVisible());
 
     // An entry of the list shown while typing, chosen there, becomes the active line.
@@ -707,24 +714,24 @@ TEST_F(VclWindowTest, StartWithTheUnitShowsSourceFirstAndDfmLoadsTheForm) {
     QTest::keyClick(shown->popup(), Qt::Key_Down);
     QTest::keyClick(shown->popup(), Qt::Key_Return);
     EXPECT_EQ(w->ActiveLine(), LineOf(Project(u"MainForm.pas"_s), u"function TFormMain.OrderText"_s));
-    QTest::mouseClick(w->cbProcs->lineEdit(), Qt::LeftButton);
+    QTest::mouseClick(Ui(w).cbProcs->lineEdit(), Qt::LeftButton);
     QTest::keyClick(KeyTarget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
 
     // The list opened on what the filter left; the entry chosen there becomes the active line.
     QTest::keyClicks(KeyTarget(), u"buttonok"_s);
-    ASSERT_EQ(w->cbProcs->count(), 1);
+    ASSERT_EQ(Ui(w).cbProcs->count(), 1);
     QTest::keyClick(KeyTarget(), Qt::Key_F4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->cbProcs->view()->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).cbProcs->view()->isVisible(); }, kWaitMs));
     QTest::keyClick(KeyTarget(), Qt::Key_Down);
     QTest::keyClick(KeyTarget(), Qt::Key_Return);
     EXPECT_EQ(w->ActiveLine(), LineOf(Project(u"MainForm.pas"_s), u"procedure TFormMain.ButtonOKClick"_s));
-    EXPECT_EQ(KeyTarget(), w->AdvMemo1);
+    EXPECT_EQ(KeyTarget(), Ui(w).AdvMemo1);
 
-    QTest::mouseClick(w->bnDFM, Qt::LeftButton);
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
+    QTest::mouseClick(Ui(w).bnForm, Qt::LeftButton);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
-    EXPECT_EQ(w->pnFileName->text(), u"MainForm.dfm"_s);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"MainForm.dfm"_s);
 }
 
 TEST_F(VclWindowTest, IniFileShownWithoutProcedureList) {
@@ -734,23 +741,23 @@ TEST_F(VclWindowTest, IniFileShownWithoutProcedureList) {
     ini.close();
     auto w = Open(Project(u"Setup.ini"_s));
     EXPECT_EQ(w->ActivePage(), u"PAS"_s);
-    EXPECT_EQ(w->pnFileName->text(), u"Setup.ini"_s);
-    EXPECT_EQ(w->cbProcs->count(), 0);
-    EXPECT_EQ(w->AdvMemo1->lexer()->language(), std::string("INI"));
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"Setup.ini"_s);
+    EXPECT_EQ(Ui(w).cbProcs->count(), 0);
+    EXPECT_EQ(Ui(w).AdvMemo1->lexer()->language(), std::string("INI"));
 }
 
 // What the info label names belongs to the form it was clicked in; the title names the file shown.
 TEST_F(VclWindowTest, TheInfoLabelAndTheTitleBelongToTheFileShown) {
     auto w = Open(Project(u"MainForm.dfm"_s));
     ClickOn(*w, Find(*w, u"ButtonOK"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs));
-    w->PopEvents->close();
-    EXPECT_EQ(w->Label1->text(), u"ButtonOK (TButton)"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs));
+    Ui(w).PopEvents->close();
+    EXPECT_EQ(Ui(w).Label1->text(), u"ButtonOK (TButton)"_s);
     w->OpenFile(Project(u"FrameAddress.dfm"_s));
-    ASSERT_NE(w->DFMView.FormDyna, nullptr);
-    EXPECT_EQ(w->Label1->text(), u"-"_s);
+    ASSERT_NE(w->Session().DFMView.FormDyna, nullptr);
+    EXPECT_EQ(Ui(w).Label1->text(), u"-"_s);
     EXPECT_EQ(w->windowTitle(), u"FrameAddress.dfm - vclloupe"_s);
-    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), u"FrameAddress.pas - vclloupe"_s);
 }
 
@@ -761,16 +768,16 @@ TEST_F(VclWindowTest, AProjectOpensOnTheSourcePageAndTheButtonsFollowThePage) {
                 Project(u"Main.dpr"_s));
     auto w = Open(Project(u"Main.dpr"_s));
     EXPECT_EQ(w->ActivePage(), u"PAS"_s);
-    EXPECT_TRUE(w->bnPas->isChecked());
-    EXPECT_FALSE(w->bnDFM->isChecked());
+    EXPECT_TRUE(Ui(w).bnPas->isChecked());
+    EXPECT_FALSE(Ui(w).bnForm->isChecked());
     w->SwitchSourceAndForm();
     EXPECT_EQ(w->ActivePage(), u"PAS"_s);
-    EXPECT_TRUE(w->bnPas->isChecked());
+    EXPECT_TRUE(Ui(w).bnPas->isChecked());
     EXPECT_EQ(w->windowTitle(), u"Main.dpr - vclloupe"_s);
     // The form button of a unit without a form leaves the page too.
-    QTest::mouseClick(w->bnDFM, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).bnForm, Qt::LeftButton);
     EXPECT_EQ(w->ActivePage(), u"PAS"_s);
-    EXPECT_TRUE(w->bnPas->isChecked());
+    EXPECT_TRUE(Ui(w).bnPas->isChecked());
 }
 
 // An edit of the source is never saved, but stays, caret and all, over F12 and other files shown,
@@ -779,24 +786,24 @@ TEST_F(VclWindowTest, AnEditedSourceStaysUntilItsFileChangesOnDisk) {
     const QString unit = Project(u"MainForm.pas"_s);
     const auto before = testsupport::Snapshot(project_.path());
     auto w = Open(Project(u"MainForm.dfm"_s));
-    QTest::mouseClick(w->bnPas, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
     ASSERT_EQ(w->ActivePage(), u"PAS"_s);
-    w->AdvMemo1->setCursorPosition(30, 0);
-    w->AdvMemo1->insert(u"// tried\n"_s);
+    Ui(w).AdvMemo1->setCursorPosition(30, 0);
+    Ui(w).AdvMemo1->insert(u"// tried\n"_s);
     w->SwitchSourceAndForm();
     w->SwitchSourceAndForm();
     ASSERT_EQ(w->ActivePage(), u"PAS"_s);
-    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// tried"_s));
+    EXPECT_TRUE(Ui(w).AdvMemo1->text().contains(u"// tried"_s));
     int line = 0, index = 0;
-    w->AdvMemo1->getCursorPosition(&line, &index);
+    Ui(w).AdvMemo1->getCursorPosition(&line, &index);
     EXPECT_EQ(line, 30);
 
     w->OpenFile(Project(u"FrameAddress.dfm"_s));
-    QTest::mouseClick(w->bnPas, Qt::LeftButton);
-    EXPECT_FALSE(w->AdvMemo1->text().contains(u"// tried"_s));
+    QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
+    EXPECT_FALSE(Ui(w).AdvMemo1->text().contains(u"// tried"_s));
     w->OpenFile(Project(u"MainForm.dfm"_s));
-    QTest::mouseClick(w->bnPas, Qt::LeftButton);
-    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// tried"_s));
+    QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
+    EXPECT_TRUE(Ui(w).AdvMemo1->text().contains(u"// tried"_s));
     EXPECT_EQ(testsupport::Snapshot(project_.path()), before); // never written
 
     QFile file(unit);
@@ -805,8 +812,8 @@ TEST_F(VclWindowTest, AnEditedSourceStaysUntilItsFileChangesOnDisk) {
     file.close();
     w->SwitchSourceAndForm();
     w->SwitchSourceAndForm();
-    EXPECT_FALSE(w->AdvMemo1->text().contains(u"// tried"_s));
-    EXPECT_TRUE(w->AdvMemo1->text().contains(u"// changed"_s));
+    EXPECT_FALSE(Ui(w).AdvMemo1->text().contains(u"// tried"_s));
+    EXPECT_TRUE(Ui(w).AdvMemo1->text().contains(u"// changed"_s));
 }
 
 TEST_F(VclWindowTest, NoArgumentShowsTheMessageAndEndsWithZero) {
@@ -850,7 +857,7 @@ TEST_F(VclWindowTest, TheSettingsChooseTheLanguageAndPluralsAreRightInIt) {
                   c.two);
         auto w = Open(Project(u"MainForm.dfm"_s));
         EXPECT_EQ(w->Desktop()->bnOpen->text(), c.open);
-        EXPECT_EQ(w->bnLoadAnyway->text(), c.loadAnyway);
+        EXPECT_EQ(Ui(w).bnLoadAnyway->text(), c.loadAnyway);
     }
     support::InstallTranslations({});
 }
@@ -869,7 +876,7 @@ TEST_F(VclWindowTest, ChooseStartsTheWindowWithTheOpenDialogAndTheRecentFiles) {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (TF_VCLWindowDisplay* w = mainWindow();
-            w && w->DFMView.FormDyna && !QApplication::activeModalWidget())
+            w && w->Session().DFMView.FormDyna && !QApplication::activeModalWidget())
             w->close();
     });
     closer.start(20);
@@ -883,7 +890,7 @@ TEST_F(VclWindowTest, ChooseStartsTheWindowWithTheOpenDialogAndTheRecentFiles) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(dialog->objectName(), u"OpenDialog"_s);
         EXPECT_EQ(dialog->parentWidget(), w);
-        header = w->pnFileName->text();
+        header = Ui(w).pnFileName->text();
         for (const QAction* action : w->findChild<QMenu*>(u"PopupRecent"_s)->actions())
             recent.append(action->data().toString());
         QTimer::singleShot(0, dialog, [dialog, this] {
@@ -951,7 +958,7 @@ TEST_F(VclWindowTest, UnwritableSettingsLocationIsReportedAndTheProgramGoesOn) {
     ModalWatch watch;
     {
         auto w = Open(Project(u"MainForm.dfm"_s));
-        EXPECT_NE(w->DFMView.FormDyna, nullptr);
+        EXPECT_NE(w->Session().DFMView.FormDyna, nullptr);
         w->close();
     }
     // Stored on close and again on destruction, reported once.
@@ -991,16 +998,16 @@ TEST_F(VclWindowTest, NoOpenedFileIsEverWritten) {
         ModalWatch watch([](QDialog* dialog) { QTimer::singleShot(0, dialog, &QDialog::reject); });
         auto w = Open(Project(u"MainForm.dfm"_s));
         ClickOn(*w, Find(*w, u"ButtonCancel"_s));
-        if (QTest::qWaitFor([&] { return w->PopEvents->isVisible(); }, kWaitMs))
-            w->PopEvents->actions().last()->trigger();
-        QTest::keyClicks(w->AdvMemo1, u"edited but never saved"_s);
-        QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
-        QTest::mouseClick(w->dtButton, Qt::LeftButton);
+        if (QTest::qWaitFor([&] { return Ui(w).PopEvents->isVisible(); }, kWaitMs))
+            Ui(w).PopEvents->actions().last()->trigger();
+        QTest::keyClicks(Ui(w).AdvMemo1, u"edited but never saved"_s);
+        QTest::keyClick(Ui(w).AdvMemo1, Qt::Key_F12);
+        QTest::mouseClick(Ui(w).dtButton, Qt::LeftButton);
         ClickOn(*w, FindPrefix(*w, u"Du_TImageList_"_s));
-        QTest::mouseClick(w->rtButton, Qt::LeftButton);
-        QTest::mouseClick(w->bnPas, Qt::LeftButton);
-        QTest::keyClicks(w->AdvMemo1, u"more"_s);
-        QTest::mouseClick(w->bnDFM, Qt::LeftButton);
+        QTest::mouseClick(Ui(w).rtButton, Qt::LeftButton);
+        QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
+        QTest::keyClicks(Ui(w).AdvMemo1, u"more"_s);
+        QTest::mouseClick(Ui(w).bnForm, Qt::LeftButton);
         w->close();
     }
     EXPECT_EQ(testsupport::Snapshot(project_.path()), before);
@@ -1042,8 +1049,8 @@ protected:
 
     static QStringList Missing(TF_VCLWindowDisplay& w) {
         QStringList missing;
-        for (int i = 0; i < w.lbMissing->count(); ++i)
-            missing.append(w.lbMissing->item(i)->text());
+        for (int i = 0; i < Ui(w).lbMissing->count(); ++i)
+            missing.append(Ui(w).lbMissing->item(i)->text());
         return missing;
     }
 };
@@ -1051,8 +1058,8 @@ protected:
 TEST_F(VclInheritanceWindowTest, AClickOnAControlTheAncestorDeclaresLeadsToTheAncestorUnitsHandler) {
     WriteDialogs();
     auto w = Open(Project(u"OrderDialog.dfm"_s));
-    EXPECT_TRUE(w->bnInherit->isChecked());
-    EXPECT_EQ(w->bnInherit->text(), u"Vererbung"_s);
+    EXPECT_TRUE(Ui(w).bnInherit->isChecked());
+    EXPECT_EQ(Ui(w).bnInherit->text(), u"Vererbung"_s);
     classlib::TComponent* ok = Find(*w, u"OKButton"_s);
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->StrValue(u"Caption"_s), u"Place"_s);
@@ -1060,7 +1067,7 @@ TEST_F(VclInheritanceWindowTest, AClickOnAControlTheAncestorDeclaresLeadsToTheAn
 
     ChooseHandler(*w, u"OKButton"_s, u"OnClick = OKButtonClick"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
-    EXPECT_EQ(w->pnFileName->text(), u"BaseDialog.pas"_s);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"BaseDialog.pas"_s);
     EXPECT_EQ(w->ActiveLine(),
               LineOf(Project(u"BaseDialog.pas"_s), u"procedure TBaseDialog.OKButtonClick"_s));
 }
@@ -1069,16 +1076,16 @@ TEST_F(VclInheritanceWindowTest, SwitchedOffTheInheritedPartsArePlaceholdersAndT
     WriteDialogs();
     {
         auto w = Open(Project(u"OrderDialog.dfm"_s));
-        QTest::mouseClick(w->bnInherit, Qt::LeftButton);
-        EXPECT_FALSE(w->bnInherit->isChecked());
+        QTest::mouseClick(Ui(w).bnInherit, Qt::LeftButton);
+        EXPECT_FALSE(Ui(w).bnInherit->isChecked());
         EXPECT_EQ(Find(*w, u"OKButton"_s), nullptr);
         EXPECT_NE(Find(*w, u"AAA_OKButton"_s), nullptr);
         EXPECT_NE(Find(*w, u"NoteEdit"_s), nullptr);
     }
     auto again = Open(Project(u"OrderDialog.dfm"_s));
-    EXPECT_FALSE(again->bnInherit->isChecked());
+    EXPECT_FALSE(Ui(again).bnInherit->isChecked());
     EXPECT_NE(Find(*again, u"AAA_OKButton"_s), nullptr);
-    QTest::mouseClick(again->bnInherit, Qt::LeftButton);
+    QTest::mouseClick(Ui(again).bnInherit, Qt::LeftButton);
     EXPECT_NE(Find(*again, u"OKButton"_s), nullptr);
 }
 
@@ -1136,36 +1143,36 @@ TEST_F(VclCppWindowTest, HandlersJumpIntoTheCppOfTheClassThatAssignsThemAndTheHe
     auto w = Open(Project(u"OrderDialog.dfm"_s));
     ASSERT_NE(Find(*w, u"OKButton"_s), nullptr); // the ancestor found through the header
     EXPECT_TRUE(Missing(*w).isEmpty()) << Missing(*w).join(u',').toStdString();
-    EXPECT_TRUE(w->bnHeader->isVisible()); // the header one click from the form too
+    EXPECT_TRUE(Ui(w).bnHeader->isVisible()); // the header one click from the form too
 
     // The ancestor's handler in the ancestor's .cpp, in the C++ highlighting.
     ChooseHandler(*w, u"OKButton"_s, u"OnClick = OKButtonClick"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
-    EXPECT_EQ(w->pnFileName->text(), u"BaseDialog.cpp"_s);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"BaseDialog.cpp"_s);
     EXPECT_EQ(w->ActiveLine(),
               LineOf(Project(u"BaseDialog.cpp"_s), u"void __fastcall TBaseDialog::OKButtonClick"_s));
-    EXPECT_STREQ(w->AdvMemo1->lexer()->language(), "C++");
-    EXPECT_EQ(w->cbProcs->count(), 2);
+    EXPECT_STREQ(Ui(w).AdvMemo1->lexer()->language(), "C++");
+    EXPECT_EQ(Ui(w).cbProcs->count(), 2);
 
     // The header, and back, by the button and by Ctrl+F6.
-    ASSERT_TRUE(w->bnHeader->isVisible());
-    QTest::mouseClick(w->bnHeader, Qt::LeftButton);
-    EXPECT_EQ(w->pnFileName->text(), u"BaseDialog.h"_s);
-    EXPECT_TRUE(w->AdvMemo1->text().contains(u"class TBaseDialog : public TForm"_s));
-    EXPECT_EQ(w->cbProcs->count(), 0); // a header declares, it defines nothing
-    QTest::keyClick(w->AdvMemo1, Qt::Key_F6, Qt::ControlModifier);
-    EXPECT_EQ(w->pnFileName->text(), u"BaseDialog.cpp"_s);
+    ASSERT_TRUE(Ui(w).bnHeader->isVisible());
+    QTest::mouseClick(Ui(w).bnHeader, Qt::LeftButton);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"BaseDialog.h"_s);
+    EXPECT_TRUE(Ui(w).AdvMemo1->text().contains(u"class TBaseDialog : public TForm"_s));
+    EXPECT_EQ(Ui(w).cbProcs->count(), 0); // a header declares, it defines nothing
+    QTest::keyClick(Ui(w).AdvMemo1, Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"BaseDialog.cpp"_s);
 
     // F12 to the form and back to the form's own unit; its handler of the overloads the __fastcall one.
-    QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
+    QTest::keyClick(Ui(w).AdvMemo1, Qt::Key_F12);
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
-    QTest::keyClick(w->pnDFMBack, Qt::Key_F12);
+    QTest::keyClick(Ui(w).pnDFMBack, Qt::Key_F12);
     EXPECT_EQ(w->ActivePage(), u"PAS"_s);
-    EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.cpp"_s);
-    QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"OrderDialog.cpp"_s);
+    QTest::keyClick(Ui(w).AdvMemo1, Qt::Key_F12);
     ChooseHandler(*w, u"NoteEdit"_s, u"OnChange = NoteEditChange"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->ActivePage() == u"PAS"_s; }, kWaitMs));
-    EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.cpp"_s);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"OrderDialog.cpp"_s);
     EXPECT_EQ(w->ActiveLine(),
               LineOf(Project(u"OrderDialog.cpp"_s), u"void __fastcall TOrderDialog::NoteEditChange"_s));
 }
@@ -1176,16 +1183,16 @@ TEST_F(VclCppWindowTest, StartedWithACppOrAHeaderTheUnitIsShownAndF12LoadsTheFor
         auto w = std::make_unique<TF_VCLWindowDisplay>(Project(start));
         EXPECT_EQ(w->ActivePage(), u"PAS"_s) << start.toStdString();
         w->show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer1.isActive(); }, kWaitMs));
-        EXPECT_EQ(w->pnFileName->text(), start);
-        EXPECT_STREQ(w->AdvMemo1->lexer()->language(), "C++");
-        EXPECT_EQ(w->DFMView.FormDyna, nullptr);
-        QTest::keyClick(w->AdvMemo1, Qt::Key_F12);
-        ASSERT_NE(w->DFMView.FormDyna, nullptr) << start.toStdString();
-        EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.dfm"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Ui(w).Timer1->isActive(); }, kWaitMs));
+        EXPECT_EQ(Ui(w).pnFileName->text(), start);
+        EXPECT_STREQ(Ui(w).AdvMemo1->lexer()->language(), "C++");
+        EXPECT_EQ(w->Session().DFMView.FormDyna, nullptr);
+        QTest::keyClick(Ui(w).AdvMemo1, Qt::Key_F12);
+        ASSERT_NE(w->Session().DFMView.FormDyna, nullptr) << start.toStdString();
+        EXPECT_EQ(Ui(w).pnFileName->text(), u"OrderDialog.dfm"_s);
         EXPECT_NE(Find(*w, u"OKButton"_s), nullptr);
-        QTest::keyClick(w->pnDFMBack, Qt::Key_F12);
-        EXPECT_EQ(w->pnFileName->text(), start); // back to the file opened
+        QTest::keyClick(Ui(w).pnDFMBack, Qt::Key_F12);
+        EXPECT_EQ(Ui(w).pnFileName->text(), start); // back to the file opened
     }
 }
 
@@ -1195,8 +1202,8 @@ TEST_F(VclCppWindowTest, AHandlerWhoseCppIsMissingNamesTheCppAndTheFormStays) {
     auto w = Open(Project(u"OrderDialog.dfm"_s));
     ChooseHandler(*w, u"NoteEdit"_s, u"OnChange = NoteEditChange"_s);
     EXPECT_EQ(w->ActivePage(), u"DFM"_s);
-    EXPECT_EQ(w->Label1->text(), u"OrderDialog.cpp nicht gefunden"_s);
+    EXPECT_EQ(Ui(w).Label1->text(), u"OrderDialog.cpp nicht gefunden"_s);
     // The header alone is still the unit the PAS button shows.
-    QTest::mouseClick(w->bnPas, Qt::LeftButton);
-    EXPECT_EQ(w->pnFileName->text(), u"OrderDialog.h"_s);
+    QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
+    EXPECT_EQ(Ui(w).pnFileName->text(), u"OrderDialog.h"_s);
 }

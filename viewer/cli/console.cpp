@@ -41,9 +41,9 @@ int PrintFormText(const QString& file, QTextStream& out) {
 int PrintRewrittenText(const QString& file, bool designtime, bool inherit, const engine::Dialect& dialect,
                        QTextStream& out) {
     engine::TDFMView view(dialect);
-    view.Inherit = inherit;
-    const engine::PreparedForm form =
-        engine::PrepareFormText(view, file, engine::RewriteOptions{!designtime, engine::FixedWidthText});
+    view.Lists.Inherit = inherit;
+    const engine::PreparedForm form = engine::PrepareFormText(
+        view.Lists, file, engine::RewriteOptions{!designtime, engine::FixedWidthText});
     for (int i = 0; i < form.text.Count(); ++i)
         out << form.text[i] << '\n';
     return 0;
@@ -56,18 +56,18 @@ int PrintRewrittenText(const QString& file, bool designtime, bool inherit, const
 int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialect, QTextStream& out,
                 const PlugInOf& plugInOf) {
     engine::TDFMView view(dialect);
-    view.Inherit = inherit;
-    engine::PrepareFormText(view, file, engine::RewriteOptions{});
-    if (!view.ProjectTitle.isEmpty())
-        out << "Project: " << view.ProjectTitle << ": " << view.ProjectFile << '\n';
-    if (!view.PlaceholderParts.isEmpty()) {
+    view.Lists.Inherit = inherit;
+    engine::PrepareFormText(view.Lists, file, engine::RewriteOptions{});
+    if (!view.Lists.ProjectTitle.isEmpty())
+        out << "Project: " << view.Lists.ProjectTitle << ": " << view.Lists.ProjectFile << '\n';
+    if (!view.Lists.PlaceholderParts.isEmpty()) {
         out << "Inherited parts shown as placeholders:\n";
-        for (const QString& part : view.PlaceholderParts)
+        for (const QString& part : view.Lists.PlaceholderParts)
             out << "  " << part << '\n';
     }
     out << "Missing classes:\n";
-    for (int i = 0; i < view.slMissing.Count(); ++i) {
-        const QString& entry = view.slMissing[i];
+    for (int i = 0; i < view.Lists.slMissing.Count(); ++i) {
+        const QString& entry = view.Lists.slMissing[i];
         out << "  " << entry;
         // Error lines and other notes hold blanks; a class name holds none.
         if (plugInOf && !entry.contains(u' ')) {
@@ -77,9 +77,9 @@ int PrintReport(const QString& file, bool inherit, const engine::Dialect& dialec
         out << '\n';
     }
     out << "Event handlers:\n";
-    for (int i = 0; i < view.slEventHandlers.Count(); ++i)
-        out << "  " << view.slEventHandlers[i] << '\n';
-    const engine::SourceUnit unit = engine::UnitOfForm(file, view.RootClass);
+    for (int i = 0; i < view.Lists.slEventHandlers.Count(); ++i)
+        out << "  " << view.Lists.slEventHandlers[i] << '\n';
+    const engine::SourceUnit unit = engine::UnitOfForm(file, view.Lists.RootClass);
     QStringList unitFiles;
     for (const QString& part : {unit.source, unit.header})
         if (!part.isEmpty())

@@ -64,10 +64,10 @@ void DrawFrames(QImage& image, const std::vector<DiffFrame>& frames, bool dashed
 FramedVersion RenderVersion(const ComparedVersion& version, const engine::FormDiff& diff, bool old,
                             bool designtime, bool inherit, const engine::Dialect& dialect, QTextStream& err) {
     engine::TDFMView view(dialect);
-    view.Inherit = inherit;
+    view.Lists.Inherit = inherit;
     view.Lenient = true; // a picture shows what there is; what was left out is listed
     if (version.fromGit)
-        view.FormBytes = version.bytes;
+        view.Lists.FormBytes = version.bytes;
     QWidget* widget = nullptr;
     const engine::FormLoad load = view.LoadForm(version.file, !designtime, [&](classlib::TComponent* form) {
         auto* modal = dynamic_cast<classlib::IModalForm*>(form);

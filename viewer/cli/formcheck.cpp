@@ -28,7 +28,7 @@ CheckOutcome CheckForm(const QString& file, bool designtime, bool lenient, bool 
                        const engine::Dialect& dialect, QTextStream& out, QString& project) {
     engine::TDFMView view(dialect);
     view.Lenient = lenient;
-    view.Inherit = inherit;
+    view.Lists.Inherit = inherit;
     const engine::FormLoad load = view.LoadForm(file, !designtime);
     // Events the widgets posted while loading are delivered first, as the window's event loop does:
     // each widget freed with events still queued would search the whole queue for its own.

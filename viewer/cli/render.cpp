@@ -133,7 +133,7 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
                       commandLine.output.toLocal8Bit().toStdString());
     engine::TDFMView view(dialect);
     view.Lenient = commandLine.lenient;
-    view.Inherit = commandLine.inherit;
+    view.Lists.Inherit = commandLine.inherit;
     QWidget* widget = nullptr;
     // A form larger than an image may be is shown inside a window of the image's size, so that no
     // backing store of the form's whole size is made; it outlives the form, which frees its widget.
@@ -177,7 +177,7 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     }
     QImage picture = image.toImage();
     if (commandLine.frame)
-        picture = DrawWindowFrame(picture, FrameOfForm(view.slOrgDFM));
+        picture = DrawWindowFrame(picture, FrameOfForm(view.Lists.slOrgDFM));
     if (commandLine.thumbnail > 0)
         picture = FitThumbnail(picture, commandLine.thumbnail);
     QByteArray png;

@@ -4,12 +4,14 @@
 #include "classlib/fmx/control.h"
 #include "classlib/fmx/menus.h"
 #include "engine/dialect.h"
+#include "engine/inheritance.h"
 #include "support/messages.h"
 #include "support/screenscale.h"
 #include "viewer/window/desktoptools.h"
 #include "viewer/window/filekinds.h"
 #include "viewer/window/missingpane.h"
 #include "viewer/window/sourcepane.h"
+#include "viewer/window/tools/toolsite.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -35,14 +37,23 @@ constexpr WindowTraits kFmxWindow{
     .formPage = u"FMX",
     .formButtonName = u"bnFMX",
     .formButtonHint = u"FMX zeigen",
+    .headerName = u"lbFMXFileName",
+    .runtimeButtonName = u"bnRT",
+    .designtimeButtonName = u"bnDT",
+    .formAreaName = u"ScrollBox1",
+    .headerHeight = 27,
+    .pageButtonWidth = 46,
+    .lookButtonWidth = 46,
+    .buttonHeight = 22,
     .formExtension = u".fmx",
     .firstLoadDelay = 500,
     .noFileMessage = QT_TRANSLATE_NOOP(
         "viewer",
         "Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".fmx,.pas,.dpr,.inc,.ini\"). "
         "Ohne Datei: fmxloupe --choose"),
-    .shownKinds = QT_TRANSLATE_NOOP("viewer", "Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .cpp, .h, "
-                                              ".hpp, .cbproj, .inc oder .ini erwartet."),
+    .shownKinds =
+        QT_TRANSLATE_NOOP("viewer", "Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .cpp, .h, "
+                                    ".hpp, .cbproj, .inc oder .ini erwartet."),
     .handOverInterval = 250,
     .iniHighlighting = false,
     .platformViews = true,
@@ -158,27 +169,19 @@ void TSelectionFrame::mouseReleaseEvent(QMouseEvent*) {
 // ---- window -------------------------------------------------------------------------------------
 
 TF_FMXWindowDisplay::TF_FMXWindowDisplay(const QString& file, QWidget* parent)
-    : TViewerWindow(file, kFmxWindow, engine::FmxDialect(), *this, parent), bnFMX(bnForm), bnRT(rtButton),
-      bnDT(dtButton), lbFMXFileName(pnFileName), ScrollBox1(pnDFMBack), Rectangle1(nullptr), panelx(nullptr),
-      Selection1(nullptr), RTView(session_.Runtime()), AFMXFile(session_.LoadedForm()), APasFile(unitShown_),
-      content_(nullptr) {
-    // The FMX names and sizes of the shared header.
-    lbFMXFileName->setObjectName(u"lbFMXFileName"_s);
-    lbFMXFileName->setFixedHeight(27);
-    bnRT->setObjectName(u"bnRT"_s);
-    bnDT->setObjectName(u"bnDT"_s);
-    ScrollBox1->setObjectName(u"ScrollBox1"_s);
-    for (QToolButton* button : {bnPas, bnFMX, bnDT, bnRT})
-        button->setFixedSize(46, 22);
-    bnSize = new QToolButton(pnDFMInfo);
+    : TViewerWindow(file, kFmxWindow, engine::FmxDialect(), *this, parent), RTView(session_.Runtime()),
+      AFMXFile(session_.LoadedForm()), APasFile(unitShown_), bnSize(nullptr), Rectangle1(nullptr),
+      panelx(nullptr), Selection1(nullptr), content_(nullptr) {
+    bnSize = new QToolButton(&ToolSite().HeaderLooks());
     bnSize->setObjectName(u"bnSize"_s);
     bnSize->setText(u"Size"_s);
     bnSize->setToolTip(u"Größe des Formulars mit der Maus ändern"_s);
     bnSize->setCheckable(true);
     bnSize->setFixedSize(61, 22);
-    static_cast<QHBoxLayout*>(pnDFMInfo->layout())->insertWidget(0, bnSize);
+    static_cast<QHBoxLayout*>(ToolSite().HeaderLooks().layout())->insertWidget(0, bnSize);
     connect(bnSize, &QToolButton::clicked, this, &TF_FMXWindowDisplay::bnSizeClick);
-    connect(lbMissing, &QListWidget::itemDoubleClicked, this, &TF_FMXWindowDisplay::lbMissingDblClick);
+    connect(ToolSite().MissingPane().lbMissing, &QListWidget::itemDoubleClicked, this,
+            &TF_FMXWindowDisplay::lbMissingDblClick);
     fmx::SetCurrentStyleSet(fmx::WindowsStyle());
     ApplyStyle();
 }
@@ -188,12 +191,13 @@ TF_FMXWindowDisplay::~TF_FMXWindowDisplay() {
 }
 
 void TF_FMXWindowDisplay::FormShown() {
-    pagePAS->Clear(); // the next PAS click reads this form's unit
-    pagePAS->ClearProcList();
-    ChooseStyle(DFMView.APlatform);
+    ToolSite().SourcePane().Clear(); // the next PAS click reads this form's unit
+    ToolSite().SourcePane().ClearProcList();
+    const engine::TDFMView& view = session_.DFMView;
+    ChooseStyle(view.Lists.APlatform);
     // A form's main menu is its window's menu bar: here the viewer's, while the form is shown.
-    for (int i = 0; i < DFMView.FormDyna->ComponentCount(); ++i)
-        if (FillMenuBar(DFMView.FormDyna->Components(i), menuBar())) {
+    for (int i = 0; i < view.FormDyna->ComponentCount(); ++i)
+        if (FillMenuBar(view.FormDyna->Components(i), menuBar())) {
             menuBar()->show();
             break;
         }
@@ -202,6 +206,11 @@ void TF_FMXWindowDisplay::FormShown() {
 void TF_FMXWindowDisplay::lbMissingDblClick(QListWidgetItem* item) {
     if (!item)
         return;
+    // The project the list's entries were sought in opens as the command line opens a project.
+    if (engine::IsProjectLine(item->text())) {
+        OpenFile(engine::ProjectFileOfLine(item->text()));
+        return;
+    }
     const QString path = item->text();
     if (!QFileInfo(path).isFile()) {
         // No form file: the shown form has gone all the same, as the load begins by freeing it.
@@ -258,9 +267,9 @@ void TF_FMXWindowDisplay::ApplyStyle() {
                 u" QToolButton:checked { background: %3; }"_s
                     .arg(look->fill.name(), look->text.name(), look->border.name())
                     .arg(look->radius);
-    bnFMX->setStyleSheet(sheet);
+    FormButton().setStyleSheet(sheet);
     bnSize->setStyleSheet(sheet);
-    bnFMX->setProperty("StyleLookup", kButtonLook);
+    FormButton().setProperty("StyleLookup", kButtonLook);
     if (panelx)
         panelx->AlignControls(); // the set's frames may take other room
     if (content_)

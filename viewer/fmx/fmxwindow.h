@@ -53,18 +53,11 @@ public:
     explicit TF_FMXWindowDisplay(const QString& file, QWidget* parent = nullptr);
     ~TF_FMXWindowDisplay() override;
 
-    // The shared controls by their FMX names.
-    QToolButton* const bnFMX;
-    QToolButton* const bnRT;
-    QToolButton* const bnDT;
-    QLabel* const lbFMXFileName;
-    QScrollArea* const ScrollBox1;
-    QToolButton* bnSize;
-    // The frame: its rectangle (8 px border), the inner panel that takes the form's controls and the
-    // selection frame on top of the rectangle with the same bounds.
-    QWidget* Rectangle1;
-    fmx::TFmxControl* panelx;
-    TSelectionFrame* Selection1;
+    // The shared controls have their FMX names (bnFMX, bnRT, bnDT, lbFMXFileName, ScrollBox1) from
+    // the window traits; the frame's are "Rectangle1", "Selection1" and "bnSize".
+
+    // The inner panel of the frame that holds the shown form's controls; null without a form.
+    fmx::TFmxControl* FramePanel() const { return panelx; }
 
     // The session's state by the FMX names: the runtime look chosen, the form of the last load, the
     // unit the source page read since (empty: the next PAS click reads it).
@@ -83,6 +76,13 @@ public:
     double ContentScale() const { return contentScale_; }
 
 private:
+    QToolButton* bnSize;
+    // The frame: its rectangle (8 px border), the inner panel that takes the form's controls and the
+    // selection frame on top of the rectangle with the same bounds.
+    QWidget* Rectangle1;
+    fmx::TFmxControl* panelx;
+    TSelectionFrame* Selection1;
+
     // The look of the form's platform and its main menu in the viewer's menu bar.
     void FormShown() override;
     void ChooseStyle(const QString& platform);

@@ -111,7 +111,7 @@ class HandlerFinder {
 public:
     explicit HandlerFinder(const engine::TDFMView& view) : view_(view) {}
     HandlerPlace Find(const QString& itemText) {
-        std::vector<engine::HandlerSource> sources = engine::HandlerSources(view_, itemText);
+        std::vector<engine::HandlerSource> sources = engine::HandlerSources(view_.Lists, itemText);
         HandlerPlace fallback;
         for (const engine::HandlerSource& source : sources) {
             const engine::SourceUnit unit = engine::UnitOfForm(source.formFile, source.rootClass);
@@ -154,12 +154,12 @@ QJsonObject RenderOne(const QString& file, bool inherit, const engine::Dialect& 
     QJsonObject result{{u"file"_s, file}, {u"program"_s, dialect.programName}};
     engine::TDFMView designView(dialect);
     designView.Lenient = true;
-    designView.Inherit = inherit;
+    designView.Lists.Inherit = inherit;
     engine::FormLoad designLoad;
     const Look design = Render(designView, file, false, designLoad);
     engine::TDFMView view(dialect);
     view.Lenient = true;
-    view.Inherit = inherit;
+    view.Lists.Inherit = inherit;
     engine::FormLoad load;
     const Look run = Render(view, file, true, load);
     QStringList errors = load.errors;
@@ -180,21 +180,21 @@ QJsonObject RenderOne(const QString& file, bool inherit, const engine::Dialect& 
     result[u"findings"_s] = findings;
     // The form diff's page of it against another version goes beside it ("changes", a link from
     // the form's page) once the gallery is given one.
-    result[u"rootClass"_s] = view.RootClass;
-    result[u"project"_s] = view.ProjectTitle;
+    result[u"rootClass"_s] = view.Lists.RootClass;
+    result[u"project"_s] = view.Lists.ProjectTitle;
     QJsonArray sources;
-    for (const engine::FormLists::FormSource& source : view.FormSources)
+    for (const engine::FormLists::FormSource& source : view.Lists.FormSources)
         sources.append(QJsonObject{{u"file"_s, source.file}, {u"rootClass"_s, source.rootClass}});
     result[u"sources"_s] = sources;
-    const engine::SourceUnit unit = engine::UnitOfForm(file, view.RootClass);
+    const engine::SourceUnit unit = engine::UnitOfForm(file, view.Lists.RootClass);
     result[u"unit"_s] = unit.source;
     result[u"header"_s] = unit.header;
     result[u"language"_s] = engine::LanguageName(unit.language);
 
     // The objects as the text declares them (merged with its ancestors and frames).
     QStringList text;
-    for (int i = 0; i < view.slOrgDFM.Count(); ++i)
-        text.append(view.slOrgDFM[i]);
+    for (int i = 0; i < view.Lists.slOrgDFM.Count(); ++i)
+        text.append(view.Lists.slOrgDFM[i]);
     const std::vector<engine::OutlineObject> outline = engine::BuildFormOutline(text);
     HandlerFinder handlers(view);
     QJsonArray objects;
@@ -237,17 +237,17 @@ QJsonObject RenderOne(const QString& file, bool inherit, const engine::Dialect& 
             const QString header = own.Count() > 0 ? own[0] : QString();
             const QString formName = engine::HeaderName(header);
             const QString formClass =
-                view.RootClass.isEmpty() ? engine::HeaderClassText(header) : view.RootClass;
+                view.Lists.RootClass.isEmpty() ? engine::HeaderClassText(header) : view.Lists.RootClass;
             item[u"name"_s] = formName.isEmpty() ? object.name : formName;
             item[u"class"_s] = formClass.isEmpty() ? object.className : formClass;
             result[u"formName"_s] = item[u"name"_s];
             result[u"formClass"_s] = item[u"class"_s];
         }
         // An object an ancestor or a frame gave: the file its header line came from.
-        if (object.firstLine < int(view.LineOrigins.size())) {
-            const int source = view.LineOrigins[std::size_t(object.firstLine)].source;
-            if (source > 0 && source < int(view.FormSources.size())) {
-                item[u"from"_s] = view.FormSources[std::size_t(source)].file;
+        if (object.firstLine < int(view.Lists.LineOrigins.size())) {
+            const int source = view.Lists.LineOrigins[std::size_t(object.firstLine)].source;
+            if (source > 0 && source < int(view.Lists.FormSources.size())) {
+                item[u"from"_s] = view.Lists.FormSources[std::size_t(source)].file;
                 ++inheritedParts;
             }
         }

@@ -335,8 +335,8 @@ QJsonValue TPreviewService::Open(const QJsonObject& params) {
     const QString file = QFileInfo(hasText ? fileName : path).absoluteFilePath();
     session_.Open(file);
     edited_ = hasText;
-    session_.DFMView.EditedFile = hasText ? file : QString();
-    session_.DFMView.EditedText = text;
+    session_.DFMView.Lists.EditedFile = hasText ? file : QString();
+    session_.DFMView.Lists.EditedText = text;
     open_ = true;
     const std::optional<QJsonObject> rendered = Render();
     return rendered ? QJsonValue(*rendered) : QJsonValue(QJsonValue::Undefined);
@@ -352,8 +352,8 @@ QJsonValue TPreviewService::Change(const QJsonObject& params) {
         if (session_.FormFile().isEmpty())
             throw BadParams{u"the open file has no form whose text could change"_s};
         edited_ = true;
-        session_.DFMView.EditedFile = session_.FormFile();
-        session_.DFMView.EditedText = text.toString();
+        session_.DFMView.Lists.EditedFile = session_.FormFile();
+        session_.DFMView.Lists.EditedText = text.toString();
     }
     const std::optional<QJsonObject> rendered = Render();
     return rendered ? QJsonValue(*rendered) : QJsonValue(QJsonValue::Undefined);
@@ -379,7 +379,7 @@ std::optional<QJsonObject> TPreviewService::Render() {
         try {
             classlib::TStringList text;
             if (edited_)
-                engine::SetFormText(session_.FormFile(), session_.DFMView.EditedText, text);
+                engine::SetFormText(session_.FormFile(), session_.DFMView.Lists.EditedText, text);
             else
                 engine::ReadFormText(session_.FormFile(), text);
             outline_ = engine::BuildFormOutline(text);
@@ -455,7 +455,7 @@ void TPreviewService::BuildHitMap() {
         const QString& own = component->Name();
         if (own.startsWith(kTileLabelPrefix))
             return;
-        const engine::ClickTarget target = engine::ResolveClick(session_.DFMView, form, component);
+        const engine::ClickTarget target = engine::ResolveClick(session_.DFMView.Lists, form, component);
         HitEntry hit;
         hit.name = target.component ? target.component->Name() : own;
         if (own.startsWith(kTilePrefix))
@@ -466,7 +466,7 @@ void TPreviewService::BuildHitMap() {
                         : target.component                     ? target.component->ClassName()
                                                                : component->ClassName();
         if (component == form) // the engine renames the root it creates; the text's name counts
-            hit.name = outline_.empty() ? session_.DFMView.RootClass.mid(1) : outline_.front().name;
+            hit.name = outline_.empty() ? session_.DFMView.Lists.RootClass.mid(1) : outline_.front().name;
         if (const auto found = declared.constFind(hit.name.toLower()); found != declared.cend()) {
             const engine::OutlineObject& object = outline_[*found];
             hit.className = object.className;

@@ -27,15 +27,24 @@ constexpr WindowTraits kVclWindow{
     .formPage = u"DFM",
     .formButtonName = u"bnDFM",
     .formButtonHint = u"DFM zeigen",
+    .headerName = u"pnFileName",
+    .runtimeButtonName = u"rtButton",
+    .designtimeButtonName = u"dtButton",
+    .formAreaName = u"pnDFMBack",
+    .headerHeight = 24,
+    .pageButtonWidth = 40,
+    .lookButtonWidth = 23,
+    .buttonHeight = 0,
     .formExtension = u".dfm",
     .firstLoadDelay = 1000,
     .noFileMessage = QT_TRANSLATE_NOOP(
         "viewer",
         "Als Parameter wird ein Dateiname erwartet (Dateien mit Endung \".dfm,.pas,.dpr,.inc,.ini\"). "
         "FireMonkey-Formulare (.fmx) zeigt fmxloupe. Ohne Datei: vclloupe --choose"),
-    .shownKinds = QT_TRANSLATE_NOOP("viewer", "Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .cpp, .h, "
-                                              ".hpp, .cbproj, .inc oder .ini erwartet. FireMonkey-Formulare (.fmx) "
-                                              "zeigt fmxloupe."),
+    .shownKinds =
+        QT_TRANSLATE_NOOP("viewer", "Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .cpp, .h, "
+                                    ".hpp, .cbproj, .inc oder .ini erwartet. FireMonkey-Formulare (.fmx) "
+                                    "zeigt fmxloupe."),
     .handOverInterval = 0, // vclloupe takes no files from a host
     .iniHighlighting = true,
     .platformViews = false,
@@ -78,7 +87,7 @@ int RunVclWindow(const QString& file, bool choose) {
 }
 
 TF_VCLWindowDisplay::TF_VCLWindowDisplay(const QString& file, QWidget* parent)
-    : TViewerWindow(file, kVclWindow, engine::VclDialect(), *this, parent), bnDFM(bnForm) {
+    : TViewerWindow(file, kVclWindow, engine::VclDialect(), *this, parent) {
     // Forms are scaled to the screen's resolution in the quarter steps Windows offers, less what Qt
     // draws larger by itself (its device pixel ratio): never twice.
     vcl::TCustomForm::SetScreenPixelsPerInch(
@@ -114,7 +123,8 @@ bool TF_VCLWindowDisplay::FillMenuBar(classlib::TComponent* component, QMenuBar*
 }
 
 void TF_VCLWindowDisplay::OpenImageList(classlib::TComponent* list) {
-    auxwin::TF_ShowImgList window(this, support::SettingsFilePath(), QFileInfo(AFile).absolutePath());
+    auxwin::TF_ShowImgList window(this, support::SettingsFilePath(),
+                                  QFileInfo(session_.ShownFile()).absolutePath());
     std::optional<VclImages> images;
     if (const auto* imageList = dynamic_cast<const vcl::TImageList*>(list))
         images.emplace(*imageList);

@@ -14,9 +14,6 @@ public:
     explicit TF_VCLWindowDisplay(const QString& file, QWidget* parent = nullptr);
     ~TF_VCLWindowDisplay() override;
 
-    // The form button by its VCL name.
-    QToolButton* const bnDFM;
-
 private:
     void EmbedForm(classlib::TComponent* form, QScrollArea* area) override;
     void FreeForm(classlib::TComponent* form, QScrollArea* area) override;

@@ -118,7 +118,7 @@ void TViewerSession::ReleaseForm() {
 engine::FormLoad TViewerSession::LoadPath(const QString& path, bool runtime) {
     ReleaseForm();
     if (AncestorFolders)
-        DFMView.AncestorFolders = AncestorFolders();
+        DFMView.Lists.AncestorFolders = AncestorFolders();
     loaded_ = path;
     const engine::FormLoad load = DFMView.LoadForm(path, runtime, PlaceForm);
     emit formLoaded(load);
@@ -158,7 +158,7 @@ engine::FormLoad TViewerSession::LoadAnyway() {
 
 engine::SourceUnit TViewerSession::SourceUnitFor(const QString& form) const {
     const QString master = traits_.platformViews ? engine::SelectPlatform(form).masterName : form;
-    return engine::UnitOfForm(master, form == loaded_ ? DFMView.RootClass : QString());
+    return engine::UnitOfForm(master, form == loaded_ ? DFMView.Lists.RootClass : QString());
 }
 
 QString TViewerSession::UnitFor(const QString& form) const {
@@ -171,9 +171,9 @@ QString TViewerSession::UnitFor(const QString& form) const {
 
 THandlerTarget TViewerSession::HandlerTarget(const QString& itemText) const {
     const QString form = loaded_.isEmpty() ? shown_ : loaded_;
-    std::vector<engine::HandlerSource> sources = engine::HandlerSources(DFMView, itemText);
+    std::vector<engine::HandlerSource> sources = engine::HandlerSources(DFMView.Lists, itemText);
     if (sources.empty())
-        sources.push_back({form, DFMView.RootClass});
+        sources.push_back({form, DFMView.Lists.RootClass});
     // A C++ unit's handlers are defined in its .cpp.
     for (const engine::HandlerSource& source : sources) {
         const engine::SourceUnit unit = SourceUnitFor(source.formFile);
@@ -189,7 +189,7 @@ THandlerTarget TViewerSession::HandlerTarget(const QString& itemText) const {
     const QString unit = !own.source.isEmpty() ? own.source
                          : own.IsCpp()         ? ChangeFileExt(own.header, u".cpp"_s)
                                                : UnitFor(form);
-    THandlerTarget none{unit, -1, DFMView.RootClass, {}};
+    THandlerTarget none{unit, -1, DFMView.Lists.RootClass, {}};
     none.info = QFileInfo::exists(unit)
                     ? HandlerOfItem(itemText) + u" nicht in "_s + FileNameOf(unit) + u" gefunden"_s
                     : FileNameOf(unit) + u" nicht gefunden"_s;

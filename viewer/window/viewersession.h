@@ -73,8 +73,8 @@ public:
     TLook Look() const { return runtime_ ? TLook::Runtime : TLook::Designtime; }
     // True while the runtime look is chosen; the window's name for it.
     const bool& Runtime() const { return runtime_; }
-    bool Inherit() const { return DFMView.Inherit; }
-    void SetInherit(bool on) { DFMView.Inherit = on; }
+    bool Inherit() const { return DFMView.Lists.Inherit; }
+    void SetInherit(bool on) { DFMView.Lists.Inherit = on; }
 
     // The shown form goes; path becomes the shown file with its form and unit (nothing is loaded).
     void Open(const QString& path);

@@ -55,14 +55,17 @@ const QString kInheritFolders = u"Ordner"_s;
 const QString kLookSection = u"Darstellung"_s;
 const QString kLookKey = u"Windows"_s;
 
+// height 0: the style's.
 QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& text, const QString& hint,
-                        int width, QButtonGroup* group) {
+                        int width, int height, QButtonGroup* group) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(text);
     button->setToolTip(hint);
     button->setCheckable(true);
     button->setFixedWidth(width);
+    if (height > 0)
+        button->setFixedHeight(height);
     button->setAutoRaise(false);
     group->addButton(button);
     return button;
@@ -129,7 +132,7 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
     const QFontMetricsF metrics(font());
     DFMView.TextWidth = [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
     DFMView.ReportSkippedPlugIns = true; // in the missing list of the first form
-    DFMView.Inherit = bnInherit->isChecked();
+    DFMView.Lists.Inherit = bnInherit->isChecked();
     session_.AncestorFolders = [] {
         return support::ReadSetting(support::SettingsFilePath(), kInheritSection, kInheritFolders, QString())
             .split(u';', Qt::SkipEmptyParts);
@@ -147,8 +150,12 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
     connect(&session_, &TViewerSession::lookChanged, this,
             [this](TLook look) { (look == TLook::Runtime ? rtButton : dtButton)->setChecked(true); });
 
+    // Children of the window, so that they are found by their names.
+    Timer1.setParent(this);
+    Timer1.setObjectName(u"Timer1"_s);
     Timer1.setInterval(traits.firstLoadDelay);
     connect(&Timer1, &QTimer::timeout, this, &TViewerWindow::Timer1Timer);
+    TimNewWin.setParent(this);
     TimNewWin.setObjectName(u"TimNewWin"_s);
     TimNewWin.setInterval(traits.handOverInterval);
     connect(&TimNewWin, &QTimer::timeout, this, &TViewerWindow::TimNewWinTimer);
@@ -180,6 +187,10 @@ TViewerWindow::TViewerWindow(const QString& file, const WindowTraits& traits, co
     desktop_ = new TDesktopTools(*site_);
 }
 
+TToolSite& TViewerWindow::ToolSite() const {
+    return *site_;
+}
+
 TViewerWindow::~TViewerWindow() {
     qApp->removeEventFilter(this);
     support::StoreWindowPlacement(this, support::SettingsFilePath(), kPlacementName);
@@ -187,8 +198,8 @@ TViewerWindow::~TViewerWindow() {
 
 QWidget* TViewerWindow::BuildHeader() {
     pnFileName = new QLabel();
-    pnFileName->setObjectName(u"pnFileName"_s);
-    pnFileName->setFixedHeight(24);
+    pnFileName->setObjectName(traits_.headerName.toString());
+    pnFileName->setFixedHeight(traits_.headerHeight);
     pnFileName->setAlignment(Qt::AlignCenter);
     pnFileName->setFrameShape(QFrame::StyledPanel);
     auto* row = new QHBoxLayout(pnFileName);
@@ -201,9 +212,11 @@ QWidget* TViewerWindow::BuildHeader() {
     srcRow->setContentsMargins(0, 0, 0, 0);
     srcRow->setSpacing(0);
     auto* srcGroup = new QButtonGroup(pnSrc);
-    bnPas = MakeButton(pnSrc, u"bnPas"_s, kSourcePage, tr("Source zeigen"), 40, srcGroup);
+    bnPas = MakeButton(pnSrc, u"bnPas"_s, kSourcePage, tr("Source zeigen"), traits_.pageButtonWidth,
+                       traits_.buttonHeight, srcGroup);
     bnForm = MakeButton(pnSrc, traits_.formButtonName.toString(), traits_.formPage.toString(),
-                        traits_.formButtonHint.toString(), 40, srcGroup);
+                        traits_.formButtonHint.toString(), traits_.pageButtonWidth, traits_.buttonHeight,
+                        srcGroup);
     bnForm->setChecked(true);
     // A C++ unit is a pair: the header is one click (or Ctrl+F6, as in C++Builder) from the .cpp.
     bnHeader = new QToolButton(pnSrc);
@@ -222,10 +235,12 @@ QWidget* TViewerWindow::BuildHeader() {
     lookRow->setContentsMargins(0, 0, 0, 0);
     lookRow->setSpacing(0);
     auto* lookGroup = new QButtonGroup(pnDFMInfo);
-    dtButton = MakeButton(pnDFMInfo, u"dtButton"_s, u"DT"_s, tr("Formular im Designtime-Modus zeigen"), 23,
-                          lookGroup);
-    rtButton =
-        MakeButton(pnDFMInfo, u"rtButton"_s, u"RT"_s, tr("Formular im Runtime-Modus zeigen"), 23, lookGroup);
+    dtButton = MakeButton(pnDFMInfo, traits_.designtimeButtonName.toString(), u"DT"_s,
+                          tr("Formular im Designtime-Modus zeigen"), traits_.lookButtonWidth,
+                          traits_.buttonHeight, lookGroup);
+    rtButton = MakeButton(pnDFMInfo, traits_.runtimeButtonName.toString(), u"RT"_s,
+                          tr("Formular im Runtime-Modus zeigen"), traits_.lookButtonWidth,
+                          traits_.buttonHeight, lookGroup);
     rtButton->setChecked(true);
     bnInherit = new QToolButton(pnDFMInfo);
     bnInherit->setObjectName(u"bnInherit"_s);
@@ -261,7 +276,7 @@ QWidget* TViewerWindow::BuildFormPage() {
     layout->setSpacing(0);
 
     pnDFMBack = new QScrollArea(pageForm);
-    pnDFMBack->setObjectName(u"pnDFMBack"_s);
+    pnDFMBack->setObjectName(traits_.formAreaName.toString());
     pnDFMBack->setWidgetResizable(false); // the form keeps its own size
     pnDFMBack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(pnDFMBack, 1);
@@ -476,7 +491,7 @@ void TViewerWindow::ShowLoad(const engine::FormLoad& load, bool lookSwitch) {
         // A look switch keeps the list of the form's first load (which alone reports the plug-ins
         // skipped at start); errors of this one are never left unseen.
         if (!lookSwitch || !load.errors.isEmpty())
-            pnMissing->ShowWithHeader(DFMView.slMissing.ToStringList());
+            pnMissing->ShowWithHeader(DFMView.Lists.slMissing.ToStringList());
         ShowFileName(session_.LoadedForm());
         unitShown_.clear(); // the next PAS click reads the new form's unit
         const engine::SourceUnit unit = session_.SourceUnitFor(session_.LoadedForm());
@@ -485,7 +500,7 @@ void TViewerWindow::ShowLoad(const engine::FormLoad& load, bool lookSwitch) {
         FormShown();
     } else if (traits_.failedLoad == FailedLoad::ShowsErrors) {
         pnMissing->SetInfo(u"-"_s);
-        pnMissing->ShowList(DFMView.slMissing.ToStringList()); // with the engine's "Fehler: " line
+        pnMissing->ShowList(DFMView.Lists.slMissing.ToStringList()); // with the engine's "Fehler: " line
     }
     emit formLoaded();
 }
@@ -557,7 +572,7 @@ void TViewerWindow::AnKlickEventClick(classlib::TObject* sender) {
     auto* s = dynamic_cast<classlib::TComponent*>(sender);
     if (!s)
         return;
-    const engine::ClickTarget target = engine::ResolveClick(DFMView, DFMView.FormDyna, s);
+    const engine::ClickTarget target = engine::ResolveClick(DFMView.Lists, DFMView.FormDyna, s);
     if (!target.component)
         return;
     emit componentClicked(target.component);

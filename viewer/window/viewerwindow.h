@@ -36,6 +36,7 @@ class TObject;
 namespace viewer {
 
 class TDesktopTools;
+class TToolSite;
 
 class TViewerWindow : public QMainWindow {
     Q_OBJECT
@@ -54,49 +55,8 @@ protected:
     // The unit the source page read since the last load (UnitReading::OncePerForm); empty: none yet.
     QString unitShown_;
 
-private:
-    // The pages and panels no tool and no test reaches; the tools see the window through its site.
-    QWidget* pnSrc;
-    QStackedWidget* nbDetails;
-    QWidget* pageForm;
-    TMissingPane* pnMissing;
-
-protected:
-    // Of the form hosts.
-    QToolButton* bnForm;
-    TSourcePane* pagePAS;
-
 public:
     TViewerSession& Session() { return session_; }
-    // The file opened (the command line's, a dropped, recent or handed-over one).
-    const QString& AFile;
-    engine::TDFMView& DFMView;
-
-    // Controls, named as their objectName (the panes own theirs), public for the tests that drive
-    // the window as a user does.
-    QLabel* pnFileName;
-    QToolButton* bnPas;
-    // Shown for a C++ unit: between its .cpp and its header.
-    QToolButton* bnHeader;
-    QWidget* pnDFMInfo;
-    QToolButton* dtButton;
-    QToolButton* rtButton;
-    // "Vererbung": forms are shown with their ancestors and frames merged from their form files.
-    QToolButton* bnInherit;
-    QScrollArea* pnDFMBack;
-    TEventsMenu* PopEvents;
-    QTimer Timer1;
-    // The hand-over timer: started at the end of the first load when the window takes files from a
-    // host program, never stopped.
-    QTimer TimNewWin;
-    // Of the panes.
-    QLabel* Panel2;
-    QLabel* Label1;
-    QListWidget* lbMissing;
-    QToolButton* bnLoadAnyway;
-    QMenu* PopupMissing;
-    QComboBox* cbProcs;
-    QsciScintilla* AdvMemo1;
 
     // The name of the page shown: the form page's ("DFM") or "PAS".
     QString ActivePage() const;
@@ -170,8 +130,48 @@ protected:
     bool ShowSource(const QString& path);
     // After a form was created and embedded (a program's form host adds to it here).
     virtual void FormShown() {}
+    // What the window lends its tools, and a program's window its form host; the form button, which
+    // a program's look may draw.
+    TToolSite& ToolSite() const;
+    QToolButton& FormButton() const { return *bnForm; }
 
 private:
+    // The window's own controls. The tools reach them through the window's site (TToolSite), tests
+    // by their object names (the fixed names, a program's own from its traits).
+    QWidget* pnSrc;
+    QStackedWidget* nbDetails;
+    QWidget* pageForm;
+    TMissingPane* pnMissing;
+    QToolButton* bnForm;
+    TSourcePane* pagePAS;
+    // The file opened (the command line's, a dropped, recent or handed-over one).
+    const QString& AFile;
+    engine::TDFMView& DFMView;
+    QLabel* pnFileName;
+    QToolButton* bnPas;
+    // Shown for a C++ unit: between its .cpp and its header.
+    QToolButton* bnHeader;
+    QWidget* pnDFMInfo;
+    QToolButton* dtButton;
+    QToolButton* rtButton;
+    // "Vererbung": forms are shown with their ancestors and frames merged from their form files.
+    QToolButton* bnInherit;
+    QScrollArea* pnDFMBack;
+    TEventsMenu* PopEvents;
+    // The first load's timer ("Timer1"), a child of the window.
+    QTimer Timer1;
+    // The hand-over timer ("TimNewWin"): started at the end of the first load when the window takes
+    // files from a host program, never stopped.
+    QTimer TimNewWin;
+    // Of the panes.
+    QLabel* Panel2;
+    QLabel* Label1;
+    QListWidget* lbMissing;
+    QToolButton* bnLoadAnyway;
+    QMenu* PopupMissing;
+    QComboBox* cbProcs;
+    QsciScintilla* AdvMemo1;
+
     QWidget* BuildHeader();
     QWidget* BuildFormPage();
     // False when the file could not be read (or is of no kind that is read).

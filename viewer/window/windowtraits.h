@@ -25,6 +25,16 @@ struct WindowTraits {
     QStringView formPage;       // "DFM": the form page's name and its button's text
     QStringView formButtonName; // "bnDFM"
     QStringView formButtonHint; // "DFM zeigen"
+    // The names of the header (the file name's label), the look buttons and the scroll area the form
+    // is embedded in, and the sizes of the header and its buttons (buttonHeight 0: the style's).
+    QStringView headerName;           // "pnFileName"
+    QStringView runtimeButtonName;    // "rtButton"
+    QStringView designtimeButtonName; // "dtButton"
+    QStringView formAreaName;         // "pnDFMBack"
+    int headerHeight;                 // 24
+    int pageButtonWidth;              // 40: the PAS and form buttons
+    int lookButtonWidth;              // 23: the RT and DT buttons
+    int buttonHeight;
     QStringView formExtension;  // ".dfm"
     int firstLoadDelay;         // ms after the window was first shown
     // Translated in the context "viewer" (QT_TRANSLATE_NOOP): shown when the command line names no

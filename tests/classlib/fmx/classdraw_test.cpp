@@ -5,8 +5,7 @@
 #include "classlib/classes.h"
 #include "classlib/fmx/control.h"
 #include "classlib/fmx/fmxlibrary.h"
-#include "classlib/reader.h"
-#include "classlib/streaming/objecttexttobinary.h"
+#include "tests/testsupport/formreading.h"
 
 #include <QColor>
 #include <QImage>
@@ -35,10 +34,8 @@ protected:
     // object it supplies, and grabbed.
     QImage Render(const QByteArray& size, const QByteArray& children) {
         fmx::InstallFmxLibrary();
-        form_.reset(static_cast<fmx::TFmxControl*>(
-            classlib::CreateComponent(QStringLiteral("TF_FMXDummy"), nullptr)));
-        classlib::TReader(classlib::streaming::ObjectTextToBinary(FormText(size, children).toStdString()))
-            .ReadRootComponent(form_.get());
+        form_ = testsupport::ReadFormText<fmx::TFmxControl>(QString::fromUtf8(FormText(size, children)),
+                                                            QStringLiteral("TF_FMXDummy"));
         QWidget* form = form_->Widget();
         if (!form)
             return {};
@@ -183,7 +180,8 @@ struct LookCase {
     const char* title;
     QByteArray children; // on a 200 x 200 form
     std::vector<Probe> probes;
-    std::vector<QRect> marked; // areas where the look draws dark glyphs or text
+    std::vector<QRect> marked;     // areas where the look draws dark glyphs or text
+    std::vector<QRect> blank = {}; // areas where it draws none
 };
 
 QByteArray At(const char* cls, const char* rect, const char* extra = "") {
@@ -191,10 +189,15 @@ QByteArray At(const char* cls, const char* rect, const char* extra = "") {
 }
 
 constexpr const char* kWhole = "    Size.Width = 200.0\n    Size.Height = 200.0\n";
+constexpr const char* kInset = "    Position.X = 20.0\n    Position.Y = 20.0\n"
+                               "    Size.Width = 160.0\n    Size.Height = 160.0\n";
+const QByteArray kYellowGround =
+    "  object Ground: TRectangle\n    Align = Client\n    Fill.Color = claYellow\n"
+    "    Stroke.Kind = None\n  end\n";
 constexpr const char* kField = "    Position.X = 20.0\n    Position.Y = 20.0\n"
                                "    Size.Width = 160.0\n    Size.Height = 30.0\n";
 
-const QColor kLimeGreen(0, 255, 0), kGrey(128, 128, 128), kBlack(0, 0, 0);
+const QColor kYellow(255, 255, 0), kLimeGreen(0, 255, 0), kGrey(128, 128, 128), kBlack(0, 0, 0);
 
 const LookCase kLookCases[] = {
     {"list box: its header above the items, group header and footer as bands",
@@ -244,19 +247,23 @@ const LookCase kLookCases[] = {
         "nbLast]\n"),
      {{15, 99, QColor(0xAD, 0xAD, 0xAD)}, {40, 50, kWhite}},
      {QRect(5, 40, 20, 20), QRect(5, 140, 20, 20)}},
-    {"web browser: its URL over a blank page",
-     At("TWebBrowser", kWhole, "    URL = 'https://example.org/'\n"),
-     {{100, 190, kWhite}},
-     {QRect(4, 2, 190, 22)}},
     {"map view: its zoom over a map's ground",
      At("TMapView", kWhole, "    Zoom = 12.0\n"),
      {{20, 190, QColor(0xE8, 0xF0, 0xE0)}},
      {QRect(4, 2, 190, 22)}},
-    {"media player control: a dark surface with its player's file",
-     "  object MP: TMediaPlayer\n    FileName = 'C:\\Clips\\intro.mp4'\n  end\n" +
-         At("TMediaPlayerControl", kWhole, "    MediaPlayer = MP\n"),
-     {{20, 20, QColor(0x20, 0x20, 0x20)}},
-     {}},
+    // live views that show nothing before they run: over a yellow ground, what shows is the page's
+    // white (the URL loads only at run time) and, of a media player's video surface, the ground
+    {"web browser: a white page without frame or address",
+     kYellowGround + At("TWebBrowser", kInset, "    URL = 'https://example.org/'\n"),
+     {{100, 100, kWhite}, {21, 21, kWhite}, {15, 15, kYellow}},
+     {},
+     {QRect(20, 20, 160, 160)}},
+    {"media player control: nothing where no video plays",
+     kYellowGround + "  object MP: TMediaPlayer\n    FileName = 'C:\\Clips\\intro.mp4'\n  end\n" +
+         At("TMediaPlayerControl", kInset, "    MediaPlayer = MP\n"),
+     {{100, 100, kYellow}, {21, 21, kYellow}},
+     {},
+     {QRect(20, 20, 160, 160)}},
 };
 
 TEST_F(FmxClassDraw, ClassesDrawTheirLook) {
@@ -270,6 +277,8 @@ TEST_F(FmxClassDraw, ClassesDrawTheirLook) {
                 << image.pixelColor(probe.x, probe.y).name().toStdString();
         for (const QRect& area : c.marked)
             EXPECT_TRUE(DarkBox(image, area).isValid()) << area.x() << "," << area.y();
+        for (const QRect& area : c.blank)
+            EXPECT_FALSE(DarkBox(image, area).isValid()) << area.x() << "," << area.y();
     }
 }
 

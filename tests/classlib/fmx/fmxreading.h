@@ -1,9 +1,10 @@
 #pragma once
-// Reads FMX form streams into plain components, without widgets: what the drawing tools need.
+// Reads FMX form streams into plain components, without widgets: what the drawing tools and the
+// style sets need.
 
 #include "classlib/classes.h"
 #include "classlib/fmx/fmxschema.h"
-#include "classlib/reader.h"
+#include "tests/testsupport/formreading.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@ inline void InstallFmxClasses() {
     static const bool installed = [] {
         fmx::AddFmxSchema(classlib::Schema());
         for (const classlib::TClassInfo* cls : classlib::Schema().Classes())
-            if (cls->role == classlib::TClassRole::Component)
+            if (cls->InheritsFrom(QStringLiteral("TComponent")))
                 classlib::RegisterClass(cls->name, classlib::CreatePlainComponent);
         return true;
     }();
@@ -25,12 +26,7 @@ inline void InstallFmxClasses() {
 // A binary stream read into a TForm; leniently, what does not fit is left out, else it raises.
 inline std::unique_ptr<classlib::TComponent> ReadForm(const std::string& stream, bool lenient) {
     InstallFmxClasses();
-    auto root = std::make_unique<classlib::TComponent>(classlib::Schema().FindClass(QStringLiteral("TForm")),
-                                                       nullptr);
-    classlib::TReader reader(stream);
-    reader.SetSkipUnreadable(lenient);
-    reader.ReadRootComponent(root.get());
-    return root;
+    return testsupport::ReadFormStream(stream, QStringLiteral("TForm"), lenient);
 }
 
 } // namespace fmxtest

@@ -25,9 +25,7 @@ using schematest::ResolveProp;
 
 namespace {
 
-QString S(const char* text) {
-    return QString::fromUtf8(text);
-}
+using namespace Qt::Literals::StringLiterals;
 
 const TSchema& FmxSchema() {
     static const TSchema* schema = [] {
@@ -50,7 +48,7 @@ const schematest::WalkedClasses& FmxClasses() {
                                     },
                                     {}};
         for (const char* root : {"TForm", "TFrame", "TDataModule"})
-            c.roots.push_back(FmxSchema().FindClass(S(root)));
+            c.roots.push_back(FmxSchema().FindClass(QString::fromUtf8(root)));
         return c;
     }();
     return classes;
@@ -86,10 +84,10 @@ TEST(FmxSchema, DeclaresEveryKnownClassAsAComponent) {
     }
     for (const char* beyond : {"TCircle", "TEllipse", "TRoundRect", "TText", "TPath", "TGridPanelLayout",
                                "TFlowLayout", "TGridLayout", "TFloatAnimation", "TColorAnimation"})
-        EXPECT_NE(FmxSchema().FindClass(S(beyond)), nullptr) << beyond;
-    EXPECT_TRUE(FmxSchema().FindClass(S("TButton"))->PublishesEvent(S("OnClick")));
-    EXPECT_TRUE(FmxSchema().FindClass(S("TTimer"))->PublishesEvent(S("OnTimer")));
-    EXPECT_FALSE(FmxSchema().FindClass(S("TTimer"))->PublishesEvent(S("OnClick")));
+        EXPECT_NE(FmxSchema().FindClass(QString::fromUtf8(beyond)), nullptr) << beyond;
+    EXPECT_TRUE(FmxSchema().FindClass(u"TButton"_s)->PublishesEvent(u"OnClick"_s));
+    EXPECT_TRUE(FmxSchema().FindClass(u"TTimer"_s)->PublishesEvent(u"OnTimer"_s));
+    EXPECT_FALSE(FmxSchema().FindClass(u"TTimer"_s)->PublishesEvent(u"OnClick"_s));
 }
 
 // One property of one class, as a form of some version writes it, and what it reads as: the
@@ -145,18 +143,19 @@ TEST(FmxSchema, ValuesOfEveryVersionRead) {
     };
     for (const auto& c : cases) {
         const std::string where = std::string(c.cls) + "." + c.prop + " = " + c.value;
-        const TPropInfo* prop = ResolveProp(FmxSchema().FindClass(S(c.cls)), S(c.prop));
+        const TPropInfo* prop =
+            ResolveProp(FmxSchema().FindClass(QString::fromUtf8(c.cls)), QString::fromUtf8(c.prop));
         ASSERT_NE(prop, nullptr) << where;
-        EXPECT_EQ(schematest::CheckValue(prop->type, S(c.value)), QString()) << where;
+        EXPECT_EQ(schematest::CheckValue(prop->type, QString::fromUtf8(c.value)), QString()) << where;
         const TTypeInfo* type = prop->type;
         QString reads;
         qint64 number = 0;
-        if (type->kind == TTypeKind::Enumeration && type->IdentOrdinal(S(c.value)) >= 0)
-            reads = type->idents[type->IdentOrdinal(S(c.value))];
+        if (type->kind == TTypeKind::Enumeration && type->IdentOrdinal(QString::fromUtf8(c.value)) >= 0)
+            reads = type->idents[type->IdentOrdinal(QString::fromUtf8(c.value))];
         else if ((type->kind == TTypeKind::Integer || type->kind == TTypeKind::Int64) &&
-                 type->ConstantValue(S(c.value), number))
+                 type->ConstantValue(QString::fromUtf8(c.value), number))
             reads = QString::number(number);
-        EXPECT_EQ(reads, S(c.reads)) << where;
+        EXPECT_EQ(reads, QString::fromUtf8(c.reads)) << where;
     }
 }
 
@@ -178,20 +177,20 @@ TEST(FmxSchema, ListViewAppearancesOfTheProjectsOwnAreReadPastAndNamed) {
         "    ItemAppearanceObjects.ItemEditObjects.Stars.Visible = False\n"
         "  end\n"
         "end\n";
-    auto root = std::make_unique<TComponent>(Schema().FindClass(S("TForm")), nullptr);
+    auto root = std::make_unique<TComponent>(Schema().FindClass(u"TForm"_s), nullptr);
     const std::string stream = streaming::ObjectTextToBinary(text);
     TReader reader(stream);
     reader.ReadRootComponent(root.get());
     // Each class once: the list view's own, else the object's name; the known object is read.
-    EXPECT_EQ(reader.StandIns(), QStringList({S("TRatingsAppearance"), S("TListHeaderObjects"), S("Stars")}));
-    const TComponent* list = root->FindComponent(S("ListView1"));
+    EXPECT_EQ(reader.StandIns(), QStringList({u"TRatingsAppearance"_s, u"TListHeaderObjects"_s, u"Stars"_s}));
+    const TComponent* list = root->FindComponent(u"ListView1"_s);
     ASSERT_NE(list, nullptr);
-    const TPersistent* objects = const_cast<TComponent*>(list)->SubObject(S("ItemAppearanceObjects"));
-    const TPersistent* items = const_cast<TPersistent*>(objects)->SubObject(S("ItemObjects"));
-    const TPersistent* textObject = const_cast<TPersistent*>(items)->SubObject(S("Text"));
-    EXPECT_EQ(textObject->IdentValue(S("TextVertAlign")), S("Leading"));
+    const TPersistent* objects = const_cast<TComponent*>(list)->SubObject(u"ItemAppearanceObjects"_s);
+    const TPersistent* items = const_cast<TPersistent*>(objects)->SubObject(u"ItemObjects"_s);
+    const TPersistent* textObject = const_cast<TPersistent*>(items)->SubObject(u"Text"_s);
+    EXPECT_EQ(textObject->IdentValue(u"TextVertAlign"_s), u"Leading"_s);
     // Outside an appearance an unknown name still fails the reading.
-    auto other = std::make_unique<TComponent>(Schema().FindClass(S("TForm")), nullptr);
+    auto other = std::make_unique<TComponent>(Schema().FindClass(u"TForm"_s), nullptr);
     const std::string unknown = streaming::ObjectTextToBinary(
         "object Form1: TForm\n  object ListView1: TListView\n    ItemAppearance.Stars = 3\n  end\nend\n");
     EXPECT_THROW(TReader(unknown).ReadRootComponent(other.get()), Exception);
@@ -239,12 +238,13 @@ TEST(FmxSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
     };
     for (const auto& c : cases) {
         const std::string where = std::string(c.cls) + "." + c.prop + " = " + c.value;
-        const TPropInfo* prop = ResolveProp(FmxSchema().FindClass(S(c.cls)), S(c.prop));
+        const TPropInfo* prop =
+            ResolveProp(FmxSchema().FindClass(QString::fromUtf8(c.cls)), QString::fromUtf8(c.prop));
         ASSERT_NE(prop, nullptr) << where;
-        EXPECT_EQ(schematest::CheckValue(prop->type, S(c.value)), QString()) << where;
-        EXPECT_EQ(prop->since, S(c.since)) << where;
+        EXPECT_EQ(schematest::CheckValue(prop->type, QString::fromUtf8(c.value)), QString()) << where;
+        EXPECT_EQ(prop->since, QString::fromUtf8(c.since)) << where;
     }
-    EXPECT_EQ(FmxSchema().FindClass(S("TForm"))->FindProp(S("Constraints"))->since, S("12"));
+    EXPECT_EQ(FmxSchema().FindClass(u"TForm"_s)->FindProp(u"Constraints"_s)->since, u"12"_s);
 }
 
 // Small forms of several versions: what the walk reports, line by line.
@@ -327,13 +327,13 @@ TEST(FmxSchema, SmallFormsResolve) {
          "claRed\n"
          "    Fill.Color = claRedish\n    Align = alMiddle\n    Sides = [Top, Middle]\n  end\n"
          "  object Unknown1: TThirdParty\n    Whatever = 1\n  end\nend",
-         {S("<root>.Colour (sample:2)"), S("TRectangle.Fill.Colour (sample:4)"),
-          S("TRectangle.Fill.Color = claRedish: not a constant of TAlphaColor (sample:5)"),
-          S("TRectangle.Align = alMiddle: not an identifier of TAlignLayout (sample:6)"),
-          S("TRectangle.Sides = [Top, Middle]: Middle is not an identifier of TSide (sample:7)")}},
+         {u"<root>.Colour (sample:2)"_s, u"TRectangle.Fill.Colour (sample:4)"_s,
+          u"TRectangle.Fill.Color = claRedish: not a constant of TAlphaColor (sample:5)"_s,
+          u"TRectangle.Align = alMiddle: not an identifier of TAlignLayout (sample:6)"_s,
+          u"TRectangle.Sides = [Top, Middle]: Middle is not an identifier of TSide (sample:7)"_s}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Walk(S("sample"), S(c.text)), c.problems) << c.name;
+        EXPECT_EQ(Walk(u"sample"_s, QString::fromUtf8(c.text)), c.problems) << c.name;
 }
 
 TEST(FmxSchema, ResolvesEveryPropertyTheCorpusFormsUse) {
@@ -341,18 +341,18 @@ TEST(FmxSchema, ResolvesEveryPropertyTheCorpusFormsUse) {
     QStringList problems;
     QStringList beyondProblems; // classes of the schema beyond the table
     int forms = 0, views = 0, resolved = 0, resolvedBeyond = 0;
-    for (const testsupport::CorpusFile& file : testsupport::CorpusFiles(S("fmx"))) {
+    for (const testsupport::CorpusFile& file : testsupport::CorpusFiles(u"fmx"_s)) {
         if (testsupport::IsDamaged(file))
             continue;
         engine::TDFMView view(engine::FmxDialect());
         TStringList text(dupAccept, false);
         try {
-            engine::ReadDialectFormText(view, file.path, text);
+            engine::ReadDialectFormText(view.Lists, file.path, text);
         } catch (const std::exception& e) {
-            problems.append(S("unreadable: ") + file.name + S(": ") + QString::fromUtf8(e.what()));
+            problems.append(u"unreadable: "_s + file.name + u": "_s + QString::fromUtf8(e.what()));
             continue;
         }
-        (file.kind == S("fmx-view") ? views : forms)++;
+        (file.kind == u"fmx-view"_s ? views : forms)++;
         const QStringList lines = text.Text().split(QLatin1Char('\n'));
         FormWalker walker(FmxClasses(), file.name, &problems);
         walker.Walk(lines);

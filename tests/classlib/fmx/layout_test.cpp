@@ -376,14 +376,14 @@ TEST(FmxForm, DummyFormResourceAndOwner) {
               "  object Button1: TButton\n    Text = 'OK'\n  end\nend\n");
     out.close();
     engine::TDFMView view(engine::FmxDialect());
-    view.AScaleX = view.AScaleY = 2.5;
-    ASSERT_TRUE(view.GetDynaForm(file, true)) << view.slMissing.Text().toStdString();
+    view.Lists.AScaleX = view.Lists.AScaleY = 2.5;
+    ASSERT_TRUE(view.GetDynaForm(file, true)) << view.Lists.slMissing.Text().toStdString();
     std::unique_ptr<classlib::TComponent> form(view.FormDyna);
     EXPECT_EQ(form->Owner(), classlib::MainForm());
     EXPECT_NE(classlib::MainForm(), nullptr);
     EXPECT_EQ(form->StrValue(QStringLiteral("Caption")), QStringLiteral("Form : TForm1 in Unit1.fmx"));
     // As large as its client: nothing is added for a window frame that is not drawn.
     EXPECT_EQ(form->IntValue(QStringLiteral("Width")), 300);
-    EXPECT_EQ(view.AScaleX, 1.0);
-    EXPECT_EQ(view.AScaleY, 1.0);
+    EXPECT_EQ(view.Lists.AScaleX, 1.0);
+    EXPECT_EQ(view.Lists.AScaleY, 1.0);
 }

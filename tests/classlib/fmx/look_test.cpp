@@ -2,6 +2,7 @@
 // what lies beneath, rotation, pictures, label colours and button captions, checked on the pixels
 // of the grabbed form.
 #include "classlib/fmx/control.h"
+#include "classlib/fmx/menus.h"
 #include "classlib/fmx/stylebook.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "tests/testsupport/formfixture.h"
@@ -9,10 +10,12 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QWidget>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -221,19 +224,42 @@ TEST_F(FmxLook, ToolButtonLookupsDrawTheirGlyphs) {
     EXPECT_GT(back.width(), plain.width() + 6); // the chevron before the text
 }
 
-// A button linked to an action shows the action's text, as if the button held it.
-TEST_F(FmxLook, ButtonShowsItsActionsText) {
+// A button linked to an action shows the action's text, as if the button held it; a standard
+// action's CustomText replaces the text it makes itself. A menu item linked to the action takes the
+// same text.
+TEST_F(FmxLook, ButtonAndMenuItemShowTheirActionsText) {
     constexpr const char* kButton = "  object Button1: TButton\n"
                                     "    Position.X = 20.0\n    Position.Y = 40.0\n"
                                     "    Size.Width = 160.0\n    Size.Height = 40.0\n";
     const QImage own = Render(QByteArray(kButton) + "    Text = 'Play'\n  end\n");
-    const QImage linked =
-        Render(QByteArray(kButton) + "    Action = Action1\n  end\n"
-                                     "  object ActionList1: TActionList\n"
-                                     "    object Action1: TAction\n      Text = 'Play'\n    end\n  end\n");
     ASSERT_FALSE(own.isNull());
-    EXPECT_TRUE(DarkBox(linked, QRect(24, 44, 152, 32)).isValid());
-    EXPECT_EQ(own, linked);
+    const struct {
+        const char* title;
+        const char* action;
+    } cases[] = {
+        {"an action's Text", "    object Action1: TAction\n      Text = 'Play'\n    end\n"},
+        {"a standard action's CustomText",
+         "    object Action1: TFileExit\n      CustomText = 'Play'\n    end\n"},
+        {"CustomText over the text the action stores",
+         "    object Action1: TFileExit\n      CustomText = 'Play'\n      Text = 'Quit'\n    end\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QImage linked =
+            Render(QByteArray(kButton) +
+                   "    Action = Action1\n  end\n"
+                   "  object ActionList1: TActionList\n" +
+                   c.action +
+                   "  end\n  object PopupMenu1: TPopupMenu\n"
+                   "    object MenuItem1: TMenuItem\n      Action = Action1\n    end\n  end\n");
+        EXPECT_TRUE(DarkBox(linked, QRect(24, 44, 152, 32)).isValid());
+        EXPECT_EQ(own, linked);
+        const classlib::TComponent* popup = Find("PopupMenu1");
+        ASSERT_NE(popup, nullptr);
+        std::unique_ptr<QMenu> menu(fmx::CreateMenu(*popup, nullptr));
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Play"));
+    }
 }
 
 } // namespace

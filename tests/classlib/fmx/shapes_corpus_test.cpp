@@ -18,9 +18,7 @@ using namespace classlib;
 
 namespace {
 
-QString S(const char* text) {
-    return QString::fromLatin1(text);
-}
+using namespace Qt::Literals::StringLiterals;
 
 struct Tally {
     int bitmaps = 0, imageLists = 0, listItems = 0, paths = 0;
@@ -28,7 +26,7 @@ struct Tally {
 };
 
 bool HasPicture(const TPersistent* item) {
-    const TValue* png = item->Value(S("PNG"));
+    const TValue* png = item->Value(u"PNG"_s);
     return png && png->type == TValue::Type::Binary && !png->binary.isEmpty();
 }
 
@@ -36,12 +34,12 @@ bool HasPicture(const TPersistent* item) {
 void WalkSubObjects(TPersistent* object, const QString& where, Tally& tally, int depth) {
     if (depth > 8)
         return;
-    if (object->ClassInfo()->InheritsFrom(S("TBitmap")) ||
-        object->ClassInfo()->InheritsFrom(S("TFixedBitmapItem"))) {
+    if (object->ClassInfo()->InheritsFrom(u"TBitmap"_s) ||
+        object->ClassInfo()->InheritsFrom(u"TFixedBitmapItem"_s)) {
         if (HasPicture(object)) {
             ++tally.bitmaps;
             if (fmx::BitmapImage(object).isNull())
-                tally.problems << where + S(": picture not decoded");
+                tally.problems << where + u": picture not decoded"_s;
         }
     }
     if (auto* collection = dynamic_cast<TCollection*>(object))
@@ -59,16 +57,16 @@ void WalkSubObjects(TPersistent* object, const QString& where, Tally& tally, int
 void CheckComponent(TComponent& c, const QString& file, Tally& tally) {
     const QString where = file + u':' + c.Name();
     WalkSubObjects(&c, where, tally, 0);
-    if (c.ClassInfo()->InheritsFrom(S("TPath"))) {
+    if (c.ClassInfo()->InheritsFrom(u"TPath"_s)) {
         ++tally.paths;
         QString error;
-        fmx::PathOf(c.SubObject(S("Data")), &error);
+        fmx::PathOf(c.SubObject(u"Data"_s), &error);
         if (!error.isEmpty())
-            tally.problems << where + S(": ") + error;
+            tally.problems << where + u": "_s + error;
     }
-    if (c.ClassInfo()->InheritsFrom(S("TCustomImageList"))) {
+    if (c.ClassInfo()->InheritsFrom(u"TCustomImageList"_s)) {
         ++tally.imageLists;
-        const auto* destinations = dynamic_cast<const TCollection*>(c.SubObject(S("Destination")));
+        const auto* destinations = dynamic_cast<const TCollection*>(c.SubObject(u"Destination"_s));
         for (int i = 0; destinations && i < destinations->Count(); ++i) {
             ++tally.listItems;
             if (fmx::ImageListImage(c, i, QSizeF(16, 16)).isNull())
@@ -84,8 +82,8 @@ std::string InheritedAsObjects(const std::string& text) {
     for (QString& line : lines) {
         const QString trimmed = line.trimmed();
         for (const char* keyword : {"inherited ", "inline "})
-            if (trimmed.startsWith(S(keyword), Qt::CaseInsensitive)) {
-                line = QString(line.indexOf(trimmed), u' ') + S("object ") +
+            if (trimmed.startsWith(QString::fromLatin1(keyword), Qt::CaseInsensitive)) {
+                line = QString(line.indexOf(trimmed), u' ') + u"object "_s +
                        trimmed.mid(qsizetype(strlen(keyword)));
                 break;
             }
@@ -100,13 +98,13 @@ void CheckSvgPaths(const QByteArray& bytes, const QString& file, Tally& tally) {
     static const QRegularExpression joins(QStringLiteral("'\\s*\\+\\s*'"));
     static const QRegularExpression charCodes(QStringLiteral("'(#\\d+)+'")); // line breaks, tabs
     static const QRegularExpression pathData(QStringLiteral("\\sd=\"([^\"]*)\""));
-    const QString text = QString::fromUtf8(bytes).remove(joins).replace(charCodes, S(" "));
+    const QString text = QString::fromUtf8(bytes).remove(joins).replace(charCodes, u" "_s);
     for (auto it = pathData.globalMatch(text); it.hasNext();) {
         ++tally.paths;
         QString error;
         const QPainterPath path = fmx::PathFromText(it.next().captured(1), &error);
         if (!error.isEmpty() || path.isEmpty())
-            tally.problems << file + S(": SVG path: ") + (error.isEmpty() ? S("empty") : error);
+            tally.problems << file + u": SVG path: "_s + (error.isEmpty() ? u"empty"_s : error);
     }
 }
 
@@ -117,7 +115,7 @@ TEST(FmxDrawingCorpus, EveryStoredPictureAndPathDecodes) {
     Tally tally;
     int forms = 0;
     QStringList unreadable;
-    for (const testsupport::CorpusFile& file : testsupport::CorpusFiles(S("fmx"))) {
+    for (const testsupport::CorpusFile& file : testsupport::CorpusFiles(u"fmx"_s)) {
         if (testsupport::IsDamaged(file))
             continue;
         QFile f(file.path);
@@ -134,7 +132,7 @@ TEST(FmxDrawingCorpus, EveryStoredPictureAndPathDecodes) {
                 continue;
             form = fmxtest::ReadForm(resource.substr(stream), true);
         } catch (const std::exception& e) {
-            unreadable << file.name + S(": ") + QString::fromUtf8(e.what());
+            unreadable << file.name + u": "_s + QString::fromUtf8(e.what());
             continue;
         }
         ++forms;

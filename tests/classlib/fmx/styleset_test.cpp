@@ -7,10 +7,9 @@
 #include "classlib/fmx/fmxschema.h"
 #include "classlib/fmx/stylepaint.h"
 #include "classlib/fmx/styleset.h"
-#include "classlib/reader.h"
-#include "classlib/streaming/objecttexttobinary.h"
 #include "engine/dialect.h"
 #include "engine/knownclasses.h"
+#include "tests/classlib/fmx/fmxreading.h"
 
 #include <QDateTime>
 #include <QFontInfo>
@@ -20,28 +19,12 @@
 
 namespace {
 
-QString S(const char* text) {
-    return QString::fromUtf8(text);
-}
+using namespace Qt::Literals::StringLiterals;
 
-void RegisterFmxClasses() {
-    static const bool registered = [] {
-        fmx::AddFmxSchema(classlib::Schema());
-        for (const classlib::TClassInfo* cls : classlib::Schema().Classes())
-            if (cls->InheritsFrom(S("TComponent")))
-                classlib::RegisterClass(cls->name, classlib::CreatePlainComponent);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
-// A form read from text; its objects are found by name.
+// A form read from text into plain components; its objects are found by name.
 std::unique_ptr<classlib::TComponent> ReadForm(const QString& text) {
-    RegisterFmxClasses();
-    std::unique_ptr<classlib::TComponent> form(classlib::CreateComponent(S("TForm"), nullptr));
-    classlib::TReader(classlib::streaming::ObjectTextToBinary(text.toStdString()))
-        .ReadRootComponent(form.get());
-    return form;
+    fmxtest::InstallFmxClasses();
+    return testsupport::ReadFormText(text, u"TForm"_s);
 }
 
 // One object of class cls with the property lines given, in a form of its own.
@@ -52,8 +35,9 @@ struct OneObject {
 
 OneObject Read(const char* cls, const char* lines = "") {
     OneObject one;
-    one.form = ReadForm(S("object Form1: TForm\n  object X: %1\n%2  end\nend\n").arg(S(cls), S(lines)));
-    one.object = one.form->FindComponent(S("X"));
+    one.form = ReadForm(u"object Form1: TForm\n  object X: %1\n%2  end\nend\n"_s.arg(
+        QString::fromUtf8(cls), QString::fromUtf8(lines)));
+    one.object = one.form->FindComponent(u"X"_s);
     return one;
 }
 
@@ -120,30 +104,30 @@ TEST(StylePaint, DelphiFormatsWriteTheMoment) {
 } // namespace
 
 TEST(WindowsStyle, EveryStyledClassOfTheTableHasARowAndPaints) {
-    RegisterFmxClasses();
+    fmxtest::InstallFmxClasses();
     // Drawn only by what their properties say, or by the platform (menus): no row.
-    const QStringList unstyled{S("TForm"),         S("TFrame"),     S("TShape"),       S("TImage"),
-                               S("TGlyph"),        S("TRectangle"), S("TLayout"),      S("TPaintBox"),
-                               S("TLine"),         S("TChart"),     S("TImageColumn"), S("TProgressColumn"),
-                               S("TStringColumn"), S("TMenuItem")};
+    const QStringList unstyled{u"TForm"_s,         u"TFrame"_s,     u"TShape"_s,       u"TImage"_s,
+                               u"TGlyph"_s,        u"TRectangle"_s, u"TLayout"_s,      u"TPaintBox"_s,
+                               u"TLine"_s,         u"TChart"_s,     u"TImageColumn"_s, u"TProgressColumn"_s,
+                               u"TStringColumn"_s, u"TMenuItem"_s};
     for (const engine::KnownClassRow& row : engine::KnownClassTable(engine::FmxDialect())) {
         const classlib::TClassInfo* cls = classlib::Schema().FindClass(QString(row.className));
         ASSERT_NE(cls, nullptr) << row.className.data();
-        if (!cls->InheritsFrom(S("TControl")) || unstyled.contains(QString(row.className)))
+        if (!cls->InheritsFrom(u"TControl"_s) || unstyled.contains(QString(row.className)))
             continue;
         const fmx::StyleRow* style = fmx::FindStyleRow(Set(), cls);
         ASSERT_NE(style, nullptr) << row.className.data();
         const OneObject one = Read(row.className.data());
         ASSERT_NE(one.object, nullptr) << row.className.data();
-        fmx::StyledView view = View(one, 120, 60, S("Text"), {S("A"), S("B")}, 0);
+        fmx::StyledView view = View(one, 120, 60, u"Text"_s, {u"A"_s, u"B"_s}, 0);
         Paint(view, QSize(120, 60));
         view.enabled = false;
         Paint(view, QSize(120, 60));
     }
-    EXPECT_EQ(fmx::FindStyleRow(Set(), classlib::Schema().FindClass(S("TRectangle"))), nullptr);
-    EXPECT_EQ(fmx::FindStyleRow(Set(), classlib::Schema().FindClass(S("TNumberBox")))->className,
+    EXPECT_EQ(fmx::FindStyleRow(Set(), classlib::Schema().FindClass(u"TRectangle"_s)), nullptr);
+    EXPECT_EQ(fmx::FindStyleRow(Set(), classlib::Schema().FindClass(u"TNumberBox"_s))->className,
               QLatin1String("TNumberBox"));
-    EXPECT_EQ(fmx::FindStyleRow(Set(), classlib::Schema().FindClass(S("TVertScrollBox")))->className,
+    EXPECT_EQ(fmx::FindStyleRow(Set(), classlib::Schema().FindClass(u"TVertScrollBox"_s))->className,
               QLatin1String("TCustomScrollBox"));
 }
 
@@ -201,13 +185,13 @@ TEST(WindowsStyle, ATreeItemWithChildrenShowsItsExpandButton) {
                 count += qGray(image.pixel(x, y)) < 128;
         return count;
     };
-    EXPECT_EQ(darkPixels(Paint(View(item, 120, 20, S("Leaf")), {120, 20})), 0);
-    EXPECT_GT(darkPixels(Paint(View(item, 120, 20, S("Node"), {S("Leaf")}), {120, 20})), 4);
+    EXPECT_EQ(darkPixels(Paint(View(item, 120, 20, u"Leaf"_s), {120, 20})), 0);
+    EXPECT_GT(darkPixels(Paint(View(item, 120, 20, u"Node"_s, {u"Leaf"_s}), {120, 20})), 4);
 }
 
 TEST(WindowsStyle, ADisabledButtonIsLighter) {
     const OneObject button = Read("TButton", "    Text = 'OK'\n");
-    fmx::StyledView view = View(button, 80, 22, S("OK"));
+    fmx::StyledView view = View(button, 80, 22, u"OK"_s);
     const double enabled = Brightness(Paint(view, {80, 22}));
     view.enabled = false;
     EXPECT_GT(Brightness(Paint(view, {80, 22})), enabled + 10);
@@ -227,7 +211,7 @@ TEST(WindowsStyle, ProgressBarFillsItsValuesShare) {
 
 TEST(WindowsStyle, TabHeadersMarkTheActiveOne) {
     const OneObject tabs = Read("TTabControl");
-    const QStringList items{S("Eins"), S("Zwei"), S("Drei")};
+    const QStringList items{u"Eins"_s, u"Zwei"_s, u"Drei"_s};
     const QImage image = Paint(View(tabs, 300, 100, QString(), items, 1), {300, 100});
     // The accent line runs along the top of the active header only.
     QList<int> accentColumns;
@@ -236,10 +220,10 @@ TEST(WindowsStyle, TabHeadersMarkTheActiveOne) {
             accentColumns.append(x);
     ASSERT_FALSE(accentColumns.isEmpty());
     const QFont font = fmx::TextLookOf(*tabs.object, Set()).font;
-    const int first = int(std::ceil(QFontMetricsF(font).horizontalAdvance(S("Eins")))) + 20;
+    const int first = int(std::ceil(QFontMetricsF(font).horizontalAdvance(u"Eins"_s))) + 20;
     EXPECT_EQ(accentColumns.first(), first);
     EXPECT_LT(accentColumns.last(),
-              first + int(std::ceil(QFontMetricsF(font).horizontalAdvance(S("Zwei")))) + 20);
+              first + int(std::ceil(QFontMetricsF(font).horizontalAdvance(u"Zwei"_s))) + 20);
 
     const OneObject bottom = Read("TTabControl", "    TabPosition = Bottom\n");
     const QImage below = Paint(View(bottom, 300, 100, QString(), items, 0), {300, 100});
@@ -249,7 +233,7 @@ TEST(WindowsStyle, TabHeadersMarkTheActiveOne) {
 
 // The text settings of each version, ruled by StyledSettings: a setting it names is the style's.
 TEST(WindowsStyle, TextLookFollowsStyledSettings) {
-    const QString styleFamily = fmx::StyleFontFamily(S("Segoe UI"));
+    const QString styleFamily = fmx::StyleFontFamily(u"Segoe UI"_s);
     const struct {
         const char* lines;
         QString family;
@@ -282,7 +266,7 @@ TEST(WindowsStyle, TextLookFollowsStyledSettings) {
          "Size]\n",
          styleFamily, 12, true, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, true},
         {"    TextSettings.Font.Family = 'Arial'\n    StyledSettings = [Size, Style, FontColor, Other]\n",
-         S("Liberation Sans"), 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, true},
+         u"Liberation Sans"_s, 12, false, 0xFF000000, Qt::AlignLeft | Qt::AlignVCenter, true},
         // A label wraps unless its text says it does not.
         {"    TextSettings.WordWrap = False\n", styleFamily, 12, false, 0xFF000000,
          Qt::AlignLeft | Qt::AlignVCenter, false},
@@ -311,25 +295,25 @@ TEST(WindowsStyle, TextLookFollowsStyledSettings) {
 
 // Segoe UI stands as Roboto, the open font nearest to its metrics, which the setup installs.
 TEST(WindowsStyle, SegoeUiStandsAsItsNearestOpenFont) {
-    EXPECT_EQ(fmx::StyleFontFamily(S("Segoe UI")), S("Roboto"));
+    EXPECT_EQ(fmx::StyleFontFamily(u"Segoe UI"_s), u"Roboto"_s);
     const fmx::TextLook look = fmx::TextLookOf(*Read("TLabel").object, Set());
-    EXPECT_EQ(QFontInfo(look.font).family(), S("Roboto"));
-    EXPECT_EQ(fmx::StyleFontFamily(S("Tahoma")), S("Tahoma"));
+    EXPECT_EQ(QFontInfo(look.font).family(), u"Roboto"_s);
+    EXPECT_EQ(fmx::StyleFontFamily(u"Tahoma"_s), u"Tahoma"_s);
     // Its weights that Windows installs as families of their own stand as Roboto's.
     for (const char* weight : {"Segoe UI Semibold", "Segoe UI Light"}) {
-        const QFontInfo info(QFont(fmx::StyleFontFamily(S(weight))));
-        EXPECT_TRUE(info.family().startsWith(S("Roboto"))) << info.family().toStdString();
-        EXPECT_FALSE(info.family().contains(S("Condensed"))) << info.family().toStdString();
+        const QFontInfo info(QFont(fmx::StyleFontFamily(QString::fromUtf8(weight))));
+        EXPECT_TRUE(info.family().startsWith(u"Roboto"_s)) << info.family().toStdString();
+        EXPECT_FALSE(info.family().contains(u"Condensed"_s)) << info.family().toStdString();
     }
 
     // Segoe UI's figures, in ems: line height (ascent 2210 plus descent 514 of 2048), the mean advance
     // of the lower and of the upper case letters.
     const double segoeLine = 2724.0 / 2048, segoeLower = 0.492, segoeUpper = 0.630;
-    QFont roboto(S("Roboto"));
+    QFont roboto(u"Roboto"_s);
     roboto.setPixelSize(1000);
     roboto.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetricsF metrics(roboto);
-    const QString lower = S("abcdefghijklmnopqrstuvwxyz");
+    const QString lower = u"abcdefghijklmnopqrstuvwxyz"_s;
     EXPECT_NEAR((metrics.ascent() + metrics.descent()) / 1000, segoeLine, 0.02 * segoeLine);
     EXPECT_NEAR(metrics.horizontalAdvance(lower) / 26000, segoeLower, 0.03 * segoeLower);
     EXPECT_NEAR(metrics.horizontalAdvance(lower.toUpper()) / 26000, segoeUpper, 0.03 * segoeUpper);

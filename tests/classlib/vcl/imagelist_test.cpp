@@ -196,7 +196,7 @@ TEST_F(ImageListComponent, FormTextToDecodedImages) {
     testsupport::TempFiles files;
     engine::TDFMView view{engine::VclDialect()};
     ASSERT_TRUE(view.GetDynaForm(files.Write(QStringLiteral("Unit1.dfm"), text), true))
-        << view.slMissing.Text().toStdString();
+        << view.Lists.slMissing.Text().toStdString();
     std::unique_ptr<classlib::TComponent> form(view.FormDyna);
     auto* list = dynamic_cast<vcl::TImageList*>(form->FindComponent(QStringLiteral("ImageList1")));
     ASSERT_NE(list, nullptr);

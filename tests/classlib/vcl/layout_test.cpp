@@ -218,10 +218,8 @@ TEST(VclLayout, DraggingASplitterResizesItsNeighbour) {
 
 TEST(VclLayout, AFrameWithoutSizeHasItsConstructorsSize) {
     testsupport::RegisterVclClasses();
-    std::unique_ptr<vcl::TControl> frame(
-        static_cast<vcl::TControl*>(classlib::CreateComponent(QStringLiteral("TFrame"), nullptr)));
-    classlib::TReader(classlib::streaming::ObjectTextToBinary("object Frame1: TFrame\nend\n"))
-        .ReadRootComponent(frame.get());
+    const std::unique_ptr<vcl::TControl> frame = testsupport::ReadFormText<vcl::TControl>(
+        QStringLiteral("object Frame1: TFrame\nend\n"), QStringLiteral("TFrame"));
     EXPECT_EQ(frame->BoundsRect(), QRect(0, 0, 320, 240));
 }
 

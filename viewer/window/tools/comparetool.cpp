@@ -170,10 +170,10 @@ bool TCompareTool::CompareWith(const QString& version) {
             site_.Host().FreeForm(created, &area);
         };
         old.SetInherit(shown.Inherit());
-        old.DFMView.AncestorFolders = shown.DFMView.AncestorFolders;
+        old.DFMView.Lists.AncestorFolders = shown.DFMView.Lists.AncestorFolders;
         old.DFMView.Lenient = true;
         if (before.fromGit)
-            old.DFMView.FormBytes = before.bytes;
+            old.DFMView.Lists.FormBytes = before.bytes;
         area.show();
         old.Open(before.file);
         old.Load(shown.Look());

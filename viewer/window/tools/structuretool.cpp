@@ -105,10 +105,11 @@ void TStructureTool::RefreshStructure() {
         }
     }
     QStringList missing;
-    for (const QString& entry : view.slMissing.ToStringList())
+    for (const QString& entry : view.Lists.slMissing.ToStringList())
         if (!entry.startsWith(u"Fehler"_s))
             missing.append(entry);
-    pnStructure->SetOutline(engine::BuildFormOutline(text), missing, view.slFoundClasses.ToStringList());
+    pnStructure->SetOutline(engine::BuildFormOutline(text), missing,
+                            view.Lists.slFoundClasses.ToStringList());
 }
 
 QWidget* TStructureTool::WidgetOfName(const QString& name) const {
