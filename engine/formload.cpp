@@ -2,6 +2,7 @@
 // its placeholders offered to the plug-ins, and every error of the way as a "Fehler: " line.
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
+#include "engine/formcreation.h"
 #include "engine/formtext.h"
 #include "engine/inheritance.h"
 #include "engine/project.h"
@@ -40,6 +41,7 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
         (IsErrorLine(slMissing[i])            ? load.errors
          : IsUnresolvedPartLine(slMissing[i]) ? load.unresolved
          : IsOpenReferenceLine(slMissing[i])  ? load.openReferences
+         : IsUndrawnPartLine(slMissing[i])    ? load.undrawn
                                               : load.missing)
             .append(slMissing[i]);
     load.project = ProjectTitle;

@@ -283,6 +283,10 @@ TEST(Snippet, RegistrationLines) {
                   {u"Fehler: Line 3: bad"_s, u"Fehler: VCLJunk.so: plug-in skipped"_s, u"TFooEdit"_s}),
               u"  RegisterClass (TFooEdit); slClasses.add ('TFooEdit');\r\n"_s);
     EXPECT_EQ(RegistrationSnippet({}), QString());
+    // Notes of the list that name no class of the form: an open reference, a style's object.
+    EXPECT_EQ(RegistrationSnippet({u"Stil: TFancyGlow (StyleBook1) nicht gezeichnet"_s,
+                                   u"Verweis: DM.actX nicht gefunden"_s, u"TFooEdit"_s}),
+              u"  RegisterClass (TFooEdit); slClasses.add ('TFooEdit');\r\n"_s);
     // A form whose unit is C++: C++Builder's registration.
     EXPECT_EQ(RegistrationSnippet({u"Fehler: Line 3: bad"_s, u"TFooEdit"_s}, engine::UnitLanguage::Cpp),
               u"  RegisterClass(__classid(TFooEdit)); slClasses->Add(\"TFooEdit\");\r\n"_s);

@@ -426,6 +426,33 @@ TEST_F(FmxLook, ButtonDrawnFromItsFormsStyleBook) {
     }
 }
 
+// A class of objects that the form's style books use and nothing here draws is named once in the
+// missing list, with the first book that uses it.
+TEST_F(FmxLook, UndrawnStyleObjectIsNamedOnceInTheMissingList) {
+    const auto book = [](const char* name, const char* style) {
+        return QByteArray("  object ") + name + ": TStyleBook\n    Resource.Strings = (\n" +
+               "      'object TRectangle'\n      '  StyleName = ''" + style + "'''\n" +
+               "      '  object TFancyGlow'\n      '  end'\n      'end')\n  end\n";
+    };
+    const QByteArray form = "object Form1: TForm1\n  ClientWidth = 200\n  ClientHeight = 100\n"
+                            "  StyleBook = StyleBook1\n" +
+                            book("StyleBook1", "buttonstyle") + book("StyleBook2", "editstyle") + "end\n";
+    const QString file = files.Write(QStringLiteral("Styled.fmx"), form);
+    delete view.FormDyna;
+    view.FormDyna = nullptr;
+    const engine::FormLoad load = view.LoadForm(file, true);
+    ASSERT_TRUE(load.created) << Missing();
+    const QString line = QStringLiteral("Stil: TFancyGlow (StyleBook1) nicht gezeichnet");
+    EXPECT_EQ(load.undrawn, QStringList{line});
+    EXPECT_TRUE(load.missing.isEmpty()) << Missing();
+    EXPECT_TRUE(load.errors.isEmpty()) << Missing();
+    EXPECT_EQ(view.slMissing.ToStringList(), QStringList{line});
+    // The next form, without a book, has none.
+    ASSERT_TRUE(LoadForm(FormText(""))) << Missing();
+    EXPECT_TRUE(view.UndrawnParts.isEmpty());
+    EXPECT_EQ(view.slMissing.Count(), 0) << Missing();
+}
+
 // A style whose pictures lie in the platform's own style, which the form does not carry, leaves
 // the control its built-in look (and its text).
 TEST_F(FmxLook, StyleWithoutItsPicturesKeepsTheBuiltInLook) {
