@@ -5,6 +5,7 @@
 #include "classlib/vcl/controlkinds.h"
 #include "classlib/vcl/fonts.h"
 #include "classlib/vcl/menus.h"
+#include "classlib/vcl/nonclientbevel.h"
 #include "classlib/vcl/windowslook.h"
 #include "classlib/widgets/formframe.h"
 
@@ -322,11 +323,21 @@ void TControl::PlaceWidget(const QRect& wanted) {
     QWidget* widget = Widget();
     if (!widget)
         return;
-    const bool resized = widget->size() != r.size();
-    widget->setGeometry(r);
+    // The bevel of BevelKind lies in the non-client area: the widget is the client area inside it.
+    const NonClientBevel bevel = NonClientBevelOf(*this);
+    QRect client = r.marginsRemoved(bevel.edges);
+    client.setSize(client.size().expandedTo(QSize(0, 0)));
+    const bool resized = widget->size() != client.size();
+    widget->setGeometry(client);
+    ShowNonClientBevel(widget, bevel, bevelRing_);
     if (resized)
         AlignControls();
     BoundsChanged();
+}
+
+QSize TControl::NonClientSize() const {
+    const QMargins edges = NonClientBevelOf(*this).edges;
+    return QSize(edges.left() + edges.right(), edges.top() + edges.bottom());
 }
 
 void TControl::ScaleBy(int multiplier, int divider) {

@@ -97,8 +97,9 @@ protected:
     // The client size the children's stored bounds refer to: DesignSize, else the stored size less
     // the non-client part.
     QSize DesignClientSize() const;
-    // What Width and Height hold beyond the client area: a window's frame and caption.
-    virtual QSize NonClientSize() const { return QSize(0, 0); }
+    // What Width and Height hold beyond the client area: a window's frame and caption, the bevel of
+    // BevelKind (nonclientbevel.h).
+    virtual QSize NonClientSize() const;
     // Places one child again after it changed: by its anchors, or all aligned children anew.
     // Panels with layouts of their own lay out all their children.
     virtual void RealignChild(TControl* child);
@@ -113,7 +114,8 @@ private:
     void UpdateChildrenLook();
 
     QRect bounds_;
-    QSize designedClient_; // the client size when loaded: what anchors keep distances to
+    QPointer<QWidget> bevelRing_; // draws the bevel of BevelKind around the widget
+    QSize designedClient_;        // the client size when loaded: what anchors keep distances to
     bool aligning_ = false;
 };
 
