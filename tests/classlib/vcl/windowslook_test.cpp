@@ -98,6 +98,9 @@ constexpr const char* kWideBevelEdit =
 constexpr const char* kMonoBevelList =
     "object C: TListBox\n Left = 8\n Top = 8\n Width = 121\n Height = 97\n BevelKind = bkTile\n"
     " Ctl3D = False\n end\n";
+// A flat speed button: no face until the mouse is over it, then the tool bar's.
+constexpr const char* kFlatSpeed = "object C: TSpeedButton\n Left = 8\n Top = 8\n Width = 60\n Height = 22\n"
+                                   " Flat = True\n end\n";
 // A control bar has a tile bevel unless its text says otherwise.
 constexpr const char* kControlBar =
     "object C: TControlBar\n Left = 8\n Top = 8\n Width = 200\n Height = 30\n end\n";
@@ -207,6 +210,9 @@ const Probe kWindows10[] = {
     {kWideBevelEdit, "wide bevel: no bevel at the bottom", State::Normal, {60, -1}, 0xFF7A7A7A},
     {kMonoBevelList, "bevel without Ctl3D: window frame outside", State::Normal, {60, 0}, 0xFF646464},
     {kMonoBevelList, "bevel without Ctl3D: window colour inside", State::Normal, {60, 1}, 0xFFFFFFFF},
+    {kFlatSpeed, "flat speed button: no face", State::Normal, {30, 0}, 0xFFF0F0F0},
+    {kFlatSpeed, "hot flat speed button: the tool bar's face", State::Hot, {10, 10}, 0xFFE5F3FF},
+    {kFlatSpeed, "hot flat speed button: the tool bar's border", State::Hot, {30, 0}, 0xFFCCE8FF},
     {kControlBar, "control bar's own tile bevel", State::Normal, {60, 0}, 0xFFA0A0A0},
     {kControlBar, "control bar's own tile bevel, inner line", State::Normal, {60, 1}, 0xFFFFFFFF},
     {kNoStyleElements, "edit border without style elements", State::Normal, {60, 0}, 0xFF7A7A7A},
@@ -250,6 +256,10 @@ const Probe kClassic[] = {
     {kGroup, "etched group frame", State::Normal, {0, 60}, 0xFFA0A0A0},
     {kGroup, "etched group frame, its highlight", State::Normal, {1, 60}, 0xFFFFFFFF},
     {kTileBevelMemo, "tile bevel: lowered outer line", State::Normal, {60, 0}, 0xFFA0A0A0},
+    {kFlatSpeed, "flat speed button: no face", State::Normal, {30, 0}, 0xFFF0F0F0},
+    {kFlatSpeed, "hot flat speed button: a thin raised edge", State::Hot, {30, 0}, 0xFFFFFFFF},
+    {kFlatSpeed, "hot flat speed button: its shadow", State::Hot, {-1, 10}, 0xFFA0A0A0},
+    {kFlatSpeed, "hot flat speed button: the face inside", State::Hot, {10, 10}, 0xFFF0F0F0},
     {kFlatBevelEdit, "flat bevel: face line inside", State::Normal, {60, 1}, 0xFFF0F0F0},
 };
 
