@@ -367,6 +367,28 @@ TEST_F(FmxLook, PlatformViewShowsAtItsSizeInItsStyle) {
     }
 }
 
+// On a phone view a tool bar's speed button (a tool-button StyleLookup) is its glyph on the bar,
+// as in the Windows set; a plain speed button keeps the platform's button face.
+TEST_F(FmxLook, ToolButtonsOfAPhoneViewAreGlyphsWithoutAFace) {
+    const QByteArray master = "object Form1: TForm1\n  ClientWidth = 300\n  ClientHeight = 200\n"
+                              "  Fill.Color = claRed\n  Fill.Kind = Solid\n"
+                              "  object Tool1: TSpeedButton\n    Position.X = 20.0\n    Position.Y = 20.0\n"
+                              "    Size.Width = 44.0\n    Size.Height = 44.0\n"
+                              "    StyleLookup = 'arrowuptoolbutton'\n  end\n"
+                              "  object Plain1: TSpeedButton\n    Position.X = 100.0\n    Position.Y = 20.0\n"
+                              "    Size.Width = 44.0\n    Size.Height = 44.0\n  end\nend\n";
+    files.Write(QStringLiteral("Unit1.fmx"), master);
+    ASSERT_TRUE(
+        LoadForm("inherited Form1_View: TForm1_View\n  ClientHeight = 260\n  ClientWidth = 150\nend\n", true,
+                 QStringLiteral("Unit1.iPhone55in")))
+        << Missing();
+    ASSERT_EQ(&fmx::CurrentStyleSet(), &fmx::IOSStyle());
+    const QImage image = FormWidget()->grab().toImage();
+    // Inside the tool button's corner the form shows through; the glyph at its middle is dark.
+    EXPECT_TRUE(Near(image.pixelColor(24, 24), Qt::red)) << image.pixelColor(24, 24).name().toStdString();
+    EXPECT_FALSE(Near(image.pixelColor(104, 30), Qt::red)) << image.pixelColor(104, 30).name().toStdString();
+}
+
 // The form's style book styles what it names: a button drawn from a tree of two objects (a red
 // rectangle and the text object where the button's own text goes), given as text (XE2 to XE4) or
 // as the binary resource of later versions; a control the book does not style keeps its look.
