@@ -464,12 +464,16 @@ QWidget* TFmxControl::CreateWidget() {
 
 void TFmxControl::FillStyledView(StyledView& view) const {
     view.text = StrValue(u"Text"_s);
-    // A control linked to an action shows the action's text, as the designer does.
+    // A control linked to an action shows the action's text, as the designer does; a standard
+    // action (TFileExit) without a text of its own, the CustomText that stands for its default.
     const QString action = IdentValue(u"Action"_s);
     if (!action.isEmpty() && Owner())
-        if (const TComponent* linked = Owner()->FindComponent(action);
-            linked && linked->HasStoredValue(u"Text"_s))
-            view.text = linked->StrValue(u"Text"_s);
+        if (const TComponent* linked = Owner()->FindComponent(action))
+            for (const QString& key : {u"Text"_s, u"CustomText"_s})
+                if (linked->HasStoredValue(key)) {
+                    view.text = linked->StrValue(key);
+                    break;
+                }
     // A memo shows its lines.
     if (view.text.isEmpty() && ClassInfo()->FindProp(u"Lines"_s))
         if (auto* lines =

@@ -234,6 +234,13 @@ TEST_F(FmxLook, ButtonShowsItsActionsText) {
     ASSERT_FALSE(own.isNull());
     EXPECT_TRUE(DarkBox(linked, QRect(24, 44, 152, 32)).isValid());
     EXPECT_EQ(own, linked);
+    // A standard action without a text of its own shows its CustomText.
+    const QImage exit =
+        Render(QByteArray(kButton) + "    Action = FileExit1\n  end\n"
+                                     "  object ActionList1: TActionList\n"
+                                     "    object FileExit1: TFileExit\n      CustomText = 'Play'\n"
+                                     "    end\n  end\n");
+    EXPECT_EQ(own, exit);
 }
 
 } // namespace
