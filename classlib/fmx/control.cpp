@@ -466,14 +466,18 @@ void TFmxControl::FillStyledView(StyledView& view) const {
     view.text = StrValue(u"Text"_s);
     // A control linked to an action shows the action's text, as the designer does; a standard
     // action (TFileExit) without a text of its own, the CustomText that stands for its default.
+    // The action is looked for up the owners: a control a plug-in made in place of a placeholder
+    // (the buttons of a grid panel layout) is owned by the plug-in's form, the action by the form.
     const QString action = IdentValue(u"Action"_s);
-    if (!action.isEmpty() && Owner())
-        if (const TComponent* linked = Owner()->FindComponent(action))
-            for (const QString& key : {u"Text"_s, u"CustomText"_s})
-                if (linked->HasStoredValue(key)) {
-                    view.text = linked->StrValue(key);
-                    break;
-                }
+    const TComponent* linked = nullptr;
+    for (const TComponent* owner = Owner(); owner && !action.isEmpty() && !linked; owner = owner->Owner())
+        linked = owner->FindComponent(action);
+    if (linked)
+        for (const QString& key : {u"Text"_s, u"CustomText"_s})
+            if (linked->HasStoredValue(key)) {
+                view.text = linked->StrValue(key);
+                break;
+            }
     // A memo shows its lines.
     if (view.text.isEmpty() && ClassInfo()->FindProp(u"Lines"_s))
         if (auto* lines =

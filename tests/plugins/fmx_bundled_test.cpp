@@ -438,6 +438,22 @@ TEST_F(FmxBundled, PrototypeSourceFillsAListInsideASuppliedMultiView) {
     EXPECT_GT(coloured, 200);
 }
 
+// A button inside a class the plug-in supplies (a grid panel layout) shows the text of the form's
+// action it is linked to.
+TEST_F(FmxBundled, ButtonInsideASuppliedLayoutShowsItsActionsText) {
+    Load(u"  object Layout1: TGridPanelLayout\n"_s + Placed("0", "0", "200", "60") +
+         u"    object Button1: TButton\n      Action = Action1\n      Align = Client\n    end\n  end\n"
+         u"  object ActionList1: TActionList\n    object Action1: TAction\n      Text = 'Start'\n"
+         u"    end\n  end\n"_s);
+    EXPECT_TRUE(view.slMissing.IsEmpty()) << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    int dark = 0;
+    for (int y = 5; y < 55; ++y)
+        for (int x = 5; x < 195; ++x)
+            dark += image.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, 20);
+}
+
 // A grid link fills a grid with a column per member, headed by its Header, a row per record.
 TEST_F(FmxBundled, PrototypeSourceFillsAGridByItsColumns) {
     Load(u"  object Grid1: TStringGrid\n"_s + Placed("0", "0", "300", "200") +
