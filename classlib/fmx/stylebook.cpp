@@ -7,6 +7,8 @@
 #include "classlib/reader.h"
 #include "classlib/streaming/objecttexttobinary.h"
 
+#include <QFontMetricsF>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -214,21 +216,77 @@ void PaintStyleObject(QPainter& p, const QRectF& r, const TStyleNode& node, cons
     DrawNineParts(p, image, source, caps, r);
 }
 
+// The indicator of a value (a progress bar's or track bar's "hindicator", "vindicator") reaches
+// as far into its parent's area as the control's Value goes between Min and Max.
+void FitToValue(const TStyleNode& node, const TStyleNode& parent, const QRectF& parentRect, QRectF& place,
+                const StyledView* view) {
+    if (!view)
+        return;
+    const QString name = node.StrValue(u"StyleName"_s).toLower();
+    const bool across = name == "hindicator"_L1, up = name == "vindicator"_L1;
+    if (!across && !up)
+        return;
+    const classlib::TComponent& o = view->object;
+    const double min = NumberOf(o, u"Min"_s, 0), max = NumberOf(o, u"Max"_s, 100);
+    if (max <= min)
+        return;
+    const double part = std::clamp((NumberOf(o, u"Value"_s, 0) - min) / (max - min), 0.0, 1.0);
+    const QRectF area = parentRect.marginsRemoved(MarginsOf(parent, u"Padding"_s));
+    if (across)
+        place.setWidth(area.width() * part);
+    else
+        place.setHeight(area.height() * part);
+}
+
+// What a text object of the tree shows: the control's own text where the style's "text" object
+// stands, its own Text elsewhere.
+QString TextShown(const TStyleNode& node, const StyledView* view) {
+    const bool controlsText =
+        view && node.StrValue(u"StyleName"_s).compare(u"text"_s, Qt::CaseInsensitive) == 0;
+    return controlsText ? view->text : node.StrValue(u"Text"_s);
+}
+
+// A text object with AutoSize, placed by its position, is as large as what it shows (a group
+// box's caption), not as its stored size, which fits the style's sample text.
+void FitToText(const TStyleNode& node, QRectF& place, const StyledView* view) {
+    if (!node.ClassInfo()->InheritsFrom(u"TText"_s) || !node.BoolValue(u"AutoSize"_s))
+        return;
+    if (const QString align = AlignOf(node); !align.isEmpty() && align != "None"_L1)
+        return;
+    const TextLook look = TextLookOf(node, CurrentStyleSet());
+    const QSizeF size = QFontMetricsF(look.font).size(Qt::TextSingleLine, TextShown(node, view));
+    place.setSize(QSizeF(std::ceil(size.width()) + 2, std::max(place.height(), std::ceil(size.height()))));
+}
+
 void PaintNode(QPainter& p, const QRectF& r, const TStyleNode& node, const TFmxStyleBook& book,
                const StyledView* view, int depth) {
     if (depth > 64)
         return;
     p.save();
     p.setOpacity(p.opacity() * std::clamp(NumberOf(node, u"Opacity"_s, 1), 0.0, 1.0));
+    auto children = Placed(node, r);
+    // A child with ClipParent keeps its place free of its parent's own drawing (the gap a group
+    // box's caption makes in the frame).
+    QPainterPath kept;
+    for (auto& [child, place] : children) {
+        FitToValue(*child, node, r, place, view);
+        FitToText(*child, place, view);
+        if (child->BoolValue(u"ClipParent"_s)) {
+            if (kept.isEmpty())
+                kept.addRect(r.adjusted(-1, -1, 1, 1));
+            QPainterPath hole;
+            hole.addRect(place);
+            kept = kept.subtracted(hole);
+        }
+    }
+    p.save();
+    if (!kept.isEmpty())
+        p.setClipPath(kept, Qt::IntersectClip);
     const classlib::TClassInfo& cls = *node.ClassInfo();
     if (cls.InheritsFrom(u"TStyleObject"_s)) {
         PaintStyleObject(p, r, node, book, view);
     } else if (cls.InheritsFrom(u"TText"_s)) {
-        // The control's own text stands where its style's "text" object is.
-        const bool controlsText =
-            view && node.StrValue(u"StyleName"_s).compare(u"text"_s, Qt::CaseInsensitive) == 0;
-        stylepaint::DrawText(p, r, controlsText ? view->text : node.StrValue(u"Text"_s),
-                             TextLookOf(node, CurrentStyleSet()));
+        stylepaint::DrawText(p, r, TextShown(node, view), TextLookOf(node, CurrentStyleSet()));
     } else if (cls.InheritsFrom(u"TImage"_s)) {
         const QImage image =
             MultiResBitmapImage(const_cast<TStyleNode&>(node).SubObject(u"MultiResBitmap"_s), 1.0);
@@ -237,7 +295,8 @@ void PaintNode(QPainter& p, const QRectF& r, const TStyleNode& node, const TFmxS
     } else {
         PaintShape(p, r, node);
     }
-    for (const auto& [child, place] : Placed(node, r))
+    p.restore();
+    for (const auto& [child, place] : children)
         PaintNode(p, place, *child, book, view, depth + 1);
     p.restore();
 }

@@ -455,6 +455,45 @@ TEST_F(FmxLook, ButtonDrawnFromItsFormsStyleBook) {
     }
 }
 
+// Parts of a style tree that follow the control: a progress bar's "hindicator" reaches as far as
+// its Value, a group box's caption (a text object with AutoSize) is as wide as its text, and with
+// ClipParent keeps its place free of the frame behind it.
+TEST_F(FmxLook, StyleTreePartsFollowTheControlsValueAndText) {
+    const auto line = [](const char* text) { return QByteArray("      '") + text + "'\n"; };
+    const QByteArray book =
+        QByteArray("  object StyleBook1: TStyleBook\n    Resource.Strings = (\n") + line("object TLayout") +
+        line("  StyleName = ''progressbarstyle''") + line("  object TRectangle") +
+        line("    StyleName = ''hindicator''") + line("    Align = Left") + line("    Size.Width = 190.0") +
+        line("    Fill.Color = claRed") + line("    Stroke.Kind = None") + line("  end") + line("end") +
+        line("object TLayout") + line("  StyleName = ''groupboxstyle''") + line("  object TRectangle") +
+        line("    Align = Client") + line("    Fill.Color = claBlue") + line("    Stroke.Kind = None") +
+        line("    object TText") + line("      StyleName = ''text''") + line("      AutoSize = True") +
+        line("      ClipParent = True") + line("      Position.X = 10.0") + line("      Size.Width = 10.0") +
+        line("      Size.Height = 20.0") + line("    end") + line("  end") + "      'end')\n  end\n";
+    ASSERT_TRUE(LoadForm(QByteArray(kFormHead) + "  StyleBook = StyleBook1\n" +
+                         "  object ProgressBar1: TProgressBar\n    Position.X = 0.0\n    Position.Y = 0.0\n"
+                         "    Size.Width = 200.0\n    Size.Height = 20.0\n    Value = 25.0\n  end\n"
+                         "  object GroupBox1: TGroupBox\n    Position.X = 0.0\n    Position.Y = 100.0\n"
+                         "    Size.Width = 200.0\n    Size.Height = 80.0\n    Text = 'HHHHHHHH'\n  end\n" +
+                         book + "end\n"))
+        << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    const auto black = [&](const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixelColor(x, y).blue() < 90 && image.pixelColor(x, y).red() < 90;
+        return n;
+    };
+    EXPECT_TRUE(Near(image.pixelColor(40, 10), Qt::red)) << image.pixelColor(40, 10).name().toStdString();
+    EXPECT_FALSE(Near(image.pixelColor(60, 10), Qt::red)) << image.pixelColor(60, 10).name().toStdString();
+    // The caption's letters reach past its stored width; between them the frame is not drawn.
+    EXPECT_GT(black(QRect(30, 100, 60, 20)), 10);
+    EXPECT_FALSE(Near(image.pixelColor(11, 101), Qt::blue)) << image.pixelColor(11, 101).name().toStdString();
+    EXPECT_TRUE(Near(image.pixelColor(150, 150), Qt::blue))
+        << image.pixelColor(150, 150).name().toStdString();
+}
+
 // A class of objects that the form's style books use and nothing here draws is named once in the
 // missing list, with the first book that uses it.
 TEST_F(FmxLook, UndrawnStyleObjectIsNamedOnceInTheMissingList) {
