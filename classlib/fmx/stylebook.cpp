@@ -216,26 +216,59 @@ void PaintStyleObject(QPainter& p, const QRectF& r, const TStyleNode& node, cons
     DrawNineParts(p, image, source, caps, r);
 }
 
-// The indicator of a value (a progress bar's or track bar's "hindicator", "vindicator") reaches
-// as far into its parent's area as the control's Value goes between Min and Max.
+// The parts of a style tree that belong to one orientation of the control: a track bar's "htrack"
+// and "vtrack", a progress bar's "hindicator" and "vindicator".
+struct OrientedPart {
+    QLatin1StringView name;
+    bool vertical;
+};
+constexpr OrientedPart kOrientedParts[] = {
+    {"htrack"_L1, false}, {"vtrack"_L1, true},      {"hthumb"_L1, false},
+    {"vthumb"_L1, true},  {"hindicator"_L1, false}, {"vindicator"_L1, true},
+};
+
+const OrientedPart* OrientedPartOf(const TStyleNode& node) {
+    const QString name = node.StrValue(u"StyleName"_s);
+    for (const OrientedPart& part : kOrientedParts)
+        if (name.compare(part.name, Qt::CaseInsensitive) == 0)
+            return &part;
+    return nullptr;
+}
+
+// Whether node is a part of the other orientation than the control's (its Orientation, where it
+// has one), which the control does not show.
+bool OfOtherOrientation(const TStyleNode& node, const StyledView* view) {
+    if (!view || !view->object.ClassInfo()->FindProp(u"Orientation"_s))
+        return false;
+    const OrientedPart* part = OrientedPartOf(node);
+    return part && part->vertical != view->object.IdentValue(u"Orientation"_s).endsWith(u"Vertical"_s);
+}
+
+// The indicator of a value (a progress bar's "hindicator", a track's "highlight") reaches as far
+// into its parent's area as the control's Value goes between Min and Max.
 void FitToValue(const TStyleNode& node, const TStyleNode& parent, const QRectF& parentRect, QRectF& place,
                 const StyledView* view) {
     if (!view)
         return;
     const QString name = node.StrValue(u"StyleName"_s).toLower();
-    const bool across = name == "hindicator"_L1, up = name == "vindicator"_L1;
-    if (!across && !up)
+    const OrientedPart* part = OrientedPartOf(node);
+    const OrientedPart* track = name == "highlight"_L1 ? OrientedPartOf(parent) : nullptr;
+    if (track && !track->name.endsWith("track"_L1))
+        track = nullptr;
+    if (!(part && part->name.endsWith("indicator"_L1)) && !track)
         return;
+    const bool up = (part && part->name.endsWith("indicator"_L1)) ? part->vertical : track->vertical;
+    const bool across = !up;
     const classlib::TComponent& o = view->object;
     const double min = NumberOf(o, u"Min"_s, 0), max = NumberOf(o, u"Max"_s, 100);
     if (max <= min)
         return;
-    const double part = std::clamp((NumberOf(o, u"Value"_s, 0) - min) / (max - min), 0.0, 1.0);
+    const double reach = std::clamp((NumberOf(o, u"Value"_s, 0) - min) / (max - min), 0.0, 1.0);
     const QRectF area = parentRect.marginsRemoved(MarginsOf(parent, u"Padding"_s));
     if (across)
-        place.setWidth(area.width() * part);
+        place.setWidth(area.width() * reach);
     else
-        place.setHeight(area.height() * part);
+        place.setHeight(area.height() * reach);
 }
 
 // What a text object of the tree shows: the control's own text where the style's "text" object
@@ -297,7 +330,8 @@ void PaintNode(QPainter& p, const QRectF& r, const TStyleNode& node, const TFmxS
     }
     p.restore();
     for (const auto& [child, place] : children)
-        PaintNode(p, place, *child, book, view, depth + 1);
+        if (!OfOtherOrientation(*child, view))
+            PaintNode(p, place, *child, book, view, depth + 1);
     p.restore();
 }
 

@@ -455,9 +455,10 @@ TEST_F(FmxLook, ButtonDrawnFromItsFormsStyleBook) {
     }
 }
 
-// Parts of a style tree that follow the control: a progress bar's "hindicator" reaches as far as
-// its Value, a group box's caption (a text object with AutoSize) is as wide as its text, and with
-// ClipParent keeps its place free of the frame behind it.
+// Parts of a style tree that follow the control: a progress bar's "hindicator" and a track's
+// "highlight" reach as far as its Value, only the parts of its Orientation show, a group box's caption (a
+// text object with AutoSize) is as wide as its text, and with ClipParent keeps its place free of the frame
+// behind it.
 TEST_F(FmxLook, StyleTreePartsFollowTheControlsValueAndText) {
     const auto line = [](const char* text) { return QByteArray("      '") + text + "'\n"; };
     const QByteArray book =
@@ -469,12 +470,23 @@ TEST_F(FmxLook, StyleTreePartsFollowTheControlsValueAndText) {
         line("    Align = Client") + line("    Fill.Color = claBlue") + line("    Stroke.Kind = None") +
         line("    object TText") + line("      StyleName = ''text''") + line("      AutoSize = True") +
         line("      ClipParent = True") + line("      Position.X = 10.0") + line("      Size.Width = 10.0") +
-        line("      Size.Height = 20.0") + line("    end") + line("  end") + "      'end')\n  end\n";
+        line("      Size.Height = 20.0") + line("    end") + line("  end") + line("end") +
+        line("object TLayout") + line("  StyleName = ''trackbarstyle''") + line("  object TRectangle") +
+        line("    StyleName = ''htrack''") + line("    Align = Client") + line("    Fill.Color = claBlue") +
+        line("    Stroke.Kind = None") + line("    object TRectangle") +
+        line("      StyleName = ''highlight''") + line("      Align = Left") +
+        line("      Size.Width = 10.0") + line("      Fill.Color = claLime") +
+        line("      Stroke.Kind = None") + line("    end") + line("  end") + line("  object TRectangle") +
+        line("    StyleName = ''vtrack''") + line("    Align = Contents") + line("    Fill.Color = claRed") +
+        line("    Stroke.Kind = None") + line("  end") + "      'end')\n  end\n";
     ASSERT_TRUE(LoadForm(QByteArray(kFormHead) + "  StyleBook = StyleBook1\n" +
                          "  object ProgressBar1: TProgressBar\n    Position.X = 0.0\n    Position.Y = 0.0\n"
                          "    Size.Width = 200.0\n    Size.Height = 20.0\n    Value = 25.0\n  end\n"
                          "  object GroupBox1: TGroupBox\n    Position.X = 0.0\n    Position.Y = 100.0\n"
-                         "    Size.Width = 200.0\n    Size.Height = 80.0\n    Text = 'HHHHHHHH'\n  end\n" +
+                         "    Size.Width = 200.0\n    Size.Height = 80.0\n    Text = 'HHHHHHHH'\n  end\n"
+                         "  object TrackBar1: TTrackBar\n    Orientation = Horizontal\n    Position.X = 0.0\n"
+                         "    Position.Y = 40.0\n    Size.Width = 200.0\n    Size.Height = 20.0\n"
+                         "    Value = 50.0\n  end\n" +
                          book + "end\n"))
         << Missing();
     const QImage image = FormWidget()->grab().toImage();
@@ -487,6 +499,9 @@ TEST_F(FmxLook, StyleTreePartsFollowTheControlsValueAndText) {
     };
     EXPECT_TRUE(Near(image.pixelColor(40, 10), Qt::red)) << image.pixelColor(40, 10).name().toStdString();
     EXPECT_FALSE(Near(image.pixelColor(60, 10), Qt::red)) << image.pixelColor(60, 10).name().toStdString();
+    // A horizontal track bar: its track's highlight as far as the Value, nothing of the vertical parts.
+    EXPECT_TRUE(Near(image.pixelColor(90, 50), Qt::green)) << image.pixelColor(90, 50).name().toStdString();
+    EXPECT_TRUE(Near(image.pixelColor(110, 50), Qt::blue)) << image.pixelColor(110, 50).name().toStdString();
     // The caption's letters reach past its stored width; between them the frame is not drawn.
     EXPECT_GT(black(QRect(30, 100, 60, 20)), 10);
     EXPECT_FALSE(Near(image.pixelColor(11, 101), Qt::blue)) << image.pixelColor(11, 101).name().toStdString();
