@@ -271,6 +271,29 @@ void FitToValue(const TStyleNode& node, const TStyleNode& parent, const QRectF& 
         place.setHeight(area.height() * reach);
 }
 
+// A thumb ("hthumb", "vthumb") stands where the control's Value puts it along its parent's area:
+// as long as the style's "ThumbSize" tag says (else as the area is thick), across the area.
+void FitThumb(const TStyleNode& node, const TStyleNode& parent, const QRectF& parentRect, QRectF& place,
+              const StyledView* view) {
+    const OrientedPart* part = OrientedPartOf(node);
+    if (!view || !part || !part->name.endsWith("thumb"_L1))
+        return;
+    const classlib::TComponent& o = view->object;
+    const double min = NumberOf(o, u"Min"_s, 0), max = NumberOf(o, u"Max"_s, 100);
+    const double reach =
+        max > min ? std::clamp((NumberOf(o, u"Value"_s, 0) - min) / (max - min), 0.0, 1.0) : 0.0;
+    const QRectF area = parentRect.marginsRemoved(MarginsOf(parent, u"Padding"_s));
+    double size = part->vertical ? area.width() : area.height();
+    for (const TStyleNode* sibling : parent.Children())
+        if (sibling->StrValue(u"StyleName"_s).compare(u"ThumbSize"_s, Qt::CaseInsensitive) == 0)
+            size = std::max(1.0, double(sibling->IntValue(u"Tag"_s, qint64(size))));
+    const QMarginsF m = MarginsOf(node, u"Margins"_s);
+    QRectF thumb = part->vertical
+                       ? QRectF(area.left(), area.top() + reach * (area.height() - size), area.width(), size)
+                       : QRectF(area.left() + reach * (area.width() - size), area.top(), size, area.height());
+    place = thumb.marginsRemoved(m);
+}
+
 // What a text object of the tree shows: the control's own text where the style's "text" object
 // stands, its own Text elsewhere.
 QString TextShown(const TStyleNode& node, const StyledView* view) {
@@ -304,6 +327,7 @@ void PaintNode(QPainter& p, const QRectF& r, const TStyleNode& node, const TFmxS
     for (auto& [child, place] : children) {
         FitToValue(*child, node, r, place, view);
         FitToText(*child, place, view);
+        FitThumb(*child, node, r, place, view);
         if (child->BoolValue(u"ClipParent"_s)) {
             if (kept.isEmpty())
                 kept.addRect(r.adjusted(-1, -1, 1, 1));
@@ -320,6 +344,9 @@ void PaintNode(QPainter& p, const QRectF& r, const TStyleNode& node, const TFmxS
         PaintStyleObject(p, r, node, book, view);
     } else if (cls.InheritsFrom(u"TText"_s)) {
         stylepaint::DrawText(p, r, TextShown(node, view), TextLookOf(node, CurrentStyleSet()));
+    } else if (cls.InheritsFrom(u"TThumb"_s)) {
+        if (const TStyleNode* look = book.FindStyle(node.StrValue(u"StyleLookup"_s)); look && look != &node)
+            PaintNode(p, r, *look, book, view, depth + 1);
     } else if (cls.InheritsFrom(u"TImage"_s)) {
         const QImage image =
             MultiResBitmapImage(const_cast<TStyleNode&>(node).SubObject(u"MultiResBitmap"_s), 1.0);

@@ -456,9 +456,9 @@ TEST_F(FmxLook, ButtonDrawnFromItsFormsStyleBook) {
 }
 
 // Parts of a style tree that follow the control: a progress bar's "hindicator" and a track's
-// "highlight" reach as far as its Value, only the parts of its Orientation show, a group box's caption (a
-// text object with AutoSize) is as wide as its text, and with ClipParent keeps its place free of the frame
-// behind it.
+// "highlight" reach as far as its Value, its thumb stands there, only the parts of its Orientation
+// show; a group box's caption (a text object with AutoSize) is as wide as its text, and with
+// ClipParent keeps its place free of the frame behind it.
 TEST_F(FmxLook, StyleTreePartsFollowTheControlsValueAndText) {
     const auto line = [](const char* text) { return QByteArray("      '") + text + "'\n"; };
     const QByteArray book =
@@ -478,7 +478,12 @@ TEST_F(FmxLook, StyleTreePartsFollowTheControlsValueAndText) {
         line("      Size.Width = 10.0") + line("      Fill.Color = claLime") +
         line("      Stroke.Kind = None") + line("    end") + line("  end") + line("  object TRectangle") +
         line("    StyleName = ''vtrack''") + line("    Align = Contents") + line("    Fill.Color = claRed") +
-        line("    Stroke.Kind = None") + line("  end") + "      'end')\n  end\n";
+        line("    Stroke.Kind = None") + line("  end") + line("  object TStyleTag") +
+        line("    StyleName = ''ThumbSize''") + line("    Tag = 20") + line("  end") +
+        line("  object TThumb") + line("    StyleName = ''hthumb''") +
+        line("    StyleLookup = ''thumbstyle1''") + line("  end") + line("end") + line("object TRectangle") +
+        line("  StyleName = ''thumbstyle1''") + line("  Fill.Color = claYellow") +
+        line("  Stroke.Kind = None") + "      'end')\n  end\n";
     ASSERT_TRUE(LoadForm(QByteArray(kFormHead) + "  StyleBook = StyleBook1\n" +
                          "  object ProgressBar1: TProgressBar\n    Position.X = 0.0\n    Position.Y = 0.0\n"
                          "    Size.Width = 200.0\n    Size.Height = 20.0\n    Value = 25.0\n  end\n"
@@ -500,8 +505,12 @@ TEST_F(FmxLook, StyleTreePartsFollowTheControlsValueAndText) {
     EXPECT_TRUE(Near(image.pixelColor(40, 10), Qt::red)) << image.pixelColor(40, 10).name().toStdString();
     EXPECT_FALSE(Near(image.pixelColor(60, 10), Qt::red)) << image.pixelColor(60, 10).name().toStdString();
     // A horizontal track bar: its track's highlight as far as the Value, nothing of the vertical parts.
-    EXPECT_TRUE(Near(image.pixelColor(90, 50), Qt::green)) << image.pixelColor(90, 50).name().toStdString();
-    EXPECT_TRUE(Near(image.pixelColor(110, 50), Qt::blue)) << image.pixelColor(110, 50).name().toStdString();
+    // Its thumb, as long as the ThumbSize tag says, where the Value puts it.
+    EXPECT_TRUE(Near(image.pixelColor(70, 50), Qt::green)) << image.pixelColor(70, 50).name().toStdString();
+    EXPECT_TRUE(Near(image.pixelColor(130, 50), Qt::blue)) << image.pixelColor(130, 50).name().toStdString();
+    EXPECT_TRUE(Near(image.pixelColor(100, 50), Qt::yellow))
+        << image.pixelColor(100, 50).name().toStdString();
+    EXPECT_FALSE(Near(image.pixelColor(85, 50), Qt::yellow)) << image.pixelColor(85, 50).name().toStdString();
     // The caption's letters reach past its stored width; between them the frame is not drawn.
     EXPECT_GT(black(QRect(30, 100, 60, 20)), 10);
     EXPECT_FALSE(Near(image.pixelColor(11, 101), Qt::blue)) << image.pixelColor(11, 101).name().toStdString();
