@@ -5,7 +5,6 @@
 #include "classlib/vcl/controlkinds.h"
 #include "classlib/vcl/fonts.h"
 #include "classlib/vcl/menus.h"
-#include "classlib/vcl/nonclientbevel.h"
 #include "classlib/vcl/windowslook.h"
 #include "classlib/widgets/formframe.h"
 
@@ -324,7 +323,7 @@ void TControl::PlaceWidget(const QRect& wanted) {
     if (!widget)
         return;
     // The bevel of BevelKind lies in the non-client area: the widget is the client area inside it.
-    const NonClientBevel bevel = NonClientBevelOf(*this);
+    const NonClientBevel bevel = Bevel();
     QRect client = r.marginsRemoved(bevel.edges);
     client.setSize(client.size().expandedTo(QSize(0, 0)));
     const bool resized = widget->size() != client.size();
@@ -335,8 +334,12 @@ void TControl::PlaceWidget(const QRect& wanted) {
     BoundsChanged();
 }
 
+NonClientBevel TControl::Bevel() const {
+    return NonClientBevelOf(*this, {[this] { return Ctl3D(); }, [this] { return BackgroundColor(); }});
+}
+
 QSize TControl::NonClientSize() const {
-    const QMargins edges = NonClientBevelOf(*this).edges;
+    const QMargins edges = Bevel().edges;
     return QSize(edges.left() + edges.right(), edges.top() + edges.bottom());
 }
 

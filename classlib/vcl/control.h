@@ -9,6 +9,7 @@
 #include "classlib/modal.h"
 #include "classlib/vcl/colors.h"
 #include "classlib/vcl/fonts.h"
+#include "classlib/vcl/nonclientbevel.h"
 #include "classlib/widgets/widgetcontrol.h"
 
 #include <QMargins>
@@ -112,6 +113,8 @@ protected:
 
 private:
     void UpdateChildrenLook();
+    // The bevel of BevelKind around the client area (nonclientbevel.h).
+    NonClientBevel Bevel() const;
 
     QRect bounds_;
     QPointer<QWidget> bevelRing_; // draws the bevel of BevelKind around the widget

@@ -1,8 +1,7 @@
 #include "classlib/vcl/nonclientbevel.h"
 
-#include "classlib/vcl/control.h"
-#include "classlib/vcl/extendedcontrols.h"
-#include "classlib/vcl/standardcontrols.h"
+#include "classlib/persistent.h"
+#include "classlib/vcl/colors.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -36,11 +35,16 @@ constexpr CutColours kCutColours[] = {
 // Classes whose BevelInner, BevelOuter and BevelWidth draw their own client area.
 constexpr const char* kOwnBevelClasses[] = {"TCustomPanel"};
 
-bool OwnsBevelCuts(const TControl& control) {
+bool OwnsBevelCuts(const classlib::TPersistent& control) {
     for (const char* cls : kOwnBevelClasses)
         if (control.ClassInfo()->InheritsFrom(QString::fromLatin1(cls)))
             return true;
     return false;
+}
+
+QString IdentOr(const classlib::TPersistent& object, const QString& name, const QString& fallback) {
+    const QString ident = object.IdentValue(name);
+    return ident.isEmpty() ? fallback : ident;
 }
 
 QRgb Rgb(TColor colour) {
@@ -100,18 +104,18 @@ private:
 
 } // namespace
 
-NonClientBevel NonClientBevelOf(const TControl& control) {
+NonClientBevel NonClientBevelOf(const classlib::TPersistent& control, const BevelSurroundings& around) {
     NonClientBevel bevel;
     if (!control.ClassInfo()->FindProp(u"BevelKind"_s))
         return bevel;
-    const QString kind = IdentOr(control, "BevelKind", "bkNone");
+    const QString kind = IdentOr(control, u"BevelKind"_s, u"bkNone"_s);
     if (kind == "bkNone"_L1)
         return bevel;
     const bool own = OwnsBevelCuts(control);
-    const QString outer = own ? u"bvLowered"_s : IdentOr(control, "BevelOuter", "bvLowered");
-    const QString inner = own ? u"bvRaised"_s : IdentOr(control, "BevelInner", "bvRaised");
+    const QString outer = own ? u"bvLowered"_s : IdentOr(control, u"BevelOuter"_s, u"bvLowered"_s);
+    const QString inner = own ? u"bvRaised"_s : IdentOr(control, u"BevelInner"_s, u"bvRaised"_s);
     const int width = own ? 1 : int(std::clamp<qint64>(control.IntValue(u"BevelWidth"_s, 1), 1, 1000));
-    const QString look = control.Ctl3D() ? kind : u"mono"_s;
+    const QString look = around.ctl3D() ? kind : u"mono"_s;
     int size = 0;
     const auto addCut = [&](const QString& cut, bool isOuter) {
         if (cut == "bvNone"_L1)
@@ -129,11 +133,13 @@ NonClientBevel NonClientBevelOf(const TControl& control) {
     };
     addCut(outer, true);
     addCut(inner, false);
-    const QStringList edges =
-        SetElements(control, u"BevelEdges"_s, {u"beLeft"_s, u"beTop"_s, u"beRight"_s, u"beBottom"_s});
+    const classlib::TValue* stored = control.Value(u"BevelEdges"_s);
+    const QStringList edges = stored && stored->type == classlib::TValue::Type::Set
+                                  ? stored->set
+                                  : QStringList{u"beLeft"_s, u"beTop"_s, u"beRight"_s, u"beBottom"_s};
     const auto edge = [&](QLatin1StringView name) { return edges.contains(name) ? size : 0; };
     bevel.edges = QMargins(edge("beLeft"_L1), edge("beTop"_L1), edge("beRight"_L1), edge("beBottom"_L1));
-    bevel.fill = control.BackgroundColor();
+    bevel.fill = around.colour();
     return bevel;
 }
 

@@ -10,13 +10,16 @@
 #include <QMargins>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 
 class QPainter;
 class QWidget;
 
-namespace vcl {
+namespace classlib {
+class TPersistent;
+} // namespace classlib
 
-class TControl;
+namespace vcl {
 
 struct NonClientBevel {
     QMargins edges; // the ring's width on each side; none: no bevel
@@ -26,7 +29,13 @@ struct NonClientBevel {
     QColor fill; // the ring beyond its lines
 };
 
-NonClientBevel NonClientBevelOf(const TControl& control);
+// The bevel of control's BevelKind; what it takes of the control's look is asked only when it has
+// one: its Ctl3D (without it the one-dimensional edge) and its colour.
+struct BevelSurroundings {
+    std::function<bool()> ctl3D;
+    std::function<QColor()> colour;
+};
+NonClientBevel NonClientBevelOf(const classlib::TPersistent& control, const BevelSurroundings& around);
 void PaintNonClientBevel(QPainter& p, const QRect& whole, const NonClientBevel& bevel);
 
 // Keeps the bevel drawn around w, on w's parent, following w's geometry and visibility: ring is
