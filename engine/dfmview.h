@@ -40,6 +40,9 @@ struct FormLoad {
     // The missing list's lines for references to other forms' objects that stay open; not among
     // missing either.
     QStringList openReferences;
+    // The missing list's lines for classes of objects the form's look uses that are not drawn (a
+    // style book's); not among missing either.
+    QStringList undrawn;
     // The project the form was read in ("App (Debug, Win32)") and its file; empty without one.
     QString project;
     QString projectFile;

@@ -8,10 +8,12 @@
 #include "classlib/stdbytes.h"
 #include "classlib/streaming/objecttexttobinary.h"
 #include "classlib/uihooks.h"
+#include "classlib/undrawnparts.h"
 #include "engine/classsupply.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
 #include "engine/formtext.h"
+#include "engine/formwalk.h"
 #include "engine/inheritance.h"
 #include "engine/knownclasses.h"
 #include "engine/pipeline.h"
@@ -292,6 +294,23 @@ void FinishForm(TComponent* form, const RewriteResult& rewrite, const QString& f
         form->SetValue(u"AutoSize"_s, TValue::Bool(true));
 }
 
+bool IsUndrawnPartLine(const QString& entry) {
+    return entry.startsWith(kUndrawnPartPrefix);
+}
+
+QStringList UndrawnPartLines(TComponent* form) {
+    QStringList lines, classes;
+    ForEachFormMember(form, [&](TComponent* c, TComponent*, FormMember) {
+        if (const auto* parts = dynamic_cast<const classlib::IUndrawnParts*>(c))
+            for (const QString& cls : parts->Undrawn())
+                if (!classes.contains(cls, Qt::CaseInsensitive)) {
+                    classes.append(cls);
+                    lines.append(kUndrawnPartPrefix + cls + u" ("_s + c->Name() + u") nicht gezeichnet"_s);
+                }
+    });
+    return lines;
+}
+
 namespace {
 
 // The programs register the reader's classes when they install the class library; a caller that
@@ -324,6 +343,7 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     offered_.clear(); // the lists of the last load are cleared by PrepareFormText
     supplied_.clear();
     FormDyna = nullptr; // the caller frees the previous form
+    Lists.UndrawnParts.clear();
     classlib::SetDesigning(!RuntimeView);
     // A damaged binary form shows what it holds around the damage; the missing list names each place.
     struct Restore {
@@ -407,6 +427,10 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
         FinishForm(FormDyna, prepared.result, Filename, dialect());
         batch.Run();
     }
+    // What the form's look uses and nothing here draws is named, the form drawn without it.
+    Lists.UndrawnParts = UndrawnPartLines(FormDyna);
+    for (const QString& line : Lists.UndrawnParts)
+        Lists.slMissing.Add(line);
     // Every component reports its clicks; image-list tiles also their double clicks.
     SetEventHandlerForAllObjects(FormDyna);
     SetFakeEventHandlerForObjects(FormDyna, u"TImageList"_s, u"OnDblClick"_s);

@@ -9,7 +9,9 @@
 #include "engine/dialect.h"
 #include "engine/rewrite.h"
 
+#include <QLatin1StringView>
 #include <QSize>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -56,5 +58,12 @@ void SizeUnsizedRoot(classlib::TComponent* form, const classlib::TStringList& or
 // and the carrier's size around a frame or the dialect's growth of a form (FMX: 10 pixels, VCL: none).
 void FinishForm(classlib::TComponent* form, const RewriteResult& rewrite, const QString& fileName,
                 const Dialect& dialect);
+
+// The missing list's line for a class of objects the form's look uses and the class library does
+// not draw (classlib/undrawnparts.h): "Stil: TFancyGlow (StyleBook1) nicht gezeichnet", once per
+// class, naming the first component whose look holds it.
+inline constexpr QLatin1StringView kUndrawnPartPrefix{"Stil: "};
+bool IsUndrawnPartLine(const QString& entry);
+QStringList UndrawnPartLines(classlib::TComponent* form);
 
 } // namespace engine

@@ -118,6 +118,9 @@ struct FormLists {
         QStringList lines;
     };
     std::vector<ImportedObject> ImportedObjects;
+    // The missing list's lines for classes of objects the created form's look uses and the class
+    // library does not draw ("Stil: ...", formcreation.h).
+    QStringList UndrawnParts;
     // The classes of the "inherited" and "inline" objects the rewriting turned into placeholders,
     // whether inheritance is on or off: such a form is not shown whole.
     QStringList PlaceholderParts;

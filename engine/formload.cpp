@@ -2,6 +2,7 @@
 // its placeholders offered to the plug-ins, and every error of the way as a "Fehler: " line.
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
+#include "engine/formcreation.h"
 #include "engine/formtext.h"
 #include "engine/inheritance.h"
 #include "engine/project.h"
@@ -41,6 +42,7 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
             (IsErrorLine(Lists.slMissing[i])            ? load.errors
              : IsUnresolvedPartLine(Lists.slMissing[i]) ? load.unresolved
              : IsOpenReferenceLine(Lists.slMissing[i])  ? load.openReferences
+             : IsUndrawnPartLine(Lists.slMissing[i])    ? load.undrawn
                                                         : load.missing)
                 .append(Lists.slMissing[i]);
     load.project = Lists.ProjectTitle;

@@ -95,6 +95,19 @@ template <typename Visit> void ForEachLink(const TComponent& form, Visit visit) 
     }
 }
 
+// The form whose components hold the links of control: its owner, or, for a control that a plug-in
+// made in place of a placeholder (a multi-view and the list view inside it, owned by the plug-in's
+// form), the nearest owner up the chain that holds any link.
+const TComponent* LinkOwner(const TComponent& control) {
+    for (const TComponent* owner = control.Owner(); owner; owner = owner->Owner()) {
+        bool holdsLinks = false;
+        ForEachLink(*owner, [&](const TComponent&) { holdsLinks = true; });
+        if (holdsLinks)
+            return owner;
+    }
+    return control.Owner();
+}
+
 // The field of a prototype source and how many records it makes.
 struct Field {
     QString generator;
@@ -139,7 +152,7 @@ QString GeneratedValue(const QString& generator, int index) {
 
 std::vector<BoundItem> BoundItems(const TComponent& control) {
     std::vector<BoundItem> items;
-    const TComponent* form = control.Owner();
+    const TComponent* form = LinkOwner(control);
     if (!form || control.Name().isEmpty())
         return items;
     ForEachLink(*form, [&](const TComponent& link) {
@@ -175,7 +188,7 @@ std::vector<BoundItem> BoundItems(const TComponent& control) {
 
 std::optional<QString> BoundText(const TComponent& control) {
     std::optional<QString> text;
-    const TComponent* form = control.Owner();
+    const TComponent* form = LinkOwner(control);
     if (!form || control.Name().isEmpty())
         return text;
     ForEachLink(*form, [&](const TComponent& link) {
@@ -197,7 +210,7 @@ std::optional<QString> BoundText(const TComponent& control) {
 
 std::optional<BoundGrid> BoundGridOf(const TComponent& grid) {
     std::optional<BoundGrid> bound;
-    const TComponent* form = grid.Owner();
+    const TComponent* form = LinkOwner(grid);
     if (!form || grid.Name().isEmpty())
         return bound;
     ForEachLink(*form, [&](const TComponent& link) {

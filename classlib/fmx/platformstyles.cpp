@@ -63,6 +63,18 @@ template <const Palette& P> void Button(QPainter& p, const StyledView& v, const 
              Qt::AlignCenter);
 }
 
+// A tool bar's speed button (a tool-button StyleLookup: "detailstoolbutton", "arrowuptoolbutton...")
+// is its glyph on the bar, as the Windows set draws it; the other speed buttons are buttons.
+template <const Palette& P> void SpeedButton(QPainter& p, const StyledView& v, const StyleSet& set) {
+    if (v.object.StrValue(QStringLiteral("StyleLookup"))
+            .contains(QLatin1String("toolbutton"), Qt::CaseInsensitive))
+        if (const StyleRow* row = FindStyleRow(WindowsStyle(), v.object.ClassInfo()); row && row->paint) {
+            row->paint(p, v, set);
+            return;
+        }
+    Button<P>(p, v, set);
+}
+
 template <const Palette& P> void Edit(QPainter& p, const StyledView& v, const StyleSet& set) {
     if (P.underlined) {
         p.setPen(QPen(v.focused ? P.accent : P.fieldBorder, 1));
@@ -112,7 +124,7 @@ template <const Palette& P> void Switch(QPainter& p, const StyledView& v, const 
 
 #define ROWS(P)                                                                                              \
     {"TButton"_L1, Dimmed<Button<P>>, {2, 2, 2, 2}, nullptr, Qt::AlignCenter},                               \
-        {"TSpeedButton"_L1, Dimmed<Button<P>>, {2, 2, 2, 2}, nullptr, Qt::AlignCenter},                      \
+        {"TSpeedButton"_L1, Dimmed<SpeedButton<P>>, {2, 2, 2, 2}, nullptr, Qt::AlignCenter},                 \
         {"TCustomEdit"_L1, Dimmed<Edit<P>>, {3, 3, 3, 3}}, {"TCheckBox"_L1, Dimmed<CheckBox<P>>, {}},        \
         {"TRadioButton"_L1, Dimmed<RadioButton<P>>, {}}, {                                                   \
         "TSwitch"_L1, Dimmed<Switch<P>>, {}                                                                  \

@@ -7,6 +7,8 @@
 #include "classlib/reader.h"
 #include "classlib/streaming/objecttexttobinary.h"
 
+#include <QFontMetricsF>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -214,21 +216,137 @@ void PaintStyleObject(QPainter& p, const QRectF& r, const TStyleNode& node, cons
     DrawNineParts(p, image, source, caps, r);
 }
 
+// The parts of a style tree that belong to one orientation of the control: a track bar's "htrack"
+// and "vtrack", a progress bar's "hindicator" and "vindicator".
+struct OrientedPart {
+    QLatin1StringView name;
+    bool vertical;
+};
+constexpr OrientedPart kOrientedParts[] = {
+    {"htrack"_L1, false}, {"vtrack"_L1, true},      {"hthumb"_L1, false},
+    {"vthumb"_L1, true},  {"hindicator"_L1, false}, {"vindicator"_L1, true},
+};
+
+const OrientedPart* OrientedPartOf(const TStyleNode& node) {
+    const QString name = node.StrValue(u"StyleName"_s);
+    for (const OrientedPart& part : kOrientedParts)
+        if (name.compare(part.name, Qt::CaseInsensitive) == 0)
+            return &part;
+    return nullptr;
+}
+
+// Whether node is a part of the other orientation than the control's (its Orientation, where it
+// has one), which the control does not show.
+bool OfOtherOrientation(const TStyleNode& node, const StyledView* view) {
+    if (!view || !view->object.ClassInfo()->FindProp(u"Orientation"_s))
+        return false;
+    const OrientedPart* part = OrientedPartOf(node);
+    return part && part->vertical != view->object.IdentValue(u"Orientation"_s).endsWith(u"Vertical"_s);
+}
+
+// The indicator of a value (a progress bar's "hindicator", a track's "highlight") reaches as far
+// into its parent's area as the control's Value goes between Min and Max.
+void FitToValue(const TStyleNode& node, const TStyleNode& parent, const QRectF& parentRect, QRectF& place,
+                const StyledView* view) {
+    if (!view)
+        return;
+    const QString name = node.StrValue(u"StyleName"_s).toLower();
+    const OrientedPart* part = OrientedPartOf(node);
+    const OrientedPart* track = name == "highlight"_L1 ? OrientedPartOf(parent) : nullptr;
+    if (track && !track->name.endsWith("track"_L1))
+        track = nullptr;
+    if (!(part && part->name.endsWith("indicator"_L1)) && !track)
+        return;
+    const bool up = (part && part->name.endsWith("indicator"_L1)) ? part->vertical : track->vertical;
+    const bool across = !up;
+    const classlib::TComponent& o = view->object;
+    const double min = NumberOf(o, u"Min"_s, 0), max = NumberOf(o, u"Max"_s, 100);
+    if (max <= min)
+        return;
+    const double reach = std::clamp((NumberOf(o, u"Value"_s, 0) - min) / (max - min), 0.0, 1.0);
+    const QRectF area = parentRect.marginsRemoved(MarginsOf(parent, u"Padding"_s));
+    if (across)
+        place.setWidth(area.width() * reach);
+    else
+        place.setHeight(area.height() * reach);
+}
+
+// A thumb ("hthumb", "vthumb") stands where the control's Value puts it along its parent's area:
+// as long as the style's "ThumbSize" tag says (else as the area is thick), across the area.
+void FitThumb(const TStyleNode& node, const TStyleNode& parent, const QRectF& parentRect, QRectF& place,
+              const StyledView* view) {
+    const OrientedPart* part = OrientedPartOf(node);
+    if (!view || !part || !part->name.endsWith("thumb"_L1))
+        return;
+    const classlib::TComponent& o = view->object;
+    const double min = NumberOf(o, u"Min"_s, 0), max = NumberOf(o, u"Max"_s, 100);
+    const double reach =
+        max > min ? std::clamp((NumberOf(o, u"Value"_s, 0) - min) / (max - min), 0.0, 1.0) : 0.0;
+    const QRectF area = parentRect.marginsRemoved(MarginsOf(parent, u"Padding"_s));
+    double size = part->vertical ? area.width() : area.height();
+    for (const TStyleNode* sibling : parent.Children())
+        if (sibling->StrValue(u"StyleName"_s).compare(u"ThumbSize"_s, Qt::CaseInsensitive) == 0)
+            size = std::max(1.0, double(sibling->IntValue(u"Tag"_s, qint64(size))));
+    const QMarginsF m = MarginsOf(node, u"Margins"_s);
+    QRectF thumb = part->vertical
+                       ? QRectF(area.left(), area.top() + reach * (area.height() - size), area.width(), size)
+                       : QRectF(area.left() + reach * (area.width() - size), area.top(), size, area.height());
+    place = thumb.marginsRemoved(m);
+}
+
+// What a text object of the tree shows: the control's own text where the style's "text" object
+// stands, its own Text elsewhere.
+QString TextShown(const TStyleNode& node, const StyledView* view) {
+    const bool controlsText =
+        view && node.StrValue(u"StyleName"_s).compare(u"text"_s, Qt::CaseInsensitive) == 0;
+    return controlsText ? view->text : node.StrValue(u"Text"_s);
+}
+
+// A text object with AutoSize, placed by its position, is as large as what it shows (a group
+// box's caption), not as its stored size, which fits the style's sample text.
+void FitToText(const TStyleNode& node, QRectF& place, const StyledView* view) {
+    if (!node.ClassInfo()->InheritsFrom(u"TText"_s) || !node.BoolValue(u"AutoSize"_s))
+        return;
+    if (const QString align = AlignOf(node); !align.isEmpty() && align != "None"_L1)
+        return;
+    const TextLook look = TextLookOf(node, CurrentStyleSet());
+    const QSizeF size = QFontMetricsF(look.font).size(Qt::TextSingleLine, TextShown(node, view));
+    place.setSize(QSizeF(std::ceil(size.width()) + 2, std::max(place.height(), std::ceil(size.height()))));
+}
+
 void PaintNode(QPainter& p, const QRectF& r, const TStyleNode& node, const TFmxStyleBook& book,
                const StyledView* view, int depth) {
     if (depth > 64)
         return;
     p.save();
     p.setOpacity(p.opacity() * std::clamp(NumberOf(node, u"Opacity"_s, 1), 0.0, 1.0));
+    auto children = Placed(node, r);
+    // A child with ClipParent keeps its place free of its parent's own drawing (the gap a group
+    // box's caption makes in the frame).
+    QPainterPath kept;
+    for (auto& [child, place] : children) {
+        FitToValue(*child, node, r, place, view);
+        FitToText(*child, place, view);
+        FitThumb(*child, node, r, place, view);
+        if (child->BoolValue(u"ClipParent"_s)) {
+            if (kept.isEmpty())
+                kept.addRect(r.adjusted(-1, -1, 1, 1));
+            QPainterPath hole;
+            hole.addRect(place);
+            kept = kept.subtracted(hole);
+        }
+    }
+    p.save();
+    if (!kept.isEmpty())
+        p.setClipPath(kept, Qt::IntersectClip);
     const classlib::TClassInfo& cls = *node.ClassInfo();
     if (cls.InheritsFrom(u"TStyleObject"_s)) {
         PaintStyleObject(p, r, node, book, view);
     } else if (cls.InheritsFrom(u"TText"_s)) {
-        // The control's own text stands where its style's "text" object is.
-        const bool controlsText =
-            view && node.StrValue(u"StyleName"_s).compare(u"text"_s, Qt::CaseInsensitive) == 0;
-        stylepaint::DrawText(p, r, controlsText ? view->text : node.StrValue(u"Text"_s),
-                             TextLookOf(node, CurrentStyleSet()));
+        stylepaint::DrawText(p, r, TextShown(node, view), TextLookOf(node, CurrentStyleSet()));
+    } else if (cls.InheritsFrom(u"TThumb"_s)) {
+        if (const TStyleNode* look = book.FindStyle(node.StrValue(u"StyleLookup"_s)); look && look != &node)
+            PaintNode(p, r, *look, book, view, depth + 1);
     } else if (cls.InheritsFrom(u"TImage"_s)) {
         const QImage image =
             MultiResBitmapImage(const_cast<TStyleNode&>(node).SubObject(u"MultiResBitmap"_s), 1.0);
@@ -237,8 +355,10 @@ void PaintNode(QPainter& p, const QRectF& r, const TStyleNode& node, const TFmxS
     } else {
         PaintShape(p, r, node);
     }
-    for (const auto& [child, place] : Placed(node, r))
-        PaintNode(p, place, *child, book, view, depth + 1);
+    p.restore();
+    for (const auto& [child, place] : children)
+        if (!OfOtherOrientation(*child, view))
+            PaintNode(p, place, *child, book, view, depth + 1);
     p.restore();
 }
 

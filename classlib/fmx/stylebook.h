@@ -9,6 +9,7 @@
 #include "classlib/classkinds.h"
 #include "classlib/component.h"
 #include "classlib/fmx/styleset.h"
+#include "classlib/undrawnparts.h"
 
 #include <QHash>
 #include <QImage>
@@ -35,7 +36,7 @@ private:
     std::vector<TStyleNode*> children_;
 };
 
-class TFmxStyleBook : public classlib::TComponent {
+class TFmxStyleBook : public classlib::TComponent, public classlib::IUndrawnParts {
 public:
     using TComponent::TComponent;
     ~TFmxStyleBook() override;
@@ -48,7 +49,7 @@ public:
     // The picture of the style's bitmap named name (a TImage root: "Windows 10 Desktopstyle.png").
     QImage Bitmap(const QString& name) const;
     // The classes of objects in the trees that nothing here draws, once each.
-    const QStringList& Undrawn() const { return undrawn_; }
+    QStringList Undrawn() const override { return undrawn_; }
 
     // Reads one resource as the book stores it; public for the tests.
     void AddResource(const QByteArray& bytes);

@@ -21,6 +21,9 @@ inline constexpr TColor clHighlight = qint64(qint32(0xFF00000D));
 inline constexpr TColor clGrayText = qint64(qint32(0xFF000011));
 inline constexpr TColor clBtnShadow = qint64(qint32(0xFF000010));
 inline constexpr TColor clBtnHighlight = qint64(qint32(0xFF000014));
+inline constexpr TColor cl3DDkShadow = qint64(qint32(0xFF000015));
+inline constexpr TColor cl3DLight = qint64(qint32(0xFF000016));
+inline constexpr TColor clWindowFrame = qint64(qint32(0xFF000006));
 
 // The colour a TColor shows; clNone is transparent, clDefault gives fallback.
 QColor ToQColor(TColor color, const QColor& fallback = QColor());

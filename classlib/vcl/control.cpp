@@ -322,11 +322,25 @@ void TControl::PlaceWidget(const QRect& wanted) {
     QWidget* widget = Widget();
     if (!widget)
         return;
-    const bool resized = widget->size() != r.size();
-    widget->setGeometry(r);
+    // The bevel of BevelKind lies in the non-client area: the widget is the client area inside it.
+    const NonClientBevel bevel = Bevel();
+    QRect client = r.marginsRemoved(bevel.edges);
+    client.setSize(client.size().expandedTo(QSize(0, 0)));
+    const bool resized = widget->size() != client.size();
+    widget->setGeometry(client);
+    ShowNonClientBevel(widget, bevel, bevelRing_);
     if (resized)
         AlignControls();
     BoundsChanged();
+}
+
+NonClientBevel TControl::Bevel() const {
+    return NonClientBevelOf(*this, {[this] { return Ctl3D(); }, [this] { return BackgroundColor(); }});
+}
+
+QSize TControl::NonClientSize() const {
+    const QMargins edges = Bevel().edges;
+    return QSize(edges.left() + edges.right(), edges.top() + edges.bottom());
 }
 
 void TControl::ScaleBy(int multiplier, int divider) {

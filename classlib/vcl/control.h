@@ -9,6 +9,7 @@
 #include "classlib/modal.h"
 #include "classlib/vcl/colors.h"
 #include "classlib/vcl/fonts.h"
+#include "classlib/vcl/nonclientbevel.h"
 #include "classlib/widgets/widgetcontrol.h"
 
 #include <QMargins>
@@ -97,8 +98,9 @@ protected:
     // The client size the children's stored bounds refer to: DesignSize, else the stored size less
     // the non-client part.
     QSize DesignClientSize() const;
-    // What Width and Height hold beyond the client area: a window's frame and caption.
-    virtual QSize NonClientSize() const { return QSize(0, 0); }
+    // What Width and Height hold beyond the client area: a window's frame and caption, the bevel of
+    // BevelKind (nonclientbevel.h).
+    virtual QSize NonClientSize() const;
     // Places one child again after it changed: by its anchors, or all aligned children anew.
     // Panels with layouts of their own lay out all their children.
     virtual void RealignChild(TControl* child);
@@ -111,9 +113,12 @@ protected:
 
 private:
     void UpdateChildrenLook();
+    // The bevel of BevelKind around the client area (nonclientbevel.h).
+    NonClientBevel Bevel() const;
 
     QRect bounds_;
-    QSize designedClient_; // the client size when loaded: what anchors keep distances to
+    QPointer<QWidget> bevelRing_; // draws the bevel of BevelKind around the widget
+    QSize designedClient_;        // the client size when loaded: what anchors keep distances to
     bool aligning_ = false;
 };
 

@@ -172,9 +172,6 @@ protected:
     QMargins ClientMargins() const override;
     bool DefaultParentColor() const override { return false; }
     void Paint(QPainter& p, const QRect& r) const;
-    // The edges BevelKind draws around the panel, outside its own bevels: two pixels on each side
-    // BevelEdges names, none without a BevelKind.
-    QMargins BevelKindEdges() const;
     // A placeholder the engine made for an object of a missing class, still unfilled.
     bool ShowsPlaceholder() const;
 };

@@ -288,16 +288,16 @@ void TGlyphButton::UpdateWidget() {
 void TGlyphButton::Paint(QPainter& p, const QRect& r) {
     QWidget* w = Widget();
     const bool down = BoolValue(u"Down"_s);
-    // A flat speed button shows its face only while down or under the mouse.
-    if (!(IsSpeedButton() && BoolValue(u"Flat"_s) && !down && !w->underMouse())) {
-        QStyleOptionButton option;
-        option.initFrom(w);
-        option.rect = r;
-        option.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
-        if (BoolValue(u"Default"_s))
-            option.features |= QStyleOptionButton::DefaultButton;
-        w->style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, w);
-    }
+    // A flat speed button shows its face only while down or under the mouse, as a tool bar's.
+    QStyleOptionButton option;
+    option.initFrom(w);
+    option.rect = r;
+    option.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (BoolValue(u"Default"_s))
+        option.features |= QStyleOptionButton::DefaultButton;
+    if (IsSpeedButton() && BoolValue(u"Flat"_s))
+        option.features |= QStyleOptionButton::Flat;
+    w->style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, w);
     // Glyph and caption as one block, placed by Layout; Margin -1 centres it, Spacing -1 spreads it.
     const VclFont font = Font();
     p.setFont(font.font);

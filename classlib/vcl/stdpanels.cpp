@@ -27,18 +27,6 @@ QWidget* TCustomPanel::CreateWidget() {
     return new PaintedWidget([this](QPainter& p, const QRect& r) { Paint(p, r); });
 }
 
-QMargins TCustomPanel::BevelKindEdges() const {
-    if (IdentOr(*this, "BevelKind", "bkNone") == QLatin1String("bkNone"))
-        return {};
-    // The window's own bevel (inner raised, outer lowered, a pixel each), not the panel's, whose
-    // BevelInner and BevelOuter are its caption area's.
-    constexpr int kEdge = 2;
-    const QStringList edges =
-        SetElements(*this, u"BevelEdges"_s, {u"beLeft"_s, u"beTop"_s, u"beRight"_s, u"beBottom"_s});
-    const auto edge = [&](const char* name) { return edges.contains(QLatin1String(name)) ? kEdge : 0; };
-    return QMargins(edge("beLeft"), edge("beTop"), edge("beRight"), edge("beBottom"));
-}
-
 QMargins TCustomPanel::ClientMargins() const {
     int border = int(IntValue(u"BorderWidth"_s));
     const int bevel = int(IntValue(u"BevelWidth"_s, 1));
@@ -48,7 +36,7 @@ QMargins TCustomPanel::ClientMargins() const {
         border += bevel;
     if (IdentValue(u"BorderStyle"_s) == QLatin1String("bsSingle"))
         border += 1;
-    return QMargins(border, border, border, border) + BevelKindEdges();
+    return QMargins(border, border, border, border);
 }
 
 bool TCustomPanel::ShowsPlaceholder() const {
@@ -62,29 +50,6 @@ void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
         return;
     }
     QRect r = whole;
-    if (const QMargins edges = BevelKindEdges(); !edges.isNull()) {
-        // Flat: the outer line in the shadow colour, the inner one in the face's; tile and soft: a
-        // sunken outer and a raised inner line.
-        const bool flat = IdentValue(u"BevelKind"_s) == QLatin1String("bkFlat");
-        const QColor light(widgets::kBevelHighlight), shadow(widgets::kBevelShadow);
-        const QColor face = BackgroundColor();
-        const auto line = [&](int inset, bool topLeft, const QColor& colour) {
-            const QRect ring = whole.adjusted(inset, inset, -inset, -inset);
-            if (topLeft && edges.top())
-                p.fillRect(QRect(ring.left(), ring.top(), ring.width(), 1), colour);
-            if (topLeft && edges.left())
-                p.fillRect(QRect(ring.left(), ring.top(), 1, ring.height()), colour);
-            if (!topLeft && edges.bottom())
-                p.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), colour);
-            if (!topLeft && edges.right())
-                p.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), colour);
-        };
-        line(0, true, shadow);
-        line(0, false, flat ? shadow : light);
-        line(1, true, flat ? face : light);
-        line(1, false, flat ? face : shadow);
-        r = whole.marginsRemoved(edges);
-    }
     if (IdentValue(u"BorderStyle"_s) == QLatin1String("bsSingle")) {
         p.setPen(ToQColor(clWindowText));
         p.drawRect(r.adjusted(0, 0, -1, -1));

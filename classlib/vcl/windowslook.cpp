@@ -249,9 +249,19 @@ void Box(QPainter* p, const QRect& r, QRgb fill, QRgb border, int radius) {
 
 void ButtonFace(QPainter* p, const QRect& r, Mode mode, bool isDefault, bool flat) {
     const LookColours& c = Colours();
-    if (c.bevels) {
-        if (flat && mode == Mode::Normal)
+    if (flat) {
+        // A flat button (a speed button's Flat, a tool bar's buttons) shows a face only while hot
+        // or down: the light blue box of the themed tool bars, the one-pixel edge of the classic.
+        if (mode != Mode::Hot && mode != Mode::Down)
             return;
+        const bool down = mode == Mode::Down;
+        if (c.bevels)
+            Frame(p, r, down ? kShadow : kHighlight, down ? kHighlight : kShadow);
+        else
+            Box(p, r, down ? 0xFFCCE8FF : 0xFFE5F3FF, down ? 0xFF99D1FF : 0xFFCCE8FF, c.radius);
+        return;
+    }
+    if (c.bevels) {
         p->fillRect(r, QColor(c.face));
         QRect edge = r;
         if (isDefault && mode != Mode::Off) {
@@ -261,8 +271,6 @@ void ButtonFace(QPainter* p, const QRect& r, Mode mode, bool isDefault, bool fla
         ClassicEdge(p, edge, mode == Mode::Down ? Edge::Pushed : Edge::Button);
         return;
     }
-    if (flat && mode == Mode::Normal)
-        return;
     const std::array<QRgb, 2> look = mode == Mode::Off    ? std::array{c.offFace, c.offBorder}
                                      : mode == Mode::Down ? std::array{c.downFace, c.downBorder}
                                      : mode == Mode::Hot  ? std::array{c.hotFace, c.hotBorder}
@@ -800,22 +808,9 @@ void WindowsLookStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         if (qobject_cast<const QAbstractButton*>(w) && !c.bevels)
             return; // the themed looks show focus in the frame's colour
         break;
-    case PE_PanelButtonTool: {
-        const bool autoRaise = o->state & State_AutoRaise;
-        const Mode mode = ModeOf(o, o->state & State_On);
-        if (autoRaise && !c.bevels) {
-            // Tool bar buttons: a light blue box while hot or down.
-            if (mode == Mode::Hot)
-                Box(p, o->rect, 0xFFE5F3FF, 0xFFCCE8FF, c.radius);
-            else if (mode == Mode::Down)
-                Box(p, o->rect, 0xFFCCE8FF, 0xFF99D1FF, c.radius);
-            return;
-        }
-        if (autoRaise && mode == Mode::Normal)
-            return;
-        ButtonFace(p, o->rect, mode, false, false);
+    case PE_PanelButtonTool:
+        ButtonFace(p, o->rect, ModeOf(o, o->state & State_On), false, o->state & State_AutoRaise);
         return;
-    }
     case PE_IndicatorCheckBox:
     case PE_IndicatorItemViewItemCheck:
         CheckBox(p, o, false);

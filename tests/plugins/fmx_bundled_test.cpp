@@ -436,6 +436,48 @@ TEST_F(FmxBundled, PrototypeSourceFillsTheControlsItsLinksName) {
     EXPECT_GT(dark(QRect(222, 202, 160, 18)), 10);
 }
 
+// A list view inside a class the plug-in supplies (a docked multi-view, made by the plug-in's own
+// form) is filled by the links of the form it stands on, as the other lists are.
+TEST_F(FmxBundled, PrototypeSourceFillsAListInsideASuppliedMultiView) {
+    Load(u"  object MultiView1: TMultiView\n    Mode = Panel\n"
+         u"    Size.Width = 200.000000000000000000\n    Size.Height = 300.000000000000000000\n"
+         u"    Size.PlatformDefault = False\n"
+         u"    object ListView1: TListView\n      Align = Client\n    end\n  end\n"
+         u"  object PrototypeBindSource1: TPrototypeBindSource\n    RecordCount = 3\n    FieldDefs = <\n"
+         u"      item\n        Name = 'Name1'\n        Generator = 'ContactNames'\n      end\n"
+         u"      item\n        Name = 'Picture1'\n        FieldType = ftBitmap\n"
+         u"        Generator = 'ContactBitmaps'\n      end>\n    Left = 300\n    Top = 250\n  end\n"
+         u"  object BindingsList1: TBindingsList\n    Left = 340\n    Top = 250\n"
+         u"    object LinkList1: TLinkListControlToField\n      DataSource = PrototypeBindSource1\n"
+         u"      FieldName = 'Name1'\n      Control = ListView1\n      FillExpressions = <\n        item\n"
+         u"          SourceMemberName = 'Picture1'\n          ControlMemberName = 'Bitmap'\n        end>\n"
+         u"    end\n  end\n"_s);
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    // The first item's coloured square at the pane's left.
+    int coloured = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 60; ++x)
+            coloured += image.pixelColor(x, y).hsvSaturation() > 100 && image.pixelColor(x, y).value() > 100;
+    EXPECT_GT(coloured, 200);
+}
+
+// A button inside a class the plug-in supplies (a grid panel layout) shows the text of the form's
+// action it is linked to.
+TEST_F(FmxBundled, ButtonInsideASuppliedLayoutShowsItsActionsText) {
+    Load(u"  object Layout1: TGridPanelLayout\n"_s + Placed("0", "0", "200", "60") +
+         u"    object Button1: TButton\n      Action = Action1\n      Align = Client\n    end\n  end\n"
+         u"  object ActionList1: TActionList\n    object Action1: TAction\n      Text = 'Start'\n"
+         u"    end\n  end\n"_s);
+    EXPECT_TRUE(view.Lists.slMissing.IsEmpty()) << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    int dark = 0;
+    for (int y = 5; y < 55; ++y)
+        for (int x = 5; x < 195; ++x)
+            dark += image.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, 20);
+}
+
 // A grid link fills a grid with a column per member, headed by its Header, a row per record.
 TEST_F(FmxBundled, PrototypeSourceFillsAGridByItsColumns) {
     Load(u"  object Grid1: TStringGrid\n"_s + Placed("0", "0", "300", "200") +

@@ -283,11 +283,11 @@ TEST(Snippet, RegistrationLines) {
                   {u"Fehler: Line 3: bad"_s, u"Fehler: VCLJunk.so: plug-in skipped"_s, u"TFooEdit"_s}),
               u"  RegisterClass (TFooEdit); slClasses.add ('TFooEdit');\r\n"_s);
     EXPECT_EQ(RegistrationSnippet({}), QString());
-    // What was sought in the project, and the project, are no classes.
-    EXPECT_EQ(
-        RegistrationSnippet({u"Projekt: App: /src/App.dpr"_s, u"TFooEdit"_s,
-                             u"Verweis: DM.actX nicht gefunden"_s, u"Vererbung: TBase nicht gefunden"_s}),
-        u"  RegisterClass (TFooEdit); slClasses.add ('TFooEdit');\r\n"_s);
+    // What was sought in the project, the project, and a style's object left undrawn are no classes.
+    EXPECT_EQ(RegistrationSnippet({u"Projekt: App: /src/App.dpr"_s, u"TFooEdit"_s,
+                                   u"Verweis: DM.actX nicht gefunden"_s, u"Vererbung: TBase nicht gefunden"_s,
+                                   u"Stil: TFancyGlow (StyleBook1) nicht gezeichnet"_s}),
+              u"  RegisterClass (TFooEdit); slClasses.add ('TFooEdit');\r\n"_s);
     // A form whose unit is C++: C++Builder's registration.
     EXPECT_EQ(RegistrationSnippet({u"Fehler: Line 3: bad"_s, u"TFooEdit"_s}, engine::UnitLanguage::Cpp),
               u"  RegisterClass(__classid(TFooEdit)); slClasses->Add(\"TFooEdit\");\r\n"_s);

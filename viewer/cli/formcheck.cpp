@@ -23,7 +23,9 @@ using namespace Qt::Literals::StringLiterals;
 // "INHERIT Unit2.dfm: Vererbung: TForm1 (Vorfahr von TForm2) nicht gefunden, gesucht: ...; placeholders:
 // TButton" for a form loaded with an inherited or frame part as a placeholder.
 // A reference to another form's object that stays open follows as "; Verweis: DM.actX nicht
-// gefunden". The project the form was read in goes to project ("App (Debug, Win32)", its file).
+// gefunden", a class of objects the form's style uses and nothing draws as "; Stil: TFancyGlow
+// (StyleBook1) nicht gezeichnet". The project the form was read in goes to project ("App (Debug, Win32)", its
+// file).
 CheckOutcome CheckForm(const QString& file, bool designtime, bool lenient, bool inherit,
                        const engine::Dialect& dialect, QTextStream& out, QString& project) {
     engine::TDFMView view(dialect);
@@ -43,8 +45,9 @@ CheckOutcome CheckForm(const QString& file, bool designtime, bool lenient, bool 
     QString supplied = load.supplied.isEmpty()
                            ? QString()
                            : u" (supplied by plug-ins: "_s + load.supplied.join(u", "_s) + u')';
-    if (!load.openReferences.isEmpty())
-        supplied += u"; "_s + load.openReferences.join(u"; "_s);
+    for (const QStringList* notes : {&load.openReferences, &load.undrawn})
+        if (!notes->isEmpty())
+            supplied += u"; "_s + notes->join(u"; "_s);
     // What a lenient load left out and where a damaged stream was read past, and nothing else.
     const bool onlyLeftOut = load.created && errors.size() == load.skipped.size() + load.damage.size();
     if (!errors.isEmpty() && !onlyLeftOut) {

@@ -401,7 +401,7 @@ std::optional<QJsonObject> TPreviewService::Render() {
         result.insert(u"failure"_s, load.failure);
     const auto strings = [](const QStringList& list) { return QJsonArray::fromStringList(list); };
     result.insert(u"errors"_s, strings(load.errors));
-    result.insert(u"missing"_s, strings(load.missing + load.unresolved));
+    result.insert(u"missing"_s, strings(load.missing + load.unresolved + load.undrawn));
     result.insert(u"messages"_s, strings(messages_));
     result.insert(u"unit"_s, session_.UnitFile());
     if (Superseded()) // a later text came while this one loaded: its picture is no longer wanted

@@ -1,6 +1,7 @@
 #include "viewer/window/snippet.h"
 
 #include "engine/errorlines.h"
+#include "engine/formcreation.h"
 #include "engine/inheritance.h"
 
 namespace viewer {
@@ -10,12 +11,13 @@ using namespace Qt::Literals::StringLiterals;
 QString RegistrationSnippet(const QStringList& missing, engine::UnitLanguage language) {
     // A load may list several errors (a plug-in's, a cut at a limit) besides the classes; none of
     // them is a class to register, nor is an ancestor or frame whose form file was not found, nor a
-    // reference to another form's object, nor the project they were sought in.
+    // reference to another form's object, nor the project they were sought in, nor a style's object
+    // left undrawn.
     QString text;
     for (qsizetype i = 0; i < missing.size(); ++i) {
         if ((i == 0 && missing[i].contains(u"Fehler"_s)) || engine::IsErrorLine(missing[i]) ||
             engine::IsUnresolvedPartLine(missing[i]) || engine::IsOpenReferenceLine(missing[i]) ||
-            engine::IsProjectLine(missing[i]))
+            engine::IsProjectLine(missing[i]) || engine::IsUndrawnPartLine(missing[i]))
             continue;
         if (language == engine::UnitLanguage::Cpp)
             text += u"  RegisterClass(__classid("_s + missing[i] + u")); slClasses->Add(\""_s + missing[i] +

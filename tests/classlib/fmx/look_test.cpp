@@ -393,6 +393,28 @@ TEST_F(FmxLook, PlatformViewShowsAtItsSizeInItsStyle) {
     }
 }
 
+// On a phone view a tool bar's speed button (a tool-button StyleLookup) is its glyph on the bar,
+// as in the Windows set; a plain speed button keeps the platform's button face.
+TEST_F(FmxLook, ToolButtonsOfAPhoneViewAreGlyphsWithoutAFace) {
+    const QByteArray master = "object Form1: TForm1\n  ClientWidth = 300\n  ClientHeight = 200\n"
+                              "  Fill.Color = claRed\n  Fill.Kind = Solid\n"
+                              "  object Tool1: TSpeedButton\n    Position.X = 20.0\n    Position.Y = 20.0\n"
+                              "    Size.Width = 44.0\n    Size.Height = 44.0\n"
+                              "    StyleLookup = 'arrowuptoolbutton'\n  end\n"
+                              "  object Plain1: TSpeedButton\n    Position.X = 100.0\n    Position.Y = 20.0\n"
+                              "    Size.Width = 44.0\n    Size.Height = 44.0\n  end\nend\n";
+    files.Write(QStringLiteral("Unit1.fmx"), master);
+    ASSERT_TRUE(
+        LoadForm("inherited Form1_View: TForm1_View\n  ClientHeight = 260\n  ClientWidth = 150\nend\n", true,
+                 QStringLiteral("Unit1.iPhone55in")))
+        << Missing();
+    ASSERT_EQ(&fmx::CurrentStyleSet(), &fmx::IOSStyle());
+    const QImage image = FormWidget()->grab().toImage();
+    // Inside the tool button's corner the form shows through; the glyph at its middle is dark.
+    EXPECT_TRUE(Near(image.pixelColor(24, 24), Qt::red)) << image.pixelColor(24, 24).name().toStdString();
+    EXPECT_FALSE(Near(image.pixelColor(104, 30), Qt::red)) << image.pixelColor(104, 30).name().toStdString();
+}
+
 // The form's style book styles what it names: a button drawn from a tree of two objects (a red
 // rectangle and the text object where the button's own text goes), given as text (XE2 to XE4) or
 // as the binary resource of later versions; a control the book does not style keeps its look.
@@ -450,6 +472,96 @@ TEST_F(FmxLook, ButtonDrawnFromItsFormsStyleBook) {
         ASSERT_NE(styleBook, nullptr);
         EXPECT_EQ(styleBook->Undrawn(), QStringList{QStringLiteral("TFancyGlow")});
     }
+}
+
+// Parts of a style tree that follow the control: a progress bar's "hindicator" and a track's
+// "highlight" reach as far as its Value, its thumb stands there, only the parts of its Orientation
+// show; a group box's caption (a text object with AutoSize) is as wide as its text, and with
+// ClipParent keeps its place free of the frame behind it.
+TEST_F(FmxLook, StyleTreePartsFollowTheControlsValueAndText) {
+    const auto line = [](const char* text) { return QByteArray("      '") + text + "'\n"; };
+    const QByteArray book =
+        QByteArray("  object StyleBook1: TStyleBook\n    Resource.Strings = (\n") + line("object TLayout") +
+        line("  StyleName = ''progressbarstyle''") + line("  object TRectangle") +
+        line("    StyleName = ''hindicator''") + line("    Align = Left") + line("    Size.Width = 190.0") +
+        line("    Fill.Color = claRed") + line("    Stroke.Kind = None") + line("  end") + line("end") +
+        line("object TLayout") + line("  StyleName = ''groupboxstyle''") + line("  object TRectangle") +
+        line("    Align = Client") + line("    Fill.Color = claBlue") + line("    Stroke.Kind = None") +
+        line("    object TText") + line("      StyleName = ''text''") + line("      AutoSize = True") +
+        line("      ClipParent = True") + line("      Position.X = 10.0") + line("      Size.Width = 10.0") +
+        line("      Size.Height = 20.0") + line("    end") + line("  end") + line("end") +
+        line("object TLayout") + line("  StyleName = ''trackbarstyle''") + line("  object TRectangle") +
+        line("    StyleName = ''htrack''") + line("    Align = Client") + line("    Fill.Color = claBlue") +
+        line("    Stroke.Kind = None") + line("    object TRectangle") +
+        line("      StyleName = ''highlight''") + line("      Align = Left") +
+        line("      Size.Width = 10.0") + line("      Fill.Color = claLime") +
+        line("      Stroke.Kind = None") + line("    end") + line("  end") + line("  object TRectangle") +
+        line("    StyleName = ''vtrack''") + line("    Align = Contents") + line("    Fill.Color = claRed") +
+        line("    Stroke.Kind = None") + line("  end") + line("  object TStyleTag") +
+        line("    StyleName = ''ThumbSize''") + line("    Tag = 20") + line("  end") +
+        line("  object TThumb") + line("    StyleName = ''hthumb''") +
+        line("    StyleLookup = ''thumbstyle1''") + line("  end") + line("end") + line("object TRectangle") +
+        line("  StyleName = ''thumbstyle1''") + line("  Fill.Color = claYellow") +
+        line("  Stroke.Kind = None") + "      'end')\n  end\n";
+    ASSERT_TRUE(LoadForm(QByteArray(kFormHead) + "  StyleBook = StyleBook1\n" +
+                         "  object ProgressBar1: TProgressBar\n    Position.X = 0.0\n    Position.Y = 0.0\n"
+                         "    Size.Width = 200.0\n    Size.Height = 20.0\n    Value = 25.0\n  end\n"
+                         "  object GroupBox1: TGroupBox\n    Position.X = 0.0\n    Position.Y = 100.0\n"
+                         "    Size.Width = 200.0\n    Size.Height = 80.0\n    Text = 'HHHHHHHH'\n  end\n"
+                         "  object TrackBar1: TTrackBar\n    Orientation = Horizontal\n    Position.X = 0.0\n"
+                         "    Position.Y = 40.0\n    Size.Width = 200.0\n    Size.Height = 20.0\n"
+                         "    Value = 50.0\n  end\n" +
+                         book + "end\n"))
+        << Missing();
+    const QImage image = FormWidget()->grab().toImage();
+    const auto black = [&](const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixelColor(x, y).blue() < 90 && image.pixelColor(x, y).red() < 90;
+        return n;
+    };
+    EXPECT_TRUE(Near(image.pixelColor(40, 10), Qt::red)) << image.pixelColor(40, 10).name().toStdString();
+    EXPECT_FALSE(Near(image.pixelColor(60, 10), Qt::red)) << image.pixelColor(60, 10).name().toStdString();
+    // A horizontal track bar: its track's highlight as far as the Value, nothing of the vertical parts.
+    // Its thumb, as long as the ThumbSize tag says, where the Value puts it.
+    EXPECT_TRUE(Near(image.pixelColor(70, 50), Qt::green)) << image.pixelColor(70, 50).name().toStdString();
+    EXPECT_TRUE(Near(image.pixelColor(130, 50), Qt::blue)) << image.pixelColor(130, 50).name().toStdString();
+    EXPECT_TRUE(Near(image.pixelColor(100, 50), Qt::yellow))
+        << image.pixelColor(100, 50).name().toStdString();
+    EXPECT_FALSE(Near(image.pixelColor(85, 50), Qt::yellow)) << image.pixelColor(85, 50).name().toStdString();
+    // The caption's letters reach past its stored width; between them the frame is not drawn.
+    EXPECT_GT(black(QRect(30, 100, 60, 20)), 10);
+    EXPECT_FALSE(Near(image.pixelColor(11, 101), Qt::blue)) << image.pixelColor(11, 101).name().toStdString();
+    EXPECT_TRUE(Near(image.pixelColor(150, 150), Qt::blue))
+        << image.pixelColor(150, 150).name().toStdString();
+}
+
+// A class of objects that the form's style books use and nothing here draws is named once in the
+// missing list, with the first book that uses it.
+TEST_F(FmxLook, UndrawnStyleObjectIsNamedOnceInTheMissingList) {
+    const auto book = [](const char* name, const char* style) {
+        return QByteArray("  object ") + name + ": TStyleBook\n    Resource.Strings = (\n" +
+               "      'object TRectangle'\n      '  StyleName = ''" + style + "'''\n" +
+               "      '  object TFancyGlow'\n      '  end'\n      'end')\n  end\n";
+    };
+    const QByteArray form = "object Form1: TForm1\n  ClientWidth = 200\n  ClientHeight = 100\n"
+                            "  StyleBook = StyleBook1\n" +
+                            book("StyleBook1", "buttonstyle") + book("StyleBook2", "editstyle") + "end\n";
+    const QString file = files.Write(QStringLiteral("Styled.fmx"), form);
+    delete view.FormDyna;
+    view.FormDyna = nullptr;
+    const engine::FormLoad load = view.LoadForm(file, true);
+    ASSERT_TRUE(load.created) << Missing();
+    const QString line = QStringLiteral("Stil: TFancyGlow (StyleBook1) nicht gezeichnet");
+    EXPECT_EQ(load.undrawn, QStringList{line});
+    EXPECT_TRUE(load.missing.isEmpty()) << Missing();
+    EXPECT_TRUE(load.errors.isEmpty()) << Missing();
+    EXPECT_EQ(view.Lists.slMissing.ToStringList(), QStringList{line});
+    // The next form, without a book, has none.
+    ASSERT_TRUE(LoadForm(FormText(""))) << Missing();
+    EXPECT_TRUE(view.Lists.UndrawnParts.isEmpty());
+    EXPECT_EQ(view.Lists.slMissing.Count(), 0) << Missing();
 }
 
 // A style whose pictures lie in the platform's own style, which the form does not carry, leaves

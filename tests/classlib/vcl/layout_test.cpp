@@ -15,6 +15,7 @@ namespace {
 struct Expected {
     const char* name;
     QRect rect;
+    QMargins nonClient = {}; // BevelKind's bevel: the widget is rect without it
 };
 
 struct LayoutCase {
@@ -161,6 +162,20 @@ const LayoutCase kCases[] = {
      "end\n",
      {},
      {{"A", {110, 40, 40, 20}}, {"B", {0, 0, 60, 100}}}},
+    {"BevelKind's bevel is non-client: children are placed inside it, anchored to its client area",
+     kSize200x100,
+     "object P: TPanel\n Width = 120\n Height = 60\n Align = alTop\n BevelOuter = bvNone\n BevelKind = "
+     "bkFlat\n"
+     " object A: TButton\n Left = 0\n Top = 0\n Width = 20\n Height = 20\n end\n"
+     " object B: TButton\n Left = 90\n Top = 30\n Width = 20\n Height = 20\n Anchors = [akRight, akBottom]\n"
+     " end\n end\n"
+     "object E: TEdit\n Left = 10\n Top = 70\n Width = 100\n Height = 21\n BevelKind = bkTile\n"
+     " BevelEdges = [beLeft, beBottom]\n end\n",
+     {},
+     {{"P", {0, 0, 200, 60}, {2, 2, 2, 2}},
+      {"A", {0, 0, 20, 20}},
+      {"B", {170, 30, 20, 20}},
+      {"E", {10, 70, 100, 21}, {2, 0, 0, 2}}}},
 };
 
 } // namespace
@@ -178,7 +193,7 @@ TEST(VclLayout, RectanglesAsVclGivesThem) {
             ASSERT_NE(control, nullptr) << e.name;
             EXPECT_EQ(control->BoundsRect(), e.rect) << e.name;
             if (control != form.get()) {
-                EXPECT_EQ(control->Widget()->geometry(), e.rect) << e.name;
+                EXPECT_EQ(control->Widget()->geometry(), e.rect.marginsRemoved(e.nonClient)) << e.name;
             }
         }
     }

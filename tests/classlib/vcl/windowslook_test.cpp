@@ -83,6 +83,38 @@ constexpr const char* kSpin = "object C: TSpinEdit\n Left = 8\n Top = 8\n Width 
                               " MaxValue = 10\n MinValue = 0\n Value = 5\n end\n";
 constexpr const char* kGrid =
     "object C: TStringGrid\n Left = 8\n Top = 8\n Width = 320\n Height = 120\n end\n";
+// BevelKind's bevel in the non-client area, of every class that publishes it; the client area
+// (the control's own border, its field) lies inside it.
+constexpr const char* kFlatBevelEdit = "object C: TEdit\n Left = 8\n Top = 8\n Width = 121\n Height = 21\n"
+                                       " BorderStyle = bsNone\n BevelKind = bkFlat\n end\n";
+constexpr const char* kTileBevelMemo = "object C: TMemo\n Left = 8\n Top = 8\n Width = 185\n Height = 89\n"
+                                       " BorderStyle = bsNone\n BevelKind = bkTile\n end\n";
+constexpr const char* kSoftBevelCombo =
+    "object C: TComboBox\n Left = 8\n Top = 8\n Width = 145\n Height = 25\n BevelKind = bkSoft\n"
+    " BevelInner = bvLowered\n BevelOuter = bvRaised\n end\n";
+constexpr const char* kWideBevelEdit =
+    "object C: TEdit\n Left = 8\n Top = 8\n Width = 121\n Height = 25\n BevelKind = bkFlat\n"
+    " BevelInner = bvNone\n BevelWidth = 3\n BevelEdges = [beLeft, beTop]\n Color = clYellow\n end\n";
+constexpr const char* kMonoBevelList =
+    "object C: TListBox\n Left = 8\n Top = 8\n Width = 121\n Height = 97\n BevelKind = bkTile\n"
+    " Ctl3D = False\n end\n";
+// A flat speed button: no face until the mouse is over it, then the tool bar's.
+constexpr const char* kFlatSpeed = "object C: TSpeedButton\n Left = 8\n Top = 8\n Width = 60\n Height = 22\n"
+                                   " Flat = True\n end\n";
+// A control bar has a tile bevel unless its text says otherwise.
+constexpr const char* kControlBar =
+    "object C: TControlBar\n Left = 8\n Top = 8\n Width = 200\n Height = 30\n end\n";
+// A form's StyleElements name what a VCL style may draw; without one, the theme draws as ever.
+constexpr const char* kNoStyleElements = "object C: TEdit\n Left = 8\n Top = 8\n Width = 121\n Height = 21\n"
+                                         " StyleElements = []\n end\n";
+// A control's own Color where Windows honours it: an edit's field, a panel without ParentBackground;
+// a themed panel with ParentBackground shows its parent whatever its Color says.
+constexpr const char* kYellowEdit = "object C: TEdit\n Left = 8\n Top = 8\n Width = 121\n Height = 21\n"
+                                    " Color = clYellow\n end\n";
+constexpr const char* kRedPanel = "object C: TPanel\n Left = 8\n Top = 8\n Width = 100\n Height = 40\n"
+                                  " Color = clRed\n ParentBackground = False\n end\n";
+constexpr const char* kRedThemedPanel = "object C: TPanel\n Left = 8\n Top = 8\n Width = 100\n Height = 40\n"
+                                        " Color = clRed\n end\n";
 
 const Probe kWindows10[] = {
     {kButton, "button face", State::Normal, {4, 4}, 0xFFE1E1E1},
@@ -157,6 +189,36 @@ const Probe kWindows10[] = {
     {kGrid, "cell", State::Normal, {250, 60}, 0xFFFFFFFF},
     {kMemoBoth, "corner between the scroll bars", State::Normal, {-9, -9}, 0xFFF0F0F0},
     {kGrid, "selected cell", State::Normal, {100, 40}, 0xFF0078D7},
+    {kFlatBevelEdit, "flat bevel: shadow line outside", State::Normal, {60, 0}, 0xFFA0A0A0},
+    {kFlatBevelEdit, "flat bevel: face line inside", State::Normal, {60, 1}, 0xFFF0F0F0},
+    {kFlatBevelEdit, "flat bevel: right, shadow line", State::Normal, {-1, 10}, 0xFFA0A0A0},
+    {kFlatBevelEdit, "flat bevel: bottom, face line", State::Normal, {60, -2}, 0xFFF0F0F0},
+    {kFlatBevelEdit, "the edit's field inside the bevel", State::Normal, {60, 3}, 0xFFFFFFFF},
+    {kTileBevelMemo, "tile bevel: lowered outer line, top", State::Normal, {60, 0}, 0xFFA0A0A0},
+    {kTileBevelMemo, "tile bevel: raised inner line, top", State::Normal, {60, 1}, 0xFFFFFFFF},
+    {kTileBevelMemo, "tile bevel: lowered outer line, bottom", State::Normal, {60, -1}, 0xFFFFFFFF},
+    {kTileBevelMemo, "tile bevel: raised inner line, bottom", State::Normal, {60, -2}, 0xFFA0A0A0},
+    {kSoftBevelCombo, "soft bevel: raised outer line, top", State::Normal, {60, 0}, 0xFFFFFFFF},
+    {kSoftBevelCombo, "soft bevel: raised outer line, bottom", State::Normal, {60, -1}, 0xFF696969},
+    {kSoftBevelCombo, "soft bevel: lowered inner line, top", State::Normal, {60, 1}, 0xFFA0A0A0},
+    {kSoftBevelCombo, "soft bevel: lowered inner line, bottom", State::Normal, {60, -2}, 0xFFE3E3E3},
+    {kSoftBevelCombo, "the combo box's own border inside", State::Normal, {60, 2}, 0xFF7A7A7A},
+    {kWideBevelEdit, "wide bevel: its one line", State::Normal, {60, 0}, 0xFFA0A0A0},
+    {kWideBevelEdit, "wide bevel: the rest in the control's colour", State::Normal, {60, 2}, 0xFFFFFF00},
+    {kWideBevelEdit, "wide bevel: left side", State::Normal, {1, 12}, 0xFFFFFF00},
+    {kWideBevelEdit, "wide bevel: the edit's border after three pixels", State::Normal, {60, 3}, 0xFF7A7A7A},
+    {kWideBevelEdit, "wide bevel: no bevel at the bottom", State::Normal, {60, -1}, 0xFF7A7A7A},
+    {kMonoBevelList, "bevel without Ctl3D: window frame outside", State::Normal, {60, 0}, 0xFF646464},
+    {kMonoBevelList, "bevel without Ctl3D: window colour inside", State::Normal, {60, 1}, 0xFFFFFFFF},
+    {kFlatSpeed, "flat speed button: no face", State::Normal, {30, 0}, 0xFFF0F0F0},
+    {kFlatSpeed, "hot flat speed button: the tool bar's face", State::Hot, {10, 10}, 0xFFE5F3FF},
+    {kFlatSpeed, "hot flat speed button: the tool bar's border", State::Hot, {30, 0}, 0xFFCCE8FF},
+    {kControlBar, "control bar's own tile bevel", State::Normal, {60, 0}, 0xFFA0A0A0},
+    {kControlBar, "control bar's own tile bevel, inner line", State::Normal, {60, 1}, 0xFFFFFFFF},
+    {kNoStyleElements, "edit border without style elements", State::Normal, {60, 0}, 0xFF7A7A7A},
+    {kYellowEdit, "an edit's own colour", State::Normal, {60, 10}, 0xFFFFFF00},
+    {kRedPanel, "a panel's own colour", State::Normal, {50, 20}, 0xFFFF0000},
+    {kRedThemedPanel, "a themed panel shows its parent", State::Normal, {50, 20}, 0xFFF0F0F0},
 };
 
 const Probe kWindows11[] = {
@@ -168,6 +230,7 @@ const Probe kWindows11[] = {
     {kChecked, "white check mark", State::Normal, {5, 10}, 0xFFFFFFFF, 120},
     {kList, "selected item", State::Normal, {60, 4}, 0xFF005FB8},
     {kTrack, "track bar thumb", State::Normal, {13, 12}, 0xFF005FB8},
+    {kFlatBevelEdit, "flat bevel: shadow line outside", State::Normal, {60, 0}, 0xFFA0A0A0},
 };
 
 const Probe kClassic[] = {
@@ -192,6 +255,12 @@ const Probe kClassic[] = {
     {kFlatEdit, "edit without Ctl3D, no bevel", State::Normal, {60, 1}, 0xFFFFFFFF},
     {kGroup, "etched group frame", State::Normal, {0, 60}, 0xFFA0A0A0},
     {kGroup, "etched group frame, its highlight", State::Normal, {1, 60}, 0xFFFFFFFF},
+    {kTileBevelMemo, "tile bevel: lowered outer line", State::Normal, {60, 0}, 0xFFA0A0A0},
+    {kFlatSpeed, "flat speed button: no face", State::Normal, {30, 0}, 0xFFF0F0F0},
+    {kFlatSpeed, "hot flat speed button: a thin raised edge", State::Hot, {30, 0}, 0xFFFFFFFF},
+    {kFlatSpeed, "hot flat speed button: its shadow", State::Hot, {-1, 10}, 0xFFA0A0A0},
+    {kFlatSpeed, "hot flat speed button: the face inside", State::Hot, {10, 10}, 0xFFF0F0F0},
+    {kFlatBevelEdit, "flat bevel: face line inside", State::Normal, {60, 1}, 0xFFF0F0F0},
 };
 
 bool Near(QRgb a, QRgb b, int tolerance) {
@@ -210,13 +279,15 @@ QImage Picture(const Probe& probe) {
     std::unique_ptr<vcl::TControl> form = ReadVclForm(text);
     form->Widget()->setAttribute(Qt::WA_DontShowOnScreen);
     form->Widget()->show();
-    QWidget* w = ControlOf(form.get(), "C")->Widget();
+    vcl::TControl* control = ControlOf(form.get(), "C");
+    QWidget* w = control->Widget();
     for (QWidget* part : w->findChildren<QWidget*>())
         part->setAttribute(Qt::WA_UnderMouse, probe.setup == State::Hot);
     w->setAttribute(Qt::WA_UnderMouse, probe.setup == State::Hot);
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setDown(probe.setup == State::Pressed);
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The control's whole bounds, with what it draws outside its client widget (BevelKind's bevel).
+    return w->parentWidget()->grab(control->BoundsRect()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void CheckProbes(WindowsLook look, std::span<const Probe> probes) {
@@ -275,7 +346,8 @@ TEST(WindowsLook, CaptionColoursAsWindowsHonoursThem) {
 }
 
 // BevelKind draws the window's own bevel on the sides BevelEdges names, outside what the panel
-// draws itself, and its children stay inside it.
+// draws itself, and its children stay inside it; the flat edge's inner line is the button face
+// colour of DrawEdge's flat edges, not the panel's own.
 TEST(WindowsLook, BevelKindEdgesAroundAPanel) {
     const char* const flatBottom =
         "object C: TPanel\n Left = 8\n Top = 8\n Width = 100\n Height = 40\n BevelOuter = bvNone\n"
@@ -287,7 +359,7 @@ TEST(WindowsLook, BevelKindEdgesAroundAPanel) {
         " BevelKind = bkTile\n Color = clWhite\n ParentBackground = False\n end\n";
     const Probe probes[] = {
         {flatBottom, "flat edge: the shadow line at the bottom", State::Normal, {50, -1}, 0xFFA0A0A0},
-        {flatBottom, "flat edge: the face line inside it", State::Normal, {50, -2}, 0xFFFFFFFF},
+        {flatBottom, "flat edge: the face line inside it", State::Normal, {50, -2}, 0xFFF0F0F0},
         {flatBottom, "the child inside the edge", State::Normal, {50, -3}, 0xFFFF0000},
         {flatBottom, "no edge on top", State::Normal, {50, 0}, 0xFFFF0000},
         {tile, "tile: sunken outer line, top", State::Normal, {50, 0}, 0xFFA0A0A0},
