@@ -10,6 +10,7 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <vector>
 
 using namespace classlib::streaming;
 
@@ -56,10 +57,28 @@ void BinaryToText(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * binary.size());
 }
 
+// The careful reading that the loads use (it would salvage a damaged stream) on the same intact
+// stream, to be read against BinaryToText.
+void BinaryToTextCareful(benchmark::State& state) {
+    const QByteArray& text = Text(static_cast<int>(state.range(0)));
+    Setup(state, text);
+    if (text.isEmpty())
+        return;
+    const std::string binary = ObjectTextToBinary(classlib::StdView(text));
+    const std::string limitMessage = "too large";
+    for (auto _ : state) {
+        std::vector<StreamDamage> damage;
+        benchmark::DoNotOptimize(ObjectBinaryToTextSalvaging(binary, 0, damage, LineEnds::CrLf,
+                                                             std::ptrdiff_t(1) << 30, limitMessage));
+    }
+    state.SetBytesProcessed(state.iterations() * binary.size());
+}
+
 } // namespace
 
 BENCHMARK(TextToBinary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BinaryToText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BinaryToTextCareful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 namespace {
 

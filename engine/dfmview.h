@@ -25,8 +25,11 @@ struct FormLoad {
     // The error that ended the load before a form was read: the file cannot be read, or its text
     // cannot be parsed ("Line 4: ..." with the line of the file). Empty otherwise.
     QString failure;
-    QStringList errors;   // every "Fehler: " line of slMissing after the load, in its order
-    QStringList skipped;  // those of errors that name what a lenient load left out
+    QStringList errors;  // every "Fehler: " line of slMissing after the load, in its order
+    QStringList skipped; // those of errors that name what a lenient load left out
+    // Those of errors that name where the stream of a damaged binary form was read past: the form
+    // shows what could be read around the damage.
+    QStringList damage;
     QStringList missing;  // the classes still missing (slMissing without its "Fehler: " lines)
     QStringList supplied; // the classes a plug-in supplied, each once, in the order supplied
     // The missing list's lines for ancestors and frames whose form file was not found (inheritance

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace engine {
 
@@ -344,8 +345,16 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     FormDyna = nullptr; // the caller frees the previous form
     Lists.UndrawnParts.clear();
     classlib::SetDesigning(!RuntimeView);
+    // A damaged binary form shows what it holds around the damage; the missing list names each place.
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{Lists.SalvageDamaged, std::exchange(Lists.SalvageDamaged, true)};
     const PreparedForm prepared = PrepareFormText(Lists, Filename, RewriteOptions{RuntimeView, TextWidth});
     Lists.RootClass = prepared.result.rootClass;
+    for (const QString& damage : Lists.StreamDamage)
+        Lists.slMissing.Add(ErrorLine(damage));
     // Errors name the lines and objects of the file, not those of the rewritten text.
     std::vector<classlib::streaming::StreamLineMark> marks;
     QByteArray stream;

@@ -32,6 +32,7 @@ struct FormLists {
             APlatform = QStringLiteral("Windows");
         RootClass.clear();
         FormSources.clear();
+        StreamDamage.clear();
         LineOrigins.clear();
         UnresolvedParts.clear();
         ProjectTitle.clear();
@@ -61,6 +62,13 @@ struct FormLists {
     TStringList slUnknownClassesOffset;
     // Unknown classes a plug-in supplied after the load.
     TStringList slFoundClasses{classlib::dupIgnore, false};
+
+    // Set: a binary form file whose stream is damaged is read as far as it is intact (formtext.h), as
+    // the loads that create a form read it; each place of damage then goes to StreamDamage
+    // ("Line 17: The stream is damaged in Form1 after Font.Name: ..."; "Line 3 of Unit1.fmx: ..." for
+    // the master of a platform view). Off: such a file raises its error.
+    bool SalvageDamaged = false;
+    QStringList StreamDamage;
 
     // Visual form inheritance (inheritance.h). Set: a load reads the form files of the form's
     // ancestors and frames first and merges them, as Delphi does; then the missing list names each

@@ -51,6 +51,9 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
     for (const QString& item : SkippedItems)
         if (load.errors.contains(item, Qt::CaseInsensitive))
             load.skipped.append(item);
+    for (const QString& damaged : Lists.StreamDamage)
+        if (const QString line = ErrorLine(damaged); load.errors.contains(line, Qt::CaseInsensitive))
+            load.damage.append(line);
     for (int i = 0; i < Lists.slFoundClasses.Count(); ++i)
         if (!load.supplied.contains(Lists.slFoundClasses[i], Qt::CaseInsensitive))
             load.supplied.append(Lists.slFoundClasses[i]);

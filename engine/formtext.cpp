@@ -53,10 +53,10 @@ QStringList FormFilesBelow(const QString& folder, const QString& formExtension) 
     return files;
 }
 
-void ReadFormText(const QString& fileName, TStringList& text) {
+void ReadFormText(const QString& fileName, TStringList& text, StreamDamages* damage) {
     if (const auto member = ProgramFormOf(fileName)) { // a form inside a program: its bare stream
         NoteFileRead(member->program);
-        DecodeFormText(ReadProgramFormStream(*member), fileName, text);
+        DecodeFormText(ReadProgramFormStream(*member), fileName, text, damage);
         return;
     }
     NoteFileRead(fileName);
@@ -65,14 +65,16 @@ void ReadFormText(const QString& fileName, TStringList& text) {
         throw classlib::EReadError(QStringLiteral("%1 is a program or resource file; its forms are "
                                                   "named %1:NAME (--list names them)")
                                        .arg(QDir::toNativeSeparators(fileName)));
-    DecodeFormText(file.Bytes(), fileName, text);
+    DecodeFormText(file.Bytes(), fileName, text, damage);
 }
 
-void DecodeFormText(std::string_view bytes, const QString& fileName, TStringList& text) {
+void DecodeFormText(std::string_view bytes, const QString& fileName, TStringList& text,
+                    StreamDamages* damage) {
     const QString decoded =
-        classlib::IsBinaryForm(bytes)
-            ? QString::fromStdString(classlib::ResourceFormToText(bytes))
-            : classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+        !classlib::IsBinaryForm(bytes)
+            ? classlib::DecodeText(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())))
+        : damage ? QString::fromStdString(classlib::ResourceFormToText(bytes, *damage))
+                 : QString::fromStdString(classlib::ResourceFormToText(bytes));
     SetFormText(fileName, decoded, text);
 }
 

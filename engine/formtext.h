@@ -3,6 +3,7 @@
 // All tests are case-sensitive substring tests with exact literals; positions never matter beyond
 // what each helper says.
 
+#include "classlib/streaming/objectbinarytotext.h"
 #include "classlib/stringlist.h"
 #include "engine/textsearch.h"
 #include "support/texthelpers.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,11 +23,15 @@ QStringList FormFilesBelow(const QString& folder, const QString& formExtension);
 
 // Fills text with the lines of a form file, text or binary (binary goes through the converter).
 // Raises classlib::EFOpenError when the file cannot be read or exceeds the size or line limits of
-// classlib/limits.h, and classlib::EReadError when a binary form is malformed.
-void ReadFormText(const QString& fileName, TStringList& text);
+// classlib/limits.h, and classlib::EReadError when a binary form is malformed. With damage given, a
+// binary form whose stream is damaged gives what can be read around the damage, each place of
+// damage added to damage (classlib::streaming::ObjectBinaryToTextSalvaging).
+using StreamDamages = std::vector<classlib::streaming::StreamDamage>;
+void ReadFormText(const QString& fileName, TStringList& text, StreamDamages* damage = nullptr);
 // The same for the bytes of a form file read elsewhere (a version from a repository); fileName
 // names it in messages.
-void DecodeFormText(std::string_view bytes, const QString& fileName, TStringList& text);
+void DecodeFormText(std::string_view bytes, const QString& fileName, TStringList& text,
+                    StreamDamages* damage = nullptr);
 // Fills text with decoded, the text of the form file fileName as an editor holds it; raises
 // classlib::EFOpenError past the line limit as ReadFormText does.
 void SetFormText(const QString& fileName, const QString& decoded, TStringList& text);

@@ -21,6 +21,11 @@ constexpr char kContext[] = "Messages";
 // with where they are thrown; the load error tests meet them as the code words them.
 constexpr const char* kMessages[] = {
     QT_TRANSLATE_NOOP("Messages", "Line %1: %2"),
+    // Where a damaged stream was read past; the end first, as it ends the sentence.
+    QT_TRANSLATE_NOOP("Messages", "%1; read on at offset %2"),
+    QT_TRANSLATE_NOOP("Messages", "%1; nothing after it could be read"),
+    QT_TRANSLATE_NOOP("Messages", "The stream is damaged in %1 after %2: %3"),
+    QT_TRANSLATE_NOOP("Messages", "The stream is damaged in %1: %2"),
     QT_TRANSLATE_NOOP("Messages", "Error reading %1: %2"),
     QT_TRANSLATE_NOOP("Messages", "Cannot open file \"%1\". %2"),
     QT_TRANSLATE_NOOP("Messages", "Cannot read file \"%1\". %2"),
@@ -32,6 +37,11 @@ constexpr const char* kMessages[] = {
     QT_TRANSLATE_NOOP("Messages", "Invalid stream format: %1 at offset %2"),
     QT_TRANSLATE_NOOP("Messages", "unexpected end of stream"),
     QT_TRANSLATE_NOOP("Messages", "length %1 runs past the end of the stream"),
+    QT_TRANSLATE_NOOP("Messages", "property name expected"),
+    QT_TRANSLATE_NOOP("Messages", "class name expected"),
+    QT_TRANSLATE_NOOP("Messages", "object name expected"),
+    QT_TRANSLATE_NOOP("Messages", "identifier expected"),
+    QT_TRANSLATE_NOOP("Messages", "a floating-point number that is none"),
     QT_TRANSLATE_NOOP("Messages", "Invalid property value"),
     QT_TRANSLATE_NOOP("Messages", "Property %1 does not exist"),
     QT_TRANSLATE_NOOP("Messages", "Property value expected"),

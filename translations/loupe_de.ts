@@ -8,6 +8,22 @@
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
+        <source>%1; read on at offset %2</source>
+        <translation>%1; weitergelesen ab Offset %2</translation>
+    </message>
+    <message>
+        <source>%1; nothing after it could be read</source>
+        <translation>%1; danach war nichts mehr lesbar</translation>
+    </message>
+    <message>
+        <source>The stream is damaged in %1 after %2: %3</source>
+        <translation>Der Stream ist beschädigt in %1 nach %2: %3</translation>
+    </message>
+    <message>
+        <source>The stream is damaged in %1: %2</source>
+        <translation>Der Stream ist beschädigt in %1: %2</translation>
+    </message>
+    <message>
         <source>Error reading %1: %2</source>
         <translation>Fehler beim Lesen von %1: %2</translation>
     </message>
@@ -50,6 +66,26 @@
     <message>
         <source>length %1 runs past the end of the stream</source>
         <translation>die Länge %1 reicht über das Ende des Streams hinaus</translation>
+    </message>
+    <message>
+        <source>property name expected</source>
+        <translation>Eigenschaftsname erwartet</translation>
+    </message>
+    <message>
+        <source>class name expected</source>
+        <translation>Klassenname erwartet</translation>
+    </message>
+    <message>
+        <source>object name expected</source>
+        <translation>Objektname erwartet</translation>
+    </message>
+    <message>
+        <source>identifier expected</source>
+        <translation>Bezeichner erwartet</translation>
+    </message>
+    <message>
+        <source>a floating-point number that is none</source>
+        <translation>eine Gleitkommazahl, die keine ist</translation>
     </message>
     <message>
         <source>Invalid property value</source>

@@ -8,6 +8,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1; read on at offset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; nothing after it could be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream is damaged in %1 after %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream is damaged in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Error reading %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -49,6 +65,26 @@
     </message>
     <message>
         <source>length %1 runs past the end of the stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>property name expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class name expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>object name expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>identifier expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a floating-point number that is none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

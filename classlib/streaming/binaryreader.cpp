@@ -14,6 +14,12 @@ std::uint64_t BinaryReader::ReadLE(int size) {
     return value;
 }
 
+void BinaryReader::Seek(std::ptrdiff_t offset) {
+    if (offset < base_ || offset - base_ > end_ - begin_)
+        FailAt(offset, "offset outside the stream");
+    pos_ = begin_ + (offset - base_);
+}
+
 void BinaryReader::FailAtEnd() const {
     Fail("unexpected end of stream");
 }

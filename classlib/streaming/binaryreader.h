@@ -16,6 +16,8 @@ public:
         : begin_(bytes.data()), pos_(bytes.data()), end_(bytes.data() + bytes.size()), base_(baseOffset) {}
 
     std::ptrdiff_t Offset() const { return base_ + (pos_ - begin_); }
+    // Goes to a file offset inside the bytes (a salvaging reader reads on where it found its feet).
+    void Seek(std::ptrdiff_t offset);
     std::ptrdiff_t Remaining() const { return end_ - pos_; }
     bool AtEnd() const { return pos_ == end_; }
 

@@ -50,8 +50,24 @@ std::string ConvertWithResourceHeader(std::string_view text) {
     return out;
 }
 
-std::string_view StreamOf(std::string_view fileBytes, const ResourceHeader& header) {
-    return fileBytes.substr(static_cast<std::size_t>(header.headerSize));
+std::string TooLargeMessage() {
+    return "The form's text is larger than " + std::to_string(kMaxFormMegabytes) +
+           " MB, the limit for a form";
+}
+
+// The component stream of a binary form file and its offset in the file.
+struct FileStream {
+    std::string_view bytes;
+    std::ptrdiff_t offset = 0;
+};
+FileStream StreamOfFile(std::string_view fileBytes) {
+    if (fileBytes.empty())
+        throw EReadError("The file is empty");
+    // A bare stream, as Free Pascal writes a form and as a program holds one as its resource.
+    if (fileBytes.substr(0, 4) == std::string_view(kFilerSignature, 4))
+        return {fileBytes, 0};
+    const ResourceHeader header = ReadResHeader(fileBytes);
+    return {fileBytes.substr(static_cast<std::size_t>(header.headerSize)), header.headerSize};
 }
 
 } // namespace
@@ -76,8 +92,7 @@ std::string ResourceFormToText(std::string_view fileBytes, LineEnds ends) {
         fileBytes,
         [&](std::string_view piece) {
             if (static_cast<std::int64_t>(text.size() + piece.size()) > kMaxFormBytes)
-                throw EReadError("The form's text is larger than " + std::to_string(kMaxFormMegabytes) +
-                                 " MB, the limit for a form");
+                throw EReadError(TooLargeMessage());
             text += piece;
         },
         ends);
@@ -85,13 +100,23 @@ std::string ResourceFormToText(std::string_view fileBytes, LineEnds ends) {
 }
 
 void ResourceFormToText(std::string_view fileBytes, const TextSink& sink, LineEnds ends) {
-    if (fileBytes.empty())
-        throw EReadError("The file is empty");
-    // A bare stream, as Free Pascal writes a form and as a program holds one as its resource.
-    if (fileBytes.substr(0, 4) == std::string_view(kFilerSignature, 4))
-        return ObjectBinaryToText(fileBytes, 0, sink, ends);
-    const ResourceHeader header = ReadResHeader(fileBytes);
-    ObjectBinaryToText(StreamOf(fileBytes, header), header.headerSize, sink, ends);
+    const FileStream stream = StreamOfFile(fileBytes);
+    ObjectBinaryToText(stream.bytes, stream.offset, sink, ends);
+}
+
+std::string ResourceFormToText(std::string_view fileBytes, std::vector<StreamDamage>& damage, LineEnds ends) {
+    const FileStream stream = StreamOfFile(fileBytes); // a damaged header leaves nothing to salvage
+    // Always the careful reading: some damage (a name that is no name) the fast one passes on to the
+    // text, whose parser would then refuse the whole form.
+    try {
+        return ObjectBinaryToTextSalvaging(stream.bytes, stream.offset, damage, ends, kMaxFormBytes,
+                                           TooLargeMessage());
+    } catch (const EReadError& e) {
+        if (e.what() == TooLargeMessage())
+            throw;
+        ResourceFormToText(fileBytes, ends); // the root is damaged: the fast reading's word, if it has one
+        throw;
+    }
 }
 
 std::string TextFileToResourceForm(std::string_view fileBytes) {

@@ -7,11 +7,13 @@
 // page reads the same letters. (An 8-bit string of an old binary form comes back as vaWString.)
 
 #include "classlib/streaming/formtextwriter.h"
+#include "classlib/streaming/objectbinarytotext.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace classlib {
 
@@ -25,6 +27,12 @@ bool IsBinaryForm(std::string_view fileBytes);
 // is empty, the header or the stream is malformed, or the text would be larger than kMaxFormBytes.
 // ends: LF alone instead, as a console prints text.
 std::string ResourceFormToText(std::string_view fileBytes,
+                               streaming::LineEnds ends = streaming::LineEnds::CrLf);
+// The same, salvaging a damaged stream (streaming::ObjectBinaryToTextSalvaging): each place where the
+// bytes were damaged is added to damage, and the text holds what could be read around it. Raises
+// EReadError as above when the file is empty, its header is damaged, the root's own header is, or
+// the text would be too large.
+std::string ResourceFormToText(std::string_view fileBytes, std::vector<streaming::StreamDamage>& damage,
                                streaming::LineEnds ends = streaming::LineEnds::CrLf);
 // The same handed to sink in pieces, for writing a large form to a file.
 void ResourceFormToText(std::string_view fileBytes, const streaming::TextSink& sink,

@@ -1,5 +1,7 @@
 #include "classlib/streaming/outputbuffer.h"
 
+#include "classlib/errors.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <sys/mman.h>
@@ -16,10 +18,15 @@ void PreferLargePages(std::string& buffer) {
 }
 
 void OutputBuffer::Grow(std::ptrdiff_t count) {
+    if (limit_ >= 0 && size_ + count > limit_)
+        throw EReadError(limitMessage_);
     if (sink_) // pass the piece on and reuse the buffer, whose pages are already in memory
         Flush();
     if (size_ + count > Ssize(out_)) {
-        out_.resize(static_cast<std::size_t>(std::max(2 * Ssize(out_), size_ + count + 4096)));
+        std::ptrdiff_t size = std::max(2 * Ssize(out_), size_ + count + 4096);
+        if (limit_ >= 0) // the next growth past the limit is checked
+            size = std::max(std::min(size, limit_ + 1), size_ + count);
+        out_.resize(static_cast<std::size_t>(size));
         base_ = out_.data();
     }
 }

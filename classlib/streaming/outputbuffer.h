@@ -32,6 +32,19 @@ public:
     void Flush();
     // Bytes written so far, those already handed to the sink included.
     std::ptrdiff_t Written() const { return flushed_ + size_; }
+    // Collected output only: output beyond bytes raises EReadError(message) where it would grow past
+    // them (checked when the buffer grows: give it less room than that).
+    void LimitTo(std::ptrdiff_t bytes, std::string message) {
+        limit_ = bytes;
+        limitMessage_ = std::move(message);
+    }
+    // Collected output only: drops what was written after the first `written` bytes.
+    void TruncateTo(std::ptrdiff_t written) {
+        if (!sink_ && written >= 0 && written < size_)
+            size_ = written;
+    }
+    // Collected output only: what was written so far.
+    std::string_view WrittenText() const { return {base_, static_cast<std::size_t>(size_)}; }
 
 protected:
     static std::ptrdiff_t Ssize(const std::string& s) { return static_cast<std::ptrdiff_t>(s.size()); }
@@ -56,6 +69,9 @@ protected:
 
 private:
     void Grow(std::ptrdiff_t count);
+
+    std::ptrdiff_t limit_ = -1; // none
+    std::string limitMessage_;
 };
 
 } // namespace classlib::streaming

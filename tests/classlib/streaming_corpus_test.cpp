@@ -100,3 +100,46 @@ TEST(StreamingCorpus, BinaryFormsComeBackByteForByte) {
     }
     EXPECT_GE(checked, 15);
 }
+
+// The careful reading that loads use (it salvages damaged streams) reads every intact form, binary
+// or made binary from its text, as the fast one does, and finds no damage; a damaged form it reads
+// in part, naming the damage.
+TEST(StreamingCorpus, TheCarefulReadingReadsIntactFormsAsTheFastOne) {
+    LOUPE_SKIP_WITHOUT_CORPUS();
+    int checked = 0;
+    for (const auto& f : testsupport::CorpusFiles()) {
+        const QByteArray bytes = ReadFile(f.path);
+        std::string stream;
+        if (IsResourceForm(bytes)) {
+            stream = bytes.toStdString();
+        } else {
+            try {
+                stream = streaming::ObjectTextToBinary(DecodeText(bytes).toStdString());
+            } catch (const Exception&) {
+                continue; // the round trip above reports it
+            }
+        }
+        std::vector<streaming::StreamDamage> damage;
+        std::string careful;
+        try {
+            careful =
+                IsResourceForm(bytes)
+                    ? ResourceFormToText(stream, damage)
+                    : streaming::ObjectBinaryToTextSalvaging(stream, 0, damage, streaming::LineEnds::CrLf,
+                                                             std::int64_t(1) << 30, "too large");
+        } catch (const EReadError& e) {
+            ADD_FAILURE() << f.name.toStdString() << ": " << e.what();
+            continue;
+        }
+        if (testsupport::IsDamaged(f)) {
+            EXPECT_FALSE(damage.empty()) << f.name.toStdString();
+            continue;
+        }
+        ++checked;
+        EXPECT_TRUE(damage.empty()) << f.name.toStdString() << ": " << damage.front().message;
+        EXPECT_EQ(careful,
+                  IsResourceForm(bytes) ? ResourceFormToText(stream) : streaming::ObjectBinaryToText(stream))
+            << f.name.toStdString();
+    }
+    EXPECT_GT(checked, 0);
+}

@@ -49,7 +49,7 @@ for name in "${all[@]}"; do
     esac
     expected+="$line"$'\n'
 done
-expected+="8 forms, 4 loaded cleanly, 1 with missing classes, 0 with inherited parts as placeholders, 3 failed"
+expected+="8 forms, 4 loaded cleanly, 1 with missing classes, 0 with inherited parts as placeholders, 0 damaged and read in part, 3 failed"
 [ "$out3" = "$expected" ] || fail "-j 3: lines differ from the forms' own:"$'\n'"$(diff <(echo "$expected") <(echo "$out3"))"
 grep -q '^MISSING .*c_missing.dfm: TMadeUpThing' <<<"$out3" || fail "-j 3: no MISSING line: $out3"
 grep -q '^FAILED  .*d_failed.dfm: .*Bogus' <<<"$out3" || fail "-j 3: no FAILED line for the property: $out3"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # `vclloupe --check` over the whole corpus: every form loads, except the forms the expectations file
-# lists with their reason; a listed form that loads now must leave the list.
+# lists with their reason; a listed form that loads now must leave the list. A form reported DAMAGED
+# (read in part around damaged bytes) must be one that damaged_forms.txt names.
 set -u
 vcl=$1 expected=$3
+damagedList=$(dirname "$0")/../testsupport/damaged_forms.txt
 . "$(dirname "$0")/../testsupport/corpus.sh" "$2"
 out=$("$vcl" --check "$corpus" 2>/dev/null)
 rc=$?
@@ -21,4 +23,9 @@ if [ -n "$stale" ]; then
   echo "listed as failing but load now (remove them from the list):"; printf '  %s\n' $stale; status=1
 fi
 if [ -n "$failed" ] && [ $rc -ne 1 ]; then echo "exit code $rc although forms failed"; status=1; fi
+damaged=$(printf '%s\n' "$out" | sed -n 's|^DAMAGED '"$corpus"'/\([^:]*\): .*|\1|p' | sort)
+for form in $damaged; do
+  grep -qF "$form" "$damagedList" || { echo "reported DAMAGED but not known to be damaged: $form"; status=1; }
+done
+if [ -n "$damaged" ] && [ $rc -ne 1 ]; then echo "exit code $rc although forms are damaged"; status=1; fi
 exit $status

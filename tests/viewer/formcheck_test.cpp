@@ -1,6 +1,7 @@
 // --check's line for each kind of outcome and the summary that counts them, on small forms of the
-// test's own: OK, MISSING, FAILED, SKIPPED (with --lenient) and INHERIT; over a folder of two
+// test's own: OK, MISSING, FAILED, SKIPPED (with --lenient), INHERIT and DAMAGED; over a folder of two
 // projects and a loose form, its lines grouped by the project each form was read in.
+#include "classlib/streaming/formstream.h"
 #include "classlib/vcl/vcllibrary.h"
 #include "engine/dialect.h"
 #include "tests/testsupport/formfixture.h"
@@ -19,6 +20,13 @@ constexpr const char* kButton = "  object Button1: TButton\n    Left = 8\n    To
 QByteArray Form(const char* root, const char* body) {
     return QByteArray(root) + "\n  Caption = 'x'\n  ClientHeight = 200\n  ClientWidth = 300\n" + body +
            "end\n";
+}
+
+// The form as a binary form file whose Button1.Caption holds a value of no known type.
+QByteArray DamagedBinaryForm() {
+    std::string bytes = classlib::TextFileToResourceForm(Form("object Form1: TForm1", kButton).toStdString());
+    bytes[bytes.find("\x02OK") - 1] = '\x63';
+    return QByteArray::fromStdString(bytes);
 }
 
 struct Checked {
@@ -62,6 +70,10 @@ TEST(FormCheck, EachKindOfOutcomeHasItsLine) {
          "SKIPPED ", &viewer::FormCheckSummary::skipped},
         {"ancestor not found", "Inherit.dfm", Form("inherited Form2: TForm2", kButton), false, "INHERIT ",
          &viewer::FormCheckSummary::inherited},
+        {"damaged binary form", "Damaged.dfm", DamagedBinaryForm(), false, "DAMAGED ",
+         &viewer::FormCheckSummary::damaged},
+        {"damaged binary form, lenient", "DamagedLenient.dfm", DamagedBinaryForm(), true, "DAMAGED ",
+         &viewer::FormCheckSummary::damaged},
     };
     for (const auto& c : cases) {
         const QString path = files.Write(QString::fromLatin1(c.name), c.text);
@@ -73,7 +85,7 @@ TEST(FormCheck, EachKindOfOutcomeHasItsLine) {
         EXPECT_EQ(checked.summary.forms, 1) << c.label;
         EXPECT_EQ(checked.summary.*c.counted, 1) << c.label << ": " << lines[1].toStdString();
         EXPECT_EQ(checked.summary.clean + checked.summary.missing + checked.summary.failed +
-                      checked.summary.skipped + checked.summary.inherited,
+                      checked.summary.skipped + checked.summary.inherited + checked.summary.damaged,
                   1)
             << c.label;
     }
@@ -93,7 +105,8 @@ TEST(FormCheck, LinesNameWhatTheyAreAbout) {
     const Checked lenient = Check(skipped, true, true);
     EXPECT_TRUE(lenient.lines.contains(QStringLiteral("Edit1.NoSuchProperty")))
         << lenient.lines.toStdString();
-    EXPECT_TRUE(lenient.lines.contains(QStringLiteral(" 1 with items left out, 0 failed\n")))
+    EXPECT_TRUE(lenient.lines.contains(
+        QStringLiteral(" 1 with items left out, 0 damaged and read in part, 0 failed\n")))
         << lenient.lines.toStdString();
     // Without --lenient the same form fails, and the summary has no count of items left out.
     const Checked strict = Check(skipped, false, true);
@@ -106,6 +119,18 @@ TEST(FormCheck, LinesNameWhatTheyAreAbout) {
     EXPECT_TRUE(inherit.lines.contains(QStringLiteral("Vererbung: "))) << inherit.lines.toStdString();
     EXPECT_TRUE(inherit.lines.contains(QStringLiteral(", 1 with inherited parts as placeholders, ")))
         << inherit.lines.toStdString();
+
+    // A damaged binary form is shown with the rest of its button; the line says where the damage is,
+    // and the run fails as for a form that failed.
+    const QString damagedFile = files.Write(QStringLiteral("Damaged.dfm"), DamagedBinaryForm());
+    const Checked damaged = Check(damagedFile, false, true);
+    EXPECT_TRUE(damaged.lines.contains(QStringLiteral(": Fehler: Line 10: The stream is damaged in "
+                                                      "Button1.Caption: Invalid stream format: unknown value "
+                                                      "type 99 at offset 130; read on at offset 134\n")))
+        << damaged.lines.toStdString();
+    EXPECT_TRUE(damaged.lines.contains(QStringLiteral(", 1 damaged and read in part, 0 failed\n")))
+        << damaged.lines.toStdString();
+    EXPECT_TRUE(damaged.summary.Failing());
 }
 
 // The forms of no project come last, and an open reference ends its form's line.

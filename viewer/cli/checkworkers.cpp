@@ -215,6 +215,9 @@ void FormCheckSummary::Count(CheckOutcome outcome) {
     case CheckOutcome::Inherited:
         ++inherited;
         break;
+    case CheckOutcome::Damaged:
+        ++damaged;
+        break;
     }
 }
 
@@ -223,7 +226,7 @@ void PrintCheckSummary(const FormCheckSummary& summary, bool lenient, QTextStrea
         << " with missing classes, " << summary.inherited << " with inherited parts as placeholders, ";
     if (lenient)
         out << summary.skipped << " with items left out, ";
-    out << summary.failed << " failed\n";
+    out << summary.damaged << " damaged and read in part, " << summary.failed << " failed\n";
 }
 
 QList<FormToCheck> FormsToCheck(const QStringList& paths, const engine::Dialect& dialect) {

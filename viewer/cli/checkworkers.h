@@ -18,15 +18,20 @@
 namespace viewer {
 
 // How one form loaded; the order is that of the worker's answers (a digit each).
-enum class CheckOutcome { Clean, Missing, Failed, Skipped, Inherited };
+enum class CheckOutcome { Clean, Missing, Failed, Skipped, Inherited, Damaged };
 
 struct FormCheckSummary {
     int forms = 0, clean = 0, missing = 0, failed = 0;
     int skipped = 0; // lenient: loaded with items left out ("SKIPPED" lines)
     // Loaded, but an inherited or frame part stays a placeholder ("INHERIT" lines): never clean.
     int inherited = 0;
+    // A binary form whose stream is damaged, shown with what could be read around the damage
+    // ("DAMAGED" lines): never clean, and --check's exit code says so as for a failed one.
+    int damaged = 0;
 
     void Count(CheckOutcome outcome);
+    // Whether --check ends with exit code 1: a form failed or is damaged.
+    bool Failing() const { return failed > 0 || damaged > 0; }
 };
 
 // "12 forms, 9 loaded cleanly, ..., 1 failed", the last line of --check.

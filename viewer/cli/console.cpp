@@ -141,7 +141,7 @@ int RunConsoleStage(const CommandLine& commandLine, const engine::Dialect& diale
                     support::InstallTranslations(ConsoleLanguage(commandLine));
                     const FormCheckSummary summary = CheckFormsInWorkers(commandLine, forms, out, err);
                     PrintCheckSummary(summary, commandLine.lenient, out);
-                    return summary.failed > 0 ? 1 : 0;
+                    return summary.Failing() ? 1 : 0;
                 });
         }
         return next(commandLine);

@@ -18,6 +18,8 @@ using namespace Qt::Literals::StringLiterals;
 // classes the plug-ins supplied follow as " (supplied by plug-ins: TSampleGauge)".
 // With --lenient: "SKIPPED Unit1.dfm: Fehler: Line 9: Error reading Edit1.Foo: ..." for a form
 // loaded without what it could not read.
+// "DAMAGED Unit1.dfm: Fehler: Line 17: The stream is damaged in Form1 after Font.Name: ...; read on at
+// offset 267" for a binary form whose bytes are damaged, loaded with what could be read around it.
 // "INHERIT Unit2.dfm: Vererbung: TForm1 (Vorfahr von TForm2) nicht gefunden, gesucht: ...; placeholders:
 // TButton" for a form loaded with an inherited or frame part as a placeholder.
 // A reference to another form's object that stays open follows as "; Verweis: DM.actX nicht
@@ -46,10 +48,18 @@ CheckOutcome CheckForm(const QString& file, bool designtime, bool lenient, bool 
     for (const QStringList* notes : {&load.openReferences, &load.undrawn})
         if (!notes->isEmpty())
             supplied += u"; "_s + notes->join(u"; "_s);
-    const bool onlySkipped = load.created && errors.size() == load.skipped.size();
-    if (!errors.isEmpty() && !onlySkipped) {
+    // What a lenient load left out and where a damaged stream was read past, and nothing else.
+    const bool onlyLeftOut = load.created && errors.size() == load.skipped.size() + load.damage.size();
+    if (!errors.isEmpty() && !onlyLeftOut) {
         out << "FAILED  " << file << ": " << errors.join(u"; "_s) << supplied << '\n';
         return CheckOutcome::Failed;
+    }
+    if (!load.damage.isEmpty()) {
+        out << "DAMAGED " << file << ": " << errors.join(u"; "_s);
+        if (!load.missing.isEmpty())
+            out << "; missing: " << load.missing.join(u", "_s);
+        out << supplied << '\n';
+        return CheckOutcome::Damaged;
     }
     if (!errors.isEmpty()) {
         out << "SKIPPED " << file << ": " << errors.join(u"; "_s);

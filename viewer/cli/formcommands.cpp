@@ -26,7 +26,7 @@ int RunFormCommand(const CommandLine& commandLine, const engine::Dialect& dialec
         case Command::Check:
             return CheckForms(commandLine.files, commandLine.designtime, dialect, out, err,
                               commandLine.lenient, commandLine.inherit)
-                               .failed > 0
+                           .Failing()
                        ? 1
                        : 0;
         case Command::Lint:

@@ -229,6 +229,12 @@ TEST(FmxSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
         {"TDropTarget", "FilterIndex", "2", ""},
         {"TDropTarget", "Filter", "'Text files (*.txt)|*.TXT'", ""},
         {"TEdit", "TextPrompt", "'Name'", ""},
+        {"TForm", "Border.Styling", "False", ""},
+        {"TListView", "Transparent", "True", ""},
+        {"TTabControl", "ActiveTab", "TabItem2", ""}, // published, never stored by the designer
+        {"TStringGrid", "DefaultDrawing", "False", ""},
+        {"TGrid", "DefaultDrawing", "False", ""},
+        {"TComboEdit", "ItemWidth", "120.0", ""},
     };
     for (const auto& c : cases) {
         const std::string where = std::string(c.cls) + "." + c.prop + " = " + c.value;

@@ -156,6 +156,8 @@ TEST(VclSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
         {"TTreeView", "CheckStyles", "[csPartial, csDimmed]", "11"},
         {"TRichEdit", "SpellChecking", "True", "11"},
         {"TListView", "Checkboxes", "True", ""},
+        {"TStringGrid", "Options", "[goFixedVertLine, goFixedColDefAlign, goFixedRowDefAlign]", ""},
+        {"TDrawGrid", "Options", "[goFixedColDefAlign]", ""},
     };
     for (const auto& c : cases) {
         const std::string where = std::string(c.cls) + "." + c.prop + " = " + c.value;
