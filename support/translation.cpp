@@ -53,6 +53,14 @@ constexpr const char* kMessages[] = {
     QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value"),
     QT_TRANSLATE_NOOP("Messages", "A component named %1 already exists"),
     QT_TRANSLATE_NOOP("Messages", "unknown error"),
+    // A program or resource file's forms.
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 is a program or resource file; its forms are named %1:NAME (--list names them)"),
+    QT_TRANSLATE_NOOP("Messages", "%1 holds no form %2 (%3)"),
+    QT_TRANSLATE_NOOP("Messages", "it holds no forms"),
+    QT_TRANSLATE_NOOP("Messages", "its forms: %1"),
+    QT_TRANSLATE_NOOP("Messages", "The file is neither a program (PE) nor a compiled resource file (.res)"),
+    QT_TRANSLATE_NOOP("Messages", "%1: the form the plug-in returned cannot be drawn"),
     // The command line's.
     QT_TRANSLATE_NOOP("Messages", "unexpected argument %1"),
     QT_TRANSLATE_NOOP("Messages", "unknown option %1"),
@@ -60,7 +68,13 @@ constexpr const char* kMessages[] = {
     QT_TRANSLATE_NOOP("Messages", "%1 needs two files"),
     QT_TRANSLATE_NOOP("Messages", "%1 needs -o OUT"),
     QT_TRANSLATE_NOOP("Messages", "%1 needs SIZE FILE OUT"),
-    QT_TRANSLATE_NOOP("Messages", "--lang needs %1, not %2"),
+    // Before the general "needs ..., not" of the values chosen from a list.
+    QT_TRANSLATE_NOOP("Messages", "%1 needs a number of processes from 1 to %2, not %3"),
+    QT_TRANSLATE_NOOP("Messages", "%1 needs seconds from 1 to %2, not %3"),
+    QT_TRANSLATE_NOOP("Messages", "%1 needs a size from 1 to %2 pixels, not %3"),
+    QT_TRANSLATE_NOOP("Messages", "%1 needs WIDTHxHEIGHT, for example 800x600, not %2"),
+    QT_TRANSLATE_NOOP("Messages", "%1 needs %2, not %3"),
+    QT_TRANSLATE_NOOP("Messages", "nothing"),
     // What the system says when a file cannot be opened.
     QT_TRANSLATE_NOOP("Messages", "No such file or directory"),
     QT_TRANSLATE_NOOP("Messages", "Permission denied"),

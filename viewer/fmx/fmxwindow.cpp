@@ -11,6 +11,7 @@
 #include "viewer/window/missingpane.h"
 #include "viewer/window/sourcepane.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,15 +35,16 @@ constexpr WindowTraits kFmxWindow{
     .program = u"fmxloupe",
     .formPage = u"FMX",
     .formButtonName = u"bnFMX",
-    .formButtonHint = u"FMX zeigen",
+    .formButtonHint = QT_TRANSLATE_NOOP("viewer", "FMX zeigen"),
     .formExtension = u".fmx",
     .firstLoadDelay = 500,
     .noFileMessage = QT_TRANSLATE_NOOP(
         "viewer",
         "Es wird die Angabe eines Dateinamens erwartet (Dateien mit Endung \".fmx,.pas,.dpr,.inc,.ini\"). "
         "Ohne Datei: fmxloupe --choose"),
-    .shownKinds = QT_TRANSLATE_NOOP("viewer", "Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .cpp, .h, "
-                                              ".hpp, .cbproj, .inc oder .ini erwartet."),
+    .shownKinds =
+        QT_TRANSLATE_NOOP("viewer", "Als Parameter wird eine Datei mit Endung .fmx, .pas, .dpr, .cpp, .h, "
+                                    ".hpp, .cbproj, .inc oder .ini erwartet."),
     .handOverInterval = 250,
     .iniHighlighting = false,
     .platformViews = true,
@@ -173,7 +175,7 @@ TF_FMXWindowDisplay::TF_FMXWindowDisplay(const QString& file, QWidget* parent)
     bnSize = new QToolButton(pnDFMInfo);
     bnSize->setObjectName(u"bnSize"_s);
     bnSize->setText(u"Size"_s);
-    bnSize->setToolTip(u"Größe des Formulars mit der Maus ändern"_s);
+    bnSize->setToolTip(QCoreApplication::translate("viewer", "Größe des Formulars mit der Maus ändern"));
     bnSize->setCheckable(true);
     bnSize->setFixedSize(61, 22);
     static_cast<QHBoxLayout*>(pnDFMInfo->layout())->insertWidget(0, bnSize);
@@ -206,7 +208,8 @@ void TF_FMXWindowDisplay::lbMissingDblClick(QListWidgetItem* item) {
     if (!QFileInfo(path).isFile()) {
         // No form file: the shown form has gone all the same, as the load begins by freeing it.
         ReleaseForm();
-        ShowError(u"Die Datei \""_s + path + u"\" kann nicht geöffnet werden."_s);
+        ShowError(
+            QCoreApplication::translate("viewer", "Die Datei \"%1\" kann nicht geöffnet werden.").arg(path));
         return;
     }
     GetForm(path);

@@ -26,16 +26,17 @@ constexpr WindowTraits kVclWindow{
     .program = u"vclloupe",
     .formPage = u"DFM",
     .formButtonName = u"bnDFM",
-    .formButtonHint = u"DFM zeigen",
+    .formButtonHint = QT_TRANSLATE_NOOP("viewer", "DFM zeigen"),
     .formExtension = u".dfm",
     .firstLoadDelay = 1000,
     .noFileMessage = QT_TRANSLATE_NOOP(
         "viewer",
         "Als Parameter wird ein Dateiname erwartet (Dateien mit Endung \".dfm,.pas,.dpr,.inc,.ini\"). "
         "FireMonkey-Formulare (.fmx) zeigt fmxloupe. Ohne Datei: vclloupe --choose"),
-    .shownKinds = QT_TRANSLATE_NOOP("viewer", "Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .cpp, .h, "
-                                              ".hpp, .cbproj, .inc oder .ini erwartet. FireMonkey-Formulare (.fmx) "
-                                              "zeigt fmxloupe."),
+    .shownKinds =
+        QT_TRANSLATE_NOOP("viewer", "Als Parameter wird eine Datei mit Endung .dfm, .pas, .dpr, .cpp, .h, "
+                                    ".hpp, .cbproj, .inc oder .ini erwartet. FireMonkey-Formulare (.fmx) "
+                                    "zeigt fmxloupe."),
     .handOverInterval = 0, // vclloupe takes no files from a host
     .iniHighlighting = true,
     .platformViews = false,

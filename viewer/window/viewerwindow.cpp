@@ -203,13 +203,13 @@ QWidget* TViewerWindow::BuildHeader() {
     auto* srcGroup = new QButtonGroup(pnSrc);
     bnPas = MakeButton(pnSrc, u"bnPas"_s, kSourcePage, tr("Source zeigen"), 40, srcGroup);
     bnForm = MakeButton(pnSrc, traits_.formButtonName.toString(), traits_.formPage.toString(),
-                        traits_.formButtonHint.toString(), 40, srcGroup);
+                        TraitsText(traits_.formButtonHint), 40, srcGroup);
     bnForm->setChecked(true);
     // A C++ unit is a pair: the header is one click (or Ctrl+F6, as in C++Builder) from the .cpp.
     bnHeader = new QToolButton(pnSrc);
     bnHeader->setObjectName(u"bnHeader"_s);
     bnHeader->setText(u"H"_s);
-    bnHeader->setToolTip(u"Zwischen .cpp und Header wechseln (Strg+F6)"_s);
+    bnHeader->setToolTip(tr("Zwischen .cpp und Header wechseln (Strg+F6)"));
     bnHeader->setFixedWidth(24);
     bnHeader->setVisible(false);
     srcRow->addWidget(bnPas);

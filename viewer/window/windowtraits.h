@@ -24,7 +24,7 @@ struct WindowTraits {
     QStringView program;        // "vclloupe": the title after the file's name
     QStringView formPage;       // "DFM": the form page's name and its button's text
     QStringView formButtonName; // "bnDFM"
-    QStringView formButtonHint; // "DFM zeigen"
+    const char* formButtonHint; // "DFM zeigen", translated in the context "viewer"
     QStringView formExtension;  // ".dfm"
     int firstLoadDelay;         // ms after the window was first shown
     // Translated in the context "viewer" (QT_TRANSLATE_NOOP): shown when the command line names no
