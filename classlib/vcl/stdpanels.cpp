@@ -88,8 +88,7 @@ void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
         r = whole.marginsRemoved(edges);
     }
     if (IdentValue(S("BorderStyle")) == QLatin1String("bsSingle")) {
-        p.setPen(ToQColor(clWindowText));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        widgets::FillFrame(p, r, ToQColor(clWindowText));
         r.adjust(1, 1, -1, -1);
     }
     const int bevel = int(IntValue(S("BevelWidth"), 1));

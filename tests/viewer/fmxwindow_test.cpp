@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTest>
@@ -81,6 +82,29 @@ TEST_F(FmxWindowTest, FirstLoadMovesTheFormsControlsIntoTheFrame) {
               w->panelx->Widget()->width() - 1);
     EXPECT_EQ(w->ActiveStyle().name, "Windows"_L1);
     EXPECT_EQ(w->ScrollBox1->widget(), w->Rectangle1->parentWidget());
+}
+
+// The header names the file between its rows of buttons, which in fmxloupe (Size, the wider look
+// buttons) reach far to its middle: whole in a window of the first size, cut but never under a
+// button in a narrow one.
+TEST_F(FmxWindowTest, TheHeaderNamesTheFileBetweenItsButtons) {
+    auto w = Open(Project(u"MainForm.fmx"_s));
+    ASSERT_EQ(w->pnFileName->text(), u"MainForm.fmx"_s);
+    for (const int width : {1000, 900, 760}) {
+        SCOPED_TRACE(width);
+        w->resize(width, w->height());
+        QCoreApplication::processEvents();
+        w->pnFileName->layout()->activate();
+        const QRect room = w->FileNameRoom();
+        for (const QWidget* child : w->pnFileName->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible()) {
+                EXPECT_FALSE(child->geometry().intersects(room)) << child->objectName().toStdString();
+            }
+        }
+        if (width == 1000) {
+            EXPECT_GE(room.width(), w->pnFileName->fontMetrics().horizontalAdvance(w->pnFileName->text()));
+        }
+    }
 }
 
 TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {

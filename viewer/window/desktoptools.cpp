@@ -25,6 +25,7 @@ const QString kHeaderStyle =
     u"QToolButton { border: 1px solid #8c8c8c; border-radius: 2px; background: #f2f2f2; padding: 0px 3px; }"
     u"QToolButton[checkable=\"true\"] { padding: 0px 1px; }"
     u"QToolButton[popupMode=\"1\"] { padding-right: 15px; }"
+    u"QToolButton[popupMode=\"2\"] { padding-right: 10px; }" // the menu's arrow clear of the text
     u"QToolButton:hover { background: #e3ecf8; }"
     u"QToolButton:checked { background: #1f5fa8; color: white; font-weight: bold; border-color: #0c3a6e; }"_s;
 

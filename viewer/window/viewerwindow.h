@@ -68,6 +68,8 @@ protected:
 
 public:
     TViewerSession& Session() { return session_; }
+    // Where the header shows the file's name: between its rows of buttons.
+    QRect FileNameRoom() const;
     // The file opened (the command line's, a dropped, recent or handed-over one).
     const QString& AFile;
     engine::TDFMView& DFMView;
