@@ -2,6 +2,193 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Lint</name>
+    <message>
+        <source>Klasse fehlt in der Unit</source>
+        <translation>Klasse fehlt in der Unit</translation>
+    </message>
+    <message>
+        <source>Feld fehlt in der Klasse</source>
+        <translation>Feld fehlt in der Klasse</translation>
+    </message>
+    <message>
+        <source>Feld nicht im published-Teil</source>
+        <translation>Feld nicht im published-Teil</translation>
+    </message>
+    <message>
+        <source>Klasse des Felds passt nicht zum Formular</source>
+        <translation>Klasse des Felds passt nicht zum Formular</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung fehlt in der Klasse</source>
+        <translation>Ereignisbehandlung fehlt in der Klasse</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung nicht im published-Teil</source>
+        <translation>Ereignisbehandlung nicht im published-Teil</translation>
+    </message>
+    <message>
+        <source>Parameter der Ereignisbehandlung passen nicht zum Ereignis</source>
+        <translation>Parameter der Ereignisbehandlung passen nicht zum Ereignis</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung von keinem Objekt benutzt</source>
+        <translation>Ereignisbehandlung von keinem Objekt benutzt</translation>
+    </message>
+    <message>
+        <source>inherited-Objekt fehlt im Vorfahr</source>
+        <translation>inherited-Objekt fehlt im Vorfahr</translation>
+    </message>
+    <message>
+        <source>Unit des Frames nicht eingebunden</source>
+        <translation>Unit des Frames nicht eingebunden</translation>
+    </message>
+    <message>
+        <source>Unit nicht im Projekt</source>
+        <translation>Unit nicht im Projekt</translation>
+    </message>
+    <message>
+        <source>Projekt nennt das Formular anders</source>
+        <translation>Projekt nennt das Formular anders</translation>
+    </message>
+    <message>
+        <source>Eigenschaft im Ziel-Delphi nicht veröffentlicht</source>
+        <translation>Eigenschaft im Ziel-Delphi nicht veröffentlicht</translation>
+    </message>
+    <message>
+        <source>Lücke in der Tab-Reihenfolge</source>
+        <translation>Lücke in der Tab-Reihenfolge</translation>
+    </message>
+    <message>
+        <source>TabOrder doppelt</source>
+        <translation>TabOrder doppelt</translation>
+    </message>
+    <message>
+        <source>Per Tastatur nicht erreichbar</source>
+        <translation>Per Tastatur nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel eines Labels ohne FocusControl</source>
+        <translation>Tastenkürzel eines Labels ohne FocusControl</translation>
+    </message>
+    <message>
+        <source>Eingabefeld ohne Beschriftung</source>
+        <translation>Eingabefeld ohne Beschriftung</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel doppelt</source>
+        <translation>Tastenkürzel doppelt</translation>
+    </message>
+    <message>
+        <source>Geschwister überlappen sich</source>
+        <translation>Geschwister überlappen sich</translation>
+    </message>
+    <message>
+        <source>Außerhalb des Client-Bereichs</source>
+        <translation>Außerhalb des Client-Bereichs</translation>
+    </message>
+    <message>
+        <source>Kontrast unter 4,5:1</source>
+        <translation>Kontrast unter 4,5:1</translation>
+    </message>
+    <message>
+        <source>Die Unit %1 deklariert die Klasse %2 nicht</source>
+        <translation>Die Unit %1 deklariert die Klasse %2 nicht</translation>
+    </message>
+    <message>
+        <source>Feld %1: %2 fehlt in der Klasse %3</source>
+        <translation>Feld %1: %2 fehlt in der Klasse %3</translation>
+    </message>
+    <message>
+        <source>Feld %1 steht im %2-Teil von %3; Delphi findet es beim Laden nicht, die IDE verschiebt es</source>
+        <translation>Feld %1 steht im %2-Teil von %3; Delphi findet es beim Laden nicht, die IDE verschiebt es</translation>
+    </message>
+    <message>
+        <source>Feld %1 ist als %2 deklariert, das Formular erzeugt %3</source>
+        <translation>Feld %1 ist als %2 deklariert, das Formular erzeugt %3</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung %1 (%2.%3) steht im %4-Teil von %5; Delphi findet sie beim Laden nicht</source>
+        <translation>Ereignisbehandlung %1 (%2.%3) steht im %4-Teil von %5; Delphi findet sie beim Laden nicht</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung %1 passt nicht zu %2.%3 (%4): erwartet (%5)</source>
+        <translation>Ereignisbehandlung %1 passt nicht zu %2.%3 (%4): erwartet (%5)</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung %1 ist published, aber kein Objekt des Formulars benutzt sie</source>
+        <translation>Ereignisbehandlung %1 ist published, aber kein Objekt des Formulars benutzt sie</translation>
+    </message>
+    <message>
+        <source>inherited %1: der Vorfahr %2 hat kein Objekt dieses Namens</source>
+        <translation>inherited %1: der Vorfahr %2 hat kein Objekt dieses Namens</translation>
+    </message>
+    <message>
+        <source>des Formulars</source>
+        <translation>des Formulars</translation>
+    </message>
+    <message>
+        <source>Frame %1: die Unit %2, die %3 deklariert, fehlt in %4 von %5</source>
+        <translation>Frame %1: die Unit %2, die %3 deklariert, fehlt in %4 von %5</translation>
+    </message>
+    <message>
+        <source>den #include</source>
+        <translation>den #include</translation>
+    </message>
+    <message>
+        <source>der uses-Klausel</source>
+        <translation>der uses-Klausel</translation>
+    </message>
+    <message>
+        <source>Die Unit %1 steht nicht im Projekt %2</source>
+        <translation>Die Unit %1 steht nicht im Projekt %2</translation>
+    </message>
+    <message>
+        <source>Das Projekt %1 nennt das Formular der Unit %2 %3, die Formulardatei %4</source>
+        <translation>Das Projekt %1 nennt das Formular der Unit %2 %3, die Formulardatei %4</translation>
+    </message>
+    <message>
+        <source>%1 veröffentlicht %2 erst ab Delphi %3; Delphi %4 kann das Formular nicht lesen</source>
+        <translation>%1 veröffentlicht %2 erst ab Delphi %3; Delphi %4 kann das Formular nicht lesen</translation>
+    </message>
+    <message>
+        <source>TabOrder %1 doppelt in %2: %3 und %4</source>
+        <translation>TabOrder %1 doppelt in %2: %3 und %4</translation>
+    </message>
+    <message>
+        <source>Lücke in der Tab-Reihenfolge von %1: TabOrder %2 fehlt</source>
+        <translation>Lücke in der Tab-Reihenfolge von %1: TabOrder %2 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 hat TabStop = False und ist per Tastatur nicht erreichbar</source>
+        <translation>%1 hat TabStop = False und ist per Tastatur nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>%1 hat das Tastenkürzel Alt+%2, aber kein FocusControl: es führt nirgends hin</source>
+        <translation>%1 hat das Tastenkürzel Alt+%2, aber kein FocusControl: es führt nirgends hin</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel Alt+%1 doppelt in %2: %3 und %4</source>
+        <translation>Tastenkürzel Alt+%1 doppelt in %2: %3 und %4</translation>
+    </message>
+    <message>
+        <source>%1 hat keine Beschriftung: kein Label mit FocusControl = %1, keines links daneben oder darüber</source>
+        <translation>%1 hat keine Beschriftung: kein Label mit FocusControl = %1, keines links daneben oder darüber</translation>
+    </message>
+    <message>
+        <source>%1 überlappt %2 (%3 x %4 Pixel)</source>
+        <translation>%1 überlappt %2 (%3 x %4 Pixel)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3, %4 x %5) ragt aus dem Client-Bereich von %6 (%7 x %8)</source>
+        <translation>%1 (%2, %3, %4 x %5) ragt aus dem Client-Bereich von %6 (%7 x %8)</translation>
+    </message>
+    <message>
+        <source>Kontrast %1:1 von Schrift %2 auf %3 liegt unter 4,5:1</source>
+        <translation>Kontrast %1:1 von Schrift %2 auf %3 liegt unter 4,5:1</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Line %1: %2</source>

@@ -2,6 +2,193 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>Lint</name>
+    <message>
+        <source>Klasse fehlt in der Unit</source>
+        <translation>Class missing from the unit</translation>
+    </message>
+    <message>
+        <source>Feld fehlt in der Klasse</source>
+        <translation>Field missing from the class</translation>
+    </message>
+    <message>
+        <source>Feld nicht im published-Teil</source>
+        <translation>Field not in the published part</translation>
+    </message>
+    <message>
+        <source>Klasse des Felds passt nicht zum Formular</source>
+        <translation>Field&apos;s class does not match the form</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung fehlt in der Klasse</source>
+        <translation>Event handler missing from the class</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung nicht im published-Teil</source>
+        <translation>Event handler not in the published part</translation>
+    </message>
+    <message>
+        <source>Parameter der Ereignisbehandlung passen nicht zum Ereignis</source>
+        <translation>Event handler&apos;s parameters do not match the event</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung von keinem Objekt benutzt</source>
+        <translation>Event handler used by no object</translation>
+    </message>
+    <message>
+        <source>inherited-Objekt fehlt im Vorfahr</source>
+        <translation>Inherited object missing from the ancestor</translation>
+    </message>
+    <message>
+        <source>Unit des Frames nicht eingebunden</source>
+        <translation>Frame&apos;s unit not used</translation>
+    </message>
+    <message>
+        <source>Unit nicht im Projekt</source>
+        <translation>Unit not in the project</translation>
+    </message>
+    <message>
+        <source>Projekt nennt das Formular anders</source>
+        <translation>Project names the form otherwise</translation>
+    </message>
+    <message>
+        <source>Eigenschaft im Ziel-Delphi nicht veröffentlicht</source>
+        <translation>Property not published in the target Delphi</translation>
+    </message>
+    <message>
+        <source>Lücke in der Tab-Reihenfolge</source>
+        <translation>Gap in the tab order</translation>
+    </message>
+    <message>
+        <source>TabOrder doppelt</source>
+        <translation>TabOrder twice</translation>
+    </message>
+    <message>
+        <source>Per Tastatur nicht erreichbar</source>
+        <translation>Not reachable by keyboard</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel eines Labels ohne FocusControl</source>
+        <translation>Label&apos;s accelerator without FocusControl</translation>
+    </message>
+    <message>
+        <source>Eingabefeld ohne Beschriftung</source>
+        <translation>Input without a label</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel doppelt</source>
+        <translation>Accelerator twice</translation>
+    </message>
+    <message>
+        <source>Geschwister überlappen sich</source>
+        <translation>Siblings overlap</translation>
+    </message>
+    <message>
+        <source>Außerhalb des Client-Bereichs</source>
+        <translation>Outside the client area</translation>
+    </message>
+    <message>
+        <source>Kontrast unter 4,5:1</source>
+        <translation>Contrast below 4.5:1</translation>
+    </message>
+    <message>
+        <source>Die Unit %1 deklariert die Klasse %2 nicht</source>
+        <translation>The unit %1 does not declare the class %2</translation>
+    </message>
+    <message>
+        <source>Feld %1: %2 fehlt in der Klasse %3</source>
+        <translation>Field %1: %2 is missing from the class %3</translation>
+    </message>
+    <message>
+        <source>Feld %1 steht im %2-Teil von %3; Delphi findet es beim Laden nicht, die IDE verschiebt es</source>
+        <translation>Field %1 is in the %2 part of %3; Delphi does not find it when loading, the IDE moves it</translation>
+    </message>
+    <message>
+        <source>Feld %1 ist als %2 deklariert, das Formular erzeugt %3</source>
+        <translation>Field %1 is declared as %2, the form creates %3</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung %1 (%2.%3) steht im %4-Teil von %5; Delphi findet sie beim Laden nicht</source>
+        <translation>Event handler %1 (%2.%3) is in the %4 part of %5; Delphi does not find it when loading</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung %1 passt nicht zu %2.%3 (%4): erwartet (%5)</source>
+        <translation>Event handler %1 does not match %2.%3 (%4): expected (%5)</translation>
+    </message>
+    <message>
+        <source>Ereignisbehandlung %1 ist published, aber kein Objekt des Formulars benutzt sie</source>
+        <translation>Event handler %1 is published, but no object of the form uses it</translation>
+    </message>
+    <message>
+        <source>inherited %1: der Vorfahr %2 hat kein Objekt dieses Namens</source>
+        <translation>inherited %1: the ancestor %2 has no object of that name</translation>
+    </message>
+    <message>
+        <source>des Formulars</source>
+        <translation>of the form</translation>
+    </message>
+    <message>
+        <source>Frame %1: die Unit %2, die %3 deklariert, fehlt in %4 von %5</source>
+        <translation>Frame %1: the unit %2, which declares %3, is missing from %4 of %5</translation>
+    </message>
+    <message>
+        <source>den #include</source>
+        <translation>the #include lines</translation>
+    </message>
+    <message>
+        <source>der uses-Klausel</source>
+        <translation>the uses clause</translation>
+    </message>
+    <message>
+        <source>Die Unit %1 steht nicht im Projekt %2</source>
+        <translation>The unit %1 is not in the project %2</translation>
+    </message>
+    <message>
+        <source>Das Projekt %1 nennt das Formular der Unit %2 %3, die Formulardatei %4</source>
+        <translation>The project %1 names the form of the unit %2 %3, the form file %4</translation>
+    </message>
+    <message>
+        <source>%1 veröffentlicht %2 erst ab Delphi %3; Delphi %4 kann das Formular nicht lesen</source>
+        <translation>%1 publishes %2 only from Delphi %3 on; Delphi %4 cannot read the form</translation>
+    </message>
+    <message>
+        <source>TabOrder %1 doppelt in %2: %3 und %4</source>
+        <translation>TabOrder %1 twice in %2: %3 and %4</translation>
+    </message>
+    <message>
+        <source>Lücke in der Tab-Reihenfolge von %1: TabOrder %2 fehlt</source>
+        <translation>Gap in the tab order of %1: TabOrder %2 is missing</translation>
+    </message>
+    <message>
+        <source>%1 hat TabStop = False und ist per Tastatur nicht erreichbar</source>
+        <translation>%1 has TabStop = False and cannot be reached by keyboard</translation>
+    </message>
+    <message>
+        <source>%1 hat das Tastenkürzel Alt+%2, aber kein FocusControl: es führt nirgends hin</source>
+        <translation>%1 has the accelerator Alt+%2 but no FocusControl: it leads nowhere</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel Alt+%1 doppelt in %2: %3 und %4</source>
+        <translation>Accelerator Alt+%1 twice in %2: %3 and %4</translation>
+    </message>
+    <message>
+        <source>%1 hat keine Beschriftung: kein Label mit FocusControl = %1, keines links daneben oder darüber</source>
+        <translation>%1 has no label: no label with FocusControl = %1, none to its left or above it</translation>
+    </message>
+    <message>
+        <source>%1 überlappt %2 (%3 x %4 Pixel)</source>
+        <translation>%1 overlaps %2 (%3 x %4 pixels)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3, %4 x %5) ragt aus dem Client-Bereich von %6 (%7 x %8)</source>
+        <translation>%1 (%2, %3, %4 x %5) reaches out of the client area of %6 (%7 x %8)</translation>
+    </message>
+    <message>
+        <source>Kontrast %1:1 von Schrift %2 auf %3 liegt unter 4,5:1</source>
+        <translation>Contrast %1:1 of text %2 on %3 is below 4.5:1</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Line %1: %2</source>
