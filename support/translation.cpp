@@ -24,6 +24,12 @@ constexpr const char* kMessages[] = {
     QT_TRANSLATE_NOOP("Messages", "Error reading %1: %2"),
     QT_TRANSLATE_NOOP("Messages", "Cannot open file \"%1\". %2"),
     QT_TRANSLATE_NOOP("Messages", "Cannot read file \"%1\". %2"),
+    // A version of a form that git keeps (REV:path).
+    QT_TRANSLATE_NOOP("Messages", "Cannot read \"%1\". %2"),
+    QT_TRANSLATE_NOOP("Messages", "Cannot read \"%1\": %2"),
+    QT_TRANSLATE_NOOP("Messages", "git cannot be started: %1"),
+    QT_TRANSLATE_NOOP("Messages", "git gave nothing for %1 seconds"),
+    QT_TRANSLATE_NOOP("Messages", "git failed"),
     QT_TRANSLATE_NOOP("Messages", "Cannot write file \"%1\": it is the input file \"%2\"."),
     QT_TRANSLATE_NOOP("Messages", "Cannot write file \"%1\". %2"),
     QT_TRANSLATE_NOOP("Messages", "It is larger than %1 MB, the limit for a form file"),

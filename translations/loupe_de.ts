@@ -406,6 +406,26 @@
         <source>Is a directory</source>
         <translation>Ist ein Verzeichnis</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>git cannot be started: %1</source>
+        <translation>git kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>git gave nothing for %1 seconds</source>
+        <translation>git gab %1 Sekunden lang nichts aus</translation>
+    </message>
+    <message>
+        <source>git failed</source>
+        <translation>git schlug fehl</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -406,6 +406,26 @@
         <source>Is a directory</source>
         <translation>Is a directory</translation>
     </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2</source>
+        <translation>Cannot read &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Cannot read &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>git cannot be started: %1</source>
+        <translation>git cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>git gave nothing for %1 seconds</source>
+        <translation>git gave nothing for %1 seconds</translation>
+    </message>
+    <message>
+        <source>git failed</source>
+        <translation>git failed</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
