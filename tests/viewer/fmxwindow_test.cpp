@@ -1,11 +1,15 @@
 // The FMX viewer window driven as a user drives it, on the FMX example project, offscreen.
 
 #include "classlib/fmx/control.h"
+#include "support/settings.h"
+#include "support/translation.h"
 #include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
+#include "tests/viewer/windowtexts.h"
 #include "viewer/fmx/fmxwindow.h"
+#include "viewer/window/desktoptools.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -105,6 +109,32 @@ TEST_F(FmxWindowTest, TheHeaderNamesTheFileBetweenItsButtons) {
             EXPECT_GE(room.width(), w->pnFileName->fontMetrics().horizontalAdvance(w->pnFileName->text()));
         }
     }
+}
+
+// With Sprache=en in the settings no text of the FMX window (its Size button's hint, the form
+// button's) reads as German; the system's own German stays the default.
+TEST_F(FmxWindowTest, TheWindowSpeaksTheLanguageOfTheSettings) {
+    // The language the program's start installs before it makes the window.
+    const auto start = [](const char* language) {
+        ASSERT_TRUE(support::WriteSetting(support::SettingsFilePath(), u"Darstellung"_s, u"Sprache"_s,
+                                          QString::fromLatin1(language)));
+        support::InstallTranslations(support::LanguageSetting(support::SettingsFilePath()));
+    };
+    start("en");
+    {
+        auto w = Open(Project(u"MainForm.fmx"_s));
+        ModalWatch watch;
+        w->Desktop()->ShowAbout();
+        const QStringList texts = testsupport::ViewerTexts(*w, w->pnDFMBack) + watch.messages;
+        EXPECT_GT(texts.size(), 30);
+        for (const QString& text : texts)
+            EXPECT_FALSE(testsupport::LooksGerman(text)) << text.toStdString();
+        EXPECT_EQ(w->bnSize->toolTip(), u"Resize the form with the mouse"_s);
+    }
+    start("de");
+    auto w = Open(Project(u"MainForm.fmx"_s));
+    EXPECT_EQ(w->bnSize->toolTip(), u"Größe des Formulars mit der Maus ändern"_s);
+    support::InstallTranslations({});
 }
 
 TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {

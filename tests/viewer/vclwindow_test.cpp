@@ -11,6 +11,7 @@
 #include "tests/testsupport/tempfiles.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
+#include "tests/viewer/windowtexts.h"
 #include "viewer/vcl/vclwindow.h"
 #include "viewer/window/desktoptools.h"
 #include "viewer/window/recentfiles.h"
@@ -31,12 +32,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
@@ -822,46 +821,6 @@ TEST_F(VclWindowTest, NoArgumentShowsTheMessageAndEndsWithZero) {
     EXPECT_TRUE(UnshownFileMessage(Project(u"Unit1.fmx"_s)).contains(u"zeigt fmxloupe"_s));
 }
 
-namespace {
-
-// Whether a text reads as German: an umlaut, or a word the viewer's German texts use and English
-// ones do not.
-bool LooksGerman(const QString& text) {
-    static const QRegularExpression german(
-        u"[äöüÄÖÜß]|\\b(zeigen|Datei|Dateien|nicht|Formular|Formulare|laden|und|oder|mit|der|die|das|ein|"
-        u"eine|Zeile|Vergleichen|Projekt|Verzeichnis|Exportieren|Vererbung|Unbekannte|Befunde)\\b"_s);
-    return german.match(text).hasMatch();
-}
-
-// The texts the viewer's own widgets under root show (captions, tool tips, column titles, menu
-// entries), not those of the form it shows inside formArea.
-QStringList ViewerTexts(QWidget& root, const QWidget* formArea) {
-    QStringList texts;
-    QList<QWidget*> widgets = root.findChildren<QWidget*>();
-    widgets.prepend(&root);
-    for (QWidget* w : std::as_const(widgets)) {
-        if (formArea && (w == formArea || formArea->isAncestorOf(w)))
-            continue;
-        texts.append(w->toolTip());
-        if (auto* button = qobject_cast<QAbstractButton*>(w))
-            texts.append(button->text());
-        if (auto* label = qobject_cast<QLabel*>(w))
-            texts.append(label->text());
-        if (auto* tree = qobject_cast<QTreeWidget*>(w))
-            for (int i = 0; i < tree->columnCount(); ++i)
-                texts.append(tree->headerItem()->text(i));
-        if (auto* menu = qobject_cast<QMenu*>(w)) {
-            emit menu->aboutToShow(); // the menus filled when they open
-            for (const QAction* action : menu->actions())
-                texts += {action->text(), action->toolTip()};
-        }
-    }
-    texts.removeAll(QString());
-    return texts;
-}
-
-} // namespace
-
 // The language of the settings file: German by default, English with Sprache=en; plural forms
 // right in both. In English no text of the window, its about box or the image list window reads
 // as German.
@@ -898,10 +857,11 @@ TEST_F(VclWindowTest, TheSettingsChooseTheLanguageAndPluralsAreRightInIt) {
             continue;
         w->Desktop()->ShowAbout();
         auxwin::TF_ShowImgList images(w.get(), support::SettingsFilePath(), Project(QString()));
-        QStringList texts = ViewerTexts(*w, w->pnDFMBack) + ViewerTexts(images, nullptr) + watch.messages;
+        QStringList texts = testsupport::ViewerTexts(*w, w->pnDFMBack) +
+                            testsupport::ViewerTexts(images, nullptr) + watch.messages;
         EXPECT_GT(texts.size(), 30);
         for (const QString& text : std::as_const(texts))
-            EXPECT_FALSE(LooksGerman(text)) << text.toStdString();
+            EXPECT_FALSE(testsupport::LooksGerman(text)) << text.toStdString();
     }
     support::InstallTranslations({});
 }
