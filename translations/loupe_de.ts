@@ -426,6 +426,26 @@
         <source>git failed</source>
         <translation>git schlug fehl</translation>
     </message>
+    <message>
+        <source>%1: no such project, folder or form file</source>
+        <translation>%1: kein Projekt, Ordner oder Formular dieses Namens</translation>
+    </message>
+    <message>
+        <source>the form took longer than %1 to render; its worker was ended</source>
+        <translation>das Formular brauchte länger als %1 zum Zeichnen; sein Arbeitsprozess wurde beendet</translation>
+    </message>
+    <message>
+        <source>the worker process could not start: %1</source>
+        <translation>der Arbeitsprozess konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>the worker process crashed on this form</source>
+        <translation>der Arbeitsprozess stürzte bei diesem Formular ab</translation>
+    </message>
+    <message>
+        <source>the worker process ended with exit code %1 on this form</source>
+        <translation>der Arbeitsprozess endete bei diesem Formular mit dem Code %1</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

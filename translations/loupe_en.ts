@@ -426,6 +426,26 @@
         <source>git failed</source>
         <translation>git failed</translation>
     </message>
+    <message>
+        <source>%1: no such project, folder or form file</source>
+        <translation>%1: no such project, folder or form file</translation>
+    </message>
+    <message>
+        <source>the form took longer than %1 to render; its worker was ended</source>
+        <translation>the form took longer than %1 to render; its worker was ended</translation>
+    </message>
+    <message>
+        <source>the worker process could not start: %1</source>
+        <translation>the worker process could not start: %1</translation>
+    </message>
+    <message>
+        <source>the worker process crashed on this form</source>
+        <translation>the worker process crashed on this form</translation>
+    </message>
+    <message>
+        <source>the worker process ended with exit code %1 on this form</source>
+        <translation>the worker process ended with exit code %1 on this form</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

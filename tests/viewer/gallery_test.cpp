@@ -419,7 +419,8 @@ TEST_F(GalleryTest, AFormThatKeepsItsWorkerTooLongGetsAPageNamingItAndTheRestGoO
     EXPECT_TRUE(run.out.contains(u"5 forms, 5 to render"_s)) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(u"1 that ended their worker"_s)) << run.out.toStdString();
     const QString index = ReadText(out_ + u"/index.html"_s);
-    EXPECT_TRUE(ReadText(out_ + u'/' + PageOf(index, u"Big"_s)).contains(u"took longer than 1 s"_s));
+    // In the programs' language, as the page around it.
+    EXPECT_TRUE(ReadText(out_ + u'/' + PageOf(index, u"Big"_s)).contains(u"brauchte länger als 1 s"_s));
     // The forms after it in the batch were rendered all the same.
     for (const QString& stem : {u"Broken"_s, u"Main"_s, u"About"_s})
         EXPECT_TRUE(QFileInfo::exists(out_ + u'/' + PageOf(index, stem))) << stem.toStdString();
