@@ -695,11 +695,11 @@ void CheckLabels(Form& form) {
             focused.insert(target.section(u'.', -1).toLower());
     for (const Object& o : form.objects_)
         if (WantsLabel(o) && !o.hidden && !o.inFrame && !IsLabelled(form, o, focused))
-            form.Add(
-                "A505"_L1, o.Line(), o.Name(),
-                QCoreApplication::translate("Lint", "%1 hat keine Beschriftung: kein Label mit FocusControl "
-                                                    "= %1, keines links daneben oder darüber")
-                    .arg(o.Name()));
+            form.Add("A505"_L1, o.Line(), o.Name(),
+                     QCoreApplication::translate("Lint",
+                                                 "%1 hat keine Beschriftung: kein Label mit FocusControl "
+                                                 "= %1, keines links daneben oder darüber")
+                         .arg(o.Name()));
 }
 
 void CheckPlacement(Form& form) {
@@ -895,16 +895,29 @@ QString LintTitle(const LintCheck& check) {
     return QCoreApplication::translate("Lint", check.title);
 }
 
-QString SeverityText(LintSeverity severity) {
+namespace {
+
+// The words of the JSON and SARIF reports, which scripts read, and the source of SeverityName.
+const char* SeverityWord(LintSeverity severity) {
     switch (severity) {
     case S::Error:
-        return u"Fehler"_s;
+        return QT_TRANSLATE_NOOP("Lint", "Fehler");
     case S::Warning:
-        return u"Warnung"_s;
+        return QT_TRANSLATE_NOOP("Lint", "Warnung");
     case S::Hint:
-        return u"Hinweis"_s;
+        return QT_TRANSLATE_NOOP("Lint", "Hinweis");
     }
-    return {};
+    return "";
+}
+
+} // namespace
+
+QString SeverityText(LintSeverity severity) {
+    return QString::fromUtf8(SeverityWord(severity));
+}
+
+QString SeverityName(LintSeverity severity) {
+    return QCoreApplication::translate("Lint", SeverityWord(severity));
 }
 
 bool IsLintTarget(const QString& version) {

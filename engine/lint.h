@@ -43,6 +43,8 @@ std::span<const LintCheck> LintChecks();
 const LintCheck* FindLintCheck(const QString& code);
 // "Fehler", "Warnung", "Hinweis".
 QString SeverityText(LintSeverity severity);
+// The same in the installed language, for people: the window, the text report, the gallery.
+QString SeverityName(LintSeverity severity);
 
 // What a project's .loupelint says: checks switched off, findings ignored by code and object.
 //   [Pruefungen]        F107=aus        (or 0, false, off, nein)

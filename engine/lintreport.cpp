@@ -100,7 +100,7 @@ QJsonDocument Sarif(const LintRun& run, const QString& programName, const QStrin
 } // namespace
 
 QString LintLine(const LintFinding& f) {
-    return f.file + u':' + QString::number(f.line) + u": "_s + SeverityText(f.severity) + u' ' + f.code +
+    return f.file + u':' + QString::number(f.line) + u": "_s + SeverityName(f.severity) + u' ' + f.code +
            (f.object.isEmpty() ? QString() : u' ' + f.object) + u": "_s + f.text;
 }
 

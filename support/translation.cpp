@@ -141,6 +141,11 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
     return translators;
 }
 
+QString& InstalledName() {
+    static QString language;
+    return language;
+}
+
 } // namespace
 
 bool IsLanguage(const QString& language) {
@@ -160,6 +165,7 @@ bool InstallTranslations(const QString& language) {
     for (auto& translator : Installed())
         QCoreApplication::removeTranslator(translator.get());
     Installed().clear();
+    InstalledName().clear();
     if (language.isEmpty())
         return false;
     const auto install = [](const QString& name, const QString& folder) {
@@ -170,12 +176,18 @@ bool InstallTranslations(const QString& language) {
         return true;
     };
     const bool own = install(u"loupe_"_s + language, u":/i18n"_s);
+    if (own)
+        InstalledName() = language;
     // Qt's own dialogs and the source editor's texts, where Qt has them in that language (English is
     // their own).
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString& module : {u"qtbase_"_s, u"qscintilla_"_s})
         install(module + language, qtFolder);
     return own;
+}
+
+QString InstalledLanguage() {
+    return InstalledName();
 }
 
 QString TranslateMessage(const QString& message) {

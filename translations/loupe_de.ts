@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Gallery</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Steuerelemente</source>
+        <translation>Steuerelemente</translation>
+    </message>
+    <message>
+        <source>Fehlende Klassen</source>
+        <translation>Fehlende Klassen</translation>
+    </message>
+    <message>
+        <source>Geerbte Teile</source>
+        <translation>Geerbte Teile</translation>
+    </message>
+    <message>
+        <source>Befunde</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>Formulare</source>
+        <translation>Formulare</translation>
+    </message>
+    <message>
+        <source>Filter: Name, Klasse, Datei</source>
+        <translation>Filter: Name, Klasse, Datei</translation>
+    </message>
+    <message>
+        <source>Sortieren:</source>
+        <translation>Sortieren:</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Formularen</source>
+        <translation>%1 von %2 Formularen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Steuerelemente</source>
+        <translation>
+            <numerusform>%n Steuerelement</numerusform>
+            <numerusform>%n Steuerelemente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlende Klassen</source>
+        <translation>
+            <numerusform>%n fehlende Klasse</numerusform>
+            <numerusform>%n fehlende Klassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n geerbte Teile</source>
+        <translation>
+            <numerusform>%n geerbter Teil</numerusform>
+            <numerusform>%n geerbte Teile</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(%1 als Platzhalter)</source>
+        <translation>(%1 als Platzhalter)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Befunde</source>
+        <translation>
+            <numerusform>%n Befund</numerusform>
+            <numerusform>%n Befunde</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Alle Formulare</source>
+        <translation>Alle Formulare</translation>
+    </message>
+    <message>
+        <source>Laufzeit</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Entwurfszeit</source>
+        <translation>Entwurfszeit</translation>
+    </message>
+    <message>
+        <source>Vorfahren und Frames</source>
+        <translation>Vorfahren und Frames</translation>
+    </message>
+    <message>
+        <source>%1 – nicht in der Galerie</source>
+        <translation>%1 – nicht in der Galerie</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Unbekannte Klassen</source>
+        <translation>Unbekannte Klassen</translation>
+    </message>
+    <message>
+        <source>Geerbte Teile als Platzhalter</source>
+        <translation>Geerbte Teile als Platzhalter</translation>
+    </message>
+    <message>
+        <source>Änderungen</source>
+        <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>, aus %1</source>
+        <translation>, aus %1</translation>
+    </message>
+    <message>
+        <source>Ereignisse</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>(nicht in der Unit gefunden)</source>
+        <translation>(nicht in der Unit gefunden)</translation>
+    </message>
+    <message>
+        <source>, Zeile %1</source>
+        <translation>, Zeile %1</translation>
+    </message>
+</context>
+<context>
     <name>Lint</name>
     <message>
         <source>Klasse fehlt in der Unit</source>
@@ -186,6 +325,18 @@
     <message>
         <source>Kontrast %1:1 von Schrift %2 auf %3 liegt unter 4,5:1</source>
         <translation>Kontrast %1:1 von Schrift %2 auf %3 liegt unter 4,5:1</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -967,21 +1118,21 @@ Optionen:
     <message numerus="yes">
         <source>(%n Zeilen)</source>
         <translation>
-            <numerusform>(%n Zeilen)</numerusform>
+            <numerusform>(%n Zeile)</numerusform>
             <numerusform>(%n Zeilen)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>{Binärdaten, %n Bytes}</source>
         <translation>
-            <numerusform>{Binärdaten, %n Bytes}</numerusform>
+            <numerusform>{Binärdaten, %n Byte}</numerusform>
             <numerusform>{Binärdaten, %n Bytes}</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&lt;Sammlung, %n Einträge&gt;</source>
         <translation>
-            <numerusform>&lt;Sammlung, %n Einträge&gt;</numerusform>
+            <numerusform>&lt;Sammlung, %n Eintrag&gt;</numerusform>
             <numerusform>&lt;Sammlung, %n Einträge&gt;</numerusform>
         </translation>
     </message>

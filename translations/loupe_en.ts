@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>Gallery</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Steuerelemente</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Fehlende Klassen</source>
+        <translation>Missing classes</translation>
+    </message>
+    <message>
+        <source>Geerbte Teile</source>
+        <translation>Inherited parts</translation>
+    </message>
+    <message>
+        <source>Befunde</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <source>Formulare</source>
+        <translation>Forms</translation>
+    </message>
+    <message>
+        <source>Filter: Name, Klasse, Datei</source>
+        <translation>Filter: name, class, file</translation>
+    </message>
+    <message>
+        <source>Sortieren:</source>
+        <translation>Sort:</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Formularen</source>
+        <translation>%1 of %2 forms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Steuerelemente</source>
+        <translation>
+            <numerusform>%n control</numerusform>
+            <numerusform>%n controls</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlende Klassen</source>
+        <translation>
+            <numerusform>%n missing class</numerusform>
+            <numerusform>%n missing classes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n geerbte Teile</source>
+        <translation>
+            <numerusform>%n inherited part</numerusform>
+            <numerusform>%n inherited parts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(%1 als Platzhalter)</source>
+        <translation>(%1 as placeholders)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Befunde</source>
+        <translation>
+            <numerusform>%n finding</numerusform>
+            <numerusform>%n findings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Alle Formulare</source>
+        <translation>All forms</translation>
+    </message>
+    <message>
+        <source>Laufzeit</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>Entwurfszeit</source>
+        <translation>Design time</translation>
+    </message>
+    <message>
+        <source>Vorfahren und Frames</source>
+        <translation>Ancestors and frames</translation>
+    </message>
+    <message>
+        <source>%1 – nicht in der Galerie</source>
+        <translation>%1 – not in the gallery</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Unbekannte Klassen</source>
+        <translation>Unknown classes</translation>
+    </message>
+    <message>
+        <source>Geerbte Teile als Platzhalter</source>
+        <translation>Inherited parts as placeholders</translation>
+    </message>
+    <message>
+        <source>Änderungen</source>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>Struktur</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>, aus %1</source>
+        <translation>, from %1</translation>
+    </message>
+    <message>
+        <source>Ereignisse</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>(nicht in der Unit gefunden)</source>
+        <translation>(not found in the unit)</translation>
+    </message>
+    <message>
+        <source>, Zeile %1</source>
+        <translation>, line %1</translation>
+    </message>
+</context>
+<context>
     <name>Lint</name>
     <message>
         <source>Klasse fehlt in der Unit</source>
@@ -186,6 +325,18 @@
     <message>
         <source>Kontrast %1:1 von Schrift %2 auf %3 liegt unter 4,5:1</source>
         <translation>Contrast %1:1 of text %2 on %3 is below 4.5:1</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hint</translation>
     </message>
 </context>
 <context>

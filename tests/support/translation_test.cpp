@@ -1,7 +1,7 @@
 // The translation files as the build compiles them: every text the code marks for translation has a
-// finished translation in German and in English, with the same placeholders, and a text worded in
-// the other language is translated, not copied. A text added to the code without its translations
-// (lupdate leaves it unfinished) fails here.
+// finished translation in German and in English, with the same placeholders and a singular of its
+// own where it counts, and a text worded in the other language is translated, not copied. A text added to the
+// code without its translations (lupdate leaves it unfinished) fails here.
 
 #include <QFile>
 #include <QRegularExpression>
@@ -17,6 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 // The contexts whose texts the code words in English; the others it words in German, the
 // programs' own language.
 const QSet<QString> kEnglishContexts = {u"Messages"_s, u"Usage"_s};
+// Words that are the same in both languages.
+const QSet<QString> kSameInBoth = {u"Name"_s};
 
 struct Entry {
     bool finished = true;
@@ -103,13 +105,19 @@ TEST(Translations, EveryTextIsTranslatedIntoBothLanguages) {
             const std::string where = (context + u": "_s + source).toStdString();
             EXPECT_TRUE(entry.finished) << where;
             const bool ownLanguage = kEnglishContexts.contains(context) == f.english;
+            // German and English have a singular of its own: "1 Bild wurde", not "1 Bilder wurden".
+            if (entry.translations.size() > 1) {
+                EXPECT_EQ(entry.translations.size(), 2) << where;
+                EXPECT_NE(entry.translations.front().toStdString(), entry.translations.back().toStdString())
+                    << where;
+            }
             for (const QString& translation : entry.translations) {
                 EXPECT_FALSE(translation.trimmed().isEmpty()) << where;
                 EXPECT_EQ(Placeholders(translation).join(u' ').toStdString(),
                           Placeholders(source).join(u' ').toStdString())
                     << where;
                 // Beyond the own language, a copy of the source is a text left untranslated.
-                if (!ownLanguage) {
+                if (!ownLanguage && !kSameInBoth.contains(source)) {
                     EXPECT_NE(translation.toStdString(), source.toStdString()) << where;
                 }
             }

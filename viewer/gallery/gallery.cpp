@@ -214,6 +214,8 @@ private:
             args.append(u"--no-inherit"_s);
         if (!commandLine_.look.isEmpty())
             args += {u"--look"_s, commandLine_.look};
+        if (!commandLine_.language.isEmpty()) // the errors and findings it records in the site's language
+            args += {u"--lang"_s, commandLine_.language};
         worker->process->start(QCoreApplication::applicationFilePath(), args);
         QByteArray input;
         for (const QString& name : batch)

@@ -93,7 +93,7 @@ void TMissingPane::ShowFindings(const std::vector<engine::LintFinding>& findings
             tr("%1, Zeile %2: %3")
                 .arg(where, QString::number(f.line), f.code + u' ' + f.object + u": "_s + f.text),
             lbFindings);
-        item->setToolTip(engine::SeverityText(f.severity) + u": "_s + f.text);
+        item->setToolTip(engine::SeverityName(f.severity) + u": "_s + f.text);
         item->setData(kFileRole, f.file);
         item->setData(kLineRole, f.line);
     }
