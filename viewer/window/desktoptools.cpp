@@ -42,12 +42,11 @@ TDesktopTools::TDesktopTools(TToolSite& site)
     : QObject(&site), Opening(*new TOpenTool(site)), Structure(NewStructure(site)),
       Zooming(*new TZoomTool(site, *Structure.bnStructure)), Finding(*new TFindTool(site)),
       Keyboard(*new TKeyboardTool(site, *Zooming.FormZoom)), Project(*new TProjectTool(site)),
-      Comparing(*new TCompareTool(site, *Zooming.FormZoom)),
-      bnOpen(Opening.bnOpen), PopupRecent(Opening.PopupRecent), bnStructure(Structure.bnStructure),
-      bnAbout(Keyboard.bnAbout), lbZoom(Zooming.lbZoom), pnFind(Finding.pnFind),
-      pnStructure(Structure.pnStructure), spForm(Structure.spForm), FormZoom(Zooming.FormZoom),
-      lbProject(Project.lbProject), bnProject(Project.bnProject), pnProject(Project.pnProject),
-      spMain(Project.spMain) {
+      Comparing(*new TCompareTool(site, *Zooming.FormZoom)), bnOpen(Opening.bnOpen),
+      PopupRecent(Opening.PopupRecent), bnStructure(Structure.bnStructure), bnAbout(Keyboard.bnAbout),
+      lbZoom(Zooming.lbZoom), pnFind(Finding.pnFind), pnStructure(Structure.pnStructure),
+      spForm(Structure.spForm), FormZoom(Zooming.FormZoom), lbProject(Project.lbProject),
+      bnProject(Project.bnProject), pnProject(Project.pnProject), spMain(Project.spMain) {
     setObjectName(u"DesktopTools"_s);
     Structure.SetZoom(FormZoom);
     connect(&Zooming, &TZoomTool::zoomed, &Structure, &TStructureTool::Reframe);
