@@ -124,7 +124,7 @@ TF_ShowImgList::TF_ShowImgList(QWidget* owner, const QString& settingsPath, cons
     lbImg->setWrapping(true);
     lbImg->setUniformItemSizes(true);
     lbImg->setItemDelegate(new ImageDelegate(this, lbImg));
-    Label1 = new QLabel(u"Verzeichnis:"_s, this);
+    Label1 = new QLabel(QCoreApplication::translate("TF_ShowImgList", "Verzeichnis:"), this);
     Label1->setObjectName(u"Label1"_s);
     edDir = new QLineEdit(this);
     edDir->setObjectName(u"edDir"_s);
@@ -132,14 +132,14 @@ TF_ShowImgList::TF_ShowImgList(QWidget* owner, const QString& settingsPath, cons
     SpeedButton1->setObjectName(u"SpeedButton1"_s);
     SpeedButton1->setText(u"..."_s);
     SpeedButton1->setAutoRaise(true);
-    bnExport = new QPushButton(u"Exportieren"_s, this);
+    bnExport = new QPushButton(QCoreApplication::translate("TF_ShowImgList", "Exportieren"), this);
     bnExport->setObjectName(u"bnExport"_s);
     bnExport->setAutoDefault(false);
     Shape1 = new QFrame(this);
     Shape1->setObjectName(u"Shape1"_s);
     Shape1->setFrameShape(QFrame::HLine);
     Shape1->setFrameShadow(QFrame::Sunken);
-    BitBtn1 = new QPushButton(u"&Schließen"_s, this);
+    BitBtn1 = new QPushButton(QCoreApplication::translate("TF_ShowImgList", "&Schließen"), this);
     BitBtn1->setObjectName(u"BitBtn1"_s);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(bnExport, &QPushButton::clicked, this, [this] { bnExportClick(); });
@@ -221,7 +221,9 @@ bool TF_ShowImgList::bnExportClick() {
     for (const int i : indexes) {
         QString name;
         if (!WriteNewBitmap(ExportImage(*IL, i), folder, u"Image"_s + QString::number(i), name)) {
-            QString message = u"Die Datei "_s + folder + name + u" kann nicht geschrieben werden."_s;
+            QString message =
+                QCoreApplication::translate("TF_ShowImgList", "Die Datei %1 kann nicht geschrieben werden.")
+                    .arg(folder + name);
             if (!written.isEmpty())
                 message += u"\n\n"_s + ExportSummary(edDir->text(), written);
             support::ShowMessage(message);

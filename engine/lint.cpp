@@ -8,6 +8,7 @@
 #include "engine/formtext.h"
 #include "engine/project.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -24,31 +25,39 @@ using namespace Qt::Literals::StringLiterals;
 using S = LintSeverity;
 
 constexpr std::array kChecks = {
-    LintCheck{"F100"_L1, S::Error, true, "Klasse fehlt in der Unit"_L1},
-    LintCheck{"F101"_L1, S::Error, true, "Feld fehlt in der Klasse"_L1},
-    LintCheck{"F102"_L1, S::Error, true, "Feld nicht im published-Teil"_L1},
-    LintCheck{"F103"_L1, S::Error, true, "Klasse des Felds passt nicht zum Formular"_L1},
-    LintCheck{"F104"_L1, S::Error, true, "Ereignisbehandlung fehlt in der Klasse"_L1},
-    LintCheck{"F105"_L1, S::Error, true, "Ereignisbehandlung nicht im published-Teil"_L1},
-    LintCheck{"F106"_L1, S::Error, true, "Parameter der Ereignisbehandlung passen nicht zum Ereignis"_L1},
-    LintCheck{"F107"_L1, S::Hint, true, "Ereignisbehandlung von keinem Objekt benutzt"_L1},
-    LintCheck{"F108"_L1, S::Error, true, "inherited-Objekt fehlt im Vorfahr"_L1},
-    LintCheck{"F109"_L1, S::Error, true, "Unit des Frames nicht eingebunden"_L1},
-    LintCheck{"P301"_L1, S::Error, false, "Unit nicht im Projekt"_L1},
-    LintCheck{"P302"_L1, S::Error, false, "Projekt nennt das Formular anders"_L1},
-    LintCheck{"P303"_L1, S::Warning, false, "Projekt nennt Art oder Designklasse des Formulars anders"_L1},
-    LintCheck{"V401"_L1, S::Error, false, "Eigenschaft im Ziel-Delphi nicht veröffentlicht"_L1},
-    LintCheck{"V402"_L1, S::Error, false, "Wert im Ziel-Delphi unbekannt"_L1},
-    LintCheck{"V403"_L1, S::Error, false, "PixelsPerInch eines Datenmoduls oder Frames"_L1},
-    LintCheck{"A501"_L1, S::Warning, false, "Lücke in der Tab-Reihenfolge"_L1},
-    LintCheck{"A502"_L1, S::Warning, false, "TabOrder doppelt"_L1},
-    LintCheck{"A503"_L1, S::Warning, false, "Per Tastatur nicht erreichbar"_L1},
-    LintCheck{"A504"_L1, S::Warning, false, "Tastenkürzel eines Labels ohne FocusControl"_L1},
-    LintCheck{"A505"_L1, S::Warning, false, "Eingabefeld ohne Beschriftung"_L1},
-    LintCheck{"A506"_L1, S::Warning, false, "Tastenkürzel doppelt"_L1},
-    LintCheck{"A507"_L1, S::Warning, false, "Geschwister überlappen sich"_L1},
-    LintCheck{"A508"_L1, S::Warning, false, "Außerhalb des Client-Bereichs"_L1},
-    LintCheck{"A509"_L1, S::Warning, false, "Kontrast unter 4,5:1"_L1},
+    LintCheck{"F100"_L1, S::Error, true, QT_TRANSLATE_NOOP("Lint", "Klasse fehlt in der Unit")},
+    LintCheck{"F101"_L1, S::Error, true, QT_TRANSLATE_NOOP("Lint", "Feld fehlt in der Klasse")},
+    LintCheck{"F102"_L1, S::Error, true, QT_TRANSLATE_NOOP("Lint", "Feld nicht im published-Teil")},
+    LintCheck{"F103"_L1, S::Error, true,
+              QT_TRANSLATE_NOOP("Lint", "Klasse des Felds passt nicht zum Formular")},
+    LintCheck{"F104"_L1, S::Error, true, QT_TRANSLATE_NOOP("Lint", "Ereignisbehandlung fehlt in der Klasse")},
+    LintCheck{"F105"_L1, S::Error, true,
+              QT_TRANSLATE_NOOP("Lint", "Ereignisbehandlung nicht im published-Teil")},
+    LintCheck{"F106"_L1, S::Error, true,
+              QT_TRANSLATE_NOOP("Lint", "Parameter der Ereignisbehandlung passen nicht zum Ereignis")},
+    LintCheck{"F107"_L1, S::Hint, true,
+              QT_TRANSLATE_NOOP("Lint", "Ereignisbehandlung von keinem Objekt benutzt")},
+    LintCheck{"F108"_L1, S::Error, true, QT_TRANSLATE_NOOP("Lint", "inherited-Objekt fehlt im Vorfahr")},
+    LintCheck{"F109"_L1, S::Error, true, QT_TRANSLATE_NOOP("Lint", "Unit des Frames nicht eingebunden")},
+    LintCheck{"P301"_L1, S::Error, false, QT_TRANSLATE_NOOP("Lint", "Unit nicht im Projekt")},
+    LintCheck{"P302"_L1, S::Error, false, QT_TRANSLATE_NOOP("Lint", "Projekt nennt das Formular anders")},
+    LintCheck{"P303"_L1, S::Warning, false,
+              QT_TRANSLATE_NOOP("Lint", "Projekt nennt Art oder Designklasse des Formulars anders")},
+    LintCheck{"V401"_L1, S::Error, false,
+              QT_TRANSLATE_NOOP("Lint", "Eigenschaft im Ziel-Delphi nicht veröffentlicht")},
+    LintCheck{"V402"_L1, S::Error, false, QT_TRANSLATE_NOOP("Lint", "Wert im Ziel-Delphi unbekannt")},
+    LintCheck{"V403"_L1, S::Error, false,
+              QT_TRANSLATE_NOOP("Lint", "PixelsPerInch eines Datenmoduls oder Frames")},
+    LintCheck{"A501"_L1, S::Warning, false, QT_TRANSLATE_NOOP("Lint", "Lücke in der Tab-Reihenfolge")},
+    LintCheck{"A502"_L1, S::Warning, false, QT_TRANSLATE_NOOP("Lint", "TabOrder doppelt")},
+    LintCheck{"A503"_L1, S::Warning, false, QT_TRANSLATE_NOOP("Lint", "Per Tastatur nicht erreichbar")},
+    LintCheck{"A504"_L1, S::Warning, false,
+              QT_TRANSLATE_NOOP("Lint", "Tastenkürzel eines Labels ohne FocusControl")},
+    LintCheck{"A505"_L1, S::Warning, false, QT_TRANSLATE_NOOP("Lint", "Eingabefeld ohne Beschriftung")},
+    LintCheck{"A506"_L1, S::Warning, false, QT_TRANSLATE_NOOP("Lint", "Tastenkürzel doppelt")},
+    LintCheck{"A507"_L1, S::Warning, false, QT_TRANSLATE_NOOP("Lint", "Geschwister überlappen sich")},
+    LintCheck{"A508"_L1, S::Warning, false, QT_TRANSLATE_NOOP("Lint", "Außerhalb des Client-Bereichs")},
+    LintCheck{"A509"_L1, S::Warning, false, QT_TRANSLATE_NOOP("Lint", "Kontrast unter 4,5:1")},
 };
 
 // Siblings are compared in pairs: a parent of more children than this (a generated form) is left
@@ -312,7 +321,8 @@ void CheckUnit(Form& form) {
     const QString unitName = QFileInfo(s.declarationsFile).fileName();
     if (!members) {
         form.Add("F100"_L1, root.Line(), root.Name(),
-                 u"Die Unit %1 deklariert die Klasse %2 nicht"_s.arg(unitName, rootClass));
+                 QCoreApplication::translate("Lint", "Die Unit %1 deklariert die Klasse %2 nicht")
+                     .arg(unitName, rootClass));
         return;
     }
     const QString ancestor = AncestorClassIn(s.language, s.declarations, rootClass);
@@ -335,20 +345,21 @@ void CheckUnit(Form& form) {
         if (own) {
             const ClassField* field = fields.value(o.Name().toLower());
             if (!field) {
-                form.Add(
-                    "F101"_L1, o.Line(), o.Name(),
-                    u"Feld %1: %2 fehlt in der Klasse %3"_s.arg(o.Name(), o.outline->className, rootClass));
+                form.Add("F101"_L1, o.Line(), o.Name(),
+                         QCoreApplication::translate("Lint", "Feld %1: %2 fehlt in der Klasse %3")
+                             .arg(o.Name(), o.outline->className, rootClass));
             } else if (field->part != MemberPart::Published) {
-                form.Add(
-                    "F102"_L1, o.Line(), o.Name(),
-                    u"Feld %1 steht im %2-Teil von %3; Delphi findet es beim Laden nicht, die IDE verschiebt es"_s
-                        .arg(o.Name(), PartText(field->part), rootClass));
+                form.Add("F102"_L1, o.Line(), o.Name(),
+                         QCoreApplication::translate("Lint", "Feld %1 steht im %2-Teil von %3; Delphi findet "
+                                                             "es beim Laden nicht, die IDE verschiebt es")
+                             .arg(o.Name(), PartText(field->part), rootClass));
             } else if (field->type.compare(o.outline->className, Qt::CaseInsensitive) != 0) {
                 const classlib::TClassInfo* fieldClass = classlib::Schema().FindClass(field->type);
                 if (fieldClass && o.cls && !o.cls->InheritsFrom(field->type))
                     form.Add("F103"_L1, o.Line(), o.Name(),
-                             u"Feld %1 ist als %2 deklariert, das Formular erzeugt %3"_s.arg(
-                                 o.Name(), field->type, o.outline->className));
+                             QCoreApplication::translate(
+                                 "Lint", "Feld %1 ist als %2 deklariert, das Formular erzeugt %3")
+                                 .arg(o.Name(), field->type, o.outline->className));
             }
         }
         for (const OutlineProperty& p : o.outline->properties) {
@@ -367,17 +378,19 @@ void CheckUnit(Form& form) {
                 continue;
             }
             if (method->part != MemberPart::Published) {
-                form.Add(
-                    "F105"_L1, p.line + 1, where,
-                    u"Ereignisbehandlung %1 (%2.%3) steht im %4-Teil von %5; Delphi findet sie beim Laden nicht"_s
-                        .arg(p.value, where, p.name, PartText(method->part), rootClass));
+                form.Add("F105"_L1, p.line + 1, where,
+                         QCoreApplication::translate("Lint", "Ereignisbehandlung %1 (%2.%3) steht im %4-Teil "
+                                                             "von %5; Delphi findet sie beim Laden nicht")
+                             .arg(p.value, where, p.name, PartText(method->part), rootClass));
                 continue;
             }
             if (const EventTypeRow* type = EventTypeOf(o, event, s.fmx)) {
                 if (method->parameters != PascalParameters(QString(type->parameters)))
-                    form.Add("F106"_L1, p.line + 1, where,
-                             u"Ereignisbehandlung %1 passt nicht zu %2.%3 (%4): erwartet (%5)"_s.arg(
-                                 p.value, where, p.name, QString(type->type), QString(type->parameters)));
+                    form.Add(
+                        "F106"_L1, p.line + 1, where,
+                        QCoreApplication::translate(
+                            "Lint", "Ereignisbehandlung %1 passt nicht zu %2.%3 (%4): erwartet (%5)")
+                            .arg(p.value, where, p.name, QString(type->type), QString(type->parameters)));
             }
         }
     }
@@ -392,8 +405,9 @@ void CheckUnit(Form& form) {
             continue;
         form.findings.push_back(
             {s.declarationsFile, method.line + 1, method.name, u"F107"_s,
-             u"Ereignisbehandlung %1 ist published, aber kein Objekt des Formulars benutzt sie"_s.arg(
-                 method.name),
+             QCoreApplication::translate(
+                 "Lint", "Ereignisbehandlung %1 ist published, aber kein Objekt des Formulars benutzt sie")
+                 .arg(method.name),
              S::Hint});
     }
     // inherited objects the ancestor's form does not declare.
@@ -403,8 +417,11 @@ void CheckUnit(Form& form) {
                 if (o.outline->parent >= 0 && !o.inFrame && o.outline->keyword == u"inherited"_s &&
                     !inAncestor->contains(o.Name().toLower()))
                     form.Add("F108"_L1, o.Line(), o.Name(),
-                             u"inherited %1: der Vorfahr %2 hat kein Objekt dieses Namens"_s.arg(
-                                 o.Name(), ancestor.isEmpty() ? u"des Formulars"_s : ancestor));
+                             QCoreApplication::translate(
+                                 "Lint", "inherited %1: der Vorfahr %2 hat kein Objekt dieses Namens")
+                                 .arg(o.Name(), ancestor.isEmpty()
+                                                    ? QCoreApplication::translate("Lint", "des Formulars")
+                                                    : ancestor));
         }
     }
     // inline frames whose class neither this unit declares nor a unit it uses.
@@ -420,10 +437,13 @@ void CheckUnit(Form& form) {
             const QString frameUnit = s.frameUnit(o.outline->className);
             if (!frameUnit.isEmpty() && !used.contains(frameUnit.toLower()))
                 form.Add("F109"_L1, o.Line(), o.Name(),
-                         u"Frame %1: die Unit %2, die %3 deklariert, fehlt in %4 von %5"_s.arg(
-                             o.Name(), frameUnit, o.outline->className,
-                             s.language == UnitLanguage::Cpp ? u"den #include"_s : u"der uses-Klausel"_s,
-                             unitName));
+                         QCoreApplication::translate(
+                             "Lint", "Frame %1: die Unit %2, die %3 deklariert, fehlt in %4 von %5")
+                             .arg(o.Name(), frameUnit, o.outline->className,
+                                  s.language == UnitLanguage::Cpp
+                                      ? QCoreApplication::translate("Lint", "den #include")
+                                      : QCoreApplication::translate("Lint", "der uses-Klausel"),
+                                  unitName));
         }
     }
 }
@@ -438,16 +458,18 @@ void CheckProject(Form& form) {
     const QString project = QFileInfo(s.projectFile).fileName();
     if (!s.projectUnit) {
         const QString unit = QFileInfo(s.sourceFile.isEmpty() ? s.formFile : s.sourceFile).completeBaseName();
-        form.Add("P301"_L1, root.Line(), root.Name(),
-                 u"Die Unit %1 steht nicht im Projekt %2"_s.arg(unit, project));
+        form.Add(
+            "P301"_L1, root.Line(), root.Name(),
+            QCoreApplication::translate("Lint", "Die Unit %1 steht nicht im Projekt %2").arg(unit, project));
         return;
     }
     const ProjectUnit& unit = *s.projectUnit;
     const QString& named = unit.formName;
     if (!named.isEmpty() && named.compare(root.Name(), Qt::CaseInsensitive) != 0)
         form.Add("P302"_L1, root.Line(), root.Name(),
-                 u"Das Projekt %1 nennt das Formular der Unit %2 %3, die Formulardatei %4"_s.arg(
-                     project, unit.name, named, root.Name()));
+                 QCoreApplication::translate(
+                     "Lint", "Das Projekt %1 nennt das Formular der Unit %2 %3, die Formulardatei %4")
+                     .arg(project, unit.name, named, root.Name()));
     // FormType names the form file's kind: "dfm" also for a FireMonkey data module, which is one.
     // A unit with a form of either kind beside it (one for each framework) is the project's by the
     // one FormType names.
@@ -456,10 +478,11 @@ void CheckProject(Form& form) {
                                                                 QFileInfo(s.formFile).absoluteFilePath();
     if (!unit.formType.isEmpty() && !extension.isEmpty() && !otherFormNamed &&
         unit.formType.compare(extension, Qt::CaseInsensitive) != 0)
-        form.Add(
-            "P303"_L1, root.Line(), root.Name(),
-            u"Das Projekt %1 nennt für die Unit %2 FormType %3, die Formulardatei ist eine .%4-Datei"_s.arg(
-                project, unit.name, unit.formType, extension));
+        form.Add("P303"_L1, root.Line(), root.Name(),
+                 QCoreApplication::translate(
+                     "Lint",
+                     "Das Projekt %1 nennt für die Unit %2 FormType %3, die Formulardatei ist eine .%4-Datei")
+                     .arg(project, unit.name, unit.formType, extension));
     // DesignClass names the designer of a data module or frame (none for a form), as the class's
     // ancestor in the unit says; an ancestor of the project's own is not followed.
     const QString ancestor = s.declarations.isEmpty()
@@ -474,13 +497,16 @@ void CheckProject(Form& form) {
             wanted = designer;
     const QString& design = unit.designClass;
     if (design.isEmpty() && !wanted.isEmpty())
-        form.Add("P303"_L1, root.Line(), root.Name(),
-                 u"Das Projekt %1 nennt für %2 keine Designklasse; %3 stammt von %4 ab, erwartet: %5"_s.arg(
-                     project, root.Name(), root.outline->className, ancestor, wanted));
+        form.Add(
+            "P303"_L1, root.Line(), root.Name(),
+            QCoreApplication::translate(
+                "Lint", "Das Projekt %1 nennt für %2 keine Designklasse; %3 stammt von %4 ab, erwartet: %5")
+                .arg(project, root.Name(), root.outline->className, ancestor, wanted));
     else if (!design.isEmpty() && classlib::Schema().FindClass(design) && !base->InheritsFrom(design))
         form.Add("P303"_L1, root.Line(), root.Name(),
-                 u"Das Projekt %1 nennt für %2 die Designklasse %3; %4 stammt aber von %5 ab"_s.arg(
-                     project, root.Name(), design, root.outline->className, ancestor));
+                 QCoreApplication::translate(
+                     "Lint", "Das Projekt %1 nennt für %2 die Designklasse %3; %4 stammt aber von %5 ab")
+                     .arg(project, root.Name(), design, root.outline->className, ancestor));
 }
 
 // ---- against an older Delphi --------------------------------------------------------------------
@@ -504,9 +530,11 @@ void CheckValueVersions(Form& form, const Object& o, const OutlineProperty& p,
         const QString ident = raw.trimmed();
         const QString since = enumeration->IdentSince(ident);
         if (!since.isEmpty() && VersionNumber(since) > wanted)
-            form.Add("V402"_L1, p.line + 1, o.Name(),
-                     u"%1 = %2: %3 kennt %2 erst ab Delphi %4; Delphi %5 kann das Formular nicht lesen"_s.arg(
-                         p.name, ident, enumeration->name, since, form.subject_.target));
+            form.Add(
+                "V402"_L1, p.line + 1, o.Name(),
+                QCoreApplication::translate(
+                    "Lint", "%1 = %2: %3 kennt %2 erst ab Delphi %4; Delphi %5 kann das Formular nicht lesen")
+                    .arg(p.name, ident, enumeration->name, since, form.subject_.target));
     }
 }
 
@@ -544,10 +572,11 @@ void CheckDpiScheme(Form& form, double wanted) {
         if (!ppi)
             continue;
         if (const QString kind = DesignerKind(form, o); !kind.isEmpty())
-            form.Add(
-                "V403"_L1, ppi->line + 1, o.Name(),
-                u"%1 %2 speichert PixelsPerInch wie ab Delphi 11; Delphi %3 kann es nicht lesen (\"Property PixelsPerInch does not exist\")"_s
-                    .arg(kind, o.Name(), form.subject_.target));
+            form.Add("V403"_L1, ppi->line + 1, o.Name(),
+                     QCoreApplication::translate(
+                         "Lint", "%1 %2 speichert PixelsPerInch wie ab Delphi 11; Delphi %3 kann es nicht "
+                                 "lesen (\"Property PixelsPerInch does not exist\")")
+                         .arg(kind, o.Name(), form.subject_.target));
     }
 }
 
@@ -570,7 +599,9 @@ void CheckTarget(Form& form) {
                 if (!prop->since.isEmpty() && VersionNumber(prop->since) > wanted) {
                     form.Add(
                         "V401"_L1, p.line + 1, o.Name(),
-                        u"%1 veröffentlicht %2 erst ab Delphi %3; Delphi %4 kann das Formular nicht lesen"_s
+                        QCoreApplication::translate(
+                            "Lint",
+                            "%1 veröffentlicht %2 erst ab Delphi %3; Delphi %4 kann das Formular nicht lesen")
                             .arg(cls->name, p.name, prop->since, target));
                     prop = nullptr;
                     break;
@@ -685,9 +716,9 @@ void CheckTabOrder(Form& form) {
         for (size_t i = 1; i < orders.size(); ++i)
             if (orders[i].first == orders[i - 1].first)
                 form.Add("A502"_L1, orders[i].second->Line(), orders[i].second->Name(),
-                         u"TabOrder %1 doppelt in %2: %3 und %4"_s.arg(
-                             QString::number(orders[i].first), parentName, orders[i - 1].second->Name(),
-                             orders[i].second->Name()));
+                         QCoreApplication::translate("Lint", "TabOrder %1 doppelt in %2: %3 und %4")
+                             .arg(QString::number(orders[i].first), parentName, orders[i - 1].second->Name(),
+                                  orders[i].second->Name()));
         // FireMonkey sorts by TabOrder whatever the numbers; only the VCL designer keeps them 0..n-1.
         if (partial || form.subject_.fmx)
             continue;
@@ -699,9 +730,10 @@ void CheckTabOrder(Form& form) {
             expected = std::max(expected, order + 1);
         }
         if (!gaps.isEmpty())
-            form.Add("A501"_L1, orders.front().second->Line(), parentName,
-                     u"Lücke in der Tab-Reihenfolge von %1: TabOrder %2 fehlt"_s.arg(parentName,
-                                                                                     gaps.join(u", "_s)));
+            form.Add(
+                "A501"_L1, orders.front().second->Line(), parentName,
+                QCoreApplication::translate("Lint", "Lücke in der Tab-Reihenfolge von %1: TabOrder %2 fehlt")
+                    .arg(parentName, gaps.join(u", "_s)));
     }
 }
 
@@ -716,13 +748,16 @@ void CheckKeyboard(Form& form) {
         if (IsFocusable(o) && IsFalse(o.Value("TabStop"_L1)) && !IsTrue(o.Value("ReadOnly"_L1)) &&
             AcceleratorOf(o, form).isNull() && !focused.contains(o.Name().toLower()))
             form.Add("A503"_L1, o.Line(), o.Name(),
-                     u"%1 hat TabStop = False und ist per Tastatur nicht erreichbar"_s.arg(o.Name()));
+                     QCoreApplication::translate(
+                         "Lint", "%1 hat TabStop = False und ist per Tastatur nicht erreichbar")
+                         .arg(o.Name()));
         if (IsLabel(o) && o.Value("FocusControl"_L1).isEmpty()) {
             if (const QChar key = AcceleratorOf(o, form); !key.isNull())
-                form.Add(
-                    "A504"_L1, o.Line(), o.Name(),
-                    u"%1 hat das Tastenkürzel Alt+%2, aber kein FocusControl: es führt nirgends hin"_s.arg(
-                        o.Name(), key));
+                form.Add("A504"_L1, o.Line(), o.Name(),
+                         QCoreApplication::translate(
+                             "Lint",
+                             "%1 hat das Tastenkürzel Alt+%2, aber kein FocusControl: es führt nirgends hin")
+                             .arg(o.Name(), key));
         }
     }
     // One accelerator twice among the controls of one parent.
@@ -736,8 +771,8 @@ void CheckKeyboard(Form& form) {
                 continue;
             if (const Object* first = seen.value(key))
                 form.Add("A506"_L1, child->Line(), child->Name(),
-                         u"Tastenkürzel Alt+%1 doppelt in %2: %3 und %4"_s.arg(
-                             key, form.objects_[size_t(parent)].Name(), first->Name(), child->Name()));
+                         QCoreApplication::translate("Lint", "Tastenkürzel Alt+%1 doppelt in %2: %3 und %4")
+                             .arg(key, form.objects_[size_t(parent)].Name(), first->Name(), child->Name()));
             else
                 seen.insert(key, child);
         }
@@ -773,10 +808,11 @@ void CheckLabels(Form& form) {
             focused.insert(target.section(u'.', -1).toLower());
     for (const Object& o : form.objects_)
         if (WantsLabel(o) && !o.hidden && !o.inFrame && !IsLabelled(form, o, focused))
-            form.Add(
-                "A505"_L1, o.Line(), o.Name(),
-                u"%1 hat keine Beschriftung: kein Label mit FocusControl = %1, keines links daneben oder darüber"_s
-                    .arg(o.Name()));
+            form.Add("A505"_L1, o.Line(), o.Name(),
+                     QCoreApplication::translate("Lint",
+                                                 "%1 hat keine Beschriftung: kein Label mit FocusControl "
+                                                 "= %1, keines links daneben oder darüber")
+                         .arg(o.Name()));
 }
 
 void CheckPlacement(Form& form) {
@@ -803,9 +839,9 @@ void CheckPlacement(Form& form) {
                     a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
                 if (w > 4 && h > 4 && !samePlace)
                     form.Add("A507"_L1, placed[j]->Line(), placed[j]->Name(),
-                             u"%1 überlappt %2 (%3 x %4 Pixel)"_s.arg(placed[j]->Name(), placed[i]->Name(),
-                                                                      QString::number(w),
-                                                                      QString::number(h)));
+                             QCoreApplication::translate("Lint", "%1 überlappt %2 (%3 x %4 Pixel)")
+                                 .arg(placed[j]->Name(), placed[i]->Name(), QString::number(w),
+                                      QString::number(h)));
             }
         }
         // The parent's client area: a form's ClientWidth/ClientHeight, a control's size.
@@ -829,10 +865,11 @@ void CheckPlacement(Form& form) {
             const double outY = std::max(0.0, -r.top) + std::max(0.0, r.Bottom() - *height);
             if (outX > r.width / 4 || outY > r.height / 4)
                 form.Add("A508"_L1, child->Line(), child->Name(),
-                         u"%1 (%2, %3, %4 x %5) ragt aus dem Client-Bereich von %6 (%7 x %8)"_s.arg(
-                             child->Name(), QString::number(r.left), QString::number(r.top),
-                             QString::number(r.width), QString::number(r.height), p.Name(),
-                             QString::number(*width), QString::number(*height)));
+                         QCoreApplication::translate(
+                             "Lint", "%1 (%2, %3, %4 x %5) ragt aus dem Client-Bereich von %6 (%7 x %8)")
+                             .arg(child->Name(), QString::number(r.left), QString::number(r.top),
+                                  QString::number(r.width), QString::number(r.height), p.Name(),
+                                  QString::number(*width), QString::number(*height)));
         }
     }
 }
@@ -946,9 +983,10 @@ void CheckContrast(Form& form) {
             continue; // the text stands on a picture, whose colours are not known
         const double ratio = Contrast(*text.rgb, *back.rgb);
         if (ratio < 4.5)
-            form.Add("A509"_L1, o.Line(), o.Name(),
-                     u"Kontrast %1:1 von Schrift %2 auf %3 liegt unter 4,5:1"_s.arg(
-                         QLocale(QLocale::German).toString(std::floor(ratio * 100) / 100, 'f', 2), text.name,
+            form.Add(
+                "A509"_L1, o.Line(), o.Name(),
+                QCoreApplication::translate("Lint", "Kontrast %1:1 von Schrift %2 auf %3 liegt unter 4,5:1")
+                    .arg(QLocale(QLocale::German).toString(std::floor(ratio * 100) / 100, 'f', 2), text.name,
                          back.name));
     }
 }
@@ -966,16 +1004,33 @@ const LintCheck* FindLintCheck(const QString& code) {
     return nullptr;
 }
 
-QString SeverityText(LintSeverity severity) {
+QString LintTitle(const LintCheck& check) {
+    return QCoreApplication::translate("Lint", check.title);
+}
+
+namespace {
+
+// The words of the JSON and SARIF reports, which scripts read, and the source of SeverityName.
+const char* SeverityWord(LintSeverity severity) {
     switch (severity) {
     case S::Error:
-        return u"Fehler"_s;
+        return QT_TRANSLATE_NOOP("Lint", "Fehler");
     case S::Warning:
-        return u"Warnung"_s;
+        return QT_TRANSLATE_NOOP("Lint", "Warnung");
     case S::Hint:
-        return u"Hinweis"_s;
+        return QT_TRANSLATE_NOOP("Lint", "Hinweis");
     }
-    return {};
+    return "";
+}
+
+} // namespace
+
+QString SeverityText(LintSeverity severity) {
+    return QString::fromUtf8(SeverityWord(severity));
+}
+
+QString SeverityName(LintSeverity severity) {
+    return QCoreApplication::translate("Lint", SeverityWord(severity));
 }
 
 bool IsLintTarget(const QString& version) {

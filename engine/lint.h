@@ -26,7 +26,7 @@ struct LintFinding {
     int line = 0;   // 1-based; 0: the file as a whole
     QString object; // the form's object ("Edit1"); the root's name for the form itself
     QString code;   // "F101"
-    QString text;   // German, as the viewer's messages: "Feld Edit1 fehlt in TForm1"
+    QString text;   // in the installed language (German by default): "Feld Edit1 fehlt in TForm1"
     LintSeverity severity = LintSeverity::Warning;
 };
 
@@ -35,12 +35,16 @@ struct LintCheck {
     QLatin1StringView code;
     LintSeverity severity;
     bool needsUnit;
-    QLatin1StringView title; // "Feld fehlt in der Klasse"
+    const char* title; // "Feld fehlt in der Klasse" (UTF-8), translated in the context "Lint"
 };
+// A check's title in the installed language.
+QString LintTitle(const LintCheck& check);
 std::span<const LintCheck> LintChecks();
 const LintCheck* FindLintCheck(const QString& code);
 // "Fehler", "Warnung", "Hinweis".
 QString SeverityText(LintSeverity severity);
+// The same in the installed language, for people: the window, the text report, the gallery.
+QString SeverityName(LintSeverity severity);
 
 // What a project's .loupelint says: checks switched off, findings ignored by code and object.
 //   [Pruefungen]        F107=aus        (or 0, false, off, nein)

@@ -56,7 +56,7 @@ QJsonDocument Sarif(const LintRun& run, const QString& programName, const QStrin
     for (const LintCheck& check : LintChecks())
         rules.append(
             QJsonObject{{u"id"_s, QString(check.code)},
-                        {u"shortDescription"_s, QJsonObject{{u"text"_s, QString(check.title)}}},
+                        {u"shortDescription"_s, QJsonObject{{u"text"_s, LintTitle(check)}}},
                         {u"defaultConfiguration"_s, QJsonObject{{u"level"_s, SarifLevel(check.severity)}}}});
     QJsonArray results;
     for (const LintFinding& f : run.findings) {
@@ -100,7 +100,7 @@ QJsonDocument Sarif(const LintRun& run, const QString& programName, const QStrin
 } // namespace
 
 QString LintLine(const LintFinding& f) {
-    return f.file + u':' + QString::number(f.line) + u": "_s + SeverityText(f.severity) + u' ' + f.code +
+    return f.file + u':' + QString::number(f.line) + u": "_s + SeverityName(f.severity) + u' ' + f.code +
            (f.object.isEmpty() ? QString() : u' ' + f.object) + u": "_s + f.text;
 }
 

@@ -4,6 +4,7 @@
 #include "classlib/streaming/formfile.h"
 #include "classlib/streaming/programresources.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,8 +111,8 @@ QString OtherFrameworkMessage(const QString& path, QStringView program) {
     }
     for (const FrameworkRow& row : kFrameworks)
         if (row.framework == framework && row.program != program)
-            return u"%1 ist ein %2-Programm; %3 zeigt es"_s.arg(QDir::toNativeSeparators(file), row.name,
-                                                                row.program);
+            return QCoreApplication::translate("engine", "%1 ist ein %2-Programm; %3 zeigt es")
+                .arg(QDir::toNativeSeparators(file), row.name, row.program);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/formtext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,11 +27,11 @@ QByteArray ReadBytes(const QString& path, QString* problem) {
     NoteFileRead(path);
     QFile file(path);
     if (file.size() > kMaxProjectBytes) {
-        *problem = QFileInfo(path).fileName() + u": zu groß"_s;
+        *problem = QCoreApplication::translate("engine", "%1: zu groß").arg(QFileInfo(path).fileName());
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        *problem = QFileInfo(path).fileName() + u": nicht lesbar"_s;
+        *problem = QCoreApplication::translate("engine", "%1: nicht lesbar").arg(QFileInfo(path).fileName());
         return {};
     }
     return file.readAll();
@@ -501,7 +502,8 @@ Project ReadProject(const QString& projectFile) {
     project.name = QFileInfo(projectFile).completeBaseName();
     const KindRow* kind = KindOf(projectFile);
     if (!kind) {
-        project.problems.append(QFileInfo(projectFile).fileName() + u": keine Projektdatei"_s);
+        project.problems.append(QCoreApplication::translate("engine", "%1: keine Projektdatei")
+                                    .arg(QFileInfo(projectFile).fileName()));
         return project;
     }
     project.kind = kind->kind;

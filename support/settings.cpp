@@ -82,7 +82,10 @@ struct SettingsState {
     CSimpleIniA ini{true};
     QDateTime readTime; // the file's time of change when it was read; invalid when there was none
     qint64 readSize = -1;
-    QString problem; // why it was not read: it stays as it is until a write must replace it
+    // Why it was not read, as the code words it (translated when shown), with its %1: the file stays as
+    // it is until a write must replace it.
+    const char* problem = nullptr;
+    QString problemArg;
 };
 
 std::map<QString, SettingsState>& States() {
@@ -94,28 +97,32 @@ std::map<QString, SettingsState>& States() {
 // large, or not an INI text (NUL bytes, no UTF-8).
 void ReadInto(const QString& path, SettingsState& state) {
     state.ini.Reset();
-    state.problem.clear();
+    state.problem = nullptr;
+    state.problemArg.clear();
     const QFileInfo file(path);
     state.readTime = file.exists() ? file.lastModified() : QDateTime();
     state.readSize = file.exists() ? file.size() : -1;
     if (!file.exists() && !file.isSymLink())
         return;
     if (!file.isFile()) {
-        state.problem = u"sie ist keine gewöhnliche Datei"_s;
+        state.problem = QT_TRANSLATE_NOOP("Settings", "sie ist keine gewöhnliche Datei");
         return;
     }
     if (file.size() > kMaxSettingsBytes) {
-        state.problem = u"sie ist größer als %1 KB"_s.arg(kMaxSettingsBytes / 1024);
+        state.problem = QT_TRANSLATE_NOOP("Settings", "sie ist größer als %1 KB");
+        state.problemArg = QString::number(kMaxSettingsBytes / 1024);
         return;
     }
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        state.problem = u"sie kann nicht gelesen werden ("_s + in.errorString() + u')';
+        state.problem = QT_TRANSLATE_NOOP("Settings", "sie kann nicht gelesen werden (%1)");
+        state.problemArg = in.errorString();
         return;
     }
     const QByteArray bytes = in.read(kMaxSettingsBytes + 1);
     if (bytes.size() > kMaxSettingsBytes) {
-        state.problem = u"sie ist größer als %1 KB"_s.arg(kMaxSettingsBytes / 1024);
+        state.problem = QT_TRANSLATE_NOOP("Settings", "sie ist größer als %1 KB");
+        state.problemArg = QString::number(kMaxSettingsBytes / 1024);
         return;
     }
     QStringDecoder utf8(QStringDecoder::Utf8,
@@ -125,7 +132,7 @@ void ReadInto(const QString& path, SettingsState& state) {
     if (bytes.contains('\0') || utf8.hasError() ||
         state.ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0) {
         state.ini.Reset();
-        state.problem = u"sie ist keine INI-Datei in UTF-8"_s;
+        state.problem = QT_TRANSLATE_NOOP("Settings", "sie ist keine INI-Datei in UTF-8");
     }
 }
 
@@ -160,12 +167,16 @@ void ReloadSettings(const QString& path) {
 
 QString SettingsProblem(const QString& path) {
     const SettingsState& state = StateOf(path);
-    if (state.problem.isEmpty())
+    if (!state.problem)
         return {};
-    return u"Die Einstellungsdatei "_s + path + u" wurde nicht gelesen: "_s + state.problem +
-           u". Das Programm startet mit den Vorgaben; die Datei bleibt, wie sie ist, und wird vor dem "
-           u"ersten Speichern in "_s +
-           BackupName(path) + u" umbenannt."_s;
+    QString why = QCoreApplication::translate("Settings", state.problem);
+    if (why.contains(u"%1"_s))
+        why = why.arg(state.problemArg);
+    return QCoreApplication::translate("Settings",
+                                       "Die Einstellungsdatei %1 wurde nicht gelesen: %2. Das Programm "
+                                       "startet mit den Vorgaben; die Datei bleibt, wie sie ist, und "
+                                       "wird vor dem ersten Speichern in %3 umbenannt.")
+        .arg(path, why, BackupName(path));
 }
 
 bool WriteSettings(const QString& path, const QString& section,
@@ -173,7 +184,7 @@ bool WriteSettings(const QString& path, const QString& section,
     SettingsState& state = StateOf(path);
     const QFileInfo file(path);
     // Another copy of the program wrote the file since it was read: its keys are kept.
-    if (state.problem.isEmpty() &&
+    if (!state.problem &&
         (file.exists() ? file.lastModified() != state.readTime || file.size() != state.readSize
                        : state.readSize >= 0))
         ReadInto(path, state);
@@ -184,12 +195,13 @@ bool WriteSettings(const QString& path, const QString& section,
     });
     if (!changes)
         return true;
-    if (!state.problem.isEmpty()) {
+    if (state.problem) {
         // The file that was not read is kept under another name; the new one starts from the defaults.
         if ((file.exists() || file.isSymLink()) && !QFile::rename(path, BackupName(path)))
             return false;
         state.ini.Reset();
-        state.problem.clear();
+        state.problem = nullptr;
+        state.problemArg.clear();
     }
     std::string data;
     for (const auto& [key, value] : values)
@@ -213,8 +225,10 @@ bool WriteSetting(const QString& path, const QString& section, const QString& ke
 }
 
 QString WriteFailureMessage(const QString& path) {
-    return u"Nach "_s + path +
-           u" konnte nicht geschrieben werden!\r\rMöglicherweise bestehen keine Schreibrechte des Anwenders."_s;
+    return QCoreApplication::translate("Settings",
+                                       "Nach %1 konnte nicht geschrieben werden!\r\rMöglicherweise bestehen "
+                                       "keine Schreibrechte des Anwenders.")
+        .arg(path);
 }
 
 } // namespace support

@@ -29,6 +29,12 @@ constexpr const char* kMessages[] = {
     QT_TRANSLATE_NOOP("Messages", "Error reading %1: %2"),
     QT_TRANSLATE_NOOP("Messages", "Cannot open file \"%1\". %2"),
     QT_TRANSLATE_NOOP("Messages", "Cannot read file \"%1\". %2"),
+    // A version of a form that git keeps (REV:path).
+    QT_TRANSLATE_NOOP("Messages", "Cannot read \"%1\". %2"),
+    QT_TRANSLATE_NOOP("Messages", "Cannot read \"%1\": %2"),
+    QT_TRANSLATE_NOOP("Messages", "git cannot be started: %1"),
+    QT_TRANSLATE_NOOP("Messages", "git gave nothing for %1 seconds"),
+    QT_TRANSLATE_NOOP("Messages", "git failed"),
     QT_TRANSLATE_NOOP("Messages", "Cannot write file \"%1\": it is the input file \"%2\"."),
     QT_TRANSLATE_NOOP("Messages", "Cannot write file \"%1\". %2"),
     QT_TRANSLATE_NOOP("Messages", "It is larger than %1 MB, the limit for a form file"),
@@ -63,6 +69,14 @@ constexpr const char* kMessages[] = {
     QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value"),
     QT_TRANSLATE_NOOP("Messages", "A component named %1 already exists"),
     QT_TRANSLATE_NOOP("Messages", "unknown error"),
+    // A program or resource file's forms.
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 is a program or resource file; its forms are named %1:NAME (--list names them)"),
+    QT_TRANSLATE_NOOP("Messages", "%1 holds no form %2 (%3)"),
+    QT_TRANSLATE_NOOP("Messages", "it holds no forms"),
+    QT_TRANSLATE_NOOP("Messages", "its forms: %1"),
+    QT_TRANSLATE_NOOP("Messages", "The file is neither a program (PE) nor a compiled resource file (.res)"),
+    QT_TRANSLATE_NOOP("Messages", "%1: the form the plug-in returned cannot be drawn"),
     // The command line's.
     QT_TRANSLATE_NOOP("Messages", "unexpected argument %1"),
     QT_TRANSLATE_NOOP("Messages", "unknown option %1"),
@@ -70,7 +84,13 @@ constexpr const char* kMessages[] = {
     QT_TRANSLATE_NOOP("Messages", "%1 needs two files"),
     QT_TRANSLATE_NOOP("Messages", "%1 needs -o OUT"),
     QT_TRANSLATE_NOOP("Messages", "%1 needs SIZE FILE OUT"),
-    QT_TRANSLATE_NOOP("Messages", "--lang needs %1, not %2"),
+    // Before the general "needs ..., not" of the values chosen from a list.
+    QT_TRANSLATE_NOOP("Messages", "%1 needs a number of processes from 1 to %2, not %3"),
+    QT_TRANSLATE_NOOP("Messages", "%1 needs seconds from 1 to %2, not %3"),
+    QT_TRANSLATE_NOOP("Messages", "%1 needs a size from 1 to %2 pixels, not %3"),
+    QT_TRANSLATE_NOOP("Messages", "%1 needs WIDTHxHEIGHT, for example 800x600, not %2"),
+    QT_TRANSLATE_NOOP("Messages", "%1 needs %2, not %3"),
+    QT_TRANSLATE_NOOP("Messages", "nothing"),
     // What the system says when a file cannot be opened.
     QT_TRANSLATE_NOOP("Messages", "No such file or directory"),
     QT_TRANSLATE_NOOP("Messages", "Permission denied"),
@@ -131,6 +151,11 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
     return translators;
 }
 
+QString& InstalledName() {
+    static QString language;
+    return language;
+}
+
 } // namespace
 
 bool IsLanguage(const QString& language) {
@@ -150,6 +175,7 @@ bool InstallTranslations(const QString& language) {
     for (auto& translator : Installed())
         QCoreApplication::removeTranslator(translator.get());
     Installed().clear();
+    InstalledName().clear();
     if (language.isEmpty())
         return false;
     const auto install = [](const QString& name, const QString& folder) {
@@ -160,12 +186,18 @@ bool InstallTranslations(const QString& language) {
         return true;
     };
     const bool own = install(u"loupe_"_s + language, u":/i18n"_s);
+    if (own)
+        InstalledName() = language;
     // Qt's own dialogs and the source editor's texts, where Qt has them in that language (English is
     // their own).
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString& module : {u"qtbase_"_s, u"qscintilla_"_s})
         install(module + language, qtFolder);
     return own;
+}
+
+QString InstalledLanguage() {
+    return InstalledName();
 }
 
 QString TranslateMessage(const QString& message) {

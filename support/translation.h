@@ -20,6 +20,9 @@ bool IsLanguage(const QString& language);
 // installed before; needs the application object. False when the program's translation is missing;
 // an empty language removes them all (the texts as the code words them).
 bool InstallTranslations(const QString& language);
+// The language InstallTranslations installed last; empty while none is (the texts as the code words
+// them).
+QString InstalledLanguage();
 
 // A message of the class library, the engine or the command line (English, as the code words it:
 // "Line 4: Invalid property value") in the installed language; the message itself when its

@@ -51,8 +51,7 @@ void TCustomPanel::Paint(QPainter& p, const QRect& whole) const {
     }
     QRect r = whole;
     if (IdentValue(u"BorderStyle"_s) == QLatin1String("bsSingle")) {
-        p.setPen(ToQColor(clWindowText));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        widgets::FillFrame(p, r, ToQColor(clWindowText));
         r.adjust(1, 1, -1, -1);
     }
     const int bevel = int(IntValue(u"BevelWidth"_s, 1));

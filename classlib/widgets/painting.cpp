@@ -150,15 +150,22 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
     paint_(p, rect());
 }
 
+void FillFrame(QPainter& p, const QRect& r, const QColor& color) {
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
+}
+
 void DrawBevel(QPainter& p, QRect r, bool raised, int width) {
     const QColor light(kBevelHighlight), dark(kBevelShadow);
+    // Bands, as FillFrame draws them: the bottom and right ones over the corners they share.
     for (int i = 0; i < width && r.width() > 1 && r.height() > 1; ++i) {
-        p.setPen(raised ? light : dark);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(raised ? dark : light);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        const QColor topLeft = raised ? light : dark, bottomRight = raised ? dark : light;
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
         r.adjust(1, 1, -1, -1);
     }
 }
@@ -262,8 +269,7 @@ void DrawPlaceholder(QPainter& p, const QRect& r, const QFont& font, const QStri
     constexpr int kPadding = 2;
     p.save();
     p.fillRect(r, QColor(kFill));
-    p.setPen(QColor(kFrame));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    FillFrame(p, r, QColor(kFrame));
     const QRect inner = r.adjusted(kPadding, 1, -kPadding, -1);
     p.setClipRect(inner);
     p.setFont(font);

@@ -66,6 +66,11 @@ void DrawCheckMark(QPainter& p, const QRectF& box, const QColor& color, qreal wi
 void DrawChevron(QPainter& p, QPointF centre, qreal size, Qt::ArrowType direction, const QColor& color,
                  qreal width = 1);
 
+// A frame one pixel wide just inside r, as four filled bands: at a fractional screen scale (125 %) a
+// control's edge may fall on half a device pixel, where a line drawn along it is cut away and a band
+// keeps the whole pixel inside.
+void FillFrame(QPainter& p, const QRect& r, const QColor& color);
+
 // A placeholder for an object whose class could not be created: an opaque framed box with its text
 // ("@Class") elided at the right when it is too wide, centred, and the object's name beneath it
 // when there is room for a second line.

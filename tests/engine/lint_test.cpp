@@ -6,6 +6,7 @@
 #include "classlib/vcl/vclschema.h"
 #include "engine/lint.h"
 #include "engine/lintreport.h"
+#include "support/translation.h"
 #include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
 
@@ -751,6 +752,26 @@ TEST(Lint, ConfigFileSwitchesChecksOffAndIgnoresObjects) {
     EXPECT_FALSE(drops("A505", "EditName"));
     EXPECT_FALSE(drops("A503", "EditSearch"));
     EXPECT_TRUE(ReadLintConfig(files.Path(u"none.ini"_s)).off.isEmpty());
+}
+
+// The checks' titles in SARIF's rules, whole in German (the code's own words, UTF-8) and in English
+// once English is installed.
+TEST(Lint, SarifRulesAreTitledInTheInstalledLanguage) {
+    const auto title = [](const char* code) {
+        const QJsonObject log =
+            QJsonDocument::fromJson(LintReport({}, LintFormat::Sarif, u"vclloupe"_s, u"1.0"_s).toUtf8())
+                .object();
+        for (const QJsonValue rule : log[u"runs"_s][0][u"tool"_s][u"driver"_s][u"rules"_s].toArray())
+            if (rule[u"id"_s].toString() == QLatin1StringView(code))
+                return rule[u"shortDescription"_s][u"text"_s].toString();
+        return QString();
+    };
+    EXPECT_EQ(title("V401"), u"Eigenschaft im Ziel-Delphi nicht veröffentlicht"_s);
+    EXPECT_EQ(title("A508"), u"Außerhalb des Client-Bereichs"_s);
+    ASSERT_TRUE(support::InstallTranslations(u"en"_s));
+    EXPECT_EQ(title("V401"), u"Property not published in the target Delphi"_s);
+    EXPECT_EQ(title("A508"), u"Outside the client area"_s);
+    support::InstallTranslations({});
 }
 
 TEST(Lint, SarifNamesRuleFileAndLine) {

@@ -36,7 +36,7 @@ has loupe usr/bin/vclloupe usr/bin/fmxloupe usr/bin/loupehost \
   'usr/bin/(VCLStandard|VCLStandIns|FMXStandard|FMXStandIns)\.so' \
   'usr/lib/loupe/libloupe_(vcl|fmx)(console|front)\.so' 'usr/lib/libloupe_classlib\.so\.[0-9.]+' \
   usr/share/applications/vclloupe.desktop usr/share/applications/fmxloupe.desktop \
-  usr/share/mime/packages/vclloupe.xml usr/share/mime/packages/fmxloupe.xml \
+  usr/share/mime/packages/vclloupe.xml usr/share/mime/packages/fmxloupe.xml usr/share/applications/mimeapps.list \
   usr/share/thumbnailers/vclloupe.thumbnailer 'usr/share/icons/hicolor/scalable/apps/(vcl|fmx)loupe\.svg' \
   usr/share/doc/loupe/copyright usr/share/doc/loupe/changelog.gz
 has dev usr/include/loupe/plugins/sdk/loupeplugin.h usr/include/loupe/classlib/component.h \
@@ -62,6 +62,23 @@ for program in vclloupe fmxloupe; do
     >"$tmp/$program.log" 2>&1 || fail "$program --render from the package: exit $? $(cat "$tmp/$program.log")"
   [ -s "$tmp/$program.png" ] || fail "$program from the package wrote no image"
 done
+
+# Form files open in the programs by default; Pascal units and projects (text/x-pascal, .dpr among
+# them) list the programs under "Open with" but stay with the user's editor.
+apps=$tmp/root/usr/share/applications
+for entry in vclloupe:application/x-delphi-form fmxloupe:application/x-delphi-fmx-form; do
+  program=${entry%%:*} type=${entry#*:}
+  grep -qx "MimeType=$type;text/x-pascal;" "$apps/$program.desktop" ||
+    fail "$program's menu entry lists $(grep '^MimeType=' "$apps/$program.desktop")"
+  grep -qx "$type=$program.desktop" "$apps/mimeapps.list" 2>/dev/null || fail "$program is not the default of $type"
+  grep -q '<glob pattern="\*.dpr"/>' "$tmp/root/usr/share/mime/packages/$program.xml" ||
+    fail "$program's file types leave .dpr out of Pascal source"
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$apps/$program.desktop" || fail "$program's menu entry is not valid"
+  fi
+done
+defaults=$(sed -n '/^\[Default Applications\]/,/^\[/{/=/p}' "$apps/mimeapps.list" 2>/dev/null)
+[ "$(wc -l <<<"$defaults")" -eq 2 ] || fail "the programs are the default of more than the form types: $defaults"
 
 [ $failed -eq 0 ] && echo "Debian packages complete"
 exit $((failed > 0))

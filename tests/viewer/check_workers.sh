@@ -74,7 +74,7 @@ out=$(check -j2 "$forms/sub/h.dfm" "$forms/c_missing.dfm" "$forms/sub/h.dfm")
 for jobs in 0 -1 x ""; do
     "$vcl" --check -j "$jobs" "$forms" >/dev/null 2>"$tmp/err"
     rc=$?
-    [ $rc -eq 2 ] && grep -q '^vclloupe: -j needs a number of processes' "$tmp/err" ||
+    [ $rc -eq 2 ] && grep -q '^vclloupe: -j braucht eine Zahl von Prozessen' "$tmp/err" ||
         fail "-j '$jobs': exit code $rc, $(head -n 1 "$tmp/err")"
 done
 

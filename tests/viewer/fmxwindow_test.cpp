@@ -1,17 +1,22 @@
 // The FMX viewer window driven as a user drives it, on the FMX example project, offscreen.
 
 #include "classlib/fmx/control.h"
+#include "support/settings.h"
+#include "support/translation.h"
 #include "tests/testsupport/corpus.h"
 #include "tests/testsupport/tempfiles.h"
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
 #include "tests/viewer/windowparts.h"
+#include "tests/viewer/windowtexts.h"
 #include "viewer/fmx/fmxwindow.h"
+#include "viewer/window/desktoptools.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTest>
@@ -101,6 +106,56 @@ TEST_F(FmxWindowTest, FirstLoadMovesTheFormsControlsIntoTheFrame) {
               w->FramePanel()->Widget()->width() - 1);
     EXPECT_EQ(w->ActiveStyle().name, "Windows"_L1);
     EXPECT_EQ(Ui(w).pnDFMBack->widget(), Frame(w).Rectangle1->parentWidget());
+}
+
+// The header names the file between its rows of buttons, which in fmxloupe (Size, the wider look
+// buttons) reach far to its middle: whole in a window of the first size, cut but never under a
+// button in a narrow one.
+TEST_F(FmxWindowTest, TheHeaderNamesTheFileBetweenItsButtons) {
+    auto w = Open(Project(u"MainForm.fmx"_s));
+    ASSERT_EQ(Ui(w).pnFileName->text(), u"MainForm.fmx"_s);
+    for (const int width : {1000, 900, 760}) {
+        SCOPED_TRACE(width);
+        w->resize(width, w->height());
+        QCoreApplication::processEvents();
+        Ui(w).pnFileName->layout()->activate();
+        const QRect room = w->FileNameRoom();
+        for (const QWidget* child : Ui(w).pnFileName->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible()) {
+                EXPECT_FALSE(child->geometry().intersects(room)) << child->objectName().toStdString();
+            }
+        }
+        if (width == 1000) {
+            EXPECT_GE(room.width(),
+                      Ui(w).pnFileName->fontMetrics().horizontalAdvance(Ui(w).pnFileName->text()));
+        }
+    }
+}
+
+// With Sprache=en in the settings no text of the FMX window (its Size button's hint, the form
+// button's) reads as German; the system's own German stays the default.
+TEST_F(FmxWindowTest, TheWindowSpeaksTheLanguageOfTheSettings) {
+    // The language the program's start installs before it makes the window.
+    const auto start = [](const char* language) {
+        ASSERT_TRUE(support::WriteSetting(support::SettingsFilePath(), u"Darstellung"_s, u"Sprache"_s,
+                                          QString::fromLatin1(language)));
+        support::InstallTranslations(support::LanguageSetting(support::SettingsFilePath()));
+    };
+    start("en");
+    {
+        auto w = Open(Project(u"MainForm.fmx"_s));
+        ModalWatch watch;
+        w->Desktop()->ShowAbout();
+        const QStringList texts = testsupport::ViewerTexts(*w, Ui(w).pnDFMBack) + watch.messages;
+        EXPECT_GT(texts.size(), 30);
+        for (const QString& text : texts)
+            EXPECT_FALSE(testsupport::LooksGerman(text)) << text.toStdString();
+        EXPECT_EQ(Frame(w).bnSize->toolTip(), u"Resize the form with the mouse"_s);
+    }
+    start("de");
+    auto w = Open(Project(u"MainForm.fmx"_s));
+    EXPECT_EQ(Frame(w).bnSize->toolTip(), u"Größe des Formulars mit der Maus ändern"_s);
+    support::InstallTranslations({});
 }
 
 TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {

@@ -304,6 +304,23 @@ TEST_F(GalleryTest, BuildsTheSiteWithMapsAndLinksAndWritesNothingElse) {
                 unitPage.contains(u"<span class=\"cm\">// &#39;a string&#39;, and a comment</span>"_s));
 }
 
+// With --lang en the site speaks English: the page's language, the index's headings, counts and
+// sorting, the form page's sections; German is the default (the test above).
+TEST_F(GalleryTest, TheSiteInTheLanguageOfTheCommand) {
+    const Result run = Gallery({Dpr(), u"-o"_s, out_, u"--lang"_s, u"en"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString index = ReadText(out_ + u"/index.html"_s);
+    for (const QString& text : {u"<html lang=\"en\">"_s, u"<h1>Forms</h1>"_s, u"1 inherited part"_s,
+                                u"data-of=\"%1 of %2 forms\""_s, u">Missing classes</option>"_s})
+        EXPECT_TRUE(index.contains(text)) << text.toStdString();
+    const QString page = ReadText(out_ + u'/' + PageOf(index, u"Main"_s));
+    for (const QString& text :
+         {u">All forms</a>"_s, u"<h2>Findings</h2>"_s, u"from Base.dfm"_s, u"<h3>Events</h3>"_s})
+        EXPECT_TRUE(page.contains(text)) << text.toStdString();
+    for (const QString& german : {u"Formulare"_s, u"geerbt"_s, u"Sortieren"_s, u"Befunde"_s, u"Zeile"_s})
+        EXPECT_FALSE(index.contains(german) || page.contains(german)) << german.toStdString();
+}
+
 TEST_F(GalleryTest, SecondRunRendersOnlyWhatChanged) {
     ASSERT_EQ(Gallery({Dpr(), u"-o"_s, out_}).exitCode, 0);
     struct Case {
@@ -419,7 +436,8 @@ TEST_F(GalleryTest, AFormThatKeepsItsWorkerTooLongGetsAPageNamingItAndTheRestGoO
     EXPECT_TRUE(run.out.contains(u"5 forms, 5 to render"_s)) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(u"1 that ended their worker"_s)) << run.out.toStdString();
     const QString index = ReadText(out_ + u"/index.html"_s);
-    EXPECT_TRUE(ReadText(out_ + u'/' + PageOf(index, u"Big"_s)).contains(u"took longer than 1 s"_s));
+    // In the programs' language, as the page around it.
+    EXPECT_TRUE(ReadText(out_ + u'/' + PageOf(index, u"Big"_s)).contains(u"brauchte länger als 1 s"_s));
     // The forms after it in the batch were rendered all the same.
     for (const QString& stem : {u"Broken"_s, u"Main"_s, u"About"_s})
         EXPECT_TRUE(QFileInfo::exists(out_ + u'/' + PageOf(index, stem))) << stem.toStdString();

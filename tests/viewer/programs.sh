@@ -46,7 +46,9 @@ for program in app32.exe app64.exe app.res; do
     fail "$program --check (the frame from the program): $check"
 done
 out=$("$vcl" --text "$tmp/app64.exe:TFORMGONE" 2>&1) && fail "a form the program lacks: exit 0"
-[[ $out == *"holds no form TFORMGONE (its forms: TFORMMAIN, TFRAMEADDRESS)"* ]] || fail "no such form: $out"
+[[ $out == *"enthält kein Formular TFORMGONE (ihre Formulare: TFORMMAIN, TFRAMEADDRESS)"* ]] || fail "no such form: $out"
+out=$("$vcl" --lang en --text "$tmp/app64.exe:TFORMGONE" 2>&1) && fail "a form the program lacks (English): exit 0"
+[[ $out == *"holds no form TFORMGONE (its forms: TFORMMAIN, TFRAMEADDRESS)"* ]] || fail "no such form (English): $out"
 out=$("$fmx" --list "$tmp/app32.exe" 2>&1) && fail "fmxloupe --list of a VCL program: exit 0"
 [[ $out == *"app32.exe ist ein VCL-Programm; vclloupe zeigt es"* ]] || fail "fmxloupe on a VCL program: $out"
 cp "$tmp/app64.exe" "$tmp/keep.exe"

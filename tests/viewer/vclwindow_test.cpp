@@ -12,6 +12,7 @@
 #include "tests/testsupport/windowfixture.h"
 #include "tests/viewer/modalwatch.h"
 #include "tests/viewer/windowparts.h"
+#include "tests/viewer/windowtexts.h"
 #include "viewer/vcl/vclwindow.h"
 #include "viewer/window/desktoptools.h"
 #include "viewer/window/recentfiles.h"
@@ -828,7 +829,8 @@ TEST_F(VclWindowTest, NoArgumentShowsTheMessageAndEndsWithZero) {
 }
 
 // The language of the settings file: German by default, English with Sprache=en; plural forms
-// right in both.
+// right in both. In English no text of the window, its about box or the image list window reads
+// as German.
 TEST_F(VclWindowTest, TheSettingsChooseTheLanguageAndPluralsAreRightInIt) {
     const struct {
         const char* language;
@@ -858,6 +860,15 @@ TEST_F(VclWindowTest, TheSettingsChooseTheLanguageAndPluralsAreRightInIt) {
         auto w = Open(Project(u"MainForm.dfm"_s));
         EXPECT_EQ(w->Desktop()->bnOpen->text(), c.open);
         EXPECT_EQ(Ui(w).bnLoadAnyway->text(), c.loadAnyway);
+        if (QByteArray(c.language) != "en")
+            continue;
+        w->Desktop()->ShowAbout();
+        auxwin::TF_ShowImgList images(w.get(), support::SettingsFilePath(), Project(QString()));
+        QStringList texts = testsupport::ViewerTexts(*w, Ui(w).pnDFMBack) +
+                            testsupport::ViewerTexts(images, nullptr) + watch.messages;
+        EXPECT_GT(texts.size(), 30);
+        for (const QString& text : std::as_const(texts))
+            EXPECT_FALSE(testsupport::LooksGerman(text)) << text.toStdString();
     }
     support::InstallTranslations({});
 }

@@ -13,6 +13,7 @@
 #include "viewer/window/sourcepane.h"
 #include "viewer/window/tools/toolsite.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,7 +37,7 @@ constexpr WindowTraits kFmxWindow{
     .program = u"fmxloupe",
     .formPage = u"FMX",
     .formButtonName = u"bnFMX",
-    .formButtonHint = u"FMX zeigen",
+    .formButtonHint = QT_TRANSLATE_NOOP("viewer", "FMX zeigen"),
     .headerName = u"lbFMXFileName",
     .runtimeButtonName = u"bnRT",
     .designtimeButtonName = u"bnDT",
@@ -175,7 +176,7 @@ TF_FMXWindowDisplay::TF_FMXWindowDisplay(const QString& file, QWidget* parent)
     bnSize = new QToolButton(&ToolSite().HeaderLooks());
     bnSize->setObjectName(u"bnSize"_s);
     bnSize->setText(u"Size"_s);
-    bnSize->setToolTip(u"Größe des Formulars mit der Maus ändern"_s);
+    bnSize->setToolTip(QCoreApplication::translate("viewer", "Größe des Formulars mit der Maus ändern"));
     bnSize->setCheckable(true);
     bnSize->setFixedSize(61, 22);
     static_cast<QHBoxLayout*>(ToolSite().HeaderLooks().layout())->insertWidget(0, bnSize);
@@ -215,7 +216,8 @@ void TF_FMXWindowDisplay::lbMissingDblClick(QListWidgetItem* item) {
     if (!QFileInfo(path).isFile()) {
         // No form file: the shown form has gone all the same, as the load begins by freeing it.
         ReleaseForm();
-        ShowError(u"Die Datei \""_s + path + u"\" kann nicht geöffnet werden."_s);
+        ShowError(
+            QCoreApplication::translate("viewer", "Die Datei \"%1\" kann nicht geöffnet werden.").arg(path));
         return;
     }
     GetForm(path);

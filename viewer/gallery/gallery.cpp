@@ -93,7 +93,9 @@ Inputs FindForms(const QStringList& paths, const engine::Dialect& dialect) {
             inputs.roots.append(Clean(info.path()));
             AddForm(inputs, path, info.dir().dirName(), info.path());
         } else {
-            inputs.problems.append(path + u": no such project, folder or form file"_s);
+            inputs.problems.append(
+                QCoreApplication::translate("Messages", "%1: no such project, folder or form file")
+                    .arg(path));
         }
     }
     return inputs;
@@ -212,6 +214,8 @@ private:
             args.append(u"--no-inherit"_s);
         if (!commandLine_.look.isEmpty())
             args += {u"--look"_s, commandLine_.look};
+        if (!commandLine_.language.isEmpty()) // the errors and findings it records in the site's language
+            args += {u"--lang"_s, commandLine_.language};
         worker->process->start(QCoreApplication::applicationFilePath(), args);
         QByteArray input;
         for (const QString& name : batch)
@@ -257,15 +261,18 @@ private:
             const QProcess& p = *worker.process;
             QString why;
             if (worker.since.isValid() && worker.since.elapsed() > TimeoutMs())
-                why = u"the form took longer than "_s + Duration(TimeoutMs()) +
-                      u" to render; its worker was ended"_s;
+                why = QCoreApplication::translate(
+                          "Messages", "the form took longer than %1 to render; its worker was ended")
+                          .arg(Duration(TimeoutMs()));
             else if (p.error() == QProcess::FailedToStart)
-                why = u"the worker process could not start: "_s + p.errorString();
+                why = QCoreApplication::translate("Messages", "the worker process could not start: %1")
+                          .arg(p.errorString());
             else if (p.exitStatus() == QProcess::CrashExit)
-                why = u"the worker process crashed on this form"_s;
+                why = QCoreApplication::translate("Messages", "the worker process crashed on this form");
             else
-                why = u"the worker process ended with exit code "_s + QString::number(p.exitCode()) +
-                      u" on this form"_s;
+                why = QCoreApplication::translate("Messages",
+                                                  "the worker process ended with exit code %1 on this form")
+                          .arg(p.exitCode());
             const QStringList said = QString::fromUtf8(worker.said).split(u'\n', Qt::SkipEmptyParts);
             if (!said.isEmpty())
                 why += u": "_s + said.last().trimmed();

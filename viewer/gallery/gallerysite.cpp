@@ -2,10 +2,12 @@
 // and a page per unit. Plain HTML with a style sheet and a little script of its own, no framework:
 // the pages work from the file system without a network, and without the script but for the
 // filter, the sorting and the hover frame.
+#include "support/translation.h"
 #include "viewer/gallery/gallery.h"
 #include "viewer/gallery/galleryfiles.h"
 #include "viewer/gallery/unithtml.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -73,7 +75,7 @@ const char kScript[] = R"(// The gallery's pages: the index's filter and sorting
       document.querySelectorAll('.folder, .group').forEach(function (section) {
         section.classList.toggle('hidden', !section.querySelector('.card:not(.hidden)'));
       });
-      count.textContent = shown + ' von ' + cards.length + ' Formularen';
+      count.textContent = count.getAttribute('data-of').replace('%1', shown).replace('%2', cards.length);
     };
     var order = function () {
       var key = sort.value;
@@ -122,10 +124,12 @@ QString E(const QString& text) {
 }
 
 QString Page(const QString& title, const QString& bodyClass, const QString& up, const QString& body) {
-    return u"<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"><title>"_s + E(title) +
-           u"</title><link rel=\"stylesheet\" href=\""_s + up + u"gallery.css\"></head>\n<body class=\""_s +
-           bodyClass + u"\">\n"_s + body + u"<script src=\""_s + up +
-           u"gallery.js\"></script>\n</body></html>\n"_s;
+    // The language of the texts (of the translation installed, else the code's own German).
+    const QString language = support::InstalledLanguage().isEmpty() ? u"de"_s : support::InstalledLanguage();
+    return u"<!DOCTYPE html>\n<html lang=\""_s + language + u"\"><head><meta charset=\"utf-8\"><title>"_s +
+           E(title) + u"</title><link rel=\"stylesheet\" href=\""_s + up +
+           u"gallery.css\"></head>\n<body class=\""_s + bodyClass + u"\">\n"_s + body + u"<script src=\""_s +
+           up + u"gallery.js\"></script>\n</body></html>\n"_s;
 }
 
 QStringList StringsOf(const QJsonValue& value) {
@@ -164,24 +168,32 @@ QString SizeText(const QJsonArray& size) {
                             : u"–"_s;
 }
 
-QString Plural(int n, const QString& one, const QString& many) {
-    return QString::number(n) + u' ' + (n == 1 ? one : many);
-}
-
 QString IndexPage(const std::vector<Entry>& entries) {
     // Project, then folder, then the forms in the order of their file names.
     std::map<QString, std::map<QString, std::vector<const Entry*>>> groups;
     for (const Entry& entry : entries)
         groups[entry.manifest[u"group"_s].toString()][entry.manifest[u"folder"_s].toString()].push_back(
             &entry);
-    QString body =
-        u"<header><h1>Formulare</h1><input id=\"filter\" type=\"search\" placeholder=\"Filter: Name, Klasse, "
-        u"Datei\" autofocus>"
-        u"<label>Sortieren: <select id=\"sort\"><option value=\"name\">Name</option><option "
-        u"value=\"class\">Klasse</option><option value=\"size\">Größe</option><option "
-        u"value=\"controls\">Steuerelemente</option><option value=\"missing\">Fehlende "
-        u"Klassen</option><option "
-        u"value=\"inherited\">Geerbte Teile</option><option value=\"findings\">Befunde</option></select></label><span id=\"count\"></span></header>\n<main>\n"_s;
+    // The sorting keys and their names.
+    const std::pair<QString, QString> keys[] = {
+        {u"name"_s, QCoreApplication::translate("Gallery", "Name")},
+        {u"class"_s, QCoreApplication::translate("Gallery", "Klasse")},
+        {u"size"_s, QCoreApplication::translate("Gallery", "Größe")},
+        {u"controls"_s, QCoreApplication::translate("Gallery", "Steuerelemente")},
+        {u"missing"_s, QCoreApplication::translate("Gallery", "Fehlende Klassen")},
+        {u"inherited"_s, QCoreApplication::translate("Gallery", "Geerbte Teile")},
+        {u"findings"_s, QCoreApplication::translate("Gallery", "Befunde")},
+    };
+    QString body = u"<header><h1>"_s + E(QCoreApplication::translate("Gallery", "Formulare")) +
+                   u"</h1><input id=\"filter\" type=\"search\" placeholder=\""_s +
+                   E(QCoreApplication::translate("Gallery", "Filter: Name, Klasse, Datei")) +
+                   u"\" autofocus><label>"_s + E(QCoreApplication::translate("Gallery", "Sortieren:")) +
+                   u" <select id=\"sort\">"_s;
+    for (const auto& [key, name] : keys)
+        body += u"<option value=\""_s + key + u"\">"_s + E(name) + u"</option>"_s;
+    body += u"</select></label><span id=\"count\" data-of=\""_s +
+            E(QCoreApplication::translate("Gallery", "%1 von %2 Formularen")) +
+            u"\"></span></header>\n<main>\n"_s;
     for (const auto& [group, folders] : groups) {
         body += u"<section class=\"group\"><h2>"_s + E(group) + u"</h2>\n"_s;
         for (const auto& [folder, forms] : folders) {
@@ -214,25 +226,28 @@ QString IndexPage(const std::vector<Entry>& entries) {
                 body += u"</div><div class=\"caption\">"_s + E(entry->Caption()) +
                         u"</div><div class=\"meta\">"_s + E(entry->Class()) + u" · "_s + SizeText(size) +
                         u" · "_s + E(fileName) + u"</div><div class=\"counts\">"_s +
-                        Plural(controls, u"Steuerelement"_s, u"Steuerelemente"_s) + u" · <span"_s +
-                        (missing ? u" class=\"bad\""_s : QString()) + u'>' +
-                        Plural(missing, u"fehlende Klasse"_s, u"fehlende Klassen"_s) + u"</span> · "_s +
-                        Plural(inherited, u"geerbter Teil"_s, u"geerbte Teile"_s) +
+                        QCoreApplication::translate("Gallery", "%n Steuerelemente", nullptr, controls) +
+                        u" · <span"_s + (missing ? u" class=\"bad\""_s : QString()) + u'>' +
+                        QCoreApplication::translate("Gallery", "%n fehlende Klassen", nullptr, missing) +
+                        u"</span> · "_s +
+                        QCoreApplication::translate("Gallery", "%n geerbte Teile", nullptr, inherited) +
                         (entry->Placeholders()
-                             ? u" <span class=\"bad\">("_s + QString::number(entry->Placeholders()) +
-                                   u" als Platzhalter)</span>"_s
+                             ? u" <span class=\"bad\">"_s +
+                                   QCoreApplication::translate("Gallery", "(%1 als Platzhalter)")
+                                       .arg(entry->Placeholders()) +
+                                   u"</span>"_s
                              : QString()) +
                         // The project check's findings (--lint).
                         u" · <span"_s + (findings.isEmpty() ? QString() : u" class=\"bad\""_s) + u'>' +
-                        Plural(int(findings.size()), u"Befund"_s, u"Befunde"_s) + u"</span>"_s +
-                        u"</div></a>\n"_s;
+                        QCoreApplication::translate("Gallery", "%n Befunde", nullptr, int(findings.size())) +
+                        u"</span>"_s + u"</div></a>\n"_s;
             }
             body += u"</div></section>\n"_s;
         }
         body += u"</section>\n"_s;
     }
     body += u"</main>\n"_s;
-    return Page(u"Formulare"_s, u"index"_s, QString(), body);
+    return Page(QCoreApplication::translate("Gallery", "Formulare"), u"index"_s, QString(), body);
 }
 
 QString List(const QString& heading, const QStringList& items, const QString& cls = {}) {
@@ -288,8 +303,8 @@ QString FormPage(const Entry& entry, const QSet<QString>& names) {
     const QJsonObject& r = entry.record;
     const QJsonArray objects = r[u"objects"_s].toArray();
     const QString title = entry.Caption() + u" – "_s + entry.Class();
-    QString body = u"<header><h1>"_s + E(title) +
-                   u"</h1><a href=\"../index.html\">Alle Formulare</a></header>\n<main>\n"_s;
+    QString body = u"<header><h1>"_s + E(title) + u"</h1><a href=\"../index.html\">"_s +
+                   E(QCoreApplication::translate("Gallery", "Alle Formulare")) + u"</a></header>\n<main>\n"_s;
     // The form as its project names it, not where this machine keeps it: the site is handed on.
     const QString folder = entry.manifest[u"folder"_s].toString();
     const QString shownFile = entry.manifest[u"group"_s].toString() + u": "_s +
@@ -301,15 +316,18 @@ QString FormPage(const Entry& entry, const QSet<QString>& names) {
         body += u" · Unit: "_s + UnitLink(unit, 0, QFileInfo(unit).fileName());
     body += u"</p>\n"_s;
     if (r.contains(u"rtSize"_s) && r.contains(u"dtSize"_s))
-        body +=
-            u"<p class=\"look\"><a href=\"#\" data-look=\"rt\">Laufzeit</a><a href=\"#\" data-look=\"dt\">Entwurfszeit</a></p>\n"_s;
+        body += u"<p class=\"look\"><a href=\"#\" data-look=\"rt\">"_s +
+                E(QCoreApplication::translate("Gallery", "Laufzeit")) +
+                u"</a><a href=\"#\" data-look=\"dt\">"_s +
+                E(QCoreApplication::translate("Gallery", "Entwurfszeit")) + u"</a></p>\n"_s;
     body += Picture(entry, u"rt"_s, objects, false);
     body += Picture(entry, u"dt"_s, objects, r.contains(u"rtSize"_s));
     body += u"<div id=\"hover\"></div><div id=\"tip\"></div>\n"_s;
     // Ancestors and frames: every form file merged into this one.
     const QJsonArray sources = r[u"sources"_s].toArray();
     if (sources.size() > 1) {
-        body += u"<h2>Vorfahren und Frames</h2><ul>"_s;
+        body +=
+            u"<h2>"_s + E(QCoreApplication::translate("Gallery", "Vorfahren und Frames")) + u"</h2><ul>"_s;
         for (qsizetype i = 1; i < sources.size(); ++i) {
             const QJsonObject source = sources[i].toObject();
             const QString file = source[u"file"_s].toString();
@@ -317,43 +335,54 @@ QString FormPage(const Entry& entry, const QSet<QString>& names) {
             const QString text =
                 source[u"rootClass"_s].toString() + u" ("_s + QFileInfo(file).fileName() + u')';
             body += u"<li>"_s +
-                    (names.contains(name) ? u"<a href=\""_s + name + u".html\">"_s + E(text) + u"</a>"_s
-                                          : E(text) + u" – nicht in der Galerie"_s) +
+                    (names.contains(name)
+                         ? u"<a href=\""_s + name + u".html\">"_s + E(text) + u"</a>"_s
+                         : E(QCoreApplication::translate("Gallery", "%1 – nicht in der Galerie").arg(text))) +
                     u"</li>"_s;
         }
         body += u"</ul>\n"_s;
     }
-    body += List(u"Fehler"_s, StringsOf(r[u"errors"_s]), u"error"_s);
-    body += List(u"Unbekannte Klassen"_s, StringsOf(r[u"missing"_s]));
-    body += List(u"Geerbte Teile als Platzhalter"_s,
+    body += List(QCoreApplication::translate("Gallery", "Fehler"), StringsOf(r[u"errors"_s]), u"error"_s);
+    body += List(QCoreApplication::translate("Gallery", "Unbekannte Klassen"), StringsOf(r[u"missing"_s]));
+    body += List(QCoreApplication::translate("Gallery", "Geerbte Teile als Platzhalter"),
                  StringsOf(r[u"inherited"_s]) + StringsOf(r[u"unresolved"_s]));
-    body += List(u"Befunde"_s, StringsOf(r[u"findings"_s]));
+    body += List(QCoreApplication::translate("Gallery", "Befunde"), StringsOf(r[u"findings"_s]));
     // The form diff's page of this form against another version, once the diff writes one beside it.
     if (const QString changes = r[u"changes"_s].toString(); !changes.isEmpty())
-        body += u"<p><a href=\""_s + E(changes) + u"\">Änderungen</a></p>\n"_s;
+        body += u"<p><a href=\""_s + E(changes) + u"\">"_s +
+                E(QCoreApplication::translate("Gallery", "Änderungen")) + u"</a></p>\n"_s;
     body += u"</div>\n<div>\n"_s;
     // Each object's properties and events, shown when its area or its line in the list is chosen.
-    QString tree = u"<h2>Struktur</h2><ul class=\"tree\">"_s;
+    QString tree =
+        u"<h2>"_s + E(QCoreApplication::translate("Gallery", "Struktur")) + u"</h2><ul class=\"tree\">"_s;
     for (int i = 0; i < objects.size(); ++i) {
         const QJsonObject object = objects[i].toObject();
         const QString label = object[u"name"_s].toString() + u": "_s + object[u"class"_s].toString();
         const QString from = object[u"from"_s].toString();
-        body += u"<section class=\"object\" id=\"o"_s + QString::number(i) + u"\"><h2>"_s + E(label) +
-                u"</h2><p class=\"meta\">"_s + E(object[u"keyword"_s].toString()) + u", Zeile "_s +
-                QString::number(object[u"line"_s].toInt()) +
-                (from.isEmpty() ? QString() : u", aus "_s + E(QFileInfo(from).fileName())) + u"</p><table>"_s;
+        body +=
+            u"<section class=\"object\" id=\"o"_s + QString::number(i) + u"\"><h2>"_s + E(label) +
+            u"</h2><p class=\"meta\">"_s +
+            E(QCoreApplication::translate("Gallery", "%1, Zeile %2")
+                  .arg(object[u"keyword"_s].toString(), QString::number(object[u"line"_s].toInt()))) +
+            (from.isEmpty()
+                 ? QString()
+                 : E(QCoreApplication::translate("Gallery", ", aus %1").arg(QFileInfo(from).fileName()))) +
+            u"</p><table>"_s;
         for (const QJsonValue& property : object[u"properties"_s].toArray())
             body += u"<tr><td>"_s + E(property[0].toString()) + u"</td><td>"_s + E(property[1].toString()) +
                     u"</td></tr>"_s;
         body += u"</table>"_s;
         const QJsonArray events = object[u"events"_s].toArray();
         if (!events.isEmpty()) {
-            body += u"<h3>Ereignisse</h3><ul>"_s;
+            body += u"<h3>"_s + E(QCoreApplication::translate("Gallery", "Ereignisse")) + u"</h3><ul>"_s;
             for (const QJsonValue& event : events) {
                 const QString text = event[u"event"_s].toString() + u" = "_s + event[u"handler"_s].toString();
-                body += u"<li>"_s + UnitLink(event[u"unit"_s].toString(), event[u"line"_s].toInt(), text) +
-                        (event[u"line"_s].toInt() > 0 ? QString() : u" (nicht in der Unit gefunden)"_s) +
-                        u"</li>"_s;
+                body +=
+                    u"<li>"_s + UnitLink(event[u"unit"_s].toString(), event[u"line"_s].toInt(), text) +
+                    (event[u"line"_s].toInt() > 0
+                         ? QString()
+                         : u' ' + E(QCoreApplication::translate("Gallery", "(nicht in der Unit gefunden)"))) +
+                    u"</li>"_s;
             }
             body += u"</ul>"_s;
         }

@@ -19,6 +19,7 @@
 #include "viewer/window/proclist.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -173,8 +174,10 @@ QJsonObject RenderOne(const QString& file, bool inherit, const engine::Dialect& 
     // The project check's findings of the form, as --lint reports them (its .loupelint heeded).
     QJsonArray findings;
     for (const engine::LintFinding& finding : LintPaths({file}, {}, dialect).findings)
-        findings.append(finding.code + u' ' + engine::SeverityText(finding.severity) +
-                        (finding.line > 0 ? u", Zeile "_s + QString::number(finding.line) : QString()) +
+        findings.append(finding.code + u' ' + engine::SeverityName(finding.severity) +
+                        (finding.line > 0
+                             ? QCoreApplication::translate("Gallery", ", Zeile %1").arg(finding.line)
+                             : QString()) +
                         (finding.object.isEmpty() ? QString() : u" ("_s + finding.object + u')') + u": "_s +
                         finding.text);
     result[u"findings"_s] = findings;

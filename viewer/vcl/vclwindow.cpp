@@ -26,7 +26,7 @@ constexpr WindowTraits kVclWindow{
     .program = u"vclloupe",
     .formPage = u"DFM",
     .formButtonName = u"bnDFM",
-    .formButtonHint = u"DFM zeigen",
+    .formButtonHint = QT_TRANSLATE_NOOP("viewer", "DFM zeigen"),
     .headerName = u"pnFileName",
     .runtimeButtonName = u"rtButton",
     .designtimeButtonName = u"dtButton",

@@ -25,6 +25,7 @@ const QString kHeaderStyle =
     u"QToolButton { border: 1px solid #8c8c8c; border-radius: 2px; background: #f2f2f2; padding: 0px 3px; }"
     u"QToolButton[checkable=\"true\"] { padding: 0px 1px; }"
     u"QToolButton[popupMode=\"1\"] { padding-right: 15px; }"
+    u"QToolButton[popupMode=\"2\"] { padding-right: 10px; }" // the menu's arrow clear of the text
     u"QToolButton:hover { background: #e3ecf8; }"
     u"QToolButton:checked { background: #1f5fa8; color: white; font-weight: bold; border-color: #0c3a6e; }"_s;
 
@@ -41,12 +42,11 @@ TDesktopTools::TDesktopTools(TToolSite& site)
     : QObject(&site), Opening(*new TOpenTool(site)), Structure(NewStructure(site)),
       Zooming(*new TZoomTool(site, *Structure.bnStructure)), Finding(*new TFindTool(site)),
       Keyboard(*new TKeyboardTool(site, *Zooming.FormZoom)), Project(*new TProjectTool(site)),
-      Comparing(*new TCompareTool(site, *Zooming.FormZoom)),
-      bnOpen(Opening.bnOpen), PopupRecent(Opening.PopupRecent), bnStructure(Structure.bnStructure),
-      bnAbout(Keyboard.bnAbout), lbZoom(Zooming.lbZoom), pnFind(Finding.pnFind),
-      pnStructure(Structure.pnStructure), spForm(Structure.spForm), FormZoom(Zooming.FormZoom),
-      lbProject(Project.lbProject), bnProject(Project.bnProject), pnProject(Project.pnProject),
-      spMain(Project.spMain) {
+      Comparing(*new TCompareTool(site, *Zooming.FormZoom)), bnOpen(Opening.bnOpen),
+      PopupRecent(Opening.PopupRecent), bnStructure(Structure.bnStructure), bnAbout(Keyboard.bnAbout),
+      lbZoom(Zooming.lbZoom), pnFind(Finding.pnFind), pnStructure(Structure.pnStructure),
+      spForm(Structure.spForm), FormZoom(Zooming.FormZoom), lbProject(Project.lbProject),
+      bnProject(Project.bnProject), pnProject(Project.pnProject), spMain(Project.spMain) {
     setObjectName(u"DesktopTools"_s);
     Structure.SetZoom(FormZoom);
     connect(&Zooming, &TZoomTool::zoomed, &Structure, &TStructureTool::Reframe);

@@ -83,14 +83,14 @@ bool TFindBar::FindNext(bool forward) {
     }
     const bool found = view_->findFirst(text, false, cbMatchCase->isChecked(), cbWholeWord->isChecked(), true,
                                         forward, line, index, true);
-    lbFindInfo->setText(found ? QString() : u"\""_s + text + u"\" nicht gefunden"_s);
+    lbFindInfo->setText(found ? QString() : tr("\"%1\" nicht gefunden").arg(text));
     return found;
 }
 
 bool TFindBar::GoToLine(int line) {
     if (line < 1 || line > view_->lines()) {
-        lbFindInfo->setText(u"Zeile "_s + QString::number(line) + u" gibt es nicht (1 bis "_s +
-                            QString::number(view_->lines()) + u")"_s);
+        lbFindInfo->setText(tr("Zeile %1 gibt es nicht (1 bis %2)")
+                                .arg(QString::number(line), QString::number(view_->lines())));
         return false;
     }
     lbFindInfo->clear();

@@ -89,10 +89,11 @@ void TMissingPane::ShowFindings(const std::vector<engine::LintFinding>& findings
     lbFindings->clear();
     for (const engine::LintFinding& f : findings) {
         const QString where = QFileInfo(f.file).fileName();
-        auto* item = new QListWidgetItem(where + u", Zeile "_s + QString::number(f.line) + u": "_s + f.code +
-                                             u' ' + f.object + u": "_s + f.text,
-                                         lbFindings);
-        item->setToolTip(engine::SeverityText(f.severity) + u": "_s + f.text);
+        auto* item = new QListWidgetItem(
+            tr("%1, Zeile %2: %3")
+                .arg(where, QString::number(f.line), f.code + u' ' + f.object + u": "_s + f.text),
+            lbFindings);
+        item->setToolTip(engine::SeverityName(f.severity) + u": "_s + f.text);
         item->setData(kFileRole, f.file);
         item->setData(kLineRole, f.line);
     }

@@ -2,7 +2,9 @@
 
 #include "classlib/errors.h"
 #include "engine/programforms.h"
+#include "support/translation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QInputDialog>
 
@@ -19,15 +21,18 @@ ProgramChoice ChooseProgramForm(QWidget* parent, const QString& path, QStringVie
     try {
         lines = engine::ProgramFormList(path);
     } catch (const classlib::Exception& e) {
-        return {{}, QDir::toNativeSeparators(path) + u": "_s + e.message()};
+        return {{}, QDir::toNativeSeparators(path) + u": "_s + support::TranslateMessage(e.message())};
     }
     if (lines.isEmpty())
-        return {{}, QDir::toNativeSeparators(path) + u" enthält keine Formulare."_s};
+        return {{},
+                QCoreApplication::translate("viewer", "%1 enthält keine Formulare.")
+                    .arg(QDir::toNativeSeparators(path))};
     const QStringList forms = engine::ProgramFormPaths(path);
     QInputDialog dialog(parent);
     dialog.setObjectName(u"ChooseProgramForm"_s);
-    dialog.setWindowTitle(u"Formular wählen"_s);
-    dialog.setLabelText(u"Formulare in "_s + QDir::toNativeSeparators(path) + u':');
+    dialog.setWindowTitle(QCoreApplication::translate("viewer", "Formular wählen"));
+    dialog.setLabelText(
+        QCoreApplication::translate("viewer", "Formulare in %1:").arg(QDir::toNativeSeparators(path)));
     dialog.setComboBoxItems(lines);
     dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
     dialog.resize(560, 320); // the lines name the resource, the root object and its size

@@ -60,7 +60,7 @@ void TProjectPane::SetProject(const engine::Project& project) {
                 text += u" *"_s; // created at start
         }
         if (unit.source.isEmpty())
-            text += u" (nicht gefunden)"_s;
+            text += u" "_s + tr("(nicht gefunden)");
         Item(root, text, unit.formFile.isEmpty() ? unit.source : unit.formFile);
     }
     for (const QString& problem : project.problems)

@@ -95,10 +95,11 @@ void TStructurePane::SetOutline(std::vector<engine::OutlineObject> outline, cons
     items_.clear();
     for (size_t i = 0; i < outline_.size(); ++i) {
         const engine::OutlineObject& object = outline_[i];
-        QString text = (object.name.isEmpty() ? u"(ohne Namen)"_s : object.name) + u": "_s + object.className;
+        QString text =
+            (object.name.isEmpty() ? tr("(ohne Namen)") : object.name) + u": "_s + object.className;
         QColor color;
         if (object.parent >= 0 && missing.contains(object.className, Qt::CaseInsensitive)) {
-            text += u"  (Platzhalter)"_s;
+            text += u"  "_s + tr("(Platzhalter)");
             color = QColor(0xA0, 0, 0);
         } else if (supplied.contains(object.className, Qt::CaseInsensitive)) {
             text += u"  (Plug-in)"_s;
@@ -142,12 +143,11 @@ QString TStructurePane::FoldedValue(const engine::OutlineProperty& property) {
     case Kind::Plain:
         return Cut(property.value);
     case Kind::Strings:
-        return u"("_s + QString::number(property.more.size() + (property.value.size() > 1 ? 1 : 0)) +
-               u" Zeilen)"_s;
+        return tr("(%n Zeilen)", nullptr, int(property.more.size() + (property.value.size() > 1 ? 1 : 0)));
     case Kind::Binary:
-        return u"{Binärdaten, "_s + QString::number(BinaryBytes(property)) + u" Bytes}"_s;
+        return tr("{Binärdaten, %n Bytes}", nullptr, int(BinaryBytes(property)));
     case Kind::Collection:
-        return u"<Sammlung, "_s + QString::number(CollectionItems(property)) + u" Einträge>"_s;
+        return tr("<Sammlung, %n Einträge>", nullptr, int(CollectionItems(property)));
     case Kind::Joined:
         return Cut(
             (QStringList{property.value} + property.more).filter(QRegularExpression(u"\\S"_s)).join(u' '));

@@ -129,7 +129,7 @@ engine::FormLoad TViewerSession::Load(TLook look) {
     if (form_.isEmpty()) {
         engine::FormLoad none;
         none.failure =
-            FileNameOf(ChangeFileExt(shown_, traits_.formExtension.toString())) + u" nicht gefunden"_s;
+            tr("%1 nicht gefunden").arg(FileNameOf(ChangeFileExt(shown_, traits_.formExtension.toString())));
         return none;
     }
     return LoadPath(form_, look == TLook::Runtime);
@@ -191,8 +191,8 @@ THandlerTarget TViewerSession::HandlerTarget(const QString& itemText) const {
                                                : UnitFor(form);
     THandlerTarget none{unit, -1, DFMView.Lists.RootClass, {}};
     none.info = QFileInfo::exists(unit)
-                    ? HandlerOfItem(itemText) + u" nicht in "_s + FileNameOf(unit) + u" gefunden"_s
-                    : FileNameOf(unit) + u" nicht gefunden"_s;
+                    ? tr("%1 nicht in %2 gefunden").arg(HandlerOfItem(itemText), FileNameOf(unit))
+                    : tr("%1 nicht gefunden").arg(FileNameOf(unit));
     return none;
 }
 

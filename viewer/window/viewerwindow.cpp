@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -41,6 +42,32 @@ namespace viewer {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+
+// The room the header's rows of buttons leave between them: the row's stretch.
+QRect NameRoom(const QWidget& header) {
+    if (const QLayout* row = header.layout())
+        for (int i = 0; i < row->count(); ++i)
+            if (QLayoutItem* item = row->itemAt(i);
+                item->spacerItem() && (item->expandingDirections() & Qt::Horizontal))
+                return item->geometry();
+    return header.contentsRect();
+}
+
+// The header, whose text is the shown file's name: centred in the room between the buttons, cut in
+// the middle where that is too narrow, never under a button (the tools add theirs to either row).
+class THeader final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event); // the frame; the text goes where the buttons leave room
+        const QRect room = NameRoom(*this);
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        p.drawText(room, Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width()));
+    }
+};
 
 const QString kPlacementName = u"Main"_s;
 const QString kSourcePage = u"PAS"_s;
@@ -197,7 +224,7 @@ TViewerWindow::~TViewerWindow() {
 }
 
 QWidget* TViewerWindow::BuildHeader() {
-    pnFileName = new QLabel();
+    pnFileName = new THeader();
     pnFileName->setObjectName(traits_.headerName.toString());
     pnFileName->setFixedHeight(traits_.headerHeight);
     pnFileName->setAlignment(Qt::AlignCenter);
@@ -215,14 +242,14 @@ QWidget* TViewerWindow::BuildHeader() {
     bnPas = MakeButton(pnSrc, u"bnPas"_s, kSourcePage, tr("Source zeigen"), traits_.pageButtonWidth,
                        traits_.buttonHeight, srcGroup);
     bnForm = MakeButton(pnSrc, traits_.formButtonName.toString(), traits_.formPage.toString(),
-                        traits_.formButtonHint.toString(), traits_.pageButtonWidth, traits_.buttonHeight,
+                        TraitsText(traits_.formButtonHint), traits_.pageButtonWidth, traits_.buttonHeight,
                         srcGroup);
     bnForm->setChecked(true);
     // A C++ unit is a pair: the header is one click (or Ctrl+F6, as in C++Builder) from the .cpp.
     bnHeader = new QToolButton(pnSrc);
     bnHeader->setObjectName(u"bnHeader"_s);
     bnHeader->setText(u"H"_s);
-    bnHeader->setToolTip(u"Zwischen .cpp und Header wechseln (Strg+F6)"_s);
+    bnHeader->setToolTip(tr("Zwischen .cpp und Header wechseln (Strg+F6)"));
     bnHeader->setFixedWidth(24);
     bnHeader->setVisible(false);
     srcRow->addWidget(bnPas);
@@ -256,7 +283,7 @@ QWidget* TViewerWindow::BuildHeader() {
     lookRow->addWidget(rtButton);
 
     row->addWidget(pnSrc);
-    row->addStretch(1);
+    row->addStretch(1); // the room of the file's name
     row->addWidget(pnDFMInfo);
 
     connect(bnPas, &QToolButton::clicked, this, &TViewerWindow::bnPasClick);
@@ -310,6 +337,10 @@ bool TViewerWindow::ActiveLineFollowsCaret() const {
 void TViewerWindow::ShowPage(QWidget* page) {
     nbDetails->setCurrentWidget(page);
     SyncPageButtons();
+}
+
+QRect TViewerWindow::FileNameRoom() const {
+    return NameRoom(*pnFileName);
 }
 
 void TViewerWindow::SyncPageButtons() {

@@ -57,6 +57,8 @@ protected:
 
 public:
     TViewerSession& Session() { return session_; }
+    // Where the header shows the file's name: between its rows of buttons.
+    QRect FileNameRoom() const;
 
     // The name of the page shown: the form page's ("DFM") or "PAS".
     QString ActivePage() const;

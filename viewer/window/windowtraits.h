@@ -24,7 +24,7 @@ struct WindowTraits {
     QStringView program;        // "vclloupe": the title after the file's name
     QStringView formPage;       // "DFM": the form page's name and its button's text
     QStringView formButtonName; // "bnDFM"
-    QStringView formButtonHint; // "DFM zeigen"
+    const char* formButtonHint; // "DFM zeigen", translated in the context "viewer"
     // The names of the header (the file name's label), the look buttons and the scroll area the form
     // is embedded in, and the sizes of the header and its buttons (buttonHeight 0: the style's).
     QStringView headerName;           // "pnFileName"
@@ -35,8 +35,8 @@ struct WindowTraits {
     int pageButtonWidth;              // 40: the PAS and form buttons
     int lookButtonWidth;              // 23: the RT and DT buttons
     int buttonHeight;
-    QStringView formExtension;  // ".dfm"
-    int firstLoadDelay;         // ms after the window was first shown
+    QStringView formExtension; // ".dfm"
+    int firstLoadDelay;        // ms after the window was first shown
     // Translated in the context "viewer" (QT_TRANSLATE_NOOP): shown when the command line names no
     // file; the kinds the window shows, the end of UnshownFileMessage.
     const char* noFileMessage;

@@ -294,46 +294,90 @@ TEST(VclLayout, ManySiblingsKeepTheirPlacesAndStacking) {
     EXPECT_EQ(form->Widget()->grab().toImage().pixelColor(245, 95), QColor(Qt::blue)) << "bands grow along";
 }
 
-// A screen of 144 dpi: a Scaled form is scaled by the screen's resolution against its own, positions,
-// sizes and fonts, as Delphi's ChangeScale does; a frame placed in it once, with the form.
+// A screen of 120, 144 or 192 dpi: a Scaled form is scaled by the screen's resolution against its own,
+// positions, sizes and fonts, as Delphi's ChangeScale does (MulDiv, halves away from zero); a frame
+// placed in it once, with the form.
 TEST(VclLayout, AScaledFormIsScaledToTheScreensResolutionOnce) {
     const struct {
+        int screen; // the screen's pixels per inch
         const char* title;
         const char* form;
         const char* children;
         std::vector<Expected> expected;
         int fontHeight; // the form's Font.Height after loading
     } cases[] = {
-        {"designed at 96",
+        {144,
+         "designed at 96",
          "ClientWidth = 200\nClientHeight = 100\nPixelsPerInch = 96\nFont.Height = -12\n",
          "object A: TPanel\n Left = 10\n Top = 10\n Width = 41\n Height = 21\n end\n",
          {{"Form1", {0, 0, 300, 150}}, {"A", {15, 15, 62, 32}}}, // the right and bottom edges scaled
          -18},
-        {"designed at 120",
+        {144,
+         "designed at 120",
          "ClientWidth = 250\nClientHeight = 125\nPixelsPerInch = 120\n",
          "object A: TPanel\n Left = 100\n Top = 50\n Width = 50\n Height = 25\n end\n",
          {{"Form1", {0, 0, 300, 150}}, {"A", {120, 60, 60, 30}}},
          -13}, // the default -11, scaled by 144/120
-        {"designed at 144",
+        {144,
+         "designed at 144",
          "ClientWidth = 300\nClientHeight = 150\nPixelsPerInch = 144\nFont.Height = -18\n",
          "object A: TPanel\n Left = 15\n Top = 15\n Width = 60\n Height = 30\n end\n",
          {{"Form1", {0, 0, 300, 150}}, {"A", {15, 15, 60, 30}}},
          -18},
-        {"not Scaled",
+        {144,
+         "not Scaled",
          "ClientWidth = 200\nClientHeight = 100\nPixelsPerInch = 96\nScaled = False\nFont.Height = -12\n",
          "object A: TPanel\n Left = 10\n Top = 10\n Width = 40\n Height = 20\n end\n",
          {{"Form1", {0, 0, 200, 100}}, {"A", {10, 10, 40, 20}}},
          -12},
-        {"a frame designed at 96 inside it",
+        {144,
+         "a frame designed at 96 inside it",
          "ClientWidth = 200\nClientHeight = 100\nPixelsPerInch = 96\n",
          "object F: TFrame\n Left = 20\n Top = 20\n Width = 100\n Height = 50\n PixelsPerInch = 96\n"
          " object B: TPanel\n Left = 10\n Top = 10\n Width = 20\n Height = 10\n end\n end\n",
          {{"Form1", {0, 0, 300, 150}}, {"F", {30, 30, 150, 75}}, {"B", {15, 15, 30, 15}}},
          -17},
+        {120,
+         "designed at 96, on a screen of 120",
+         "ClientWidth = 200\nClientHeight = 100\nPixelsPerInch = 96\nFont.Height = -12\n",
+         "object A: TPanel\n Left = 10\n Top = 10\n Width = 41\n Height = 21\n end\n",
+         {{"Form1", {0, 0, 250, 125}}, {"A", {13, 13, 51, 26}}}, // 12.5 to 13, the right edge 63.75 to 64
+         -15},
+        {120,
+         "designed at 120, on a screen of 120",
+         "ClientWidth = 250\nClientHeight = 125\nPixelsPerInch = 120\nFont.Height = -15\n",
+         "object A: TPanel\n Left = 100\n Top = 50\n Width = 50\n Height = 25\n end\n",
+         {{"Form1", {0, 0, 250, 125}}, {"A", {100, 50, 50, 25}}},
+         -15},
+        {192,
+         "designed at 96, on a screen of 192",
+         "ClientWidth = 200\nClientHeight = 100\nPixelsPerInch = 96\nFont.Height = -12\n",
+         "object A: TPanel\n Left = 10\n Top = 10\n Width = 41\n Height = 21\n end\n",
+         {{"Form1", {0, 0, 400, 200}}, {"A", {20, 20, 82, 42}}},
+         -24},
+        {192,
+         "designed at 120, on a screen of 192",
+         "ClientWidth = 250\nClientHeight = 125\nPixelsPerInch = 120\n",
+         "object A: TPanel\n Left = 100\n Top = 50\n Width = 50\n Height = 25\n end\n",
+         {{"Form1", {0, 0, 400, 200}}, {"A", {160, 80, 80, 40}}},
+         -18}, // -17.6
+        {192,
+         "designed at 144, on a screen of 192",
+         "ClientWidth = 300\nClientHeight = 150\nPixelsPerInch = 144\nFont.Height = -18\n",
+         "object A: TPanel\n Left = 15\n Top = 15\n Width = 60\n Height = 30\n end\n",
+         {{"Form1", {0, 0, 400, 200}}, {"A", {20, 20, 80, 40}}},
+         -24},
+        {192,
+         "a frame designed at 96 inside a form of 96, on a screen of 192",
+         "ClientWidth = 200\nClientHeight = 100\nPixelsPerInch = 96\n",
+         "object F: TFrame\n Left = 20\n Top = 20\n Width = 100\n Height = 50\n PixelsPerInch = 96\n"
+         " object B: TPanel\n Left = 10\n Top = 10\n Width = 20\n Height = 10\n end\n end\n",
+         {{"Form1", {0, 0, 400, 200}}, {"F", {40, 40, 200, 100}}, {"B", {20, 20, 40, 20}}},
+         -22},
     };
-    vcl::TCustomForm::SetScreenPixelsPerInch(144);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
+        vcl::TCustomForm::SetScreenPixelsPerInch(c.screen);
         const auto form = ReadVclForm(QStringLiteral("object Form1: TForm\n%1%2end\n")
                                           .arg(QString::fromLatin1(c.form), QString::fromLatin1(c.children)));
         for (const Expected& e : c.expected) {

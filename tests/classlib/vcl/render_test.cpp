@@ -1,10 +1,13 @@
 // Rendered forms show what their properties say: colours, fonts, glyphs, shapes, gauges.
+#include "classlib/widgets/painting.h"
 #include "tests/classlib/vcl/formreading.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 using testsupport::ControlOf;
@@ -139,4 +142,43 @@ TEST(VclRender, PicturesFollowStretchAndCenter) {
     EXPECT_EQ(form.Centre("Centred"), 0x0000FFu);
     EXPECT_EQ(form.Count("Plain", 0x0000FF), 10 * 10);
     EXPECT_EQ(form.Centre("Plain"), 0xFFFFFFu) << "without Center the picture stays in the top left corner";
+}
+
+// At a screen scale of 125 % a control's origin may fall on half a device pixel, and Qt clips its
+// painting to the whole pixels inside: a frame line at its edge would fall outside. The frames of
+// placeholders, single borders and bevels stay whole on all four sides.
+TEST(VclRender, FramesStayWholeOnHalfPixelsAtAScaleOf125Percent) {
+    const QRect r(0, 0, 40, 24);
+    const struct {
+        const char* title;
+        std::function<void(QPainter&)> paint;
+        QColor topLeft, bottomRight; // the frame's colours
+    } cases[] = {
+        {"placeholder",
+         [&](QPainter& p) { widgets::DrawPlaceholder(p, r, QFont(), QStringLiteral("@TFoo"), {}); },
+         QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80)},
+        {"single border", [&](QPainter& p) { widgets::FillFrame(p, r, Qt::black); }, Qt::black, Qt::black},
+        {"bevel", [&](QPainter& p) { widgets::DrawBevel(p, r, true, 1); }, QColor(widgets::kBevelHighlight),
+         QColor(widgets::kBevelShadow)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        QImage image(56, 36, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        {
+            QPainter p(&image);
+            p.setClipRect(QRect(1, 1, 49, 29)); // the whole pixels inside the control's place
+            p.translate(0.5, 0.5);
+            p.scale(1.25, 1.25);
+            c.paint(p);
+        }
+        for (int x = 4; x < 46; x += 4) {
+            EXPECT_EQ(image.pixelColor(x, 1), c.topLeft) << "top at " << x;
+            EXPECT_EQ(image.pixelColor(x, 29), c.bottomRight) << "bottom at " << x;
+        }
+        for (int y = 4; y < 28; y += 4) {
+            EXPECT_EQ(image.pixelColor(1, y), c.topLeft) << "left at " << y;
+            EXPECT_EQ(image.pixelColor(49, y), c.bottomRight) << "right at " << y;
+        }
+    }
 }

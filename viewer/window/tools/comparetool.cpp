@@ -66,9 +66,9 @@ private:
 } // namespace
 
 TCompareTool::TCompareTool(TToolSite& site, TFormZoom& zoom) : QObject(&site), site_(site), zoom_(zoom) {
-    bnCompare = HeaderButton(&site.Header(), u"bnCompare"_s, u"Vergleichen"_s,
-                             u"Das Formular mit einer anderen Fassung vergleichen: einer Datei oder einer "
-                             u"Git-Version seiner Datei"_s);
+    bnCompare = HeaderButton(&site.Header(), u"bnCompare"_s, tr("Vergleichen"),
+                             tr("Das Formular mit einer anderen Fassung vergleichen: einer Datei oder einer "
+                                "Git-Version seiner Datei"));
     bnCompare->setPopupMode(QToolButton::InstantPopup);
     PopupCompare = new QMenu(bnCompare);
     PopupCompare->setObjectName(u"PopupCompare"_s);
@@ -113,13 +113,13 @@ void TCompareTool::FillMenu() {
     PopupCompare->clear();
     const QString form = site_.Session().LoadedForm();
     QAction* file =
-        PopupCompare->addAction(u"Mit Datei vergleichen …"_s, this, &TCompareTool::CompareWithFile);
+        PopupCompare->addAction(tr("Mit Datei vergleichen …"), this, &TCompareTool::CompareWithFile);
     file->setEnabled(!form.isEmpty());
     PopupCompare->addSeparator();
     const std::vector<FileRevision> revisions =
         form.isEmpty() ? std::vector<FileRevision>{} : RecentRevisions(form, kRevisions);
     if (revisions.empty())
-        PopupCompare->addAction(u"Keine Git-Versionen dieser Datei"_s)->setEnabled(false);
+        PopupCompare->addAction(tr("Keine Git-Versionen dieser Datei"))->setEnabled(false);
     for (const FileRevision& revision : revisions) {
         const QString version = revision.revision + u':' + form;
         PopupCompare->addAction(revision.revision + u"  "_s + revision.date + u"  "_s + revision.subject,
@@ -127,18 +127,18 @@ void TCompareTool::FillMenu() {
     }
     if (comparing_) {
         PopupCompare->addSeparator();
-        PopupCompare->addAction(u"Vergleich beenden"_s, this, &TCompareTool::EndComparison);
+        PopupCompare->addAction(tr("Vergleich beenden"), this, &TCompareTool::EndComparison);
     }
 }
 
 void TCompareTool::CompareWithFile() {
     const QString form = site_.Session().LoadedForm();
     const QString extension = site_.Traits().formExtension.toString();
-    QFileDialog dialog(&site_.Window(), u"Vergleichen mit"_s, QFileInfo(form).absolutePath());
+    QFileDialog dialog(&site_.Window(), tr("Vergleichen mit"), QFileInfo(form).absolutePath());
     dialog.setObjectName(u"CompareDialog"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({u"Formulare (*"_s + extension + u")"_s, u"Alle Dateien (*)"_s});
+    dialog.setNameFilters({tr("Formulare (%1)").arg(u'*' + extension), tr("Alle Dateien (*)")});
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         CompareWith(dialog.selectedFiles().front());
 }
@@ -188,7 +188,7 @@ bool TCompareTool::CompareWith(const QString& version) {
         QStringList lines;
         firstLines_.clear();
         if (diff_.Equal())
-            lines.append(u"Keine Änderungen gegenüber "_s + version);
+            lines.append(tr("Keine Änderungen gegenüber %1").arg(version));
         else
             lines = QStringList{u"--- "_s + version, u"+++ "_s + form};
         for (const engine::ObjectChange& change : diff_.objects) {
@@ -199,8 +199,8 @@ bool TCompareTool::CompareWith(const QString& version) {
         }
         pnCompare->setPlainText(lines.join(u'\n'));
     } catch (const classlib::Exception&) {
-        pnCompare->setPlainText(u"Vergleich nicht möglich: "_s +
-                                engine::ExceptionText(std::current_exception()));
+        pnCompare->setPlainText(
+            tr("Vergleich nicht möglich: %1").arg(engine::ExceptionText(std::current_exception())));
         pnCompare->show();
         return false;
     }

@@ -90,16 +90,16 @@ void TKeyboardTool::ShowAbout() {
     const QString program = site_.Session().DFMView.dialect().programName;
     QMessageBox box(&site_.Window());
     box.setObjectName(u"AboutBox"_s);
-    box.setWindowTitle(u"Über "_s + program);
+    box.setWindowTitle(tr("Über %1").arg(program));
     box.setIconPixmap(site_.Window().windowIcon().pixmap(64, 64));
     box.setTextFormat(Qt::RichText);
-    box.setText(u"<b>"_s + program + u"</b> Version "_s + QStringLiteral(LOUPE_VERSION) +
-                u"<p>Zeigt Delphi-Formulare als lebende Formulare und springt zu ihren "
-                u"Ereignisbehandlern im Quelltext.</p>"
-                u"<p>Lizenz: dem Quellpaket liegt keine Lizenzdatei bei; es gilt, was seine Autoren "
-                u"festlegen.</p>"
-                u"<p>Qt "_s +
-                QString::fromLatin1(qVersion()) + u", QScintilla.</p>"_s);
+    box.setText(
+        u"<b>"_s + program + u"</b> "_s + tr("Version %1").arg(QStringLiteral(LOUPE_VERSION)) + u"<p>"_s +
+        tr("Zeigt Delphi-Formulare als lebende Formulare und springt zu ihren Ereignisbehandlern im "
+           "Quelltext.") +
+        u"</p><p>"_s +
+        tr("Lizenz: dem Quellpaket liegt keine Lizenzdatei bei; es gilt, was seine Autoren festlegen.") +
+        u"</p><p>Qt "_s + QString::fromLatin1(qVersion()) + u", QScintilla.</p>"_s);
     box.exec();
 }
 

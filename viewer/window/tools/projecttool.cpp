@@ -26,12 +26,12 @@ TProjectTool::TProjectTool(TToolSite& site) : QObject(&site), site_(site) {
     QHBoxLayout& row = site.HeaderRow();
     lbProject = new QLabel(&site.Header());
     lbProject->setObjectName(u"lbProject"_s);
-    lbProject->setToolTip(u"Das Projekt, in dem das Formular gelesen wurde"_s);
+    lbProject->setToolTip(tr("Das Projekt, in dem das Formular gelesen wurde"));
     lbProject->hide();
     row.insertWidget(2, lbProject); // after the open button
     row.insertSpacing(3, 6);
-    bnProject = HeaderButton(&site.Header(), u"bnProject"_s, u"Projekt"_s,
-                             u"Die Units und Formulare des Projekts zeigen"_s);
+    bnProject = HeaderButton(&site.Header(), u"bnProject"_s, tr("Projekt"),
+                             tr("Die Units und Formulare des Projekts zeigen"));
     bnProject->setCheckable(true);
     bnProject->setEnabled(false);
     const int before = row.indexOf(&site.HeaderLooks());
@@ -67,7 +67,7 @@ void TProjectTool::ShowProject() {
     }
     if (project->file != pnProject->ProjectFile() || pnProject->tvProject->topLevelItemCount() == 0)
         pnProject->SetProject(*project);
-    lbProject->setText(u"Projekt: "_s + project->Title());
+    lbProject->setText(tr("Projekt: %1").arg(project->Title()));
     lbProject->setToolTip(project->file);
     lbProject->show();
     bnProject->setEnabled(true);
