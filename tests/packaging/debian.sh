@@ -78,7 +78,10 @@ for entry in vclloupe:application/x-delphi-form fmxloupe:application/x-delphi-fm
   fi
 done
 defaults=$(sed -n '/^\[Default Applications\]/,/^\[/{/=/p}' "$apps/mimeapps.list" 2>/dev/null)
-[ "$(wc -l <<<"$defaults")" -eq 2 ] || fail "the programs are the default of more than the form types: $defaults"
+[ "$(grep -c 'loupe\.desktop' <<<"$defaults")" -eq 2 ] ||
+  fail "the programs are the default of more than the form types: $defaults"
+grep -q '^text/x-pascal=.*\.desktop;' <<<"$defaults" && ! grep -q '^text/x-pascal=.*loupe' <<<"$defaults" ||
+  fail "Pascal units are not left to the editors: $defaults"
 
 [ $failed -eq 0 ] && echo "Debian packages complete"
 exit $((failed > 0))
