@@ -143,7 +143,7 @@ void TPlugInList::Load(const QString& folder, const QString& prefix) {
     for (const QString& name : names) {
         if (!MatchesPlugInMask(name, prefix))
             continue;
-        Candidate candidate{name, dir.absoluteFilePath(name)};
+        Candidate candidate{name, dir.absoluteFilePath(name), false, {}};
         const TCrashHandling& handling = Handling();
         if (const QString stamp = handling.remembered ? handling.remembered(name) : QString();
             !stamp.isEmpty()) {
