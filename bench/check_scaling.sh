@@ -14,6 +14,10 @@ if [ "$copies" -gt 1 ]; then
     folder=$tmp
 fi
 export XDG_CONFIG_HOME="$tmp/config" # the number of processes from -j alone
+case $(basename "$program") in
+    fmx*) extension=fmx ;;
+    *) extension=dfm ;;
+esac
 
 wall_ms() {
     local start=${EPOCHREALTIME/./} end
@@ -31,6 +35,6 @@ for ((i = 0; i < runs; i++)); do
 done
 m1=$(median "${one[@]}") mn=$(median "${all[@]}")
 printf 'forms %s, cores %s: -j 1 %s ms, -j %s %s ms, speed-up %s (goal %s)\n' \
-    "$(find "$folder" -name '*.dfm' -o -name '*.fmx' | wc -l)" "$cores" "$m1" "$cores" "$mn" \
+    "$(find "$folder" -name "*.$extension" | wc -l)" "$cores" "$m1" "$cores" "$mn" \
     "$(awk -v a="$m1" -v b="$mn" 'BEGIN { printf "%.1f", a / b }')" \
     "$(awk -v c="$cores" 'BEGIN { printf "%.1f", 0.6 * c }')"
