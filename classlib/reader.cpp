@@ -194,21 +194,25 @@ private:
         const QString path = QString::fromLatin1(in_.ReadShortString());
         try {
             TPersistent* target = instance;
-            const QStringList steps = path.split(QLatin1Char('.'));
-            for (int i = 0; i + 1 < steps.size(); ++i) {
-                const TPropInfo* prop = target->ClassInfo()->FindProp(steps[i]);
+            // Most properties are plain names, read without a list of steps.
+            const qsizetype lastDot = path.lastIndexOf(QLatin1Char('.'));
+            const QString name = lastDot < 0 ? path : path.mid(lastDot + 1);
+            const QStringList steps =
+                lastDot < 0 ? QStringList() : path.left(lastDot).split(QLatin1Char('.'));
+            for (const QString& step : steps) {
+                const TPropInfo* prop = target->ClassInfo()->FindProp(step);
                 TPersistent* sub = prop ? target->SubObject(*prop) : nullptr;
-                if (!sub && PassOver(instance, target, steps[i]))
+                if (!sub && PassOver(instance, target, step))
                     return;
                 if (!sub)
-                    throw PropertyError{QStringLiteral("Property %1 does not exist").arg(steps[i]), false};
+                    throw PropertyError{QStringLiteral("Property %1 does not exist").arg(step), false};
                 target = sub;
             }
-            const TPropInfo* prop = target->ClassInfo()->FindProp(steps.back());
-            if (!prop && PassOver(instance, target, steps.back()))
+            const TPropInfo* prop = target->ClassInfo()->FindProp(name);
+            if (!prop && PassOver(instance, target, name))
                 return;
             if (!prop)
-                throw PropertyError{QStringLiteral("Property %1 does not exist").arg(steps.back()), false};
+                throw PropertyError{QStringLiteral("Property %1 does not exist").arg(name), false};
             property_ = instanceName.isEmpty() ? path : instanceName + u'.' + path;
             ReadPropValue(target, *prop, property_);
         } catch (const PropertyError& e) {

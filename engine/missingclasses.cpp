@@ -52,16 +52,21 @@ void TDFMView::SetMissingClassObjects(TComponent* form, bool RuntimeView) {
     // Components without a size of their own (data and material sources) are offered first, so that
     // a control a plug-in draws once as a picture finds what it refers to. Components the plug-ins
     // add go behind those counted; ones they free end the walk early.
+    bool offered = false;
     for (const bool sized : {false, true})
         ForEachFormMember(form, [&](TComponent* c, TComponent* owner, FormMember member) {
             if (member == FormMember::Own && c->ClassName() == "TForm"_L1) {
                 if (sized)
                     SetMissingClassObjects(c, RuntimeView);
             } else if (member != FormMember::Frame && IsPlaceholder(dialect(), c) &&
-                       HasOwnSize(Lists.slOrgDFM, c->Tag()) == sized)
+                       HasOwnSize(Lists.slOrgDFM, c->Tag()) == sized) {
+                offered = true;
                 SupplyClass(owner, c, PlaceholderClass(dialect(), c), RuntimeView);
+            }
         });
-    QueueRelayout(form);
+    // What the plug-ins put in is placed anew; a form without placeholders is placed already.
+    if (offered)
+        QueueRelayout(form);
 }
 
 const plugins::TDFMPlugin* TDFMView::GetPlugInForClass(const QString& CName) const {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <utility>
 
 namespace engine {
 
@@ -103,14 +104,20 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup, con
     ReferenceResult result;
     if (text.empty())
         return result;
+    // The form's own object names, gathered at the first reference: most forms have none.
     QSet<QString> own;
     QString rootName;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (const std::optional<Header> header = HeaderOf(text[i].text)) {
-            own.insert(header->name.toLower());
-            if (i == 0)
-                rootName = header->name;
-        }
+    bool ownKnown = false;
+    const auto knowOwn = [&] {
+        if (std::exchange(ownKnown, true))
+            return;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (const std::optional<Header> header = HeaderOf(text[i].text)) {
+                own.insert(header->name.toLower());
+                if (i == 0)
+                    rootName = header->name;
+            }
+    };
     // Where the copies go: before the root's end line.
     size_t insertAt = text.size();
     while (insertAt > 0 && text[insertAt - 1].text.trimmed() != "end"_L1)
@@ -219,9 +226,12 @@ ReferenceResult ImportReferences(Lines& text, const OtherFormLookup& lookup, con
     // The copies come after the form's own lines, so this walk reaches them too: a copy's reference
     // to a third form is followed from the copy's own form.
     for (size_t i = 1; i < text.size(); ++i) {
+        if (!text[i].text.contains(u'.')) // no "Form.Object" in it: spares the pattern most lines
+            continue;
         const QRegularExpressionMatch m = DottedReference().match(text[i].text);
         if (!m.hasMatch())
             continue;
+        knowOwn();
         const QString formName = m.captured(2);
         const QString objectName = m.captured(3);
         const QString reference = formName + u'.' + objectName;

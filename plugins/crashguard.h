@@ -13,6 +13,14 @@ namespace plugins {
 // that out and says so); otherwise why it is not to be loaded here: "it ended the process that
 // tried it (signal 11, Segmentation fault)", "it did not answer within 10 seconds".
 QString ProbeInChild(const QString& path);
+// The same in two halves, so that several libraries are tried at once, each in a child of its own:
+// StartProbe starts the child, FinishProbe waits for it (at most the time above from its start).
+struct TProbe {
+    qint64 child = -1; // none could be started: the library is loaded as before
+    qint64 startedMs = 0;
+};
+TProbe StartProbe(const QString& path);
+QString FinishProbe(const TProbe& probe);
 
 // Runs call; a fatal signal inside it (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, also a stack
 // overflow) comes back as crashed with the signal's number and description, once the signal

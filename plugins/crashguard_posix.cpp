@@ -67,15 +67,24 @@ extern "C" void OnFatalSignal(int signal) {
 
 } // namespace
 
-QString ProbeInChild(const QString& path) {
+TProbe StartProbe(const QString& path) {
     std::fflush(nullptr); // what the parent buffered is not written twice
+    const qint64 started = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count();
     const pid_t child = ::fork();
-    if (child < 0)
-        return {}; // no child to try it in: loaded as before
     if (child == 0)
         Probe(path);
+    return {child < 0 ? -1 : qint64(child), started};
+}
+
+QString FinishProbe(const TProbe& probe) {
+    if (probe.child < 0)
+        return {}; // no child to try it in: loaded as before
+    const auto child = pid_t(probe.child);
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kProbeSeconds);
+    const auto deadline = std::chrono::steady_clock::time_point(std::chrono::milliseconds(probe.startedMs)) +
+                          std::chrono::seconds(kProbeSeconds);
     for (;;) {
         const pid_t ended = ::waitpid(child, &status, WNOHANG);
         if (ended == child)
@@ -88,13 +97,17 @@ QString ProbeInChild(const QString& path) {
             return u"it did not answer within %1 seconds while it was loaded and listed its classes"_s.arg(
                 kProbeSeconds);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (WIFSIGNALED(status))
         return u"it ended the process that tried it ("_s + SignalText(WTERMSIG(status)) + u')';
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
         return u"it ended the process that tried it (exit code %1)"_s.arg(WEXITSTATUS(status));
     return {};
+}
+
+QString ProbeInChild(const QString& path) {
+    return FinishProbe(StartProbe(path));
 }
 
 void RunGuarded(const std::function<void()>& call, const std::function<void(int, const QString&)>& crashed) {

@@ -132,21 +132,37 @@ QStringList ReadClassList(const QByteArray& bytes) {
 void TPlugInList::Load(const QString& folder, const QString& prefix) {
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    // Every library is tried in its child at once; then each is loaded in turn, in the order of
+    // their names, once its child came through.
+    struct Candidate {
+        QString name, path;
+        bool endedEarlierRun = false;
+        TProbe probe;
+    };
+    std::vector<Candidate> candidates;
     for (const QString& name : names) {
         if (!MatchesPlugInMask(name, prefix))
             continue;
-        const QString path = dir.absoluteFilePath(name);
+        Candidate candidate{name, dir.absoluteFilePath(name), false, {}};
         const TCrashHandling& handling = Handling();
         if (const QString stamp = handling.remembered ? handling.remembered(name) : QString();
             !stamp.isEmpty()) {
-            if (stamp == FileStamp(path)) {
-                Skip(name,
-                     u"it ended the program in an earlier run; it is tried again once its file changes"_s);
-                continue;
-            }
-            handling.remember(name, QString()); // a new file: tried anew
+            candidate.endedEarlierRun = stamp == FileStamp(candidate.path);
+            if (!candidate.endedEarlierRun)
+                handling.remember(name, QString()); // a new file: tried anew
         }
-        if (const QString failure = ProbeInChild(path); !failure.isEmpty()) {
+        if (!candidate.endedEarlierRun)
+            candidate.probe = StartProbe(candidate.path);
+        candidates.push_back(std::move(candidate));
+    }
+    for (const Candidate& candidate : candidates) {
+        const QString& name = candidate.name;
+        const QString& path = candidate.path;
+        if (candidate.endedEarlierRun) {
+            Skip(name, u"it ended the program in an earlier run; it is tried again once its file changes"_s);
+            continue;
+        }
+        if (const QString failure = FinishProbe(candidate.probe); !failure.isEmpty()) {
             Skip(name, failure);
             continue;
         }

@@ -240,8 +240,9 @@ Looks::Looks(const std::vector<classlib::EmbeddedText>& looks, QLatin1StringView
              const std::vector<classlib::EmbeddedText>& catalogue) {
     for (const QStringList& f : Rows(catalogue))
         if (f.size() >= 3) {
-            ancestor_.insert(f[0].toLower(), f[1].trimmed());
-            base_.insert(f[0].toLower(), f[2].trimmed());
+            const QString key = f[0].toLower();
+            ancestor_.insert(key, f[1].trimmed());
+            base_.insert(key, f[2].trimmed());
         }
     // class, frameworks, rule, key, value
     for (const QStringList& f : Rows(looks)) {
@@ -283,9 +284,10 @@ bool Looks::Inherits(const QString& className, const QString& ancestor) const {
 const Looks::Look* Looks::For(const QString& className) const {
     QString c = className;
     for (int depth = 0; depth < 64 && !c.isEmpty(); ++depth) {
-        if (const auto it = exact_.constFind(c.toLower()); it != exact_.constEnd())
+        const QString key = c.toLower();
+        if (const auto it = exact_.constFind(key); it != exact_.constEnd())
             return &looks_[size_t(*it)];
-        c = ancestor_.value(c.toLower());
+        c = ancestor_.value(key);
     }
     // Only a class on a generic base goes by its name; one on a standard class is drawn as that.
     const QString base = base_.value(className.toLower());

@@ -221,6 +221,11 @@ void StandInTable::Install(const QString& schemaName, const QString& extraProper
     classlib::TSchema& schema = classlib::Schema();
     QString text;
     for (StandIn& row : rows_) {
+        if (row.lookPending) {
+            row.lookPending = false;
+            if (QString standard = looks_().StandardOf(row.className); !standard.isEmpty())
+                row.standard = std::move(standard);
+        }
         if (row.kind == Kind::Auto)
             row.kind = KindOfStandard(*framework_, schema.FindClass(row.standard));
         if (schema.FindClass(row.className))
@@ -324,31 +329,36 @@ void StandInTable::AddUserMappings() {
     }
 }
 
-void StandInTable::AddCatalogue(const std::vector<classlib::EmbeddedText>& tables, const Looks* looks) {
+void StandInTable::AddCatalogue(const std::vector<classlib::EmbeddedText>& tables, const Looks& (*looks)()) {
+    looks_ = looks;
     // class, ancestor, base (the nearest standard class), kind (control, graphic, nonvisual), library
     for (const QStringList& f : TableRows(tables)) {
         if (f.size() < 4 || Excluded(f[2]))
             continue;
         const bool nonVisual = f[3].trimmed() == "nonvisual"_L1;
         StandIn row{f[0], f[2], nonVisual ? Kind::Auto : Kind::Visual};
-        if (looks && !nonVisual) {
-            if (const QString standard = looks->StandardOf(row.className); !standard.isEmpty())
-                row.standard = standard;
-        }
+        row.lookPending = looks && !nonVisual;
         // Every object of the block is mapped, a non-visual one too: a tool bar's items are its buttons.
         if (looks)
-            row.completed = [looks](const QByteArray& text) { return looks->Apply(text); };
+            row.completed = [looks](const QByteArray& text) { return looks().Apply(text); };
         Add(std::move(row));
     }
 }
 
 StandInTable& CatalogueTable(const Framework& framework, const std::vector<classlib::EmbeddedText>& tables,
                              const std::vector<classlib::EmbeddedText>& lookTables) {
-    static const Looks looks(lookTables, framework.name, tables);
+    // The look tables read the whole catalogue again: made only once a class is supplied, not when
+    // the classes are listed at every start.
+    static const std::vector<classlib::EmbeddedText> catalogue = tables, lookRows = lookTables;
+    static const QLatin1StringView name = framework.name;
+    const Looks& (*looks)() = []() -> const Looks& {
+        static const Looks made(lookRows, name, catalogue);
+        return made;
+    };
     static StandInTable table = [&] {
         StandInTable t(framework);
         t.AddUserMappings(); // before the catalogue: a user's mapping wins
-        t.AddCatalogue(tables, &looks);
+        t.AddCatalogue(tables, looks);
         return t;
     }();
     return table;

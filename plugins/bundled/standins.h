@@ -44,6 +44,9 @@ struct StandIn {
     // "(DBImage1)"); at run time, without data, the control stays empty. Empty: none.
     QString nameShownIn = {};
     QString nameFormat = QStringLiteral("%1");
+    // The standard class is the one its look names, if any: looked up when the table is installed,
+    // so that listing the classes builds no look tables.
+    bool lookPending = false;
 };
 
 // Reads the object block into a new component of className owned by owner; what does not fit is
@@ -103,12 +106,14 @@ public:
     // Catalogue tables (class, ancestor, base, kind, library): each component class as its base,
     // or as the standard class its look names (looks: null for none); forms and frames stay out
     // (they are roots, not objects on a form), as do actions, which the viewer reads itself.
-    void AddCatalogue(const std::vector<classlib::EmbeddedText>& tables, const Looks* looks = nullptr);
+    // The look tables are built on first use (looks: null for none, else what makes them).
+    void AddCatalogue(const std::vector<classlib::EmbeddedText>& tables, const Looks& (*looks)() = nullptr);
 
 private:
     const Framework* framework_;
     std::vector<StandIn> rows_;
     QHash<QString, int> index_; // lower-case name -> row
+    const Looks& (*looks_)() = nullptr;
     bool installed_ = false;
 };
 

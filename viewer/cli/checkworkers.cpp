@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,6 +51,16 @@ public:
         if (!commandLine.language.isEmpty()) // the lines in the language asked for
             arguments_ << u"--lang"_s << commandLine.language;
         workers_.resize(size_t(std::min<qsizetype>(CheckWorkerCount(commandLine), forms.size())));
+        // The largest forms are handed out first: a large one taken last would keep one worker busy
+        // while the others wait at the end. The lines still come in the order of the forms.
+        order_.resize(size_t(forms.size()));
+        std::vector<qint64> sizes(order_.size());
+        for (qsizetype i = 0; i < forms.size(); ++i) {
+            order_[size_t(i)] = i;
+            sizes[size_t(i)] = QFileInfo(forms[i].file).size();
+        }
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&sizes](qsizetype a, qsizetype b) { return sizes[size_t(a)] > sizes[size_t(b)]; });
     }
 
     FormCheckSummary Run() {
@@ -107,7 +118,7 @@ private:
     }
 
     void Take(Worker& worker) {
-        worker.form = next_++;
+        worker.form = order_[size_t(next_++)];
         if (const QString line = ProgressLine(forms_[worker.form]); !line.isEmpty())
             progress_ << line << '\n' << Qt::flush;
     }
@@ -188,8 +199,9 @@ private:
     QTextStream& out_;
     QTextStream& progress_;
     QStringList arguments_;
-    std::vector<Worker> workers_; // sized once: the signals hold on to its elements
-    qsizetype next_ = 0, printed_ = 0;
+    std::vector<Worker> workers_;      // sized once: the signals hold on to its elements
+    std::vector<qsizetype> order_;     // the forms in the order they are handed out
+    qsizetype next_ = 0, printed_ = 0; // next_ counts in order_
     int running_ = 0;
     FormCheckSummary summary_;
     QEventLoop loop_;
