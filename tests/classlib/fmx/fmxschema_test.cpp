@@ -235,6 +235,11 @@ TEST(FmxSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
         {"TStringGrid", "DefaultDrawing", "False", ""},
         {"TGrid", "DefaultDrawing", "False", ""},
         {"TComboEdit", "ItemWidth", "120.0", ""},
+        {"TStringColumn", "HeaderSettings.TextSettings.FontColor", "claRed", ""}, // HeaderSettings: 12
+        {"TStringColumn", "HeaderSettings.StyleLookup", "'headeritemstyle'", ""},
+        {"TCheckColumn", "HeaderSettings.StyledSettings", "[Family, Size]", ""},
+        {"TSelection", "GripSize", "4.0", ""},
+        {"TSelectionPoint", "GripSize", "3.0", ""},
     };
     for (const auto& c : cases) {
         const std::string where = std::string(c.cls) + "." + c.prop + " = " + c.value;
@@ -245,6 +250,7 @@ TEST(FmxSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
         EXPECT_EQ(prop->since, QString::fromUtf8(c.since)) << where;
     }
     EXPECT_EQ(FmxSchema().FindClass(u"TForm"_s)->FindProp(u"Constraints"_s)->since, u"12"_s);
+    EXPECT_EQ(FmxSchema().FindClass(u"TStringColumn"_s)->FindProp(u"HeaderSettings"_s)->since, u"12"_s);
 }
 
 // Small forms of several versions: what the walk reports, line by line.

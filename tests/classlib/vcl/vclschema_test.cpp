@@ -158,6 +158,16 @@ TEST(VclSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
         {"TListView", "Checkboxes", "True", ""},
         {"TStringGrid", "Options", "[goFixedVertLine, goFixedColDefAlign, goFixedRowDefAlign]", ""},
         {"TDrawGrid", "Options", "[goFixedColDefAlign]", ""},
+        {"TToggleSwitch", "AutoSize", "True", ""},
+        {"TToggleSwitch", "State", "tssOn", ""},
+        {"TToggleSwitch", "SwitchWidth", "60", ""},
+        {"TToggleSwitch", "ThumbWidth", "20", ""},
+        {"TToggleSwitch", "StateCaptions.CaptionOn", "'An'", ""},
+        {"THotKey", "AutoSize", "False", ""},
+        {"THotKey", "Modifiers", "[hkCtrl, hkAlt]", ""},
+        {"THotKey", "InvalidKeys", "[hcNone, hcShift]", ""},
+        {"TEdit", "EditMargins.Left", "4", ""}, // the sub-object's property; EditMargins itself: 11
+        {"TMemo", "EditMargins.Auto", "True", ""},
     };
     for (const auto& c : cases) {
         const std::string where = std::string(c.cls) + "." + c.prop + " = " + c.value;
@@ -167,6 +177,11 @@ TEST(VclSchema, AcceptsDocumentedPropertiesWithTheirFirstVersion) {
         EXPECT_EQ(schematest::CheckValue(prop->type, QString::fromLatin1(c.value)), QString()) << where;
         EXPECT_EQ(prop->since, QString::fromLatin1(c.since)) << where;
     }
+    for (const char* cls : {"TEdit", "TMemo", "TMaskEdit", "TLabeledEdit", "TSearchBox"})
+        EXPECT_EQ(
+            VclSchema().FindClass(QString::fromLatin1(cls))->FindProp(QStringLiteral("EditMargins"))->since,
+            QStringLiteral("11"))
+            << cls;
 }
 
 TEST(VclSchema, CorpusWalkerReportsWhatDoesNotResolve) {
