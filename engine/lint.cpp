@@ -4,6 +4,7 @@
 #include "classlib/schema.h"
 #include "engine/ancestorfiles.h"
 #include "engine/fmxviews.h"
+#include "engine/formcreation.h"
 #include "engine/formoutline.h"
 #include "engine/formtext.h"
 #include "engine/project.h"
@@ -1074,6 +1075,10 @@ LintSubject LintSubjectOf(const QString& formFile, const QString& formExtension,
     for (int i = 0; i < text.Count(); ++i)
         subject.text.append(text[i]);
     const std::vector<OutlineObject> outline = BuildFormOutline(subject.text);
+    // A file with no object in it is no form (a random file, a text of another kind): the reader
+    // says why, and the check counts it unreadable rather than clean.
+    if (outline.empty())
+        FormTextToBinary(text);
     const QString rootClass = outline.empty() ? QString() : outline.front().className;
     // A platform view holds only what differs on its platform: its master has the unit and the
     // project's entry, and is checked against them itself.
