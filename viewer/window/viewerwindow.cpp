@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -70,6 +71,32 @@ QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     group->addButton(button);
     return button;
 }
+
+// The header: a panel whose caption is the file's name, between the buttons on its row. The name
+// stays in the middle of the header where it fits between them, else in the middle of the room
+// they leave, shortened there; it never runs under a button.
+class THeaderLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        QRect room = contentsRect();
+        for (int i = 0; layout() && i < layout()->count(); ++i)
+            if (QLayoutItem* item = layout()->itemAt(i);
+                item->spacerItem() && (item->expandingDirections() & Qt::Horizontal))
+                room = item->geometry();
+        const int width = fontMetrics().horizontalAdvance(text());
+        QRect place(contentsRect().center().x() - width / 2, room.top(), width, room.height());
+        if (place.left() < room.left() || place.right() > room.right())
+            place = room;
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(place, Qt::AlignCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideMiddle, place.width()));
+    }
+};
 
 } // namespace
 
@@ -197,7 +224,7 @@ TViewerWindow::~TViewerWindow() {
 }
 
 QWidget* TViewerWindow::BuildHeader() {
-    pnFileName = new QLabel();
+    pnFileName = new THeaderLabel();
     pnFileName->setObjectName(traits_.headerName.toString());
     pnFileName->setFixedHeight(traits_.headerHeight);
     pnFileName->setAlignment(Qt::AlignCenter);
