@@ -785,9 +785,12 @@ void CheckPlacement(Form& form) {
         const Object& p = form.objects_[size_t(parent)];
         if (p.inFrame || ArrangesChildren(p) || form.Children(parent).size() > kMaxPlacedSiblings)
             continue;
+        // An inherited object (of an inherited form, of a platform view) is where its ancestor puts it:
+        // the values it restates say neither its place nor its alignment.
         std::vector<const Object*> placed;
         for (const Object* child : form.Children(parent))
-            if (child->rect && !child->hidden && !IsAligned(*child) && !child->inFrame)
+            if (child->rect && !child->hidden && !IsAligned(*child) && !child->inFrame &&
+                child->outline->keyword != u"inherited"_s)
                 placed.push_back(child);
         for (size_t i = 0; i < placed.size(); ++i) {
             if (IsDecoration(*placed[i]))
