@@ -94,7 +94,9 @@ protected:
             place = room;
         painter.setPen(palette().color(foregroundRole()));
         painter.drawText(place, Qt::AlignCenter,
-                         fontMetrics().elidedText(text(), Qt::ElideMiddle, place.width()));
+                         width <= place.width()
+                             ? text()
+                             : fontMetrics().elidedText(text(), Qt::ElideMiddle, place.width()));
     }
 };
 
