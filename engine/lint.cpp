@@ -749,6 +749,10 @@ void CheckKeyboard(Form& form) {
 bool IsLabelled(const Form& form, const Object& edit, const QSet<QString>& focused) {
     if (focused.contains(edit.Name().toLower()))
         return true;
+    // FireMonkey's designer gives an edit its label as a child of the edit, beside or above it.
+    for (const Object* child : form.Children(int(&edit - form.objects_.data())))
+        if (IsLabel(*child) && !child->hidden)
+            return true;
     if (!edit.rect || IsAligned(edit) || ArrangesChildren(*form.Parent(edit)) ||
         form.Children(edit.outline->parent).size() > kMaxPlacedSiblings)
         return true; // placed by its parent: where a label stands cannot be told
@@ -821,7 +825,10 @@ void CheckPlacement(Form& form) {
             width = p.rect->width;
             height = p.rect->height;
         }
-        if (!width || !height)
+        // A FireMonkey control draws its children beyond its edges unless it clips them (a label
+        // above its edit); only the form's window cuts them off.
+        const bool clips = !form.subject_.fmx || p.outline->parent < 0 || IsTrue(p.Value("ClipChildren"_L1));
+        if (!width || !height || !clips)
             continue;
         // A few pixels over the edge are a frame hidden on purpose or a rounding; a quarter of the
         // control outside is cut off for the user.
