@@ -51,6 +51,11 @@ struct FormLoad {
     QStringList filesRead;
 };
 
+// Whether an entry of the missing list is one of the load's notes rather than a class name: an
+// error, an ancestor, frame or reference not found, the project they were sought in, a style's
+// object left undrawn.
+bool IsNoteLine(const QString& entry);
+
 // Puts a created form where the viewer shows it (parents and shows it) before its placeholders
 // go to the plug-ins.
 using PlaceForm = std::function<void(classlib::TComponent* form)>;

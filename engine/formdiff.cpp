@@ -1,5 +1,6 @@
 #include "engine/formdiff.h"
 
+#include "engine/formcreation.h"
 #include "engine/formlists.h"
 #include "engine/formoutline.h"
 #include "engine/formtext.h"
@@ -701,6 +702,10 @@ classlib::TStringList ReadComparedForm(const Dialect& dialect, const QString& fi
     if (bytes)
         lists.FormBytes = *bytes;
     ReadDialectFormText(lists, fileName, text); // a FireMonkey platform view with its master
+    // A file with no object in it is no form (a random file, a text of another kind): the reader
+    // says why, rather than the whole other form counting as added.
+    if (BuildFormOutline(text).empty())
+        FormTextToBinary(text);
     return text;
 }
 

@@ -15,6 +15,11 @@ namespace engine {
 
 using namespace Qt::Literals::StringLiterals;
 
+bool IsNoteLine(const QString& entry) {
+    return IsErrorLine(entry) || IsUnresolvedPartLine(entry) || IsOpenReferenceLine(entry) ||
+           IsProjectLine(entry) || IsUndrawnPartLine(entry);
+}
+
 FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const PlaceForm& place) {
     FormLoad load;
     TakeFilesRead();

@@ -4,6 +4,7 @@
 #include "classlib/schema.h"
 #include "engine/ancestorfiles.h"
 #include "engine/fmxviews.h"
+#include "engine/formcreation.h"
 #include "engine/formoutline.h"
 #include "engine/formtext.h"
 #include "engine/project.h"
@@ -783,6 +784,10 @@ void CheckKeyboard(Form& form) {
 bool IsLabelled(const Form& form, const Object& edit, const QSet<QString>& focused) {
     if (focused.contains(edit.Name().toLower()))
         return true;
+    // FireMonkey's designer gives an edit its label as a child of the edit, beside or above it.
+    for (const Object* child : form.Children(int(&edit - form.objects_.data())))
+        if (IsLabel(*child) && !child->hidden)
+            return true;
     if (!edit.rect || IsAligned(edit) || ArrangesChildren(*form.Parent(edit)) ||
         form.Children(edit.outline->parent).size() > kMaxPlacedSiblings)
         return true; // placed by its parent: where a label stands cannot be told
@@ -820,9 +825,12 @@ void CheckPlacement(Form& form) {
         const Object& p = form.objects_[size_t(parent)];
         if (p.inFrame || ArrangesChildren(p) || form.Children(parent).size() > kMaxPlacedSiblings)
             continue;
+        // An inherited object (of an inherited form, of a platform view) is where its ancestor puts it:
+        // the values it restates say neither its place nor its alignment.
         std::vector<const Object*> placed;
         for (const Object* child : form.Children(parent))
-            if (child->rect && !child->hidden && !IsAligned(*child) && !child->inFrame)
+            if (child->rect && !child->hidden && !IsAligned(*child) && !child->inFrame &&
+                child->outline->keyword != u"inherited"_s)
                 placed.push_back(child);
         for (size_t i = 0; i < placed.size(); ++i) {
             if (IsDecoration(*placed[i]))
@@ -853,7 +861,10 @@ void CheckPlacement(Form& form) {
             width = p.rect->width;
             height = p.rect->height;
         }
-        if (!width || !height)
+        // A FireMonkey control draws its children beyond its edges unless it clips them (a label
+        // above its edit); only the form's window cuts them off.
+        const bool clips = !form.subject_.fmx || p.outline->parent < 0 || IsTrue(p.Value("ClipChildren"_L1));
+        if (!width || !height || !clips)
             continue;
         // A few pixels over the edge are a frame hidden on purpose or a rounding; a quarter of the
         // control outside is cut off for the user.
@@ -1129,6 +1140,10 @@ LintSubject LintSubjectOf(const QString& formFile, const QString& formExtension,
     for (int i = 0; i < text.Count(); ++i)
         subject.text.append(text[i]);
     const std::vector<OutlineObject> outline = BuildFormOutline(subject.text);
+    // A file with no object in it is no form (a random file, a text of another kind): the reader
+    // says why, and the check counts it unreadable rather than clean.
+    if (outline.empty())
+        FormTextToBinary(text);
     const QString rootClass = outline.empty() ? QString() : outline.front().className;
     // A platform view holds only what differs on its platform: its master has the unit and the
     // project's entry, and is checked against them itself.

@@ -763,13 +763,15 @@ Dateien: %2</translation>
                          does, without a window; one line per form, then a summary; --lenient:
                          leave out what cannot be read (SKIPPED lists it) and load the rest;
                          -j N: in N processes at once (else the settings&apos; [Befehle] Prozesse=,
-                         else one per core); a form that crashes its process is FAILED</source>
+                         else one per core); a form that crashes its process is FAILED, a
+                         damaged binary form is read in part and DAMAGED</source>
         <translation>--check [--designtime] [--lenient] [-j N] DATEI|ORDNER...
                          jedes Formular (Ordner: jedes darin, rekursiv) laden wie das Fenster,
                          ohne Fenster; eine Zeile je Formular, dann eine Zusammenfassung; --lenient:
                          auslassen, was nicht gelesen werden kann (SKIPPED nennt es), den Rest laden;
                          -j N: in N Prozessen zugleich (sonst [Befehle] Prozesse= der Einstellungen,
-                         sonst einer je Kern); ein Formular, das seinen Prozess abstürzen lässt, ist FAILED</translation>
+                         sonst einer je Kern); ein Formular, das seinen Prozess abstürzen lässt, ist FAILED, ein
+                         beschädigtes binäres Formular wird zum Teil gelesen und ist DAMAGED</translation>
     </message>
     <message>
         <source>--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME] [--frame]

@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Projekt nennt Art oder Designklasse des Formulars anders</source>
-        <translation>Project names the form's kind or design class otherwise</translation>
+        <translation>Project names the form&apos;s kind or design class otherwise</translation>
     </message>
     <message>
         <source>Wert im Ziel-Delphi unbekannt</source>
@@ -763,13 +763,15 @@ Files: %2</translation>
                          does, without a window; one line per form, then a summary; --lenient:
                          leave out what cannot be read (SKIPPED lists it) and load the rest;
                          -j N: in N processes at once (else the settings&apos; [Befehle] Prozesse=,
-                         else one per core); a form that crashes its process is FAILED</source>
+                         else one per core); a form that crashes its process is FAILED, a
+                         damaged binary form is read in part and DAMAGED</source>
         <translation>--check [--designtime] [--lenient] [-j N] FILE|DIR...
                          load each form (folders: every form inside, recursively) as the viewer
                          does, without a window; one line per form, then a summary; --lenient:
                          leave out what cannot be read (SKIPPED lists it) and load the rest;
                          -j N: in N processes at once (else the settings&apos; [Befehle] Prozesse=,
-                         else one per core); a form that crashes its process is FAILED</translation>
+                         else one per core); a form that crashes its process is FAILED, a
+                         damaged binary form is read in part and DAMAGED</translation>
     </message>
     <message>
         <source>--render FILE -o OUT.png [--designtime] [--lenient] [--size WxH] [--look NAME] [--frame]

@@ -110,4 +110,35 @@ TEST(LintFmx, FireMonkeyNamesEventsAndVersions) {
               (std::vector<std::string>{"A505 EditCity", "F106 EditCity", "V401 MemoNotes"}));
 }
 
+// The designer's edit with its label: the label is the edit's child, above it, drawn outside the
+// edit, which does not clip it. It names the edit; an edit that clips its children hides it.
+TEST(LintFmx, AnEditsOwnLabelNamesItAndIsDrawnBeyondIt) {
+    struct Case {
+        const char* clip;
+        std::vector<std::string> found;
+    };
+    for (const Case& c : {Case{"", {}}, Case{"    ClipChildren = True\n", {"A508 Label1"}}}) {
+        SCOPED_TRACE(c.clip);
+        const std::string form = std::string("object Form1: TForm1\n"
+                                             "  ClientHeight = 200\n"
+                                             "  ClientWidth = 400\n"
+                                             "  object EditFirstName: TEdit\n"
+                                             "    TabOrder = 0\n"
+                                             "    Position.X = 24.000000000000000000\n"
+                                             "    Position.Y = 48.000000000000000000\n"
+                                             "    Size.Width = 300.000000000000000000\n"
+                                             "    Size.Height = 32.000000000000000000\n") +
+                                 c.clip +
+                                 "    object Label1: TLabel\n"
+                                 "      Position.Y = -22.000000000000000000\n"
+                                 "      Size.Width = 153.000000000000000000\n"
+                                 "      Size.Height = 23.000000000000000000\n"
+                                 "      Text = 'First name'\n"
+                                 "    end\n"
+                                 "  end\n"
+                                 "end\n";
+        EXPECT_EQ(Lint(form.c_str(), ""), c.found);
+    }
+}
+
 } // namespace

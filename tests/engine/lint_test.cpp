@@ -599,6 +599,24 @@ end
 )",
      "",
      {"A507 Button2", "A508 Button3"}},
+    // Inherited objects restate what differs from their ancestor, where their place and alignment
+    // are: a tool bar aligned at the top and a panel filling the rest, resized for another screen.
+    {"PlacesOfInheritedObjects",
+     R"(inherited Form2: TForm2
+  ClientHeight = 700
+  ClientWidth = 414
+  inherited ToolBar1: TToolBar
+    Width = 414
+    Height = 44
+  end
+  inherited Panel1: TPanel
+    Width = 404
+    Height = 585
+  end
+end
+)",
+     "",
+     {}},
     {"Contrast",
      R"(object Form1: TForm1
   Color = clWhite

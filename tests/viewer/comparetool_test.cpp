@@ -155,7 +155,10 @@ TEST_F(CompareToolTest, TheMenuListsTheFilesLastCommitsAndComparesWithOne) {
     };
     ASSERT_TRUE(git({u"init"_s, u"-q"_s}));
     ASSERT_TRUE(git({u"add"_s, u"."_s}));
-    ASSERT_TRUE(git({u"commit"_s, u"-qm"_s, u"Das alte Formular"_s}));
+    // A subject as long as this project's own: the menu stays narrower than a screen, the tip whole.
+    const QString subject = u"Das alte Formular, in dem die Knöpfe noch unter der Liste stehen und das "
+                            "Eingabefeld für den Kunden noch keinen Rahmen hat, wie es vor dem Umbau war"_s;
+    ASSERT_TRUE(git({u"commit"_s, u"-qm"_s, subject}));
     {
         QFile file(form);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -166,9 +169,11 @@ TEST_F(CompareToolTest, TheMenuListsTheFilesLastCommitsAndComparesWithOne) {
     tool.FillMenu();
     QAction* commit = nullptr;
     for (QAction* action : tool.PopupCompare->actions())
-        if (action->text().endsWith(u"Das alte Formular"_s))
+        if (action->text().contains(u"Das alte Formular"_s))
             commit = action;
     ASSERT_NE(commit, nullptr);
+    EXPECT_EQ(commit->toolTip(), subject);
+    EXPECT_LE(tool.PopupCompare->sizeHint().width(), 640);
     commit->trigger();
     ExpectComparedWithOlder(*w, tool);
 }

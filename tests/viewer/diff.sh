@@ -25,6 +25,9 @@ grep -q "Grüßen" new.dfm || fail "fixture: Hello.dfm has no Caption = '&Greet'
 
 "$vcl" --diff old.dfm none.dfm >out 2>err; rc=$?
 [ $rc -eq 2 ] && grep -q "none.dfm" err || fail "missing file: exit $rc, $(cat err)"
+printf 'hello world\n' >notes.dfm
+"$vcl" --diff notes.dfm old.dfm >out 2>err; rc=$?
+[ $rc -eq 2 ] && grep -q "notes.dfm: " err && [ ! -s out ] || fail "no form in the file: exit $rc, $(cat out err)"
 "$vcl" --diff old.dfm >/dev/null 2>&1; rc=$?
 [ $rc -eq 2 ] || fail "one file: exit $rc"
 

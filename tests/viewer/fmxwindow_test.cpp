@@ -197,7 +197,8 @@ TEST_F(FmxWindowTest, FirstLoadByKindOfFile) {
 
 // A double click on an entry of the missing list takes it for a form file: an entry that names
 // none releases the form and says so; one that names a form shows it in the look of the RT/DT
-// buttons.
+// buttons. The load's own notes (errors, what was not found, a style's object left undrawn) name no
+// file and leave the form as it is.
 TEST_F(FmxWindowTest, MissingListDoubleClickOpensTheEntryAsAFormFile) {
     testsupport::TempFiles scratch;
     QFile::copy(scratch.Write(u"Missing.fmx"_s,
@@ -217,6 +218,17 @@ TEST_F(FmxWindowTest, MissingListDoubleClickOpensTheEntryAsAFormFile) {
     };
 
     ModalWatch watch;
+    for (const QString& note :
+         {u"Stil: TFancyGlow (StyleBook1) nicht gezeichnet"_s, u"Fehler: Zeile 4: Fehler beim Lesen"_s,
+          u"Vererbung: TFrame1 nicht gefunden, gesucht: *.fmx in /nowhere"_s,
+          u"Verweis: DM.ImageList1 nicht gefunden"_s}) {
+        SCOPED_TRACE(note.toStdString());
+        Ui(w).lbMissing->addItem(note);
+        doubleClick(note);
+        EXPECT_NE(w->Session().DFMView.FormDyna, nullptr);
+        EXPECT_TRUE(watch.messages.isEmpty());
+        EXPECT_EQ(w->Session().ShownFile(), Project(u"Missing.fmx"_s));
+    }
     doubleClick(u"TGaugeMeter"_s);
     EXPECT_EQ(w->Session().DFMView.FormDyna, nullptr);
     ASSERT_EQ(watch.messages.size(), 1);

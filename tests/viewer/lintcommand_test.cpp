@@ -103,10 +103,17 @@ TEST_F(LintCommand, PlantedFaultsAreFound) {
 TEST_F(LintCommand, UnreadableFileGivesExitTwo) {
     testsupport::TempFiles files;
     files.Write(u"Broken.dfm"_s, QByteArray("TPF0\x05", 5));
+    // Files that hold no form at all: a text of another kind, bytes that are no binary form.
+    files.Write(u"Notes.dfm"_s, "hello world\n");
+    files.Write(u"Noise.dfm"_s, QByteArray("\x93\x7f\x01\xfe\x22\x10\xc4\x99", 8));
     QString output;
-    EXPECT_EQ(Run({files.Path(u"Broken.dfm"_s), files.Path(u"Missing.dfm"_s)}, {}, output), 2);
-    EXPECT_TRUE(output.contains(u"Missing.dfm: "_s)) << output.toStdString();
-    EXPECT_TRUE(output.endsWith(u"0 forms, 0 findings (0 errors, 0 warnings, 0 hints), 2 unreadable\n"_s))
+    EXPECT_EQ(Run({files.Path(u"Broken.dfm"_s), files.Path(u"Missing.dfm"_s), files.Path(u"Notes.dfm"_s),
+                   files.Path(u"Noise.dfm"_s)},
+                  {}, output),
+              2);
+    for (const QString& name : {u"Missing.dfm: "_s, u"Notes.dfm: "_s, u"Noise.dfm: "_s})
+        EXPECT_TRUE(output.contains(name)) << output.toStdString();
+    EXPECT_TRUE(output.endsWith(u"0 forms, 0 findings (0 errors, 0 warnings, 0 hints), 4 unreadable\n"_s))
         << output.toStdString();
 }
 

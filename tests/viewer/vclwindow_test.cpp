@@ -27,11 +27,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -760,6 +762,56 @@ TEST_F(VclWindowTest, TheInfoLabelAndTheTitleBelongToTheFileShown) {
     EXPECT_EQ(w->windowTitle(), u"FrameAddress.dfm - vclloupe"_s);
     QTest::mouseClick(Ui(w).bnPas, Qt::LeftButton);
     EXPECT_EQ(w->windowTitle(), u"FrameAddress.pas - vclloupe"_s);
+}
+
+// The file's name in the header stays in the room the header's buttons leave, shortened when it does
+// not fit: no letter of it runs under a button or label of the row.
+TEST_F(VclWindowTest, TheFileNameInTheHeaderNeverRunsUnderItsButtons) {
+    const QString name = u"AnOrderEntryFormWhoseFileNameIsLongerThanTheHeaderHasRoomFor.dfm"_s;
+    ASSERT_TRUE(QFile::copy(Project(u"MainForm.dfm"_s), Project(name)));
+    for (const auto& [width, file] :
+         {std::pair{1000, name}, std::pair{800, name}, std::pair{1000, u"MainForm.dfm"_s},
+          std::pair{1000, u"OrderData.dfm"_s}, std::pair{1000, u"OrderHistory.dfm"_s},
+          std::pair{1000, u"FrameAddress.dfm"_s}}) {
+        SCOPED_TRACE(file.toStdString() + " at " + std::to_string(width));
+        auto w = Open(Project(file));
+        w->resize(width, 600);
+        QTest::qWait(50);
+        QLabel* header = Ui(w).pnFileName;
+        ASSERT_EQ(header->text(), file);
+        // The header as it draws itself, without the widgets on it.
+        QImage own(header->size(), QImage::Format_RGB32);
+        own.fill(Qt::white);
+        header->render(&own, {}, {}, QWidget::RenderFlags());
+        const auto inked = [&](const QRect& rect) {
+            int count = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    count += qGray(own.pixel(x, y)) < 128;
+            return count;
+        };
+        int under = 0;
+        for (QWidget* child : header->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                under += inked(child->geometry().adjusted(1, 1, -1, -1) & own.rect().adjusted(2, 2, -2, -2));
+        EXPECT_EQ(under, 0);
+        EXPECT_GT(inked(own.rect().adjusted(2, 2, -2, -2)), 0); // the name is drawn
+        // A name that fits is drawn whole: as much ink as the name alone, not a shortened one's.
+        if (file != name) {
+            QImage alone(header->size(), QImage::Format_RGB32);
+            alone.fill(Qt::white);
+            QPainter painter(&alone);
+            painter.setFont(header->font());
+            painter.setPen(header->palette().color(header->foregroundRole()));
+            painter.drawText(alone.rect(), Qt::AlignCenter, file);
+            painter.end();
+            int ink = 0;
+            for (int y = 0; y < alone.height(); ++y)
+                for (int x = 0; x < alone.width(); ++x)
+                    ink += qGray(alone.pixel(x, y)) < 128;
+            EXPECT_NEAR(inked(own.rect().adjusted(2, 2, -2, -2)), ink, ink / 20);
+        }
+    }
 }
 
 // A project is source: its page and button, and F12 finds no form beside it and leaves both so.

@@ -66,7 +66,8 @@ constexpr std::array kOptions = {
             "                         does, without a window; one line per form, then a summary; --lenient:\n"
             "                         leave out what cannot be read (SKIPPED lists it) and load the rest;\n"
             "                         -j N: in N processes at once (else the settings' [Befehle] Prozesse=,\n"
-            "                         else one per core); a form that crashes its process is FAILED"),
+            "                         else one per core); a form that crashes its process is FAILED, a\n"
+            "                         damaged binary form is read in part and DAMAGED"),
         true},
     OptionRow{"--check-worker"_L1, Command::CheckWorker, 0, true, nullptr, true},
     OptionRow{

@@ -3,6 +3,7 @@
 #include "classlib/classes.h"
 #include "classlib/fmx/control.h"
 #include "classlib/fmx/menus.h"
+#include "engine/dfmview.h"
 #include "engine/dialect.h"
 #include "engine/inheritance.h"
 #include "support/messages.h"
@@ -212,6 +213,9 @@ void TF_FMXWindowDisplay::lbMissingDblClick(QListWidgetItem* item) {
         OpenFile(engine::ProjectFileOfLine(item->text()));
         return;
     }
+    // The load's other notes name no file: the form stays as it is.
+    if (engine::IsNoteLine(item->text()))
+        return;
     const QString path = item->text();
     if (!QFileInfo(path).isFile()) {
         // No form file: the shown form has gone all the same, as the load begins by freeing it.

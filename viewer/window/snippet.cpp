@@ -1,8 +1,6 @@
 #include "viewer/window/snippet.h"
 
-#include "engine/errorlines.h"
-#include "engine/formcreation.h"
-#include "engine/inheritance.h"
+#include "engine/dfmview.h"
 
 namespace viewer {
 
@@ -15,9 +13,7 @@ QString RegistrationSnippet(const QStringList& missing, engine::UnitLanguage lan
     // left undrawn.
     QString text;
     for (qsizetype i = 0; i < missing.size(); ++i) {
-        if ((i == 0 && missing[i].contains(u"Fehler"_s)) || engine::IsErrorLine(missing[i]) ||
-            engine::IsUnresolvedPartLine(missing[i]) || engine::IsOpenReferenceLine(missing[i]) ||
-            engine::IsProjectLine(missing[i]) || engine::IsUndrawnPartLine(missing[i]))
+        if ((i == 0 && missing[i].contains(u"Fehler"_s)) || engine::IsNoteLine(missing[i]))
             continue;
         if (language == engine::UnitLanguage::Cpp)
             text += u"  RegisterClass(__classid("_s + missing[i] + u")); slClasses->Add(\""_s + missing[i] +

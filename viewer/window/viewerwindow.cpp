@@ -53,19 +53,27 @@ QRect NameRoom(const QWidget& header) {
     return header.contentsRect();
 }
 
-// The header, whose text is the shown file's name: centred in the room between the buttons, cut in
-// the middle where that is too narrow, never under a button (the tools add theirs to either row).
+// The header: a panel whose caption is the shown file's name. The name stays in the middle of the
+// header where it fits between the buttons on its row (the tools add theirs to either side), else in
+// the middle of the room they leave, cut in the middle there; it never runs under a button.
 class THeader final : public QLabel {
 public:
     using QLabel::QLabel;
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        QFrame::paintEvent(event); // the frame; the text goes where the buttons leave room
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
         const QRect room = NameRoom(*this);
-        QPainter p(this);
-        p.setPen(palette().color(foregroundRole()));
-        p.drawText(room, Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width()));
+        const int width = fontMetrics().horizontalAdvance(text());
+        QRect place(contentsRect().center().x() - width / 2, room.top(), width, room.height());
+        if (place.left() < room.left() || place.right() > room.right())
+            place = room;
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(place, Qt::AlignCenter,
+                         width <= place.width()
+                             ? text()
+                             : fontMetrics().elidedText(text(), Qt::ElideMiddle, place.width()));
     }
 };
 

@@ -32,6 +32,8 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr int kRevisions = 10;
+// How wide a commit's subject is drawn in the menu, in pixels.
+constexpr int kSubjectWidth = 420;
 constexpr int kPaneHeight = 150;
 
 // The frames over the form, letting every click through to the controls beneath.
@@ -120,10 +122,15 @@ void TCompareTool::FillMenu() {
         form.isEmpty() ? std::vector<FileRevision>{} : RecentRevisions(form, kRevisions);
     if (revisions.empty())
         PopupCompare->addAction(tr("Keine Git-Versionen dieser Datei"))->setEnabled(false);
+    // A commit's subject may be a long sentence: shortened in the menu, whole in its tip.
+    PopupCompare->setToolTipsVisible(true);
     for (const FileRevision& revision : revisions) {
         const QString version = revision.revision + u':' + form;
-        PopupCompare->addAction(revision.revision + u"  "_s + revision.date + u"  "_s + revision.subject,
-                                this, [this, version] { CompareWith(version); });
+        QAction* action = PopupCompare->addAction(
+            revision.revision + u"  "_s + revision.date + u"  "_s +
+                PopupCompare->fontMetrics().elidedText(revision.subject, Qt::ElideRight, kSubjectWidth),
+            this, [this, version] { CompareWith(version); });
+        action->setToolTip(revision.subject);
     }
     if (comparing_) {
         PopupCompare->addSeparator();
