@@ -12,6 +12,9 @@ TComponent::TComponent(const TClassInfo* classInfo, TComponent* owner) : TPersis
 }
 
 TComponent::~TComponent() {
+    // None of the components is looked up by name once their owner goes: unindexing each one
+    // as it goes would cost a lookup per component.
+    names_.clear();
     while (!components_.empty())
         delete components_.back(); // each one removes itself
     if (owner_)
@@ -79,7 +82,8 @@ void TComponent::RemoveComponent(TComponent* component) {
     const auto it = std::find(components_.rbegin(), components_.rend(), component);
     if (it != components_.rend()) {
         components_.erase(std::next(it).base());
-        UnindexName(component);
+        if (!names_.isEmpty())
+            UnindexName(component);
     }
     component->owner_ = nullptr;
 }

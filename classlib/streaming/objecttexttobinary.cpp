@@ -56,7 +56,7 @@ private:
 
     void ExpectKeyword(std::string_view keyword) {
         if (!in_.IsKeyword(keyword))
-            in_.Error("'" + std::string(keyword) + "' expected");
+            in_.Error(std::string("'").append(keyword).append("' expected"));
         in_.Next();
     }
 

@@ -222,7 +222,7 @@ private:
                     ReadDirectory(target & ~kSubdirectory, entry, 1, id, {});
             } else if (level == 1) {
                 const std::string entryName =
-                    named ? NameAt(id & ~kSubdirectory, entry) : "#" + std::to_string(id);
+                    named ? NameAt(id & ~kSubdirectory, entry) : std::string("#").append(std::to_string(id));
                 ReadDirectory(target & ~kSubdirectory, entry, 2, type, entryName);
             } else {
                 ReadData(target, entry, type, name, std::uint16_t(id));
@@ -269,7 +269,7 @@ ResName ReadResName(const Bytes& file, std::size_t pos, std::size_t end) {
         if (pos + 4 > end)
             Fail("a resource header is cut short", pos);
         result = {pos + 4, true, file.U16(pos + 2), {}};
-        result.text = "#" + std::to_string(result.ordinal);
+        result.text = std::string("#").append(std::to_string(result.ordinal));
         return result;
     }
     for (;; pos += 2) {

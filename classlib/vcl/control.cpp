@@ -394,13 +394,20 @@ void TControl::ScaleBy(int multiplier, int divider) {
 
 // ---- look ----------------------------------------------------------------------------------------
 
+bool TControl::ParentColorOn() const {
+    return HasStoredValue(QStringLiteral("ParentColor")) ? BoolValue(QStringLiteral("ParentColor"))
+                                                         : DefaultParentColor();
+}
+
+bool TControl::ParentFontOn(const classlib::TPersistent* font) const {
+    return HasStoredValue(QStringLiteral("ParentFont")) ? BoolValue(QStringLiteral("ParentFont"))
+                                                        : !HasOwnFontValues(font);
+}
+
 TColor TControl::Color() const {
     if (!ClassInfo()->FindProp(QStringLiteral("Color")))
         return DefaultColor();
-    const bool parentColor = HasStoredValue(QStringLiteral("ParentColor"))
-                                 ? BoolValue(QStringLiteral("ParentColor"))
-                                 : DefaultParentColor();
-    if (parentColor && Parent())
+    if (ParentColorOn() && Parent())
         return Parent()->Color();
     const TValue* v = Value(QStringLiteral("Color"));
     if (!v || v->type != TValue::Type::Integer || v->integer == clDefault)
@@ -411,10 +418,7 @@ TColor TControl::Color() const {
 bool TControl::PaintsBackground() const {
     if (!Parent())
         return true;
-    const bool parentColor = HasStoredValue(QStringLiteral("ParentColor"))
-                                 ? BoolValue(QStringLiteral("ParentColor"))
-                                 : DefaultParentColor();
-    if (parentColor || !ClassInfo()->FindProp(QStringLiteral("Color")))
+    if (ParentColorOn() || !ClassInfo()->FindProp(QStringLiteral("Color")))
         return false;
     // Themed VCL lets a control with ParentBackground show what lies behind it, whatever its Color.
     return !(ClassInfo()->FindProp(QStringLiteral("ParentBackground")) &&
@@ -423,10 +427,7 @@ bool TControl::PaintsBackground() const {
 
 VclFont TControl::Font() const {
     const classlib::TPersistent* font = Sub(this, "Font");
-    const bool parentFont = HasStoredValue(QStringLiteral("ParentFont"))
-                                ? BoolValue(QStringLiteral("ParentFont"))
-                                : !HasOwnFontValues(font);
-    if ((parentFont || !font) && Parent())
+    if ((!font || ParentFontOn(font)) && Parent())
         return Parent()->Font();
     return font ? FontFromProperties(*font) : DefaultVclFont();
 }
@@ -447,9 +448,16 @@ bool TControl::ShowHint() const {
     return Parent()->ShowHint();
 }
 
+bool TControl::FollowsParentLook() const {
+    const TControl* parent = Parent();
+    if (!parent || !ClassInfo()->FindProp(QStringLiteral("Color")) || !ParentColorOn())
+        return false;
+    const classlib::TPersistent* font = Sub(this, "Font");
+    return !font || ParentFontOn(font);
+}
+
 void TControl::ApplyLook(QWidget* w) const {
     const VclFont font = Font();
-    w->setFont(font.font);
     QPalette pal = w->palette();
     const QColor background = BackgroundColor();
     const QColor text = ToQColor(font.color, Qt::black);
@@ -460,8 +468,17 @@ void TControl::ApplyLook(QWidget* w) const {
     pal.setColor(QPalette::HighlightedText, Qt::white);
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         pal.setColor(QPalette::Active, role, text), pal.setColor(QPalette::Inactive, role, text);
-    w->setPalette(pal);
-    w->setAutoFillBackground(PaintsBackground());
+    // A control whose colour and font are its parent's, as Qt already hands them down to the
+    // widget, keeps taking them from its parent: set on each of thousands of labels, the same
+    // palette and font cost more than the labels themselves.
+    if (!w->testAttribute(Qt::WA_SetPalette) && !w->testAttribute(Qt::WA_SetFont) && FollowsParentLook() &&
+        pal == w->palette() && font.font == w->font()) {
+        w->setAutoFillBackground(false);
+    } else {
+        w->setFont(font.font);
+        w->setPalette(pal);
+        w->setAutoFillBackground(PaintsBackground());
+    }
     SetFlatBorder(w, !Ctl3D());
     // The short part of a hint shows as the tooltip; the part after "|" is for status bars.
     const QString hint =

@@ -91,6 +91,12 @@ protected:
     virtual void BoundsChanged() {}
     // Puts the look onto w: font, colours (Window/Base roles and the text roles), tooltip.
     void ApplyLook(QWidget* w) const;
+    // ParentColor (the class's default unless stored) and ParentFont (on unless the text gives
+    // ParentFont or a font of its own).
+    bool ParentColorOn() const;
+    bool ParentFontOn(const classlib::TPersistent* font) const;
+    // Colour and font both come from the parent.
+    bool FollowsParentLook() const;
     // Keeps a value without acting on it (what UpdateWidget itself derives, such as an AutoSize size).
     void Store(const QString& name, const TValue& value);
     // Moves the widget to r (in the parent's client widget) and lays out its children when it changed.

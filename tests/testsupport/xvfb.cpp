@@ -86,7 +86,7 @@ TXvfb::TXvfb(const std::vector<std::string>& arguments) {
         pid_ = -1;
         return;
     }
-    display_ = ":" + number.substr(0, number.find('\n'));
+    display_ = std::string(":").append(number, 0, number.find('\n'));
 }
 
 TXvfb::~TXvfb() {

@@ -186,6 +186,58 @@ TEST(VclLook, ClientAreaAsTheFormSays) {
     EXPECT_EQ(form.Widget("Corner")->x(), 170);
 }
 
+// Labels that take colour and font from their panel show the panel's, also once it changes; labels
+// with their own keep them, even where they were the panel's to begin with (the panel has its look
+// before its labels). Also with as many labels as a parent groups into bands of child widgets.
+TEST(VclLook, ParentColourAndFontFollowTheFormOwnOnesStay) {
+    const struct {
+        const char* name;
+        const char* values;
+        int loadedSize;    // the font's pixels as loaded, colours then the panel's white and red
+        QRgb window, text; // after the panel turns yellow with a navy font of 20 pixels
+        int pixelSize;
+    } cases[] = {
+        {"Inherits", "", 11, 0xFFFF00, 0x000080, 20},
+        {"OwnColour", " Color = clWhite\n", 11, 0xFFFFFF, 0x000080, 20},
+        {"OwnFont", " Font.Color = clRed\n Font.Height = -13\n ParentFont = False\n", 13, 0xFFFF00, 0xFF0000,
+         13},
+        {"OwnFontAsTheForm", " Font.Color = clRed\n Font.Height = -11\n ParentFont = False\n", 11, 0xFFFF00,
+         0xFF0000, 11},
+    };
+    for (const int fillers : {0, 3000}) {
+        QString text = QStringLiteral("object Form1: TForm\n ClientWidth = 400\n ClientHeight = 300\n"
+                                      "object Panel1: TPanel\n Width = 300\n Height = 200\n Color = clWhite\n"
+                                      " Font.Color = clRed\n Font.Height = -11\n ParentFont = False\n");
+        for (int i = 0; i < fillers; ++i)
+            text += QStringLiteral("object Filler%1: TLabel\n Caption = 'x'\n end\n").arg(i);
+        for (const auto& c : cases)
+            text += QStringLiteral("object %1: TLabel\n Caption = 'Text'\n%2 end\n")
+                        .arg(QLatin1String(c.name), QLatin1String(c.values));
+        const Shown form(text + QStringLiteral("end\nend\n"));
+        for (const auto& c : cases) {
+            const QWidget* label = form.Widget(c.name);
+            EXPECT_EQ(label->palette().color(QPalette::Window).rgb() & 0xFFFFFF, 0xFFFFFFu) << c.name;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, 0xFF0000u) << c.name;
+            EXPECT_EQ(label->font().pixelSize(), c.loadedSize) << c.name;
+        }
+        vcl::TControl* root = form.Control("Panel1");
+        root->SetValue(QStringLiteral("Color"), classlib::TValue::Int(0x00FFFF)); // BGR: yellow
+        classlib::TPersistent* font = root->SubObject(QStringLiteral("Font"));
+        ASSERT_NE(font, nullptr);
+        font->SetValue(QStringLiteral("Color"), classlib::TValue::Int(0x800000)); // navy
+        font->SetValue(QStringLiteral("Height"), classlib::TValue::Int(-20));
+        root->SetValue(QStringLiteral("ParentFont"), classlib::TValue::Bool(false)); // the panel shows them
+        for (const auto& c : cases) {
+            const QWidget* label = form.Widget(c.name);
+            EXPECT_EQ(label->palette().color(QPalette::Window).rgb() & 0xFFFFFF, c.window)
+                << c.name << fillers;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, c.text)
+                << c.name << fillers;
+            EXPECT_EQ(label->font().pixelSize(), c.pixelSize) << c.name << fillers;
+        }
+    }
+}
+
 TEST(VclLook, PlaceholderShowsItsClassAndName) {
     const struct {
         int width, height;
