@@ -173,12 +173,12 @@ private:
 
     // Components are complete once every one is read: first every reference is followed, then each
     // is loaded; the root first, then in creation order. What each would redo for its siblings (a
-    // parent's layout) runs once, after the last one.
+    // parent's layout, the root's as well) runs once, after the last one.
     void LoadedAll() {
         root_->ResolveReferences();
         for (int i = 0; i < root_->ComponentCount(); ++i)
             root_->Components(i)->ResolveReferences();
-        TLoadedBatch batch;
+        TLoadedBatch batch(true);
         root_->Loaded();
         for (int i = 0; i < root_->ComponentCount(); ++i)
             root_->Components(i)->Loaded();

@@ -456,8 +456,7 @@ bool TControl::FollowsParentLook() const {
     return !font || ParentFontOn(font);
 }
 
-void TControl::ApplyLook(QWidget* w) const {
-    const VclFont font = Font();
+void TControl::ApplyLook(QWidget* w, const VclFont& font) const {
     QPalette pal = w->palette();
     const QColor background = BackgroundColor();
     const QColor text = ToQColor(font.color, Qt::black);
@@ -496,9 +495,13 @@ void AlignLater(TComponent* control) {
 } // namespace
 
 void TControl::UpdateWidget() {
+    UpdateWidgetWith(Font());
+}
+
+void TControl::UpdateWidgetWith(const VclFont& font) {
     EnsureWidget();
     QWidget* widget = Widget();
-    ApplyLook(widget);
+    ApplyLook(widget, font);
     widget->setEnabled(Enabled());
     TControl* parent = Parent();
     if (!parent) {

@@ -81,6 +81,8 @@ public:
 protected:
     // Puts look, enablement, visibility and the layout's bounds onto the widget.
     void UpdateWidget() override;
+    // The same with the control's font worked out already, as a label that measures its text has.
+    void UpdateWidgetWith(const VclFont& font);
     // Borders inside the client widget that aligned children leave free (bevels, a caption).
     virtual QMargins ClientMargins() const { return {}; }
     // The colour of the class when the text gives none (clWindow for edits and lists).
@@ -89,8 +91,9 @@ protected:
     virtual bool DefaultParentColor() const { return true; }
     // Called once the layout has moved or sized the widget (a labeled edit moves its label along).
     virtual void BoundsChanged() {}
-    // Puts the look onto w: font, colours (Window/Base roles and the text roles), tooltip.
-    void ApplyLook(QWidget* w) const;
+    // Puts the look onto w: font (the control's own, Font()), colours (Window/Base roles and the
+    // text roles), tooltip.
+    void ApplyLook(QWidget* w, const VclFont& font) const;
     // ParentColor (the class's default unless stored) and ParentFont (on unless the text gives
     // ParentFont or a font of its own).
     bool ParentColorOn() const;

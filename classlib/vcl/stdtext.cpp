@@ -59,9 +59,11 @@ void TCustomLabel::PaintText(QPainter& p, const QRect& r) const {
 }
 
 void TCustomLabel::UpdateWidget() {
+    // Worked out once: a parent's font, for each of many labels, costs as much as the measuring.
+    const VclFont font = Font();
     if (BoolValue(u"AutoSize"_s, true)) {
         const bool wrap = BoolValue(u"WordWrap"_s);
-        const QSize needed = widgets::WindowsTextSize(Font().font, MeasuredText(Text()), Width(), wrap,
+        const QSize needed = widgets::WindowsTextSize(font.font, MeasuredText(Text()), Width(), wrap,
                                                       TextFlags() & Qt::TextHideMnemonic);
         const int width = wrap ? Width() : needed.width();
         if (IdentValue(u"Alignment"_s) == QLatin1String("taRightJustify"))
@@ -69,7 +71,7 @@ void TCustomLabel::UpdateWidget() {
         Store(u"Width"_s, TValue::Int(width));
         Store(u"Height"_s, TValue::Int(needed.height()));
     }
-    TControl::UpdateWidget();
+    UpdateWidgetWith(font);
     Widget()->update();
 }
 

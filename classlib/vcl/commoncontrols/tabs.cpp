@@ -149,6 +149,9 @@ void TPagesControl::UpdateWidget() {
 }
 
 void TPagesControl::AlignControls() {
+    // The page area follows the size just set: Qt tells a hidden widget of its new size only when
+    // it is shown, and a parent laid out after this control's loading sizes it while hidden.
+    Relayout();
     TControl::AlignControls();
     const QRect area = PageAreaRect();
     for (TPageSheet* page : PageList())
