@@ -22,10 +22,9 @@ struct PlatformWord {
 
 // Tried in this order after the Android test; a later match overrides an earlier one.
 constexpr std::array kPlatformWords = {
-    PlatformWord{"Macintosh"_L1, "Mac"_L1},
-    PlatformWord{"Windows"_L1, "Windows"_L1},
-    PlatformWord{"iPad"_L1, "iPad"_L1},
-    PlatformWord{"iPhone"_L1, "iPhone"_L1},
+    PlatformWord{"Macintosh"_L1, "Mac"_L1},   PlatformWord{"Windows"_L1, "Windows"_L1},
+    PlatformWord{"iPad"_L1, "iPad"_L1},       PlatformWord{"iPhone"_L1, "iPhone"_L1},
+    PlatformWord{"Android"_L1, "Android"_L1}, // the view of every Android device at once
 };
 
 // The part of a file name between its last two dots: the view's platform part when the name

@@ -15,7 +15,8 @@ struct PlatformChoice {
 };
 
 // "Unit1.fmx" -> itself, Windows; "Unit1.Macintosh.fmx" -> master "Unit1.fmx", Mac;
-// "Unit1.LgXhdpiTb.fmx" (a capital X in the part between the last two dots) -> Android;
+// "Unit1.LgXhdpiTb.fmx" (a capital X in the part between the last two dots) and "Unit1.Android.fmx"
+// -> Android;
 // "Unit1.iPhone47in.fmx" -> master "Unit1.fmx", iPhone (the platform word's whole part goes);
 // "Forms.Main.LgXhdpiPh.fmx" -> master "Forms.Main.fmx" (the master's full unit name), when that
 // file is there.

@@ -12,6 +12,7 @@
 #include "engine/classsupply.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
+#include "engine/formoutline.h"
 #include "engine/formtext.h"
 #include "engine/formwalk.h"
 #include "engine/inheritance.h"
@@ -163,6 +164,11 @@ QByteArray FormTextToBinary(const classlib::TStringList& text,
                             std::vector<classlib::streaming::StreamLineMark>& marks) {
     return QByteArray::fromStdString(
         classlib::streaming::ObjectTextToBinary(classlib::StdView(JoinLines(text)), marks));
+}
+
+void RefuseNonForm(const classlib::TStringList& text) {
+    if (BuildFormOutline(text).empty())
+        FormTextToBinary(text);
 }
 
 std::vector<classlib::TSkippedItem> CreateFormFromStream(const QByteArray& stream, bool isFrame,

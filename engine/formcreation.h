@@ -23,6 +23,11 @@ QByteArray FormTextToBinary(const classlib::TStringList& text);
 QByteArray FormTextToBinary(const classlib::TStringList& text,
                             std::vector<classlib::streaming::StreamLineMark>& marks);
 
+// A text with no object in it is no form (a random file, a text of another kind): raises the
+// reader's own EParserError ("Line 1: 'object' expected"), so that a command reports it rather than
+// taking it for an empty form.
+void RefuseNonForm(const classlib::TStringList& text);
+
 // Reads the stream into a new form stored in formDyna at once; a frame root is read into a frame
 // inside that form. A read error raises classlib::Exception with formDyna holding what was read;
 // itemOffset, when given, then tells where in the stream the item the error belongs to begins.

@@ -702,10 +702,8 @@ classlib::TStringList ReadComparedForm(const Dialect& dialect, const QString& fi
     if (bytes)
         lists.FormBytes = *bytes;
     ReadDialectFormText(lists, fileName, text); // a FireMonkey platform view with its master
-    // A file with no object in it is no form (a random file, a text of another kind): the reader
-    // says why, rather than the whole other form counting as added.
-    if (BuildFormOutline(text).empty())
-        FormTextToBinary(text);
+    // A non-form is an error rather than a form against which the whole other counts as added.
+    RefuseNonForm(text);
     return text;
 }
 

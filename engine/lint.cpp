@@ -1139,11 +1139,9 @@ LintSubject LintSubjectOf(const QString& formFile, const QString& formExtension,
     ReadFormText(formFile, text);
     for (int i = 0; i < text.Count(); ++i)
         subject.text.append(text[i]);
+    // A non-form counts unreadable rather than clean.
+    RefuseNonForm(text);
     const std::vector<OutlineObject> outline = BuildFormOutline(subject.text);
-    // A file with no object in it is no form (a random file, a text of another kind): the reader
-    // says why, and the check counts it unreadable rather than clean.
-    if (outline.empty())
-        FormTextToBinary(text);
     const QString rootClass = outline.empty() ? QString() : outline.front().className;
     // A platform view holds only what differs on its platform: its master has the unit and the
     // project's entry, and is checked against them itself.

@@ -45,6 +45,7 @@ TEST(FmxViews, PlatformSelection) {
         {"Unit1.iPhone.fmx", "Unit1.fmx", "Unit1.iPhone.fmx", "iPhone"},
         {"Unit1.iPhone47in.fmx", "Unit1.fmx", "Unit1.iPhone47in.fmx", "iPhone"},
         {"Unit1.LgXTb.fmx", "Unit1.fmx", "Unit1.LgXTb.fmx", "Android"},
+        {"Unit1.Android.fmx", "Unit1.fmx", "Unit1.Android.fmx", "Android"},
         {"dir/Unit1.GGlass.fmx", "dir/Unit1.GGlass.fmx", "", "Windows"},
         // Folders name no platform, whatever dots they hold.
         {"/tmp/tmp.XAb3/Unit1.fmx", "/tmp/tmp.XAb3/Unit1.fmx", "", "Windows"},

@@ -238,6 +238,11 @@ std::vector<Input> Inputs() {
              static const char header[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0";
              return QByteArray(header, sizeof header - 1); }),
          "--check", 1, "Line 1: 'object' expected"},
+        // Printed back, a file that holds no form would pass for one.
+        {"text of another kind, as text", File("notes.dfm", [] { return QByteArray("hello world\n"); }),
+         "--text", 1, "Line 1: 'object' expected"},
+        {"random bytes, as text", File("noise.dfm", [] { return QByteArray("\x93\x7f\x01\xfe\x22\x10\xc4\x99", 8); }),
+         "--text", 1, "Line 1: 'object' expected"},
         {"folder named x.dfm", [](TempFiles& files) {
              QDir().mkpath(files.Path(QStringLiteral("x.dfm")));
              return files.Path(QStringLiteral("x.dfm")); },

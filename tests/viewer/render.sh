@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # `vclloupe --render FILE -o OUT.png [--designtime] [--size WxH]`: a PNG of the form's size (the
 # text's client size and the menu bar above), or of the size asked for;
-# errors on stderr with exit code 1, wrong arguments with exit code 2.
+# errors on stderr with exit code 1, wrong arguments with exit code 2. --frame: inside the window's
+# frame, which a FireMonkey phone's or tablet's view has none of.
 set -u
-vcl=$1 examples=$2
+vcl=$1 examples=$2 fmx=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
@@ -72,6 +73,23 @@ printf 'object Form2: TForm2\n  Caption = %s\n  ClientHeight = 200\nend\n' "'x'"
 printf 'object Form2: TForm2\n  Width = 0\n  ClientHeight = 200\nend\n' >"$tmp/width0.dfm"
 "$vcl" --render "$tmp/width0.dfm" -o "$tmp/width0.png" 2>"$tmp/err" || fail "width 0: exit $?, $(cat "$tmp/err")"
 ! grep -q "pixels" "$tmp/err" || fail "width 0: said $(cat "$tmp/err")"
+
+# --frame: a Windows form inside its title bar (30 pixels) and border (1 pixel); an FMX master
+# (Windows) too; its phone and Android views are drawn as the client area alone.
+"$vcl" --render "$tmp/nowidth.dfm" --frame -o "$tmp/framed.png" || fail "framed: exit $?"
+[ "$(size_of "$tmp/framed.png")" = 306x232 ] || fail "framed: size $(size_of "$tmp/framed.png")"
+printf 'object Form1: TForm1\n  Left = 0\n  Top = 0\n  Caption = %s\n  ClientHeight = 480\n  ClientWidth = 640\n  FormFactor.Width = 320\n  FormFactor.Height = 480\n  FormFactor.Devices = [Desktop]\n  DesignerMasterStyle = 0\nend\n' "'Form1'" >"$tmp/Unit1.fmx"
+for view in iPhone55in LgXhdpiPh Android; do
+  printf 'inherited Form1: TForm1\n  ClientHeight = 736\n  ClientWidth = 414\n  DesignerMasterStyle = 3\nend\n' >"$tmp/Unit1.$view.fmx"
+done
+"$fmx" --render "$tmp/Unit1.fmx" --frame -o "$tmp/master.png" || fail "FMX master framed: exit $?"
+[ "$(size_of "$tmp/master.png")" = 642x512 ] || fail "FMX master framed: size $(size_of "$tmp/master.png")"
+for view in iPhone55in LgXhdpiPh Android; do
+  "$fmx" --render "$tmp/Unit1.$view.fmx" --frame -o "$tmp/$view.png" || fail "$view framed: exit $?"
+  [ "$(size_of "$tmp/$view.png")" = 414x736 ] || fail "$view framed: size $(size_of "$tmp/$view.png")"
+  "$fmx" --render "$tmp/Unit1.$view.fmx" -o "$tmp/$view-bare.png" || fail "$view: exit $?"
+  cmp -s "$tmp/$view.png" "$tmp/$view-bare.png" || fail "$view: --frame drew more than the client area"
+done
 
 [ $failed -eq 0 ] && echo "render: all checks passed"
 exit $failed

@@ -58,6 +58,17 @@ TEST(WindowFrame, BorderStyleAndIconsGiveTheTitleBar) {
         EXPECT_EQ(frame.close, c.close) << c.what;
         EXPECT_EQ(frame.help, c.help) << c.what;
     }
+    // An FMX view's platform: a window frame on Windows only; a phone's or a tablet's view is the
+    // client area alone.
+    const struct {
+        const char* platform;
+        bool border;
+    } platforms[] = {{"", true},         {"Windows", true}, {"Mac", false},
+                     {"Android", false}, {"iPhone", false}, {"iPad", false}};
+    for (const auto& p : platforms)
+        EXPECT_EQ(FrameOfForm(Text("object Form1: TForm1\nend"), QString::fromLatin1(p.platform)).border,
+                  p.border)
+            << p.platform;
     EXPECT_EQ(FrameOfForm(Text("object Form1: TForm1\n  Caption = 'It''s'#13' mine'\nend")).caption,
               QStringLiteral("It's\r mine"));
 }

@@ -3,6 +3,7 @@
 #include "classlib/errors.h"
 #include "engine/dfmview.h"
 #include "engine/errorlines.h"
+#include "engine/formcreation.h"
 #include "engine/formtext.h"
 #include "engine/pipeline.h"
 #include "engine/programforms.h"
@@ -31,6 +32,7 @@ using namespace Qt::Literals::StringLiterals;
 int PrintFormText(const QString& file, QTextStream& out) {
     classlib::TStringList text;
     engine::ReadFormText(file, text);
+    engine::RefuseNonForm(text); // printed back, a non-form would pass for one
     for (int i = 0; i < text.Count(); ++i)
         out << text[i] << '\n';
     return 0;

@@ -177,7 +177,7 @@ int RenderForm(const CommandLine& commandLine, const engine::Dialect& dialect, Q
     }
     QImage picture = image.toImage();
     if (commandLine.frame)
-        picture = DrawWindowFrame(picture, FrameOfForm(view.Lists.slOrgDFM));
+        picture = DrawWindowFrame(picture, FrameOfForm(view.Lists.slOrgDFM, view.Lists.APlatform));
     if (commandLine.thumbnail > 0)
         picture = FitThumbnail(picture, commandLine.thumbnail);
     QByteArray png;

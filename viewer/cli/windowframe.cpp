@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace viewer {
 
@@ -89,14 +90,15 @@ QImage DefaultIcon() {
 
 } // namespace
 
-WindowFrame FrameOfForm(const classlib::TStringList& text) {
+WindowFrame FrameOfForm(const classlib::TStringList& text, const QString& platform) {
+    static const QStringList kFramedPlatforms = {QString(), u"Windows"_s};
     WindowFrame frame;
     const QHash<QString, QString> props = RootProperties(text);
     frame.caption = classlib::DecodeStringValue(props.value(u"Caption"_s));
     QString style = props.value(u"BorderStyle"_s);
     if (style.startsWith(u"bs"_s))
         style = style.mid(2);
-    frame.border = style.compare(u"None"_s, Qt::CaseInsensitive) != 0;
+    frame.border = style.compare(u"None"_s, Qt::CaseInsensitive) != 0 && kFramedPlatforms.contains(platform);
     frame.toolWindow = style.startsWith(u"ToolWin"_s, Qt::CaseInsensitive) ||
                        style.startsWith(u"SizeToolWin"_s, Qt::CaseInsensitive);
     const bool dialog = style.compare(u"Dialog"_s, Qt::CaseInsensitive) == 0;

@@ -20,8 +20,10 @@ struct WindowFrame {
 };
 
 // The frame the root's own lines of a form text as read give (Caption, BorderStyle, BorderIcons,
-// Icon.Data; VCL's "bsDialog" and FMX's "Single" alike).
-WindowFrame FrameOfForm(const classlib::TStringList& text);
+// Icon.Data; VCL's "bsDialog" and FMX's "Single" alike). platform is the FMX view's ("Windows",
+// "Mac", "Android", "iPad", "iPhone"; empty for VCL): only a Windows window has this frame, a phone's
+// or a tablet's view has none (and the Mac's title bar is not drawn): the client area alone.
+WindowFrame FrameOfForm(const classlib::TStringList& text, const QString& platform = {});
 
 // client inside frame: title bar above it, a one-pixel border around both.
 QImage DrawWindowFrame(const QImage& client, const WindowFrame& frame);
