@@ -349,7 +349,6 @@ bool TDFMView::ShowDynaFormModalPrim(const QString& Filename, bool RuntimeView) 
     offered_.clear(); // the lists of the last load are cleared by PrepareFormText
     supplied_.clear();
     FormDyna = nullptr; // the caller frees the previous form
-    Lists.UndrawnParts.clear();
     classlib::SetDesigning(!RuntimeView);
     // A damaged binary form shows what it holds around the damage; the missing list names each place.
     struct Restore {

@@ -40,6 +40,7 @@ struct FormLists {
         ResolvedReferences.clear();
         OpenReferences.clear();
         ImportedObjects.clear();
+        UndrawnParts.clear();
         PlaceholderParts.clear();
     }
 

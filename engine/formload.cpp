@@ -15,9 +15,32 @@ namespace engine {
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The kinds of notes the missing list holds besides class names, and the list of the load each
+// goes to (none: the project, which the load keeps as its title and file).
+const struct NoteKind {
+    bool (*is)(const QString& entry);
+    QStringList FormLoad::*list;
+} kNoteKinds[] = {
+    {IsProjectLine, nullptr},
+    {IsErrorLine, &FormLoad::errors},
+    {IsUnresolvedPartLine, &FormLoad::unresolved},
+    {IsOpenReferenceLine, &FormLoad::openReferences},
+    {IsUndrawnPartLine, &FormLoad::undrawn},
+};
+
+const NoteKind* NoteKindOf(const QString& entry) {
+    for (const NoteKind& kind : kNoteKinds)
+        if (kind.is(entry))
+            return &kind;
+    return nullptr;
+}
+
+} // namespace
+
 bool IsNoteLine(const QString& entry) {
-    return IsErrorLine(entry) || IsUnresolvedPartLine(entry) || IsOpenReferenceLine(entry) ||
-           IsProjectLine(entry) || IsUndrawnPartLine(entry);
+    return NoteKindOf(entry) != nullptr;
 }
 
 FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const PlaceForm& place) {
@@ -42,14 +65,13 @@ FormLoad TDFMView::LoadForm(const QString& Filename, bool RunTimeView, const Pla
             Lists.slMissing.Add(ErrorLine(skipped));
         ReportSkippedPlugIns = false;
     }
-    for (int i = 0; i < Lists.slMissing.Count(); ++i)
-        if (!IsProjectLine(Lists.slMissing[i])) // the project is load.project
-            (IsErrorLine(Lists.slMissing[i])            ? load.errors
-             : IsUnresolvedPartLine(Lists.slMissing[i]) ? load.unresolved
-             : IsOpenReferenceLine(Lists.slMissing[i])  ? load.openReferences
-             : IsUndrawnPartLine(Lists.slMissing[i])    ? load.undrawn
-                                                        : load.missing)
-                .append(Lists.slMissing[i]);
+    for (int i = 0; i < Lists.slMissing.Count(); ++i) {
+        const QString& entry = Lists.slMissing[i];
+        if (const NoteKind* kind = NoteKindOf(entry); !kind)
+            load.missing.append(entry);
+        else if (kind->list)
+            (load.*kind->list).append(entry);
+    }
     load.project = Lists.ProjectTitle;
     load.projectFile = Lists.ProjectFile;
     load.inheritedPlaceholders = Lists.PlaceholderParts;
