@@ -502,8 +502,9 @@ private:
             return text_.AppendFixedFloat(Finite(ReadRaw<double>(8), at));
         case ValueType::Single:
             return AppendSuffixed(Finite(ReadRaw<float>(4), at), 's');
-        case ValueType::Currency: // the text shows the scaled integer: 1.5 is 15000c
-            return AppendSuffixed(static_cast<long double>(in_.ReadInt64()), 'c');
+        case ValueType::Currency: // the text shows the scaled integer, every digit: 1.5 is 15000c
+            text_.AppendNumber(in_.ReadInt64());
+            return text_.Append('c');
         case ValueType::Date:
             return AppendSuffixed(Finite(ReadRaw<double>(8), at), 'd');
         case ValueType::String:

@@ -201,8 +201,8 @@ private:
             if (!(std::fabs(token.number) <= std::numeric_limits<float>::max()))
                 in_.Error("Single value out of range");
             return Out().WriteSingle(static_cast<float>(token.number));
-        case 'c': // the text holds the currency value times 10000
-            if (!(std::fabs(token.number) < 9.2e18L))
+        case 'c': // the text holds the currency value times 10000: any 64-bit integer
+            if (!(token.number >= -9223372036854775808.0L && token.number < 9223372036854775807.5L))
                 in_.Error("Currency value out of range");
             return Out().WriteCurrency(std::llround(token.number));
         case 'd':

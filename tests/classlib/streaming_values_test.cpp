@@ -33,6 +33,9 @@ const ValueCase kValueCases[] = {
     {"1.500000000000000000", Bytes("\x15\x00\x00\x00\x00\x00\x00\xF8\x3F"), BinaryToTextOnly}, // vaDouble
     {"1.5s", Bytes("\x0F\x00\x00\xC0\x3F")},
     {"15000c", Bytes("\x10\x98\x3A\x00\x00\x00\x00\x00\x00")}, // Currency 1.5
+    // The whole 64-bit range, as a binary form may hold it.
+    {"9223372036854775807c", Bytes("\x10\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F")},
+    {"-9223372036854775808c", Bytes("\x10\x00\x00\x00\x00\x00\x00\x00\x80")},
     {"36230.5d", Bytes("\x11\x00\x00\x00\x00\xD0\xB0\xE1\x40")},
     {"''", Bytes("\x06\x00")},
     {"'abc'", Bytes("\x06\x03"
